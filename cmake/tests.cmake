@@ -1,0 +1,20 @@
+enable_testing()
+include(GoogleTest)
+
+reef_library(reef_tests tests)
+target_compile_options(reef_tests PRIVATE -O0)
+target_link_libraries(reef_tests PRIVATE GTest::gmock PkgConfig::ENGINE_LIBS PkgConfig::STANDIN_LIBS)
+target_precompile_headers(reef_tests PRIVATE ${REEF_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+
+reef_program(reefshot-tests tests/main.cpp reef_engine reef_game reef_standin reef_pack reef_tests GTest::gmock)
+add_dependencies(reefshot-tests content)
+
+# Each test gets a process of its own, so the models' static state starts fresh.
+gtest_discover_tests(reefshot-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+
+file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.lua)
+foreach(script IN LISTS scenarios)
+    cmake_path(GET script STEM name)
+    add_test(NAME Scenario.${name} COMMAND reefshot-drive ${script} --out ${CMAKE_BINARY_DIR}/shots/${name})
+endforeach()
