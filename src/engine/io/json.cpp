@@ -1,0 +1,314 @@
+#include "engine/io/json.h"
+
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/error.h"
+#include "engine/text/format.h"
+#include "engine/text/strings.h"
+
+namespace reef {
+
+using Node = nlohmann::ordered_json;
+
+struct JsonAccess {
+    static const Node& Read(const Json& json) {
+        static const Node kNull;
+        return json.node ? *static_cast<const Node*>(json.node.get()) : kNull;
+    }
+
+    static Json Own(Node node) {
+        Json json;
+        json.node = std::make_shared<Node>(std::move(node));
+        return json;
+    }
+
+    static Json Share(const Json& parent, const Node& child) {
+        Json json;
+        json.node = std::shared_ptr<void>(parent.node, const_cast<Node*>(&child));
+        return json;
+    }
+
+    /// The node, copied first unless nothing else can see its document.
+    static Node& Edit(Json& json) {
+        if (json.node.use_count() != 1) json = Own(Read(json));
+        return *static_cast<Node*>(json.node.get());
+    }
+
+    static Node Take(Json json) { return json.node ? std::move(Edit(json)) : Node(); }
+};
+
+namespace {
+
+using Type = Node::value_t;
+
+const Node& Read(const Json& json) { return JsonAccess::Read(json); }
+
+[[noreturn]] void FailKind(const Node& node, std::string_view wanted) {
+    Fail("JSON: expected {}, found {}", wanted, node.type_name());
+}
+
+const Node* FindMember(const Node& node, std::string_view key) {
+    if (const auto* members = node.get_ptr<const Node::object_t*>()) {
+        for (const auto& [name, value] : *members) {
+            if (name == key) return &value;
+        }
+    }
+    return nullptr;
+}
+
+const Node* ReadMember(const Node& node, std::string_view key) {
+    if (!node.is_object()) Fail("JSON: cannot read \"{}\" of {}", key, node.type_name());
+    return FindMember(node, key);
+}
+
+const std::string& TextOf(const Node& node) { return node.get_ref<const std::string&>(); }
+
+int64_t ToLong(const Node& node) {
+    constexpr double kLimit = 0x1p63;
+    switch (node.type()) {
+        case Type::number_integer: return node.get<int64_t>();
+        case Type::boolean: return node.get<bool>();
+        case Type::number_unsigned:
+            if (const auto number = node.get<uint64_t>(); std::in_range<int64_t>(number)) return number;
+            break;
+        case Type::number_float:
+            if (const double whole = std::nearbyint(node.get<double>()); whole >= -kLimit && whole < kLimit) {
+                return static_cast<int64_t>(whole);
+            }
+            break;
+        case Type::string:
+            if (const auto number = Strings::TryParseLong(TextOf(node))) return *number;
+            [[fallthrough]];
+        default: FailKind(node, "an integer");
+    }
+    Fail("JSON: a number does not fit 64 bits");
+}
+
+int ToInt(const Node& node) {
+    const int64_t number = ToLong(node);
+    if (!std::in_range<int>(number)) Fail("JSON: a number does not fit 32 bits");
+    return static_cast<int>(number);
+}
+
+double ToDouble(const Node& node) {
+    if (node.is_number()) return node.get<double>();
+    if (node.is_boolean()) return node.get<bool>();
+    if (node.is_string()) {
+        if (const auto number = Strings::TryParseDouble(TextOf(node))) return *number;
+    }
+    FailKind(node, "a number");
+}
+
+float ToFloat(const Node& node) {
+    const double number = ToDouble(node);
+    if (std::abs(number) > std::numeric_limits<float>::max()) Fail("JSON: a number does not fit a float");
+    return static_cast<float>(number);
+}
+
+bool ToBool(const Node& node) {
+    if (node.is_boolean()) return node.get<bool>();
+    if (node.is_number()) return node.get<double>() != 0;
+    if (node.is_string()) {
+        if (const auto flag = Strings::TryParseBool(TextOf(node))) return *flag;
+    }
+    FailKind(node, "a flag");
+}
+
+std::string Write(const Node& node, int indent) {
+    return node.dump(indent, ' ', false, Node::error_handler_t::replace);
+}
+
+constexpr int kCompact = -1;
+constexpr int kIndent = 2;
+
+std::string ToString(const Node& node) {
+    switch (node.type()) {
+        case Type::null: return {};
+        case Type::string: return TextOf(node);
+        case Type::boolean: return ToText(node.get<bool>());
+        case Type::number_float: return ToText(node.get<double>());
+        default: return Write(node, kIndent);
+    }
+}
+
+/// Converts a member, naming its key in any error.
+template <class T>
+T Convert(const Node* member, std::string_view key, T fallback, T (*convert)(const Node&)) {
+    if (!member) return fallback;
+    try {
+        return convert(*member);
+    } catch (const Error& error) {
+        Fail("{} under \"{}\"", error.what(), key);
+    }
+}
+
+// Copying and writing a document recurse, so a hostile one must not get deep enough to exhaust the stack.
+bool NestsTooDeeply(std::string_view text) {
+    int depth = 0;
+    for (const char *at = text.data(), *end = at + text.size(); at < end; ++at) {
+        if (*at == '"') {
+            for (++at; at < end && *at != '"'; ++at) {
+                if (*at == '\\' && at + 1 < end) ++at;
+            }
+            if (at == end) break;
+        } else if (*at == '[' || *at == '{') {
+            if (++depth > Json::kMaxDepth) return true;
+        } else if (*at == ']' || *at == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Json::Json(float number) : Json(Strings::TryParseDouble(fmt::format("{}", number)).value_or(number)) {}
+Json::Json(double number) : Json(JsonAccess::Own(number)) {}
+Json::Json(std::string text) : Json(JsonAccess::Own(std::move(text))) {}
+Json Json::FromBool(bool flag) { return JsonAccess::Own(flag); }
+Json Json::FromInteger(int64_t number) { return JsonAccess::Own(number); }
+
+Json Json::Object() { return JsonAccess::Own(Node::object()); }
+Json Json::Array() { return JsonAccess::Own(Node::array()); }
+
+Json Json::Object(std::initializer_list<JsonMember> members) {
+    Json object = Object();
+    for (const auto& [key, value] : members) object.Set(key, value);
+    return object;
+}
+
+Json Json::Array(std::initializer_list<Json> elements) { return ArrayOf(elements); }
+
+Json Json::Parse(std::string_view text) {
+    if (NestsTooDeeply(text)) Fail("JSON: nested more than {} deep", kMaxDepth);
+    // The library's own messages quote the text, which may hold a secret.
+    try {
+        return JsonAccess::Own(Node::parse(text.data(), text.data() + text.size()));
+    } catch (const Node::parse_error& error) {
+        Fail("JSON: malformed at byte {}", error.byte);
+    } catch (const Node::exception&) {
+        Fail("JSON: a number is out of range");
+    }
+}
+
+std::optional<Json> Json::TryParse(std::string_view text) {
+    try {
+        return Parse(text);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+std::string Json::Dump() const { return Write(Read(*this), kCompact); }
+std::string Json::DumpIndented() const { return Write(Read(*this), kIndent); }
+
+Json::Kind Json::GetKind() const {
+    switch (Read(*this).type()) {
+        case Type::boolean: return Kind::Bool;
+        case Type::number_integer:
+        case Type::number_unsigned: return Kind::Integer;
+        case Type::number_float: return Kind::Real;
+        case Type::string: return Kind::String;
+        case Type::array: return Kind::Array;
+        case Type::object: return Kind::Object;
+        default: return Kind::Null;
+    }
+}
+
+size_t Json::Size() const { return Read(*this).is_structured() ? Read(*this).size() : 0; }
+bool Json::Has(std::string_view key) const { return FindMember(Read(*this), key) != nullptr; }
+
+std::optional<Json> Json::Find(std::string_view key) const {
+    const Node* member = FindMember(Read(*this), key);
+    if (!member) return std::nullopt;
+    return JsonAccess::Share(*this, *member);
+}
+
+Json Json::Get(std::string_view key) const { return Find(key).value_or(Json()); }
+
+Json Json::At(std::string_view key) const {
+    const Node* member = ReadMember(Read(*this), key);
+    if (!member) Fail("JSON: no member \"{}\"", key);
+    return JsonAccess::Share(*this, *member);
+}
+
+Json Json::At(size_t index) const {
+    const Node& array = Read(*this);
+    if (!array.is_array()) FailKind(array, "an array");
+    if (index >= array.size()) Fail("JSON: no element {} in an array of {}", index, array.size());
+    return JsonAccess::Share(*this, array[index]);
+}
+
+std::vector<Json> Json::Elements() const {
+    const auto* array = Read(*this).get_ptr<const Node::array_t*>();
+    if (!array) FailKind(Read(*this), "an array");
+    std::vector<Json> elements;
+    elements.reserve(array->size());
+    for (const Node& element : *array) elements.push_back(JsonAccess::Share(*this, element));
+    return elements;
+}
+
+std::vector<JsonMember> Json::Members() const {
+    const auto* object = Read(*this).get_ptr<const Node::object_t*>();
+    if (!object) FailKind(Read(*this), "an object");
+    std::vector<JsonMember> members;
+    members.reserve(object->size());
+    for (const auto& [key, value] : *object) members.push_back({key, JsonAccess::Share(*this, value)});
+    return members;
+}
+
+int Json::AsInt() const { return ToInt(Read(*this)); }
+int64_t Json::AsLong() const { return ToLong(Read(*this)); }
+float Json::AsFloat() const { return ToFloat(Read(*this)); }
+double Json::AsDouble() const { return ToDouble(Read(*this)); }
+bool Json::AsBool() const { return ToBool(Read(*this)); }
+std::string Json::AsString() const { return ToString(Read(*this)); }
+
+int Json::Int(std::string_view key, int fallback) const {
+    const Node* member = ReadMember(Read(*this), key);
+    return member && member->is_null() ? fallback : Convert(member, key, fallback, ToInt);
+}
+
+int64_t Json::Long(std::string_view key, int64_t fallback) const {
+    return Convert(ReadMember(Read(*this), key), key, fallback, ToLong);
+}
+
+float Json::Float(std::string_view key, float fallback) const {
+    return Convert(ReadMember(Read(*this), key), key, fallback, ToFloat);
+}
+
+double Json::Double(std::string_view key, double fallback) const {
+    return Convert(ReadMember(Read(*this), key), key, fallback, ToDouble);
+}
+
+bool Json::Bool(std::string_view key, bool fallback) const {
+    return Convert(ReadMember(Read(*this), key), key, fallback, ToBool);
+}
+
+std::string Json::String(std::string_view key, std::string_view fallback) const {
+    const Node* member = ReadMember(Read(*this), key);
+    return member ? ToString(*member) : std::string(fallback);
+}
+
+Json& Json::Set(std::string_view key, Json value) {
+    if (!IsNull() && !IsObject()) FailKind(Read(*this), "an object");
+    Node member = JsonAccess::Take(std::move(value));
+    JsonAccess::Edit(*this)[std::string(key)] = std::move(member);
+    return *this;
+}
+
+Json& Json::Push(Json value) {
+    if (!IsNull() && !IsArray()) FailKind(Read(*this), "an array");
+    Node element = JsonAccess::Take(std::move(value));
+    JsonAccess::Edit(*this).push_back(std::move(element));
+    return *this;
+}
+
+bool Json::Remove(std::string_view key) { return Has(key) && JsonAccess::Edit(*this).erase(std::string(key)) > 0; }
+
+bool Json::operator==(const Json& other) const { return Read(*this) == Read(other); }
+
+}  // namespace reef
