@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/bitmap.h"
+
+namespace reef {
+
+/// The window and its drawing context; at most one exists. A frame is PollEvents, Input::BeginFrame, the world's
+/// updates, DrawScene (draw_scene.h), Present, WaitForNextFrame.
+class Display {
+public:
+    struct Options {
+        std::string title = "Reefshot";
+        int width = 1136, height = 640;
+        bool fullScreen = false;
+        /// Draws into memory and needs no screen.
+        bool offscreen = false;
+    };
+
+    /// Throws an Error of one line when there is no display or no OpenGL ES 3.
+    explicit Display(const Options& options);
+    ~Display();
+
+    /// Null when there is none.
+    static Display* Current();
+
+    /// Posts what the player did to Input, follows the window's size and handles Alt+Enter.
+    void PollEvents();
+    /// Shows the frame; offscreen, waits until it is drawn.
+    void Present();
+    /// Sleeps for what is left of the frame at Screen::TargetFrameRate.
+    void WaitForNextFrame();
+
+    void Resize(int width, int height);
+    void SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const;
+    bool IsOffscreen() const;
+    void SetIcon(const Bitmap& icon);
+
+    /// What DrawScene last drew; in a real window, call it before Present. `EncodePng` makes a file of it.
+    Bitmap Screenshot() const;
+
+private:
+    struct State;
+    void FollowSize();
+
+    std::unique_ptr<State> state;
+};
+
+}  // namespace reef

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace reef {
+
+/// Draws the world through its cameras onto the display. Does nothing when there is no display.
+void DrawScene();
+
+struct RenderStats {
+    /// Of the last DrawScene.
+    int drawCalls = 0;
+    int quads = 0;
+    /// The time that it spent on ordering renderers and building batches, apart from the calls into OpenGL.
+    double buildSeconds = 0;
+    /// On the graphics card now, render textures included.
+    int liveTextures = 0;
+    long long textureBytes = 0;
+};
+
+const RenderStats& DrawStats();
+
+}  // namespace reef

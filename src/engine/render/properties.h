@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace reef {
+
+/// Named inputs of a shader. A uniform takes its value from the renderer's overrides, else from the material, else
+/// from the globals, else it is zero (white, for a texture). A colour is a vector.
+class Properties {
+public:
+    using Entry = std::variant<Vec4, Mat4, TexturePtr>;
+
+    void SetFloat(std::string_view name, float value) { Set(name, Vec4(value, 0, 0, 0)); }
+    void SetVector(std::string_view name, Vec4 value) { Set(name, value); }
+    void SetColor(std::string_view name, Color value) { Set(name, Vec4(value.r, value.g, value.b, value.a)); }
+    void SetMatrix(std::string_view name, const Mat4& value) { Set(name, value); }
+    void SetTexture(std::string_view name, TexturePtr value) { Set(name, std::move(value)); }
+    /// Offset and scale of a texture are the vector "<name>_ST": scale in x and y, offset in z and w.
+    void SetTextureOffset(std::string_view name, Vec2 offset);
+    void SetTextureScale(std::string_view name, Vec2 scale);
+
+    /// Zero, white or null when it is not set.
+    float GetFloat(std::string_view name) const { return GetVector(name).x; }
+    Vec4 GetVector(std::string_view name) const;
+    Color GetColor(std::string_view name) const;
+    TexturePtr GetTexture(std::string_view name) const;
+    Vec2 GetTextureOffset(std::string_view name) const;
+
+    bool Has(std::string_view name) const { return Lookup(name) != nullptr; }
+    const Entry* Lookup(std::string_view name) const;
+    void Set(std::string_view name, Entry value);
+    bool Empty() const { return entries.empty(); }
+    void Clear() { entries.clear(); }
+
+private:
+    Vec4 Tiling(std::string_view name) const;
+
+    std::vector<std::pair<std::string, Entry>> entries;
+};
+
+}  // namespace reef

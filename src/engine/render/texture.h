@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/render/bitmap.h"
+
+namespace reef {
+
+/// A picture to draw with. It reaches the graphics card when it is first drawn, so everything else works without a
+/// display; its pixels then leave main memory. Texture coordinates run from (0, 0) at the bottom left to (1, 1).
+class Texture {
+public:
+    /// The packed picture of that name, such as "textures/sea", or null. Shared while anyone holds it.
+    static std::shared_ptr<Texture> Find(std::string_view name);
+    static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+    /// From a downloaded image file; throws when it is not one.
+    static std::shared_ptr<Texture> Decode(std::string_view file);
+    /// Transparent, to be filled with Update.
+    static std::shared_ptr<Texture> Blank(int width, int height);
+    static const std::shared_ptr<Texture>& White();
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
+
+    const std::string& Name() const { return name; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    /// Pixels to a UI unit.
+    float Scale() const { return scale; }
+
+    /// The texture coordinates of a block of pixels whose top left is at (x, y), counted from the top left.
+    Rect Region(int x, int y, int blockWidth, int blockHeight) const;
+
+    /// Replaces the block of pixels whose top left is at (x, y). Throws when it does not fit.
+    void Update(int x, int y, const Bitmap& block);
+
+    /// The same with one byte a pixel, the top row first: white with that alpha.
+    void UpdateCoverage(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> coverage);
+
+    /// Whether the picture tiles outside 0 to 1; by default its edge is stretched.
+    void SetRepeating(bool repeat);
+
+    /// The OpenGL name; uploads the picture when that is still to do. Needs a display.
+    unsigned Handle() const;
+    /// Known once uploaded: no pixel lets anything through, so drawing it needs no blending.
+    bool IsOpaque() const { return opaque; }
+
+protected:
+    Texture(int width, int height);
+
+private:
+    void Upload() const;
+
+    std::string name;
+    int width, height;
+    float scale = 1;
+    bool repeating = false;
+    mutable bool opaque = false;
+    /// Until the upload: premultiplied, the bottom row first.
+    mutable std::vector<uint8_t> pixels;
+    mutable unsigned handle = 0;
+    mutable int context = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace reef
