@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/base/shared.h"
+
+namespace reef::Config {
+
+/// What a lookup gives: false when the table has no such row, and an error when it is followed then.
+/// It stays valid, with its old values, across a reload.
+template <class Record>
+using Row = Shared<const Record>;
+
+template <class Record>
+class Columns;
+
+}  // namespace reef::Config
