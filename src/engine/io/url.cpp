@@ -1,0 +1,37 @@
+#include "engine/io/url.h"
+
+#include <memory>
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include "engine/text/strings.h"
+
+namespace reef {
+namespace {
+
+std::string PartOf(CURLU* url, CURLUPart which) {
+    char* part = nullptr;
+    if (curl_url_get(url, which, &part, 0) != CURLUE_OK) return {};
+    const std::unique_ptr<char, decltype(&curl_free)> owned(part, curl_free);
+    return Strings::ToLower(part);
+}
+
+}  // namespace
+
+std::optional<WebUrl> WebUrl::Parse(std::string_view text) {
+    if (text.find('\0') != text.npos) return std::nullopt;
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    if (curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0) != CURLUE_OK) return std::nullopt;
+    const std::string scheme = PartOf(url.get(), CURLUPART_SCHEME);
+    if (scheme != "http" && scheme != "https") return std::nullopt;
+    return WebUrl{scheme == "https", PartOf(url.get(), CURLUPART_HOST)};
+}
+
+bool WebUrl::IsLoopback() const {
+    in_addr address{};
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
+    return host == "localhost" || host == "[::1]";
+}
+
+}  // namespace reef
