@@ -21,4 +21,11 @@ public:
     }
 };
 
+template <class T>
+struct Convert;
+
+/// Events and scripts see what it points at.
+template <class T>
+struct Convert<Shared<T>> : Convert<std::shared_ptr<T>> {};
+
 }  // namespace reef

@@ -1,0 +1,57 @@
+#include "net/requests/store.h"
+
+#include "net/net_sender.h"
+#include "net/requests/sources.h"
+
+namespace reef::NetSender {
+namespace {
+
+constexpr int kDrawOne = 1;
+constexpr int kDrawAll = 2;
+
+}  // namespace
+
+void RequestStoreConfig() {
+    SendHallMsg("game", "prod_list", {{"is_new", 1}});
+    SendFishMsg("game", "get_gift_store_shelves");
+}
+
+void RequestNewGiftStoreConfig() { SendFishMsg("game", "get_new_gift_store_shelves"); }
+
+void SendNewShopData() { SendFishMsg("game", "vx3_prod_list"); }
+
+void OrderTransaction(std::string_view productId) { OrderTransactionNormal(productId); }
+
+void OrderTransactionNormal(std::string_view productId) {
+    if (productId.empty()) return;
+    Sources::ResetCouponChain();
+    SendHallMsg("store_fish", "order_transaction", {{"count", 1}, {"prodId", productId}});
+}
+
+void RequestStoreTransaction(std::string_view productId) {
+    SendHallMsg("store_fish", "order_transaction", {{"prodId", productId}, {"count", 1}});
+}
+
+void RequestStoreTransactionAutoExchange(std::string_view productId, std::string_view exchangeProductId) {
+    SendHallMsg("store_fish", "order_transaction_auto_exchange",
+                {{"prodId", productId}, {"exProdId", exchangeProductId}, {"count", 1}});
+}
+
+void StoreFishBuy(std::string_view productId, std::string_view orderId) {
+    SendHallMsg("store_fish", "buy", {{"count", 1}, {"prodId", productId}, {"orderId", orderId}});
+}
+
+void GetMemberReward() { SendFishMsg("game", "member_daily_reward"); }
+
+void GrowthGiftGet(int packageId, int levelId) {
+    SendFishMsg("growth_gift", "get", {{"packageId", packageId}, {"levelId", levelId}});
+}
+
+void GrowthBigGiftGet(int weaponId, int rewardType) {
+    SendSeatedMsg("grow_up_fund_get_reward",
+                  {{"drawType", kDrawOne}, {"growRewardType", rewardType}, {"wpId", std::to_string(weaponId)}});
+}
+
+void GrowthBigGiftGetAll() { SendFishMsg("game", "grow_up_fund_get_reward", {{"drawType", kDrawAll}}); }
+
+}  // namespace reef::NetSender
