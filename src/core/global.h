@@ -11,7 +11,8 @@ namespace reef {
 class SceneObject;
 
 /// The client's build constants, login state and switches, and the object that pumps every frame. The receive thread
-/// reads `authorCode`, `originalDeviceId`, `clientId` and `gameId` while a connection is set up: do not write them then.
+/// reads `authorCode`, `originalDeviceId`, `clientId` and `gameId` while a connection is set up: do not write them
+/// then.
 namespace Global {
 
 // The build.

@@ -5,8 +5,8 @@
 
 #include "engine/base/value.h"
 
-/// The publish-and-subscribe bus. Event names are the constants of the `*_events.h` headers beside this one. Only `Post`
-/// may be called off the main thread.
+/// The publish-and-subscribe bus. Event names are the constants of the `*_events.h` headers beside this one. Only
+/// `Post` may be called off the main thread.
 ///
 ///     EventCenter::Listen(Events::FISH_DIE, this, &Radar::OnFishDie);
 ///     EventCenter::Trigger(Events::FISH_DIE, {fishId, seat});

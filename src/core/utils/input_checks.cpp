@@ -37,7 +37,8 @@ char CheckCharacter(std::string_view digits) {
 
 std::string CheckUserNameLengthLimit(std::string_view str, int length) {
     std::u32string units;
-    for (const char32_t c : Utf::Decode(str)) units += c > 0xFFFF ? std::u32string(2, Utf::kReplacement) : std::u32string(1, c);
+    for (const char32_t c : Utf::Decode(str))
+        units += c > 0xFFFF ? std::u32string(2, Utf::kReplacement) : std::u32string(1, c);
     std::string kept;
     int weight = 0;
     for (const char32_t unit : units) {

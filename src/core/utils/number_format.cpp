@@ -26,7 +26,8 @@ std::string ShortYi(int64_t n) { return InYi(n < 100 * kYi ? ToText(YiOf(n)).sub
 
 /// Writes the number in the largest unit of which it has `least`.
 std::string WithLatinUnit(int64_t number, int least, std::string (*quotient)(int64_t number, int64_t unit)) {
-    static constexpr std::array<std::pair<int64_t, char>, 3> kUnits{{{kBillion, 'B'}, {kMillion, 'M'}, {kThousand, 'K'}}};
+    static constexpr std::array<std::pair<int64_t, char>, 3> kUnits{
+        {{kBillion, 'B'}, {kMillion, 'M'}, {kThousand, 'K'}}};
     for (const auto& [unit, letter] : kUnits) {
         if (number >= least * unit) return quotient(number, unit) + letter;
     }

@@ -36,8 +36,8 @@ DateTime GetDateTime(std::string_view timeStamp);
 /// Unlike the two above, the reading in UTC.
 DateTime GetDateTime(int timeStamp);
 
-/// Arms the one wait for the next day: ten seconds after the server's next local midnight it raises NEXT_DAY_TRIGGER and
-/// asks for the new day's activities. It fires once.
+/// Arms the one wait for the next day: ten seconds after the server's next local midnight it raises NEXT_DAY_TRIGGER
+/// and asks for the new day's activities. It fires once.
 void ListenNextDay();
 
 }  // namespace reef::Utils

@@ -25,10 +25,14 @@ std::string FormEncode(std::string_view value) {
     constexpr std::string_view kKeptMarks = "!*()";
     std::string encoded;
     for (const char& c : value) {
-        if (c == ' ') encoded += '+';
-        else if (c == '~') encoded += "%7E";
-        else if (kKeptMarks.find(c) != kKeptMarks.npos) encoded += c;
-        else encoded += UrlEncode({&c, 1});
+        if (c == ' ')
+            encoded += '+';
+        else if (c == '~')
+            encoded += "%7E";
+        else if (kKeptMarks.find(c) != kKeptMarks.npos)
+            encoded += c;
+        else
+            encoded += UrlEncode({&c, 1});
     }
     return encoded;
 }
@@ -58,7 +62,9 @@ std::string GetUrlParamsWithCode(const UrlParams& params) {
 }
 
 std::string GetUrlParamsCode(const UrlParams& params) { return GetMd5(DesNicaiAndBase64(RawQuery(params))); }
-std::string GetUrlParamsDigest(const UrlParams& params) { return Crypto::Md5Hex(RawQuery(params) + kSigningText.Text()); }
+std::string GetUrlParamsDigest(const UrlParams& params) {
+    return Crypto::Md5Hex(RawQuery(params) + kSigningText.Text());
+}
 
 std::string GetMd5(std::string_view source) { return Strings::ToUpper(Crypto::Md5Hex(source)); }
 

@@ -41,10 +41,19 @@ Reachability InternetReachability() {
 }
 
 std::string Language() {
-    static constexpr std::pair<std::string_view, const char*> kNames[] = {
-        {"zh_TW", "ChineseTraditional"}, {"zh_HK", "ChineseTraditional"}, {"zh", "ChineseSimplified"},
-        {"en", "English"}, {"C", "English"}, {"POSIX", "English"}, {"ja", "Japanese"}, {"ko_", "Korean"},
-        {"de", "German"}, {"fr", "French"}, {"es", "Spanish"}, {"pt", "Portuguese"}, {"ru", "Russian"}};
+    static constexpr std::pair<std::string_view, const char*> kNames[] = {{"zh_TW", "ChineseTraditional"},
+                                                                          {"zh_HK", "ChineseTraditional"},
+                                                                          {"zh", "ChineseSimplified"},
+                                                                          {"en", "English"},
+                                                                          {"C", "English"},
+                                                                          {"POSIX", "English"},
+                                                                          {"ja", "Japanese"},
+                                                                          {"ko_", "Korean"},
+                                                                          {"de", "German"},
+                                                                          {"fr", "French"},
+                                                                          {"es", "Spanish"},
+                                                                          {"pt", "Portuguese"},
+                                                                          {"ru", "Russian"}};
     for (const auto& [prefix, name] : kNames) {
         if (LocaleName().starts_with(prefix)) return name;
     }
