@@ -104,6 +104,19 @@ void LoopbackServer::Reset() {
     Close();
 }
 
+void LoopbackServer::Stall() {
+    // A backlog of 0 holds one connection; fill it with one of our own that is never accepted.
+    sockaddr_storage storage;
+    auto* name = reinterpret_cast<sockaddr*>(&storage);
+    socklen_t size = sizeof storage;
+    Checked(listen(listener, 0), "listen");
+    Checked(getsockname(listener, name, &size), "getsockname");
+    Close();
+    peer = Checked(socket(name->sa_family, SOCK_STREAM, 0), "socket");
+    Checked(connect(peer, name, size), "connect");
+    AwaitInput(listener);
+}
+
 void LoopbackServer::StopListening() { CloseSocket(listener); }
 
 }  // namespace reef

@@ -36,6 +36,8 @@ public:
     /// Closes with a reset, which the client sees as a socket error.
     void Reset();
     void StopListening();
+    /// Leaves every later attempt to connect hanging.
+    void Stall();
 
     FrameCodec codec;
 

@@ -1,0 +1,50 @@
+#include "net/monitor_host.h"
+
+#include "core/analytics/bi.h"
+#include "core/analytics/bi_events.h"
+#include "engine/base/log.h"
+
+namespace reef {
+namespace {
+
+class GameHost final : public MonitorHost {
+public:
+    void ShowBox(const std::string& text, Callback<void()> gone) override {
+        // TODO(message box): open a new MessageBox with the text, and call `gone` only when it is destroyed
+        Log::Warning("{}", text);
+        gone();
+    }
+
+    void ShowToast(const std::string&, float) override {
+        // TODO(toast): show the text in MessageTip
+    }
+
+    void LoadScene(std::string_view, std::string_view) override {
+        // TODO(scene loading): SceneLoading::LoadScene(scene, group)
+    }
+
+    void CheckNetwork(Callback<void(int)> answer) override {
+        // TODO(platform bridge): answer with the status of SDKInterface's checkNetwork
+        answer(0);
+    }
+
+    void OnBound() override {
+        // TODO(roles): report RoleData::IsPrimaryRole(Me::userId) ? 1 : 0
+        BI::Inst().ReportBi(BIEvents::SEND_BIND_USER, {"primary_role", 0});
+        // TODO(lobby): clear SceneLobby::autoPlayedState when !GuideManager::IsSkipForceGuide() && Me::exp == 0
+    }
+
+    void ReleaseBattle() override {
+        // TODO(battle state): Game::Release()
+    }
+
+    void ForceLogout() override {
+        // TODO(player record): Me::ForceLogout()
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<MonitorHost> MakeMonitorHost() { return std::make_unique<GameHost>(); }
+
+}  // namespace reef
