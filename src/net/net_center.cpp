@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "core/event_center.h"
+#include "core/events/event_center.h"
 #include "core/events/socket_events.h"
 #include "engine/base/log.h"
 #include "net/messages/account.h"

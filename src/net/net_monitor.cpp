@@ -3,7 +3,7 @@
 #include "battle/protocol/game.h"
 #include "config/config.h"
 #include "config/texts.h"
-#include "core/event_center.h"
+#include "core/events/event_center.h"
 #include "core/events/socket_events.h"
 #include "core/global.h"
 #include "engine/base/log.h"
@@ -38,7 +38,8 @@ void SendOneHeartBeat() { NetSender::SendFishMsg("heart_beat", NetSender::kNoAct
 REEF_COMPONENT(NetMonitor);
 
 REEF_EXPOSE(NetMonitor, s) {
-    s.Property("Inst", +[] { return Ref<NetMonitor>(NetMonitor::Inst()); });
+    s.Property(
+        "Inst", +[] { return Ref<NetMonitor>(NetMonitor::Inst()); });
 }
 
 void NetMonitor::Describe(Members<NetMonitor>& m) {
@@ -77,7 +78,8 @@ void NetMonitor::Subscribe(bool on) {
     const std::pair<std::string_view, NetCenter::Listener> messages[] = {
         {Messages::logout, {this, &NetMonitor::OnMsgLogout}},
         {Messages::socket_closed, {this, &NetMonitor::OnMessageSocketClosed}}};
-    for (const auto& [key, listener] : messages) on ? NetCenter::Listen(key, listener) : NetCenter::Ignore(key, listener);
+    for (const auto& [key, listener] : messages)
+        on ? NetCenter::Listen(key, listener) : NetCenter::Ignore(key, listener);
 }
 
 void NetMonitor::Connect(const std::string& server, int port) {

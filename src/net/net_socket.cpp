@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "core/event_center.h"
+#include "core/events/event_center.h"
 #include "core/events/socket_events.h"
 #include "engine/base/log.h"
 #include "net/net_coder.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/event_center.h"
+#include "core/events/event_center.h"
 #include "core/global.h"
 #include "engine/base/log.h"
 #include "net/handler.h"
@@ -61,7 +61,9 @@ protected:
         EXPECT_THAT(Heard(), ElementsAre("connect_finish", "connect_success"));
     }
 
-    std::string Note(const std::string& text) { return server.Frame(Json::Object({{"cmd", "note"}, {"text", text}}).Dump()); }
+    std::string Note(const std::string& text) {
+        return server.Frame(Json::Object({{"cmd", "note"}, {"text", text}}).Dump());
+    }
 
     LoopbackServer server;
     Texts heard, log;
@@ -79,8 +81,8 @@ TEST_F(Link, RefusesRequestsUntilTheSeedAndThenBindsFirst) {
     server.SendSeed(0);
     AwaitNetwork([] { return NetCenter::SendHotMessage("eager"), NetCenter::Traffic().queued > 1; });
 
-    EXPECT_EQ(server.Read(), R"({"cmd":"bind_user","params":{"userId":0,"gameId":9999,"clientId":")" + Global::clientId +
-                                 R"(","authorCode":"secret","device_id":"phone"}})");
+    EXPECT_EQ(server.Read(), R"({"cmd":"bind_user","params":{"userId":0,"gameId":9999,"clientId":")" +
+                                 Global::clientId + R"(","authorCode":"secret","device_id":"phone"}})");
     EXPECT_EQ(server.Read(), "eager");
     server.Write("0000");  // with the seed 0, this is still a heartbeat
     AwaitFrames(2);
@@ -236,10 +238,13 @@ TEST_F(Routing, KeysComeFromCommandAndActionAndAFailureEndsOnlyItsMessage) {
 TEST_F(Routing, TypedThenTextThenRawListenersShareOneMessage) {
     std::shared_ptr<const MsgLogout> kept;
     NetCenter::ListenHot("logout", {this, [this](const Json& message) { heard.push_back(message.String("reason")); }});
-    NetCenter::ListenCS("logout", {this, [this](const std::string& key, const std::string& json) { heard.push_back(key + json); }});
+    NetCenter::ListenCS(
+        "logout", {this, [this](const std::string& key, const std::string& json) { heard.push_back(key + json); }});
     NetCenter::Listen("logout", this, &Routing::OnLogout);
     NetCenter::Listen("logout", this, [&](std::shared_ptr<const MsgLogout> msg) { kept = msg; });
-    NetCenter::Listen("logout", this, [&](const Value& record) { heard.push_back(&record.As<MsgLogout>() == kept.get() ? "same" : "copy"); });
+    NetCenter::Listen("logout", this, [&](const Value& record) {
+        heard.push_back(&record.As<MsgLogout>() == kept.get() ? "same" : "copy");
+    });
     NetCenter::Listen("logout", this, &Routing::OnLogout);
     EXPECT_THAT(Route({R"({"cmd": "logout", "reason": "r"})"}),
                 ElementsAre("same", "method r", R"(logout{"cmd":"logout","reason":"r"})", "r"));

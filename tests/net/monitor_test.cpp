@@ -2,7 +2,7 @@
 
 #include "battle/protocol/game.h"
 #include "config/texts.h"
-#include "core/event_center.h"
+#include "core/events/event_center.h"
 #include "core/global.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"

@@ -90,16 +90,22 @@ TEST_F(Requests, BuildersMakeTheirFewDecisions) {
     for (const auto& [build, expected] : std::vector<std::pair<void (*)(), std::string>>{
              {[] { QuickStart(0); }, R"(game{"action":"quick_start"})"},
              {[] { QuickStart(28002); }, R"(game{"action":"quick_start","roomId":28002})"},
-             {[] { BagUseLaserBox("jiguangbaoxiang3", 1); }, R"(game{"action":"user_laser_box","itemId":1,"boxType":"laser3"})"},
+             {[] { BagUseLaserBox("jiguangbaoxiang3", 1); },
+              R"(game{"action":"user_laser_box","itemId":1,"boxType":"laser3"})"},
              {[] { BagUseLaserBox("other", 1); }, R"(game{"action":"user_laser_box","itemId":1,"boxType":""})"},
              {[] { MonopolyGetTaskReward(""); }, R"(game{"action":"monopoly_quest_task_reward","quest_task_id":""})"},
-             {[] { GrowthBigGiftGet(12, 2); }, R"(game{"action":"grow_up_fund_get_reward","drawType":1,"growRewardType":2,"wpId":"12"})"},
+             {[] { GrowthBigGiftGet(12, 2); },
+              R"(game{"action":"grow_up_fund_get_reward","drawType":1,"growRewardType":2,"wpId":"12"})"},
              {RequestStoreConfig, R"(game{"action":"prod_list","is_new":1}game{"action":"get_gift_store_shelves"})"},
-             {[] { DrillExplode({4, 5}, 0.1f, 0.5f, 6, 7, 2); },
+             {[] {
+                  DrillExplode({4, 5}, 0.1f, 0.5f, 6, 7, 2);
+              },
               R"(table_call{"action":"skill","roomId":280011,"seatId":2,"subAction":"drill_explode","skillId":7,)"
               R"("drill_fishId":6,"fIds":[4,5],"loc":[0.1,0.5]})"},
-             {[] { SbombLocs({}, 7, -5); }, R"(table_call2{"action":"sbomb_locs","roomId":280011,"seatId":3,"locs":[]})"},
-             {[] { FireVerify(2101, 0.5f, 0.25f, 9); }, R"(fire_verify{"seatId":3,"weaponId":2101,"x":0.5,"y":0.25,"bulletId":9})"},
+             {[] { SbombLocs({}, 7, -5); },
+              R"(table_call2{"action":"sbomb_locs","roomId":280011,"seatId":3,"locs":[]})"},
+             {[] { FireVerify(2101, 0.5f, 0.25f, 9); },
+              R"(fire_verify{"seatId":3,"weaponId":2101,"x":0.5,"y":0.25,"bulletId":9})"},
              {[] { CatchVerify2(9, 2101, 40, 0.5f, 1.5f); },
               R"(catch_verify2{"seatId":3,"bulletId":9,"weaponId":2101,"fishId":40,"dirx":0.5,"diry":1.5})"},
              {[] { OrderTransaction(""); }, ""},
