@@ -4,8 +4,6 @@
 
 namespace reef {
 
-REEF_COMPONENT(FPS);
-
 void FPS::Window::Add(float duration) {
     if (times >= seconds) {
         times -= frames.front();
