@@ -158,6 +158,13 @@ private:
     static MethodInfo Wrap(std::string_view name, R (Owner::*method)(A...) const) {
         return Wrapped<decltype(method), R, A...>(name, method);
     }
+    /// A field may stand in for a property's getter.
+    template <class F, class Owner>
+    requires(!std::is_function_v<F>) static MethodInfo Wrap(std::string_view name, F Owner::*field) {
+        return {name, 0, 0, CodePointer::Of(field), [](const CodePointer& code, void* self, std::span<const Value>) {
+                    return Convert<F>::To(static_cast<T*>(self)->*code.As<F Owner::*>());
+                }};
+    }
     template <class R, class Self, class... A>
     static MethodInfo Wrap(std::string_view name, R (*function)(Self&, A...)) {
         return Wrapped<decltype(function), R, A...>(name, function);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/widgets/control.h"
+
+namespace reef {
+
+/// Makes the graphics on and below its object clickable.
+class Button : public Control, public PointerClickHandler {
+public:
+    static void Describe(Members<Button>& m);
+
+    void OnPointerClick(const PointerEvent& event) override;
+
+    Signal<> onClick;
+};
+
+}  // namespace reef

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/texture.h"
+#include "engine/widgets/text/typeface.h"
+
+namespace reef {
+
+/// A texture that glyphs are added to until it is full. Nothing is ever evicted: a fresh page takes over, and a full
+/// one lives on for as long as some text still draws from it.
+class GlyphPage {
+public:
+    struct Glyph {
+        Rect box;  ///< In pixels from the pen on the baseline; empty for a blank.
+        Rect uv;
+    };
+
+    /// The page that new text is built on.
+    static std::shared_ptr<GlyphPage> Current();
+    static void StartNew();
+
+    /// Null when the page has no room for it.
+    const Glyph* Get(const GlyphRequest& request);
+    const TexturePtr& GetTexture() const { return texture; }
+
+private:
+    static constexpr int kSide = 2048;
+
+    struct Hash {
+        size_t operator()(const GlyphRequest& r) const {
+            return size_t{r.code} << 24 ^ size_t(r.size) << 12 ^ size_t(r.spread) << 1 ^ size_t(r.face);
+        }
+    };
+    /// A row of glyphs of about the same height.
+    struct Shelf {
+        int y = 0, height = 0, used = 0;
+    };
+
+    Shelf* ShelfFor(int width, int height);
+
+    TexturePtr texture = Texture::Blank(kSide, kSide);
+    std::unordered_map<GlyphRequest, Glyph, Hash> glyphs;
+    std::vector<Shelf> shelves;
+};
+
+}  // namespace reef

@@ -1,0 +1,82 @@
+#include "engine/widgets/text/text_layout.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace reef {
+namespace {
+
+constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】〕”’…—～％,.;:?!)]}%";
+constexpr std::u32string_view kNeverLast = U"（《「『【〔“‘￥([{$";
+constexpr char32_t kFirstIdeographic = 0x2E80;
+constexpr float kTolerance = 0.01f;  // so that a box of the preferred size never wraps or shrinks its text
+constexpr float kSmallestScale = 0.1f;
+constexpr int kFitSteps = 7;
+
+bool IsBlank(char32_t code) { return code == U' ' || code == U'\t' || code == U'\n'; }
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (IsBlank(after) || kNeverFirst.find(after) != kNeverFirst.npos) return false;
+    if (kNeverLast.find(before) != kNeverLast.npos) return false;
+    return IsBlank(before) || before >= kFirstIdeographic || after >= kFirstIdeographic;
+}
+
+float AdvanceOf(const StyledChar& c, const TextFlow& flow) {
+    if (c.code == kZeroWidthSpace || (c.code < U' ' && c.code != U'\t')) return 0;
+    const char32_t shown = c.code == U'\t' ? U'\u3000' : c.code;
+    return (Typefaces::Advance(flow.face, shown) + flow.letterSpacing) * c.size * flow.scale;
+}
+
+/// Places the characters from `begin` and returns the end of their line.
+int FillLine(std::span<const StyledChar> chars, int begin, const TextFlow& flow, std::span<TextLayout::Place> places) {
+    float x = 0;
+    int lastBreak = begin;
+    for (int i = begin; i < std::ssize(chars); ++i) {
+        places[i] = {x, AdvanceOf(chars[i], flow)};
+        if (chars[i].code == U'\n') return i + 1;
+        x += places[i].advance;
+        if (i == begin) continue;
+        if (MayBreakBetween(chars[i - 1].code, chars[i].code)) lastBreak = i;
+        if (x > flow.width + kTolerance && !IsBlank(chars[i].code)) return lastBreak > begin ? lastBreak : i;
+    }
+    return static_cast<int>(chars.size());
+}
+
+}  // namespace
+
+void TextLayout::Flow(std::span<const StyledChar> chars, const TextFlow& flow) {
+    lines.clear();
+    places.resize(chars.size());
+    size = Vec2(0);
+    scale = flow.scale;
+    float top = 0;
+    for (int begin = 0; begin < std::ssize(chars); begin = lines.back().end) {
+        Line line{.begin = begin, .end = FillLine(chars, begin, flow, places), .top = top};
+        for (int i = line.begin; i < line.end; ++i) {
+            line.size = std::max(line.size, chars[i].size * flow.scale);
+            if (!IsBlank(chars[i].code)) line.width = places[i].x + places[i].advance;
+        }
+        size = {std::max(size.x, line.width), top + line.size * kLineHeight};
+        top += line.size * kLineHeight * flow.lineSpacing;
+        lines.push_back(line);
+    }
+}
+
+void TextLayout::Fit(std::span<const StyledChar> chars, TextFlow flow, Vec2 box) {
+    const auto fitsAt = [&](float tried) {
+        flow.scale = tried;
+        Flow(chars, flow);
+        // The room that a line keeps above and below its characters may stick out of the box.
+        const float leading = lines.empty() ? 0 : lines.back().size * (kLineHeight - 1);
+        return size.x <= box.x + kTolerance && size.y - leading <= box.y + kTolerance;
+    };
+    float high = flow.scale, low = high * kSmallestScale;
+    if (fitsAt(high)) return;
+    for (int step = 0; step < kFitSteps; ++step) {
+        const float middle = (low + high) / 2;
+        (fitsAt(middle) ? low : high) = middle;
+    }
+    fitsAt(low);
+}
+
+}  // namespace reef

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "engine/widgets/text/rich_text.h"
+#include "engine/widgets/text/typeface.h"
+
+namespace reef {
+
+inline constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+
+/// A line is this many times as high as its largest character; its baseline lies kAscent below its top.
+inline constexpr float kLineHeight = 1.2f;
+inline constexpr float kAscent = 0.96f;
+
+struct TextFlow {
+    Typeface face = Typeface::Body;
+    float width = kUnbounded;  ///< Lines break to stay within it.
+    float scale = 1;           ///< Of every size.
+    float lineSpacing = 1;
+    float letterSpacing = 0;  ///< As a share of the character's size.
+};
+
+/// Characters broken into lines. Chinese breaks between any two characters, but keeps closing punctuation off the
+/// start of a line and opening punctuation off its end; words and numbers stay whole where they fit a line.
+struct TextLayout {
+    struct Line {
+        int begin = 0, end = 0;  ///< Its characters.
+        float width = 0;         ///< Without trailing blanks.
+        float top = 0;           ///< Distance below the top of the text.
+        float size = 0;          ///< Of its largest character.
+    };
+    struct Place {
+        float x = 0, advance = 0;
+    };
+
+    std::vector<Line> lines;
+    std::vector<Place> places;  ///< One for each character, from the start of its line.
+    Vec2 size{0};
+    float scale = 1;
+
+    void Flow(std::span<const StyledChar> chars, const TextFlow& flow);
+
+    /// Flows at the largest scale up to `flow.scale` at which the text fits `box`.
+    void Fit(std::span<const StyledChar> chars, TextFlow flow, Vec2 box);
+};
+
+}  // namespace reef

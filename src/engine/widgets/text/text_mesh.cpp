@@ -1,0 +1,61 @@
+#include "engine/widgets/text/text_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace reef {
+namespace {
+
+enum class Pass { Shadow, Outline, Letter };
+
+constexpr int kLargestGlyph = 256;
+constexpr float kBoldWeight = 0.02f;
+// A gradient spans this much of a character, measured from its baseline.
+constexpr float kGradientFoot = -0.05f, kGradientHead = 0.75f;
+
+/// Large sizes are rounded coarsely, so that a text that grows or shrinks does not flood the page.
+int GlyphSize(float pixels) {
+    const int step = pixels > 96 ? 8 : pixels > 48 ? 2 : 1;
+    return std::clamp(static_cast<int>(std::lround(pixels / step)) * step, 1, kLargestGlyph);
+}
+
+bool IsInvisible(char32_t code) { return code <= U' ' || code == kZeroWidthSpace; }
+
+}  // namespace
+
+bool TextMesh::Build(GlyphPage& page, std::vector<Vertex>& quads) const {
+    bool complete = true;
+    const auto append = [&](Pass pass, const StyledChar& c, Vec2 pen) {
+        const float size = c.size * layout.scale;
+        const int pixels = GlyphSize(size * density);
+        const float rim = pass != Pass::Letter && font.outline.a > 0 ? font.outlineWidth : 0;
+        const float spread = font.weight + (c.bold ? kBoldWeight : 0) + rim;
+        const auto* glyph = page.Get({font.face, c.code, pixels, static_cast<int>(std::lround(spread * pixels * 4))});
+        complete &= glyph != nullptr;
+        if (!glyph) return;
+
+        const Rect box{glyph->box.min / float(pixels), glyph->box.max / float(pixels)};
+        pen += Vec2(font.letterSpacing / 2, pass == Pass::Shadow ? -font.shadowDrop : 0) * size;
+        const Color flat = pass == Pass::Shadow ? font.shadow : pass == Pass::Outline ? font.outline : c.color.value_or(Color{});
+        AppendQuad(quads, {pen + box.min * size, pen + box.max * size}, glyph->uv, flat);
+        if (pass != Pass::Letter || c.color) return;
+        for (Vertex& vertex : std::span(quads).last(4)) {
+            const float height = (vertex.position.y - pen.y) / size;
+            vertex.color = Lerp(font.bottom, font.top, Clamp01((height - kGradientFoot) / (kGradientHead - kGradientFoot)));
+        }
+    };
+
+    for (const Pass pass : {Pass::Shadow, Pass::Outline, Pass::Letter}) {
+        if ((pass == Pass::Shadow && font.shadow.a <= 0) || (pass == Pass::Outline && font.outline.a <= 0)) continue;
+        for (size_t row = 0; row < layout.lines.size(); ++row) {
+            const TextLayout::Line& line = layout.lines[row];
+            for (int i = line.begin; i < line.end; ++i) {
+                if (IsInvisible(chars[i].code) || chars[i].size <= 0) continue;
+                append(pass, chars[i], lineCorners[row] + Vec2(layout.places[i].x, -line.size * kAscent));
+            }
+        }
+    }
+    return complete;
+}
+
+}  // namespace reef

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/text/utf.h"
+#include "engine/widgets/text/glyph_page.h"
+#include "engine/widgets/text/text_layout.h"
+#include "engine/widgets/web/html.h"
+
+namespace reef {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr float kSize = 20;
+
+std::vector<StyledChar> Styled(std::string_view text) {
+    std::vector<StyledChar> chars;
+    RichText::Parse(text, kSize, true, chars);
+    return chars;
+}
+
+std::string Shown(std::span<const StyledChar> chars) {
+    std::string text;
+    for (const StyledChar& c : chars) {
+        if (c.code != kZeroWidthSpace) Utf::Append(text, c.code);
+    }
+    return text;
+}
+
+std::vector<std::string> Lines(std::string_view text, float width) {
+    const auto chars = Styled(text);
+    TextLayout layout;
+    layout.Flow(chars, {.width = width});
+    std::vector<std::string> lines;
+    for (const auto& line : layout.lines) lines.push_back(Shown(std::span(chars).subspan(line.begin, line.end - line.begin)));
+    return lines;
+}
+
+TEST(RichText, TagsNestAndRestore) {
+    const auto chars = Styled("a<color=#F00>b<size=40><color=#00FF0080>c</color>d</size></color>e");
+    ASSERT_EQ(Shown(chars), "abcde");
+    EXPECT_EQ(chars[1].color, (Color{1, 0, 0}));
+    EXPECT_EQ(chars[2].color, Color::FromBytes(0, 255, 0, 128));
+    EXPECT_EQ(chars[3].color, (Color{1, 0, 0}));
+    EXPECT_EQ(chars[3].size, 40);
+    EXPECT_FALSE(chars[4].color);
+    EXPECT_EQ(chars[4].size, kSize);
+}
+
+TEST(RichText, WhatIsNoTagStaysText) {
+    for (const char* text : {"1<2>0", "<color=#12>", "<size=big>", "<color=#-1-1-1>", "<", "<>"}) {
+        EXPECT_EQ(Shown(Styled(text)), text);
+    }
+    EXPECT_EQ(Shown(Styled("a</color></size><br>b")), "a\nb");
+    EXPECT_EQ(Shown(Styled(RichText::Escape("<size=400>hi"))), "<size=400>hi");
+}
+
+TEST(TextLayout, BreaksChineseAnywhereButAtPunctuation) {
+    EXPECT_THAT(Lines("一二三四五", 3 * kSize), ElementsAre("一二三", "四五"));
+    EXPECT_THAT(Lines("一二三。四", 3 * kSize), ElementsAre("一二", "三。四"));
+    EXPECT_THAT(Lines("一二《三》", 3 * kSize), ElementsAre("一二", "《三》"));
+    EXPECT_THAT(Lines("获得1000金币", 3.5f * kSize), ElementsAre("获得", "1000金", "币"));
+    EXPECT_THAT(Lines("big fish\n\nok", 2.5f * kSize), ElementsAre("big ", "fish\n", "\n", "ok"));
+    EXPECT_THAT(Lines("ab", 1), ElementsAre("a", "b"));
+}
+
+TEST(TextLayout, ShrinksOnlyAsFarAsItMust) {
+    const auto chars = Styled("一二三四");
+    TextLayout layout;
+    layout.Fit(chars, {}, {4 * kSize, kSize});
+    EXPECT_EQ(layout.scale, 1);
+    layout.Fit(chars, {}, {2 * kSize, kSize});
+    EXPECT_NEAR(layout.scale, 0.5f, 0.01f);
+    EXPECT_LE(layout.size.x, 2 * kSize + 0.01f);
+}
+
+TEST(GlyphPage, RefusesNewGlyphsWhenFullAndKeepsTheOld) {
+    GlyphPage page;
+    const GlyphRequest first{Typeface::Body, U'鱼', 400};
+    const auto* kept = page.Get(first);
+    ASSERT_TRUE(kept);
+    char32_t code = U'龟';
+    while (page.Get({Typeface::Body, --code, 400})) ASSERT_GT(code, U'龟' - 100);
+    EXPECT_EQ(page.Get(first), kept);
+}
+
+TEST(Html, ReadsBlocksAndRuns) {
+    using enum HtmlBlock::Kind;
+    const auto blocks = ParseHtml(R"(<!DOCTYPE html><html><head><title>t</title><style>p>b{}</style></head>
+        <H1 style="text-align: center">公告</H1><!-- <p>no</p> --><script>if (a<b) x()</script>
+        <p>a &amp;
+           <b>b</b><br/> <font color="#f00">&#x9C7C;</font> &what;<hr>
+        <ol><li>one<li>two</ol>end)");
+    EXPECT_THAT(blocks, ElementsAre(HtmlBlock{Heading, "公告", 1, 0, true},
+                                    HtmlBlock{Paragraph, "a & <b>b</b>\n<color=#f00>鱼</color> &what;"}, HtmlBlock{Rule},
+                                    HtmlBlock{Paragraph, "1. one", 0, 1}, HtmlBlock{Paragraph, "2. two", 0, 1},
+                                    HtmlBlock{Paragraph, "end"}));
+}
+
+TEST(Html, SurvivesAPageCutAnywhere) {
+    const std::string_view page = "<p align='center'>x &lt; y</p></b><script>1</script><!-- c --><span style=color:red>&#;";
+    for (size_t length = 0; length <= page.size(); ++length) EXPECT_NO_THROW(ParseHtml(page.substr(0, length)));
+}
+
+}  // namespace
+}  // namespace reef
