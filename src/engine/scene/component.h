@@ -7,6 +7,8 @@
 
 namespace reef {
 
+class DrawNode;
+
 /// A behaviour on a scene object. An error thrown by any of its steps is logged, and the frame goes on.
 class Component : public Tracked {
 public:
@@ -56,6 +58,9 @@ public:
     int StartRoutine(Routine routine);
     void StopRoutine(int id);
     void StopRoutines();
+
+    /// Saves the walk that draws the scene a dynamic cast for every component.
+    virtual DrawNode* AsDrawNode() { return nullptr; }
 
 protected:
     /// Once, when the object is first active; a template's fields are set by then.

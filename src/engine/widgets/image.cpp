@@ -59,7 +59,9 @@ void RawImage::Describe(Members<RawImage>& m) {
     m.Field("texture", &RawImage::texture);
     m.Property(
         "uv", +[](RawImage& self) { return Vec4(self.uv.min, self.uv.max); },
-        +[](RawImage& self, Vec4 edges) { self.SetUvRect({{edges.x, edges.y}, {edges.z, edges.w}}); });
+        +[](RawImage& self, Vec4 edges) {
+            self.SetUvRect({{edges.x, edges.y}, {edges.z, edges.w}});
+        });
 }
 
 void RawImage::BuildMesh(std::vector<Vertex>& quads) { AppendQuad(quads, Object().LocalRect(), uv, {}); }

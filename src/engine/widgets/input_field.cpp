@@ -35,9 +35,10 @@ void InputField::Describe(Members<InputField>& m) {
     m.Field("characterLimit", &InputField::characterLimit);
     m.Field("multiline", &InputField::multiline);
     m.Property("inputType", &InputField::inputType, &InputField::SetInputType);
-    m.Property("text", &InputField::text, +[](InputField& self, std::string_view value) {
-        self.IsSetUp() ? self.SetText(value) : self.SetTextWithoutNotify(value);
-    });
+    m.Property(
+        "text", &InputField::text, +[](InputField& self, std::string_view value) {
+            self.IsSetUp() ? self.SetText(value) : self.SetTextWithoutNotify(value);
+        });
     m.Field("onValueChanged", &InputField::onValueChanged);
     m.Field("onEndEdit", &InputField::onEndEdit);
     m.Field("onSubmit", &InputField::onSubmit);
@@ -112,7 +113,8 @@ void InputField::OnDrag(const PointerEvent& event) { MoveCaretTo(event.position,
 
 void InputField::MoveCaretTo(Vec2 screen, bool extend) {
     if (!IsFocused() || !label || !composition.empty()) return;
-    if (const auto point = Pointer::ScreenToLocal(label->Object(), screen)) editor.MoveTo(label->IndexAt(*point), extend);
+    if (const auto point = Pointer::ScreenToLocal(label->Object(), screen))
+        editor.MoveTo(label->IndexAt(*point), extend);
     ShowCursor();
 }
 
@@ -217,7 +219,8 @@ void InputField::ShowCursor() {
     cursor->SetEnabled(IsFocused());
     if (!IsFocused()) return label->SetScroll(Vec2(0));
     blinkStart = Time::UnscaledNow();
-    if (composition.empty()) return cursor->Show(*label, editor.Caret(), editor.SelectionBegin(), editor.SelectionEnd());
+    if (composition.empty())
+        return cursor->Show(*label, editor.Caret(), editor.SelectionBegin(), editor.SelectionEnd());
     const int end = editor.Caret() + static_cast<int>(Utf::Decode(composition).size());
     cursor->Show(*label, end, editor.Caret(), end);
 }

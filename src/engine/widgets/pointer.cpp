@@ -79,7 +79,8 @@ private:
             if (std::ranges::find(now, object) == now.end()) Execute(object, &PointerExitHandler::OnPointerExit, event);
         }
         for (const ObjectRef& object : now) {
-            if (std::ranges::find(before, object) == before.end()) Execute(object, &PointerEnterHandler::OnPointerEnter, event);
+            if (std::ranges::find(before, object) == before.end())
+                Execute(object, &PointerEnterHandler::OnPointerEnter, event);
         }
     }
 
@@ -115,7 +116,8 @@ void PointerEvent::Describe(Members<PointerEvent>& m) {
     m.Field("pressPosition", &PointerEvent::pressPosition);
     m.Field("delta", &PointerEvent::delta);
     m.Field("dragging", &PointerEvent::dragging);
-    m.Property("target", +[](PointerEvent& self) { return self.current.object; });
+    m.Property(
+        "target", +[](PointerEvent& self) { return self.current.object; });
 }
 
 void Pointer::LogHandlerError(const std::exception& error) { LogCaught("Pointer", error); }

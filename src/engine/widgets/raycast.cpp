@@ -48,12 +48,14 @@ std::vector<RaycastHit> Pointer::RaycastAll(Vec2 screen) {
         if (!item->renderer->SortsByCanvas() || !scope.canvas || !scope.blocksRaycasts) continue;
         const auto* graphic = dynamic_cast<const Graphic*>(item->renderer);
         if (!graphic || !graphic->raycastTarget) continue;
-        if (std::exchange(rayCanvas, scope.canvas) != scope.canvas) ray = scope.canvas->CurrentView().ScreenToRay(screen);
+        if (std::exchange(rayCanvas, scope.canvas) != scope.canvas)
+            ray = scope.canvas->CurrentView().ScreenToRay(screen);
 
         SceneObject& object = graphic->Object();
         const Rect rect = object.LocalRect();
         const auto point = MeetPlane(object, ray);
-        if (!point || !Rect{rect.min - graphic->raycastPadding, rect.max + graphic->raycastPadding}.Contains(*point)) continue;
+        if (!point || !Rect{rect.min - graphic->raycastPadding, rect.max + graphic->raycastPadding}.Contains(*point))
+            continue;
         const Vec3 world = object.ToWorld(Vec3(*point, 0));
         if (!scope.clip || scope.clip->Contains(world)) hits.push_back({object, world});
     }

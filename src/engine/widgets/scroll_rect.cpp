@@ -65,7 +65,8 @@ Rect ScrollRect::ContentBounds() const {
 Vec2 ScrollRect::Overshoot(Vec2 shift) const {
     if (movement == ScrollMovement::Unrestricted) return Vec2(0);
     const Rect view = ViewObject().LocalRect(), bounds = ContentBounds();
-    const Vec2 back = glm::min(view.min - bounds.min - shift, Vec2(0)) + glm::max(view.max - bounds.max - shift, Vec2(0));
+    const Vec2 back =
+        glm::min(view.min - bounds.min - shift, Vec2(0)) + glm::max(view.max - bounds.max - shift, Vec2(0));
     return back * Axes() * glm::step(Vec2(kNegligible), glm::abs(back));
 }
 
@@ -107,7 +108,8 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
     if (!dragging || !content || !point) return;
     const Vec2 shift = (contentAtGrab + *point - grabbedAt - content->AnchoredPosition()) * Axes();
     const Vec2 back = Overshoot(shift), view = ViewObject().Size();
-    const Vec2 give = movement == ScrollMovement::Elastic ? Vec2(Rubber(back.x, view.x), Rubber(back.y, view.y)) : Vec2(0);
+    const Vec2 give =
+        movement == ScrollMovement::Elastic ? Vec2(Rubber(back.x, view.x), Rubber(back.y, view.y)) : Vec2(0);
     MoveBy(shift + back - give);
 }
 

@@ -34,12 +34,15 @@ REEF_COMPONENT(Scrollbar);
 
 void Slider::Describe(Members<Slider>& m) {
     m.Base<Control>();
-    m.Property("minValue", &Slider::minValue, +[](Slider& self, float min) { self.SetRange(min, self.maxValue); });
-    m.Property("maxValue", &Slider::maxValue, +[](Slider& self, float max) { self.SetRange(self.minValue, max); });
-    m.Property("value", &Slider::value, +[](Slider& self, float wanted) {
-        if (self.IsSetUp()) return self.SetValue(wanted);
-        self.value = wanted;
-    });
+    m.Property(
+        "minValue", &Slider::minValue, +[](Slider& self, float min) { self.SetRange(min, self.maxValue); });
+    m.Property(
+        "maxValue", &Slider::maxValue, +[](Slider& self, float max) { self.SetRange(self.minValue, max); });
+    m.Property(
+        "value", &Slider::value, +[](Slider& self, float wanted) {
+            if (self.IsSetUp()) return self.SetValue(wanted);
+            self.value = wanted;
+        });
     m.Field("onValueChanged", &Slider::onValueChanged);
     m.Field("fill", &Slider::fill);
     m.Field("handle", &Slider::handle);
@@ -70,7 +73,9 @@ void Slider::SetRange(float min, float max) {
     if (IsSetUp()) SetValue(value);
 }
 
-float Slider::NormalizedValue() const { return maxValue > minValue ? Clamp01((value - minValue) / (maxValue - minValue)) : 0; }
+float Slider::NormalizedValue() const {
+    return maxValue > minValue ? Clamp01((value - minValue) / (maxValue - minValue)) : 0;
+}
 
 void Slider::ShowValue() {
     const float share = NormalizedValue();

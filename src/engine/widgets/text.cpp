@@ -32,7 +32,8 @@ REEF_COMPONENT(WorldText);
 
 void Text::Describe(Members<Text>& m) {
     m.Base<Graphic>();
-    m.Property("text", &Text::text, +[](Text& self, std::string_view value) { self.SetText(Translated(value)); })
+    m.Property(
+         "text", &Text::text, +[](Text& self, std::string_view value) { self.SetText(Translated(value)); })
         .Names("text");
     m.Property("font", &Text::font, &Text::SetFont);
     m.Property("fontSize", &Text::fontSize, &Text::SetFontSize);

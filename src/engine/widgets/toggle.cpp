@@ -9,10 +9,11 @@ REEF_COMPONENT(ToggleGroup);
 
 void Toggle::Describe(Members<Toggle>& m) {
     m.Base<Control>();
-    m.Property("isOn", &Toggle::IsOn, +[](Toggle& self, bool on) {
-        if (self.IsSetUp()) return self.SetOn(on);
-        self.isOn = on;
-    });
+    m.Property(
+        "isOn", &Toggle::IsOn, +[](Toggle& self, bool on) {
+            if (self.IsSetUp()) return self.SetOn(on);
+            self.isOn = on;
+        });
     m.Field("onValueChanged", &Toggle::onValueChanged);
     m.Field("group", &Toggle::group);
     m.Field("mark", &Toggle::mark);
@@ -72,7 +73,8 @@ void ToggleGroup::Describe(Members<ToggleGroup>& m) {
 }
 
 Ref<Toggle> ToggleGroup::ActiveToggle() const {
-    const auto found = std::ranges::find_if(toggles, [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
+    const auto found =
+        std::ranges::find_if(toggles, [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
     return found == toggles.end() ? nullptr : *found;
 }
 

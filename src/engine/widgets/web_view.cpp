@@ -25,7 +25,8 @@ std::string_view SampleFor(const HtmlBlock& block) {
 }
 
 void AppendBlock(SceneObject& sheet, const HtmlBlock& block) {
-    const ObjectRef copy = Clone(*sheet.Find("samples")->Find(SampleFor(block)), sheet.GetComponent<ScrollRect>()->content);
+    const ObjectRef copy =
+        Clone(*sheet.Find("samples")->Find(SampleFor(block)), sheet.GetComponent<ScrollRect>()->content);
     const auto text = copy->GetComponent<Text>();
     if (!text) return;
     std::string indent;

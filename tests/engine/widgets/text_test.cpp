@@ -32,7 +32,8 @@ std::vector<std::string> Lines(std::string_view text, float width) {
     TextLayout layout;
     layout.Flow(chars, {.width = width});
     std::vector<std::string> lines;
-    for (const auto& line : layout.lines) lines.push_back(Shown(std::span(chars).subspan(line.begin, line.end - line.begin)));
+    for (const auto& line : layout.lines)
+        lines.push_back(Shown(std::span(chars).subspan(line.begin, line.end - line.begin)));
     return lines;
 }
 
@@ -92,13 +93,14 @@ TEST(Html, ReadsBlocksAndRuns) {
            <b>b</b><br/> <font color="#f00">&#x9C7C;</font> &what;<hr>
         <ol><li>one<li>two</ol>end)");
     EXPECT_THAT(blocks, ElementsAre(HtmlBlock{Heading, "公告", 1, 0, true},
-                                    HtmlBlock{Paragraph, "a & <b>b</b>\n<color=#f00>鱼</color> &what;"}, HtmlBlock{Rule},
-                                    HtmlBlock{Paragraph, "1. one", 0, 1}, HtmlBlock{Paragraph, "2. two", 0, 1},
-                                    HtmlBlock{Paragraph, "end"}));
+                                    HtmlBlock{Paragraph, "a & <b>b</b>\n<color=#f00>鱼</color> &what;"},
+                                    HtmlBlock{Rule}, HtmlBlock{Paragraph, "1. one", 0, 1},
+                                    HtmlBlock{Paragraph, "2. two", 0, 1}, HtmlBlock{Paragraph, "end"}));
 }
 
 TEST(Html, SurvivesAPageCutAnywhere) {
-    const std::string_view page = "<p align='center'>x &lt; y</p></b><script>1</script><!-- c --><span style=color:red>&#;";
+    const std::string_view page =
+        "<p align='center'>x &lt; y</p></b><script>1</script><!-- c --><span style=color:red>&#;";
     for (size_t length = 0; length <= page.size(); ++length) EXPECT_NO_THROW(ParseHtml(page.substr(0, length)));
 }
 

@@ -67,7 +67,8 @@ Catalogue Load() {
     for (const pugi::xml_node node : definitions.all.children()) {
         const std::string name = node.attribute("name").value();
         try {
-            if (!fonts.emplace(name, std::make_shared<Font>(definitions.Build(node))).second) Fail("it is defined twice");
+            if (!fonts.emplace(name, std::make_shared<Font>(definitions.Build(node))).second)
+                Fail("it is defined twice");
         } catch (const Error& error) {
             Fail("Font \"{}\": {}", name, error.what());
         }

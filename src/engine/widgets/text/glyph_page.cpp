@@ -26,7 +26,8 @@ const GlyphPage::Glyph* GlyphPage::Get(const GlyphRequest& request) {
     Shelf* shelf = ShelfFor(width, height);
     if (!shelf) return nullptr;
 
-    texture->UpdateCoverage(shelf->used + kMargin, shelf->y + kMargin, coverage.width, coverage.height, coverage.pixels);
+    texture->UpdateCoverage(shelf->used + kMargin, shelf->y + kMargin, coverage.width, coverage.height,
+                            coverage.pixels);
     const Vec2 corner(coverage.left - kMargin, coverage.top + kMargin - height);
     Glyph& glyph = glyphs[request];
     glyph.box = {corner, corner + Vec2(width, height)};

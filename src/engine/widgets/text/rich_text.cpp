@@ -67,9 +67,9 @@ std::string RichText::Escape(std::string_view text) { return Strings::Replace(te
 
 std::optional<Color> RichText::ParseColor(std::string_view text) {
     static const std::map<std::string_view, std::string_view> kNamed{
-        {"white", "#fff"},   {"black", "#000"},     {"red", "#f00"},      {"green", "#008000"},  {"lime", "#0f0"},
-        {"blue", "#00f"},    {"yellow", "#ff0"},    {"cyan", "#0ff"},     {"magenta", "#f0f"},   {"orange", "#ffa500"},
-        {"grey", "#808080"}, {"gray", "#808080"},   {"brown", "#a52a2a"}, {"purple", "#800080"}};
+        {"white", "#fff"},   {"black", "#000"},   {"red", "#f00"},      {"green", "#008000"}, {"lime", "#0f0"},
+        {"blue", "#00f"},    {"yellow", "#ff0"},  {"cyan", "#0ff"},     {"magenta", "#f0f"},  {"orange", "#ffa500"},
+        {"grey", "#808080"}, {"gray", "#808080"}, {"brown", "#a52a2a"}, {"purple", "#800080"}};
     if (const auto found = kNamed.find(text); found != kNamed.end()) text = found->second;
     if (!text.starts_with('#')) return {};
     text.remove_prefix(1);

@@ -36,12 +36,15 @@ bool TextMesh::Build(GlyphPage& page, std::vector<Vertex>& quads) const {
 
         const Rect box{glyph->box.min / float(pixels), glyph->box.max / float(pixels)};
         pen += Vec2(font.letterSpacing / 2, pass == Pass::Shadow ? -font.shadowDrop : 0) * size;
-        const Color flat = pass == Pass::Shadow ? font.shadow : pass == Pass::Outline ? font.outline : c.color.value_or(Color{});
+        const Color flat = pass == Pass::Shadow    ? font.shadow
+                           : pass == Pass::Outline ? font.outline
+                                                   : c.color.value_or(Color{});
         AppendQuad(quads, {pen + box.min * size, pen + box.max * size}, glyph->uv, flat);
         if (pass != Pass::Letter || c.color) return;
         for (Vertex& vertex : std::span(quads).last(4)) {
             const float height = (vertex.position.y - pen.y) / size;
-            vertex.color = Lerp(font.bottom, font.top, Clamp01((height - kGradientFoot) / (kGradientHead - kGradientFoot)));
+            vertex.color =
+                Lerp(font.bottom, font.top, Clamp01((height - kGradientFoot) / (kGradientHead - kGradientFoot)));
         }
     };
 

@@ -42,8 +42,8 @@ std::string_view Property(std::string_view tag, std::string_view key) {
 /// What `&name;` stands for; empty when it is unknown.
 std::string Entity(std::string_view name) {
     static const std::map<std::string_view, std::string_view> kNamed{
-        {"amp", "&"},   {"lt", "<"},    {"gt", ">"},    {"quot", "\""},  {"apos", "'"},   {"nbsp", "\u00A0"},
-        {"copy", "©"},  {"ldquo", "“"}, {"rdquo", "”"}, {"mdash", "—"},  {"middot", "·"}, {"hellip", "…"},
+        {"amp", "&"},   {"lt", "<"},    {"gt", ">"},    {"quot", "\""}, {"apos", "'"},     {"nbsp", "\u00A0"},
+        {"copy", "©"},  {"ldquo", "“"}, {"rdquo", "”"}, {"mdash", "—"}, {"middot", "·"},   {"hellip", "…"},
         {"times", "×"}, {"yen", "¥"},   {"lsquo", "‘"}, {"rsquo", "’"}, {"emsp", "\u3000"}};
     if (const auto found = kNamed.find(name); found != kNamed.end()) return std::string(found->second);
     if (!name.starts_with('#')) return {};
@@ -89,7 +89,8 @@ private:
 
         const size_t start = at;
         SkipPast(rest.starts_with("<!--") ? "-->" : ">");
-        const std::string_view tag = rest.substr(0, at - start - 1).substr(closing ? std::min<size_t>(2, at - start - 1) : 1);
+        const std::string_view tag =
+            rest.substr(0, at - start - 1).substr(closing ? std::min<size_t>(2, at - start - 1) : 1);
         const std::string name(tag.substr(0, tag.find_first_of(" \t\r\n/")));
         if (closing) {
             Close(name);
@@ -131,7 +132,8 @@ private:
         if (HeadingLevel(name)) element.level = HeadingLevel(name);
         element.indent += IsOneOf(name, {"ul", "ol", "blockquote"});
         element.bold |= IsOneOf(name, {"b", "strong", "th"});
-        element.centred |= name == "center" || Property(tag, "align") == "center" || Property(tag, "text-align") == "center";
+        element.centred |=
+            name == "center" || Property(tag, "align") == "center" || Property(tag, "text-align") == "center";
         if (const auto color = Property(tag, "color"); RichText::ParseColor(color)) element.color = color;
         open.push_back(std::move(element));
     }
@@ -151,7 +153,8 @@ private:
                 if (text.empty() ? !atBlank : text.back() != ' ') text += ' ';
                 continue;
             }
-            const size_t length = html[at] == '&' ? html.substr(at, std::min(kLongestEntity, end - at)).find(';') : kNone;
+            const size_t length =
+                html[at] == '&' ? html.substr(at, std::min(kLongestEntity, end - at)).find(';') : kNone;
             const std::string entity = length == kNone ? "" : Entity(html.substr(at + 1, length - 1));
             text += entity.empty() ? html.substr(at, 1) : entity;
             if (!entity.empty()) at += length;
