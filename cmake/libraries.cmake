@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 freetype2 openal libavformat libavcodec libavutil lua5.4-c++ pugixml libcurl zlib libzip libqrencode
+    sdl2 glesv2 freetype2 openal libavformat libavcodec libavutil lua5.4-c++ pugixml libcurl zlib libzstd libzip libqrencode
     libpcre2-8 nettle hogweed stb)
 pkg_check_modules(PACK_LIBS REQUIRED IMPORTED_TARGET librsvg-2.0 cairo pugixml stb lua5.4-c++)
 pkg_check_modules(STANDIN_LIBS REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tools/pack/art/raster.h"
+#include "tools/pack/art/sheet.h"
+#include "tools/pack/step.h"
+
+namespace reef {
+
+/// The index "<stem>.atlas" and the pages "<stem>.<n>.tex" for drawings and their pixels.
+std::vector<PackedAsset> BuildAtlas(const std::string& stem, const std::vector<Drawing>& drawings,
+                                    const std::vector<Raster>& rasters);
+
+}  // namespace reef
