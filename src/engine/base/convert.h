@@ -251,7 +251,9 @@ struct Convert<Ref<T>> {
     static void Describe(Type& type) {
         type.kind = Type::Kind::Handle;
         type.id = &typeid(T);
-        type.accepts = [](Tracked& object) { return dynamic_cast<T*>(&object) != nullptr; };
+        type.accepts = []([[maybe_unused]] Tracked& object) {
+ if constexpr (std::is_same_v<T, Tracked>) {return true;} else {return dynamic_cast<T*>(&object) != nullptr;}
+};
     }
 };
 
@@ -259,6 +261,7 @@ template <std::derived_from<Tracked> T>
 struct Convert<T> : Convert<Ref<T>> {
     static Value To(const T& object) { return Value::OfHandle(&object); }
     static T& From(const Value& value) { return *Convert<Ref<T>>::From(value); }
+    static void Store(T&, const Value& value) { value.Mismatch("something that can be assigned"); }
 };
 
 template <class T>

@@ -57,4 +57,7 @@ private:
     Value Parsed(std::string_view name, const Type& type) const;
 };
 
+/// All the top-level elements of a document: at least one.
+std::vector<XmlNode> ReadXmlElements(std::string_view document, std::string_view fileName);
+
 }  // namespace reef
