@@ -252,8 +252,12 @@ struct Convert<Ref<T>> {
         type.kind = Type::Kind::Handle;
         type.id = &typeid(T);
         type.accepts = []([[maybe_unused]] Tracked& object) {
- if constexpr (std::is_same_v<T, Tracked>) {return true;} else {return dynamic_cast<T*>(&object) != nullptr;}
-};
+            if constexpr (std::is_same_v<T, Tracked>) {
+                return true;
+            } else {
+                return dynamic_cast<T*>(&object) != nullptr;
+            }
+        };
     }
 };
 

@@ -10,8 +10,9 @@
 namespace reef {
 namespace {
 
-constexpr std::array kKindNames{"nothing",  "a flag",   "an integer", "a number", "a text",    "a vector", "a vector",
-                                "a vector", "a colour", "a list",     "a map",    "an object", "a record", "a function"};
+constexpr std::array kKindNames{"nothing",  "a flag",    "an integer", "a number",  "a text",
+                                "a vector", "a vector",  "a vector",   "a colour",  "a list",
+                                "a map",    "an object", "a record",   "a function"};
 
 template <class T>
 const T& Held(const std::shared_ptr<const void>& heap) {

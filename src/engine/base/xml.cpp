@@ -17,7 +17,8 @@ public:
     Reader(std::string_view document, std::string_view fileName)
         : buffer(document), file(std::make_shared<std::string>(fileName)) {
         for (size_t at = buffer.find('\n'); at != buffer.npos; at = buffer.find('\n', at + 1)) lineEnds.push_back(at);
-        const auto result = tree.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_utf8);
+        const auto result =
+            tree.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!result) PlaceOf(result.offset).Refuse(result.description());
     }
 

@@ -7,10 +7,12 @@ namespace reef {
 void Component::Describe(Members<Component>& m) {
     m.Property("enabled", &Component::Enabled, &Component::SetEnabled);
     m.Property("object", &Component::Object);
-    m.Method("CallAfter", +[](Component& self, float seconds, Callback<void()> step) { self.CallAfter(seconds, step); });
-    m.Method("CallEvery", +[](Component& self, float first, float interval, Callback<void()> step) {
-        self.CallEvery(first, interval, step);
-    });
+    m.Method(
+        "CallAfter", +[](Component& self, float seconds, Callback<void()> step) { self.CallAfter(seconds, step); });
+    m.Method(
+        "CallEvery", +[](Component& self, float first, float interval, Callback<void()> step) {
+            self.CallEvery(first, interval, step);
+        });
     m.Method("CancelCalls", &Component::CancelCalls);
 }
 

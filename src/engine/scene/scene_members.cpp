@@ -12,12 +12,17 @@ void SceneObject::Describe(Members<SceneObject>& m) {
     m.Property("path", &Self::Path);
     m.Property("active", &Self::ActiveSelf, &Self::SetActive);
     m.Property("activeInHierarchy", &Self::ActiveInHierarchy);
-    m.Property("parent", &Self::Parent, +[](Self& self, ObjectRef parent) { self.SetParent(parent); });
-    m.Property("children", +[](Self& self) { return self.children; });
+    m.Property(
+        "parent", &Self::Parent, +[](Self& self, ObjectRef parent) { self.SetParent(parent); });
+    m.Property(
+        "children", +[](Self& self) { return self.children; });
     m.Property("siblingIndex", &Self::SiblingIndex, &Self::SetSiblingIndex);
-    m.Property("position", &Self::Position, +[](Self& self, Vec3 world) { self.SetPosition(world); });
-    m.Property("localPosition", &Self::LocalPosition, +[](Self& self, Vec3 local) { self.SetLocalPosition(local); });
-    m.Property("localScale", &Self::LocalScale, +[](Self& self, Vec3 factors) { self.SetLocalScale(factors); });
+    m.Property(
+        "position", &Self::Position, +[](Self& self, Vec3 world) { self.SetPosition(world); });
+    m.Property(
+        "localPosition", &Self::LocalPosition, +[](Self& self, Vec3 local) { self.SetLocalPosition(local); });
+    m.Property(
+        "localScale", &Self::LocalScale, +[](Self& self, Vec3 factors) { self.SetLocalScale(factors); });
     m.Property("localEuler", &Self::LocalEuler, &Self::SetLocalEuler);
     m.Property("localAngle", &Self::LocalAngle, &Self::SetLocalAngle);
     m.Property("anchoredPosition", &Self::AnchoredPosition, &Self::SetAnchoredPosition);
@@ -25,14 +30,18 @@ void SceneObject::Describe(Members<SceneObject>& m) {
     m.Property("sizeDelta", &Self::SizeDelta, &Self::SetSizeDelta);
     m.Property("pivot", &Self::Pivot, &Self::SetPivot);
     m.Method("SetActive", &Self::SetActive);
-    m.Method("SetParent", +[](Self& self, ObjectRef parent, bool keepWorld) {
-        self.SetParent(parent, keepWorld ? Keep::World : Keep::Local);
-    });
+    m.Method(
+        "SetParent", +[](Self& self, ObjectRef parent, bool keepWorld) {
+            self.SetParent(parent, keepWorld ? Keep::World : Keep::Local);
+        });
     m.Method("SetAsLastSibling", &Self::SetAsLastSibling);
-    m.Method("Find", +[](Self& self, std::string_view path) { return self.Find(path); });
+    m.Method(
+        "Find", +[](Self& self, std::string_view path) { return self.Find(path); });
     m.Method("FindDeep", &Self::FindDeep);
-    m.Method("GetComponent", +[](Self& self, std::string_view type) { return self.GetComponent(type); });
-    m.Method("AddComponent", +[](Self& self, std::string_view type) { return self.AddComponent(type); });
+    m.Method(
+        "GetComponent", +[](Self& self, std::string_view type) { return self.GetComponent(type); });
+    m.Method(
+        "AddComponent", +[](Self& self, std::string_view type) { return self.AddComponent(type); });
     m.Method("DestroyChildren", &Self::DestroyChildren);
     m.Method("ToWorld", &Self::ToWorld);
     m.Method("ToLocal", &Self::ToLocal);
@@ -48,10 +57,11 @@ REEF_EXPOSE(World, s) {
     s.Function("Create", &SceneObject::Create);
     s.Function("Clone", &Clone);
     s.Function("KeepAcrossScenes", &World::KeepAcrossScenes);
-    s.Function("Destroy", +[](Ref<Tracked> target, std::optional<float> seconds) {
-        Destroy(target.As<SceneObject>(), seconds.value_or(0));
-        Destroy(target.As<Component>(), seconds.value_or(0));
-    });
+    s.Function(
+        "Destroy", +[](Ref<Tracked> target, std::optional<float> seconds) {
+            Destroy(target.As<SceneObject>(), seconds.value_or(0));
+            Destroy(target.As<Component>(), seconds.value_or(0));
+        });
 }
 
 REEF_EXPOSE(Time, s) {

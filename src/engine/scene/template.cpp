@@ -68,7 +68,8 @@ std::shared_ptr<const Template> Template::Compile(std::string_view xml, std::str
 }
 
 void Template::DropUnused() {
-    while (std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {}
+    while (std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+    }
 }
 
 ObjectRef Template::Instantiate(ObjectRef parent) const {

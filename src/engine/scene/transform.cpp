@@ -46,7 +46,8 @@ void SceneObject::RefreshWorldMatrix() const {
     const Vec3 columns[] = {turn[0] * scale.x, turn[1] * scale.y, turn[2] * scale.z, position};
     if (parent) {
         const Mat4& outer = parent->WorldMatrix();
-        for (int i = 0; i < 4; ++i) world[i] = outer[0] * columns[i].x + outer[1] * columns[i].y + outer[2] * columns[i].z;
+        for (int i = 0; i < 4; ++i)
+            world[i] = outer[0] * columns[i].x + outer[1] * columns[i].y + outer[2] * columns[i].z;
         world[3] += outer[3];
     } else {
         for (int i = 0; i < 4; ++i) world[i] = Vec4(columns[i], i == 3);

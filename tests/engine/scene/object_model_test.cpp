@@ -100,7 +100,8 @@ TEST(ObjectModel, WakesInsideInstantiationAndStartsBeforeTheFirstUpdate) {
     root->GetComponent<Probe>()->word = "filled";
     root->GetComponent<Probe>()->noteFrames = true;
     World::Step(0.05f);
-    EXPECT_THAT(TakeSteps(), ElementsAre("filled start", "filled fixed", "filled fixed", "filled update", "filled late"));
+    EXPECT_THAT(TakeSteps(),
+                ElementsAre("filled start", "filled fixed", "filled fixed", "filled update", "filled late"));
     World::Step(0.01f);
     EXPECT_THAT(TakeSteps(), ElementsAre("filled fixed", "filled update", "filled late"));
 
@@ -127,7 +128,9 @@ TEST(ObjectModel, DestructionWaitsForTheFramesEndAndThenKillsHandles) {
 }
 
 TEST(ObjectModel, UnloadingIsReentrantAndSparesKeptObjects) {
-    Content::MountFiles({{"scenes/next.xml", R"(<Scene><Probe name="n" word="next" other="@m"/><Probe name="m" enabled="false"/></Scene>)"}});
+    Content::MountFiles(
+        {{"scenes/next.xml",
+          R"(<Scene><Probe name="n" word="next" other="@m"/><Probe name="m" enabled="false"/></Scene>)"}});
     const Ref<Probe> kept = Settled(R"(<Probe name="kept" word="kept"/>)");
     World::KeepAcrossScenes(kept->Object());
     const Ref<Probe> old = Settled(R"(<Probe name="old" word="old"/>)");
@@ -225,7 +228,8 @@ TEST(ObjectModel, RectanglesFollowTheirAnchors) {
 
 TEST(Templates, ReferencesAndBindingsLeadIntoTheInstanceAndIntoItsCopy) {
     const Ref<Probe> outside = Settled(R"(<Probe name="outside"/>)");
-    const Ref<Probe> source = Settled(R"x(<Probe name="root" word="root" objects="@list/*" onPoke="@b:Probe.Take(7); Probe.Take">
+    const Ref<Probe> source =
+        Settled(R"x(<Probe name="root" word="root" objects="@list/*" onPoke="@b:Probe.Take(7); Probe.Take">
         <entry count="3" target="@b"/><entry target="@."/>
         <Node name="list"><Each id="a, b" i="1..2"><Probe name="$id" word="$id" at="${i * 40 - 100} 0"/></Each></Node>
     </Probe>)x");
@@ -279,7 +283,8 @@ TEST(Templates, AMistakeIsRefusedWithItsFileAndLine) {
         {"<Node>", "test.xml:2:"},
     };
     for (const auto& [line, message] : cases) {
-        EXPECT_THAT([&] { Make(fmt::format("<Node>\n{}</Node>", line)); }, testing::ThrowsMessage<Error>(HasSubstr(message)));
+        EXPECT_THAT([&] { Make(fmt::format("<Node>\n{}</Node>", line)); },
+                    testing::ThrowsMessage<Error>(HasSubstr(message)));
     }
     EXPECT_EQ(SceneObject::LiveCount(), 0);
 }

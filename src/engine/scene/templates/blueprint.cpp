@@ -64,7 +64,8 @@ private:
         // Keyed by address, and so in the order of the description.
         std::map<const FieldInfo*, std::pair<const XmlNode::Attribute*, std::vector<const XmlNode*>>> written;
         for (const auto& attribute : attributes) written[fieldFor(attribute.name, attribute.place)].first = &attribute;
-        for (const XmlNode& element : elements) written[fieldFor(element.tag, element.place)].second.push_back(&element);
+        for (const XmlNode& element : elements)
+            written[fieldFor(element.tag, element.place)].second.push_back(&element);
 
         std::vector<Recipe> recipes;
         for (const auto& [field, sources] : written) {
@@ -78,7 +79,8 @@ private:
     Recipe FromElements(const FieldInfo& field, const std::vector<const XmlNode*>& elements) {
         if (field.type->kind != Type::Kind::List) return FromElement(*field.type, *elements.back(), field.names);
         std::vector<Recipe> items;
-        for (const XmlNode* element : elements) items.push_back(FromElement(*field.type->element, *element, field.names));
+        for (const XmlNode* element : elements)
+            items.push_back(FromElement(*field.type->element, *element, field.names));
         return ListOf(std::move(items));
     }
 
@@ -117,7 +119,8 @@ private:
             }
             return ListOf(std::move(items));
         }
-        if (!names.empty() && !text.empty()) blueprint.mentions.push_back({std::string(names), std::string(text), place});
+        if (!names.empty() && !text.empty())
+            blueprint.mentions.push_back({std::string(names), std::string(text), place});
         return Constant(ParseValue(type, text));
     }
 

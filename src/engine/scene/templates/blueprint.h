@@ -12,7 +12,7 @@ struct Recipe {
 
     Kind kind = Kind::Constant;
     Value constant;
-    size_t link = 0;                   ///< the index of an object or component of the instance
+    size_t link = 0;  ///< the index of an object or component of the instance
     const Type* record = nullptr;
     std::vector<Recipe> parts;         ///< a list's items or a record's fields
     const FieldInfo* field = nullptr;  ///< where the value goes, unless it is an item

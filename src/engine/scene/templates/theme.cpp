@@ -48,7 +48,8 @@ bool Theme::Add(const XmlNode& element) {
     std::string key = element.Get<std::string>("tag");
     if (isStyle) key = StyleKey(key, element.Get<std::string>("name"));
     const auto [known, added] = (isStyle ? styles : definitions).emplace(key, element);
-    if (!added) element.place.Refuse(fmt::format("\"{}\" is already defined at {}", key, known->second.place.ToString()));
+    if (!added)
+        element.place.Refuse(fmt::format("\"{}\" is already defined at {}", key, known->second.place.ToString()));
     return true;
 }
 

@@ -44,18 +44,25 @@ private:
 
     double Sum() {
         for (double value = Product();;) {
-            if (Take('+')) value += Product();
-            else if (Take('-')) value -= Product();
-            else return value;
+            if (Take('+'))
+                value += Product();
+            else if (Take('-'))
+                value -= Product();
+            else
+                return value;
         }
     }
 
     double Product() {
         for (double value = Factor();;) {
-            if (Take('*')) value *= Factor();
-            else if (Take('/')) value /= Factor();
-            else if (Take('%')) value = std::fmod(value, Factor());
-            else return value;
+            if (Take('*'))
+                value *= Factor();
+            else if (Take('/'))
+                value /= Factor();
+            else if (Take('%'))
+                value = std::fmod(value, Factor());
+            else
+                return value;
         }
     }
 
@@ -136,7 +143,8 @@ void Unroll(const XmlNode& each, std::span<const XmlNode> body, const Variables&
     }
     for (size_t round = 0; !lists.empty() && round < lists[0].size(); ++round) {
         Variables inner = outer;
-        for (size_t i = 0; i < lists.size(); ++i) inner.push_back({each.attributes[i].name, lists[i][round], each.place});
+        for (size_t i = 0; i < lists.size(); ++i)
+            inner.push_back({each.attributes[i].name, lists[i][round], each.place});
         for (XmlNode& element : Substitute(body, inner)) into.push_back(std::move(element));
     }
 }
