@@ -45,7 +45,7 @@ public:
     /// Vertical, in degrees.
     float fieldOfView = 60;
     /// The range of a perspective camera. An orthographic one sees `farClip` both ways.
-    float nearClip = 0.3f, farClip = 2000;
+    float nearClip = 0.3f, farClip = View::kDefaultRange;
     float depth = 0;
     /// One bit for each object layer.
     int cullingMask = -1;

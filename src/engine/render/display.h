@@ -7,7 +7,7 @@
 
 namespace reef {
 
-/// The window and its drawing context; at most one exists. A frame is PollEvents, Input::BeginFrame, the world's
+/// The window and its drawing context; a process opens one, once. A frame is PollEvents, Input::BeginFrame, the world's
 /// updates, DrawScene (draw_scene.h), Present, WaitForNextFrame.
 class Display {
 public:
@@ -37,6 +37,8 @@ public:
     void SetFullScreen(bool fullScreen);
     bool IsFullScreen() const;
     bool IsOffscreen() const;
+    /// Above 1 on a high-DPI screen, where the desktop measures windows in points.
+    Vec2 PixelsPerPoint() const;
     void SetIcon(const Bitmap& icon);
 
     /// What DrawScene last drew; in a real window, call it before Present. `EncodePng` makes a file of it.
@@ -45,6 +47,7 @@ public:
 private:
     struct State;
     void FollowSize();
+    void ReplaceSurface(int width, int height);
 
     std::unique_ptr<State> state;
 };

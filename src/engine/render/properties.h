@@ -15,6 +15,8 @@ class Properties {
 public:
     using Entry = std::variant<Vec4, Mat4, TexturePtr>;
 
+    static inline const Vec4 kNoTiling{1, 1, 0, 0};
+
     void SetFloat(std::string_view name, float value) { Set(name, Vec4(value, 0, 0, 0)); }
     void SetVector(std::string_view name, Vec4 value) { Set(name, value); }
     void SetColor(std::string_view name, Color value) { Set(name, Vec4(value.r, value.g, value.b, value.a)); }

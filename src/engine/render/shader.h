@@ -42,6 +42,7 @@ private:
     struct Variant;
 
     std::string name, source;
+    bool usesLod;
     mutable std::vector<Variant> variants;
 };
 

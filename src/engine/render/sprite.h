@@ -18,6 +18,8 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 struct Sprite {
     /// "<atlas>/<sprite>", or "textures/<name>" for a picture of its own. Null when there is none.
     static SpritePtr Find(std::string_view name);
+    /// Frees the sprites and textures that nobody holds. A change of scene is the time for it.
+    static void ReleaseUnused();
     /// The whole of a texture.
     static SpritePtr FromTexture(TexturePtr texture);
 

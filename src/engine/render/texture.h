@@ -13,9 +13,10 @@ namespace reef {
 /// display; its pixels then leave main memory. Texture coordinates run from (0, 0) at the bottom left to (1, 1).
 class Texture {
 public:
-    /// The packed picture of that name, such as "textures/sea", or null. Shared while anyone holds it.
+    /// The packed picture of that name, such as "textures/sea", or null. It stays loaded until ReleaseUnused.
     static std::shared_ptr<Texture> Find(std::string_view name);
-    static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+    static void ReleaseUnused();
+    static std::shared_ptr<Texture> FromBitmap(const Bitmap& bitmap);
     /// From a downloaded image file; throws when it is not one.
     static std::shared_ptr<Texture> Decode(std::string_view file);
     /// Transparent, to be filled with Update.
@@ -53,7 +54,9 @@ protected:
     Texture(int width, int height);
 
 private:
+    void Store(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> block);
     void Upload() const;
+    void BindAndSetSampling() const;
 
     std::string name;
     int width, height;

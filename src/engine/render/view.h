@@ -11,6 +11,8 @@ struct Ray {
 
 /// How a camera sees the world at one moment. Screen points are pixels from the bottom left.
 struct View {
+    static constexpr float kDefaultRange = 2000;
+
     Mat4 worldToView{1};
     Mat4 worldToClip{1};
     /// Of the surface drawn on, in pixels.
@@ -18,6 +20,8 @@ struct View {
 
     /// What is seen when the scene has no camera: the screen around the origin, 100 UI units to a world unit.
     static View Default();
+    /// The projection of a camera that sees `range` in front of it and behind it.
+    static Mat4 Orthographic(Vec2 halfSize, float range);
 
     /// z is the distance in front of the camera, in both directions.
     Vec3 WorldToScreen(Vec3 world) const;

@@ -1,0 +1,159 @@
+#include "engine/render/gl/batcher.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/device.h"
+#include "engine/render/gl/program.h"
+
+namespace reef::gl {
+namespace {
+
+constexpr uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+const Rect kWholeScreen = DrawState().scissor;
+
+Rect BoundsOf(const Quad& quad) {
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    int behindCamera = 0;
+    for (const ClipVertex& vertex : quad) {
+        const float w = vertex.position.w;
+        behindCamera += w <= 0;
+        const Vec2 point = w == 1 ? Vec2(vertex.position) : Vec2(vertex.position) / w;
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    return behindCamera == 0 ? bounds : behindCamera == 4 ? Rect() : kWholeScreen;
+}
+
+const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+Batcher& Batcher::Shared() {
+    static Batcher batcher;
+    return batcher;
+}
+
+void Batcher::Begin(const View& newView) {
+    view = newView;
+    states.clear();
+    batches.clear();
+    quads.clear();
+    batchOfQuad.clear();
+    inOrder = true;
+    std::memset(lastBatchAt, 0, sizeof lastBatchAt);
+}
+
+void Batcher::Use(const DrawState& state) {
+    if (current < states.size() && states[current] == state) return;
+    current = std::find(states.begin(), states.end(), state) - states.begin();
+    if (current == states.size()) states.push_back(state);
+}
+
+void Batcher::Add(const Quad& quad) {
+    const Rect whole = BoundsOf(quad);
+    const Rect& scissor = states[current].scissor;
+    const Rect bounds{glm::max(whole.min, scissor.min), glm::min(whole.max, scissor.max)};
+    if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) return;
+
+    const uint32_t batch = Place(bounds);
+    inOrder = inOrder && batch + 1 == batches.size();
+    ++batches[batch].count;
+    batchOfQuad.push_back(batch);
+    quads.push_back(quad);
+}
+
+uint32_t Batcher::Place(Rect bounds) {
+    if (batches.size() == 1 && batches[0].state == current) return 0;
+
+    const auto cell = [](float clip) { return std::min(int((clip + 1) * (kGridSide / 2)), kGridSide - 1); };
+    const int left = cell(bounds.min.x), right = cell(bounds.max.x);
+    const int bottom = cell(bounds.min.y), top = cell(bounds.max.y);
+    uint32_t batch = 0;
+    for (int y = bottom; y <= top; ++y)
+        for (int x = left; x <= right; ++x) batch = std::max(batch, lastBatchAt[y][x]);
+
+    while (batch < batches.size() && batches[batch].state != current) ++batch;
+    if (batch == batches.size()) batches.push_back({current});
+    for (int y = bottom; y <= top; ++y)
+        for (int x = left; x <= right; ++x) lastBatchAt[y][x] = batch;
+    return batch;
+}
+
+const std::vector<Quad>& Batcher::GroupByBatch() {
+    uint32_t end = 0;
+    for (Batch& batch : batches) {
+        batch.first = end;
+        end += batch.count;
+    }
+    if (inOrder) return quads;
+
+    grouped.reserve(quads.capacity());
+    grouped.resize(std::max(grouped.size(), quads.size()));
+    for (Batch& batch : batches) batch.count = 0;
+    for (size_t i = 0; i < quads.size(); ++i) {
+        Batch& batch = batches[batchOfQuad[i]];
+        grouped[batch.first + batch.count++] = quads[i];
+    }
+    return grouped;
+}
+
+void Batcher::Upload(const std::vector<Quad>& ordered) {
+    if (!vertexArray) {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(1, &vertexBuffer);
+        glGenBuffers(1, &indexBuffer);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        constexpr GLsizei kStride = sizeof(ClipVertex);
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, kStride, BufferOffset(offsetof(ClipVertex, position)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, BufferOffset(offsetof(ClipVertex, uv)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, BufferOffset(offsetof(ClipVertex, color)));
+        for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+    }
+    glBindVertexArray(vertexArray);
+
+    if (indexedQuads < quads.size()) {
+        indexedQuads = quads.capacity();
+        std::vector<uint32_t> indices;
+        indices.reserve(indexedQuads * std::size(kQuadIndices));
+        for (uint32_t quad = 0; quad < indexedQuads; ++quad)
+            for (const uint32_t corner : kQuadIndices) indices.push_back(quad * 4 + corner);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, quads.size() * sizeof(Quad), ordered.data(), GL_STREAM_DRAW);
+}
+
+void Batcher::Apply(const DrawState& state) const {
+    state.program->Use(view, *state.texture, state.material, state.overrides);
+
+    (state.blend == Blend::Opaque ? glDisable : glEnable)(GL_BLEND);
+    glBlendFunc(state.blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    if (state.scissor == kWholeScreen) return glDisable(GL_SCISSOR_TEST);
+    const glm::ivec2 low(glm::round((state.scissor.min + 1.f) * 0.5f * view.size));
+    const glm::ivec2 high(glm::round((state.scissor.max + 1.f) * 0.5f * view.size));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+void Batcher::Flush() {
+    if (quads.empty()) return;
+    Upload(GroupByBatch());
+    for (const Batch& batch : batches) {
+        Apply(states[batch.state]);
+        glDrawRangeElements(GL_TRIANGLES, batch.first * 4, (batch.first + batch.count) * 4 - 1,
+                            batch.count * std::size(kQuadIndices), GL_UNSIGNED_INT,
+                            BufferOffset(batch.first * sizeof kQuadIndices));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    Stats().drawCalls += batches.size();
+    Stats().quads += quads.size();
+}
+
+}  // namespace reef::gl

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/view.h"
+
+namespace reef::gl {
+
+struct ClipVertex {
+    Vec4 position;
+    Vec2 uv;
+    /// Premultiplied, red in the lowest byte. With no alpha the colour is added to the picture.
+    uint32_t color;
+};
+
+using Quad = std::array<ClipVertex, 4>;
+
+/// All that must be equal for two quads to share a draw call.
+struct DrawState {
+    const Program* program = nullptr;
+    const Texture* texture = nullptr;
+    const Properties* material = nullptr;
+    const Properties* overrides = nullptr;
+    /// Never Additive: that is in the vertices.
+    Blend blend = Blend::Alpha;
+    /// In clip space.
+    Rect scissor{{-1, -1}, {1, 1}};
+
+    bool operator==(const DrawState&) const = default;
+};
+
+/// Gathers quads into few draw calls without changing the picture. A quad joins the earliest batch of its state that is
+/// not drawn before anything that it overlaps; a coarse grid remembers the last batch that touched each part of the
+/// screen. So labels between buttons, or fish from several atlases, cost calls only where they really cover each other.
+class Batcher {
+public:
+    /// Its buffers keep their size from frame to frame.
+    static Batcher& Shared();
+
+    void Begin(const View& view);
+    /// Sets the state of the quads that follow.
+    void Use(const DrawState& state);
+    /// Drops a quad that is off the screen or outside the scissor.
+    void Add(const Quad& quad);
+    /// Draws onto the bound target.
+    void Flush();
+
+private:
+    static constexpr int kGridSide = 32;
+
+    struct Batch {
+        uint32_t state;
+        uint32_t count = 0, first = 0;
+    };
+
+    uint32_t Place(Rect bounds);
+    const std::vector<Quad>& GroupByBatch();
+    void Upload(const std::vector<Quad>& ordered);
+    void Apply(const DrawState& state) const;
+
+    View view;
+    std::vector<DrawState> states;
+    uint32_t current = 0;
+    std::vector<Batch> batches;
+    std::vector<Quad> quads, grouped;
+    std::vector<uint32_t> batchOfQuad;
+    bool inOrder = true;
+    uint32_t lastBatchAt[kGridSide][kGridSide] = {};
+
+    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    size_t indexedQuads = 0;
+};
+
+}  // namespace reef::gl

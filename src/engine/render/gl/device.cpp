@@ -1,0 +1,60 @@
+#include "engine/render/gl/device.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
+
+namespace reef::gl {
+namespace {
+
+int contextsOpened = 0;
+int context = 0;
+const RenderTexture* displayTarget = nullptr;
+RenderStats stats;
+
+}  // namespace
+
+int Context() { return context; }
+
+void OpenContext() {
+    context = ++contextsOpened;
+    glDisable(GL_DITHER);
+}
+
+void CloseContext() {
+    context = 0;
+    stats = {};
+}
+
+void SetDisplayTarget(const RenderTexture* target) { displayTarget = target; }
+
+Vec2 BindTarget(const RenderTexture* target) {
+    if (!target) target = displayTarget;
+    const Vec2 size = target ? Vec2(target->Width(), target->Height()) : Screen::Size();
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
+    glViewport(0, 0, int(size.x), int(size.y));
+    return size;
+}
+
+void Clear(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Bitmap ReadPixels(const RenderTexture* target) {
+    const glm::ivec2 size(BindTarget(target));
+    const size_t stride = size_t(size.x) * 4;
+    Bitmap bitmap{size.x, size.y, std::vector<uint8_t>(stride * size.y)};
+    uint8_t* rows = bitmap.rgba.data();
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(rows + y * stride, rows + (y + 1) * stride, rows + (size.y - 1 - y) * stride);
+    return bitmap;
+}
+
+RenderStats& Stats() { return stats; }
+
+}  // namespace reef::gl

@@ -1,0 +1,155 @@
+#include "engine/render/gl/program.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/base/error.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/shader.h"
+#include "engine/scene/time.h"
+
+namespace reef::gl {
+namespace {
+
+constexpr const char* kVersion = "#version 300 es\nprecision highp float;\n";
+
+// The vertices arrive in clip space, because the batcher needs them there to cull and to merge. The linker drops the
+// world position unless the fragment shader reads it.
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec4 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 _ClipToWorld;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    gl_Position = aPosition;
+    vUv = aUv;
+    vColor = aColor;
+    vWorld = (_ClipToWorld * aPosition).xyz;
+})";
+
+constexpr const char* kFragmentStart = R"(
+uniform sampler2D _MainTex;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+out vec4 oColor;
+#line 1
+)";
+
+constexpr const char* kFragmentEnd = R"(
+void main() {
+    oColor = Shade();
+#if GREY
+    oColor.rgb = vec3(dot(oColor.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
+})";
+
+/// Compiles a stage into the program; returns the compiler's complaints when it fails.
+std::string Attach(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    char log[1024] = "";
+    if (!compiled) glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return log;
+}
+
+template <class T>
+const T* Resolve(std::string_view name, const Properties* material, const Properties* overrides) {
+    const T* value = FindProperty<T>(name, material, overrides);
+    return value ? value : std::get_if<T>(Shader::Globals().Lookup(name));
+}
+
+void SetVector(GLint location, GLenum type, Vec4 value) {
+    switch (type) {
+        case GL_FLOAT: return glUniform1f(location, value.x);
+        case GL_FLOAT_VEC2: return glUniform2fv(location, 1, &value.x);
+        case GL_FLOAT_VEC3: return glUniform3fv(location, 1, &value.x);
+        case GL_FLOAT_VEC4: return glUniform4fv(location, 1, &value.x);
+        default: return glUniform1i(location, int(value.x));
+    }
+}
+
+void SetMatrix(GLint location, const Mat4& value) { glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x); }
+
+}  // namespace
+
+Program::Program(const std::string& defines, const std::string& source)
+    : handle(glCreateProgram()), context(Context()) {
+    std::string complaints = Attach(handle, GL_VERTEX_SHADER, std::string(kVersion) + kVertexShader);
+    complaints += Attach(handle, GL_FRAGMENT_SHADER, kVersion + defines + kFragmentStart + source + kFragmentEnd);
+    glLinkProgram(handle);
+    GLint linked = 0;
+    glGetProgramiv(handle, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[1024] = "";
+        glGetProgramInfoLog(handle, sizeof log, nullptr, log);
+        glDeleteProgram(handle);
+        Fail("{}", complaints.empty() ? log : complaints);
+    }
+    ListUniforms();
+}
+
+Program::~Program() {
+    if (context == Context()) glDeleteProgram(handle);
+}
+
+void Program::ListUniforms() {
+    GLint count = 0;
+    glGetProgramiv(handle, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char buffer[128] = "";
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(handle, i, sizeof buffer, nullptr, &size, &type, buffer);
+        const std::string name = buffer;
+        if (name == "_MainTex") continue;  // stays on texture unit 0
+
+        Source source = name.ends_with("_ST") ? Source::Tiling : Source::Property;
+        if (name == "_Time") source = Source::Time;
+        if (name == "_ScreenParams") source = Source::ScreenParams;
+        if (name == "_MainTex_TexelSize") source = Source::TexelSize;
+        if (name == "_ClipToWorld") source = Source::ClipToWorld;
+        uniforms.push_back({name, source, type, glGetUniformLocation(handle, buffer)});
+    }
+}
+
+void Program::Use(const View& view, const Texture& mainTexture, const Properties* material,
+                  const Properties* overrides) const {
+    glUseProgram(handle);
+    const Vec2 textureSize(mainTexture.Width(), mainTexture.Height());
+    int unit = 0;
+    for (const auto& [name, source, type, location] : uniforms) {
+        if (source == Source::Time) {
+            SetVector(location, type, Vec4(float(Time::Now())));
+        } else if (source == Source::ScreenParams) {
+            SetVector(location, type, {view.size, 1.f / view.size});
+        } else if (source == Source::TexelSize) {
+            SetVector(location, type, {1.f / textureSize, textureSize});
+        } else if (source == Source::ClipToWorld) {
+            SetMatrix(location, glm::inverse(view.worldToClip));
+        } else if (type == GL_SAMPLER_2D) {
+            const TexturePtr* texture = Resolve<TexturePtr>(name, material, overrides);
+            glActiveTexture(GL_TEXTURE0 + ++unit);
+            glBindTexture(GL_TEXTURE_2D, (texture && *texture ? *texture : Texture::White())->Handle());
+            glUniform1i(location, unit);
+        } else if (type == GL_FLOAT_MAT4) {
+            const Mat4* matrix = Resolve<Mat4>(name, material, overrides);
+            SetMatrix(location, matrix ? *matrix : Mat4(1));
+        } else {
+            const Vec4* vector = Resolve<Vec4>(name, material, overrides);
+            SetVector(location, type, vector ? *vector : source == Source::Tiling ? Properties::kNoTiling : Vec4(0));
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, mainTexture.Handle());
+}
+
+}  // namespace reef::gl

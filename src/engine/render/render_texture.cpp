@@ -1,0 +1,79 @@
+#include "engine/render/render_texture.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/batcher.h"
+#include "engine/render/gl/device.h"
+
+namespace reef {
+namespace {
+
+constexpr int kIdleFramesKept = 30;
+
+struct Pooled {
+    RenderTexturePtr texture;
+    int idleFrames = 0;
+};
+
+std::vector<Pooled> pool;
+
+}  // namespace
+
+RenderTexturePtr RenderTexture::Create(int width, int height) {
+    return RenderTexturePtr(new RenderTexture(width, height));
+}
+
+RenderTexturePtr RenderTexture::Temporary(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    for (Pooled& pooled : pool) {
+        if (pooled.texture.use_count() > 1 || pooled.texture->Width() != width || pooled.texture->Height() != height)
+            continue;
+        pooled.idleFrames = 0;
+        return pooled.texture;
+    }
+    return pool.emplace_back(Create(width, height)).texture;
+}
+
+void gl::AgeTemporaries() {
+    for (Pooled& pooled : pool) pooled.idleFrames = pooled.texture.use_count() > 1 ? 0 : pooled.idleFrames + 1;
+    std::erase_if(pool, [](const Pooled& pooled) { return pooled.idleFrames > kIdleFramesKept; });
+}
+
+RenderTexture::~RenderTexture() {
+    if (framebuffer && framebufferContext == gl::Context()) glDeleteFramebuffers(1, &framebuffer);
+}
+
+unsigned RenderTexture::Framebuffer() const {
+    const unsigned texture = Handle();
+    if (!framebuffer) {
+        framebufferContext = gl::Context();
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+    return framebuffer;
+}
+
+Bitmap RenderTexture::Read() const { return gl::ReadPixels(this); }
+
+void Blit(const Texture& source, const RenderTexturePtr& target, const Material* material, int pass) {
+    if (!gl::Context()) return;
+    View view;
+    view.size = gl::BindTarget(target.get());
+    const Shader& shader = material ? *material->shader : *Shader::Default();
+
+    gl::Batcher& batcher = gl::Batcher::Shared();
+    batcher.Begin(view);
+    batcher.Use({.program = &shader.Compiled(pass, false), .texture = &source, .material = material, .blend = Blend::Opaque});
+    constexpr uint32_t kWhite = 0xffffffff;
+    batcher.Add({{{{-1, -1, 0, 1}, {0, 0}, kWhite},
+                  {{-1, 1, 0, 1}, {0, 1}, kWhite},
+                  {{1, 1, 0, 1}, {1, 1}, kWhite},
+                  {{1, -1, 0, 1}, {1, 0}, kWhite}}});
+    batcher.Flush();
+}
+
+}  // namespace reef

@@ -1,0 +1,177 @@
+#include "engine/render/texture.h"
+
+#include <cstring>
+#include <map>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/base/error.h"
+#include "engine/render/gl/device.h"
+#include "engine/resources/content.h"
+
+namespace reef {
+namespace {
+
+/// The start of a packed texture; premultiplied rows follow, the top one first.
+struct PackedHeader {
+    char magic[4];
+    uint32_t width, height;
+    float scale;
+};
+
+constexpr uint32_t kLargestSide = 16384;
+
+std::map<std::string, TexturePtr, std::less<>>& Loaded() {
+    static std::map<std::string, TexturePtr, std::less<>> loaded;
+    return loaded;
+}
+
+size_t ByteCount(int width, int height) { return size_t(width) * height * 4; }
+
+/// Turns a bitmap's pixels into what OpenGL is given: premultiplied, the bottom row first.
+std::vector<uint8_t> ForUpload(const Bitmap& bitmap) {
+    if (bitmap.width < 0 || bitmap.height < 0 || bitmap.rgba.size() != ByteCount(bitmap.width, bitmap.height))
+        Fail("{} bytes are no picture of {}x{}", bitmap.rgba.size(), bitmap.width, bitmap.height);
+    std::vector<uint8_t> pixels(bitmap.rgba.size());
+    uint8_t* to = pixels.data();
+    for (int y = bitmap.height - 1; y >= 0; --y) {
+        const uint8_t* from = bitmap.rgba.data() + ByteCount(bitmap.width, y);
+        for (int x = 0; x < bitmap.width; ++x, from += 4, to += 4) {
+            for (int channel = 0; channel < 3; ++channel) to[channel] = uint8_t((from[channel] * from[3] + 127) / 255);
+            to[3] = from[3];
+        }
+    }
+    return pixels;
+}
+
+bool AllOpaque(std::span<const uint8_t> pixels) {
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        if (pixels[i] != 255) return false;
+    return !pixels.empty();
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height) : width(width), height(height) {
+    if (width < 1 || height < 1 || uint32_t(width) > kLargestSide || uint32_t(height) > kLargestSide)
+        Fail("a texture cannot be {}x{}", width, height);
+}
+
+Texture::~Texture() {
+    if (!handle || context != gl::Context()) return;
+    glDeleteTextures(1, &handle);
+    gl::Stats().liveTextures -= 1;
+    gl::Stats().textureBytes -= ByteCount(width, height);
+}
+
+TexturePtr Texture::Find(std::string_view name) {
+    if (const auto found = Loaded().find(name); found != Loaded().end()) return found->second;
+    const std::string fileName = std::string(name) + ".tex";
+    if (!Content::Exists(fileName)) return nullptr;
+
+    const auto file = Content::Read(fileName);
+    PackedHeader header{};
+    std::memcpy(&header, file.data(), std::min(file.size(), sizeof header));
+    if (!file.starts_with("RTEX") || !(header.scale > 0) || header.width > kLargestSide ||
+        header.height > kLargestSide || file.size() != sizeof header + ByteCount(header.width, header.height))
+        Fail("{} is damaged", fileName);
+
+    TexturePtr texture(new Texture(header.width, header.height));
+    texture->name = name;
+    texture->scale = header.scale;
+    const size_t stride = ByteCount(header.width, 1);
+    texture->pixels.reserve(stride * header.height);
+    const auto* rows = reinterpret_cast<const uint8_t*>(file.data()) + sizeof header;
+    for (size_t y = header.height; y > 0; --y)
+        texture->pixels.insert(texture->pixels.end(), rows + (y - 1) * stride, rows + y * stride);
+    return Loaded()[texture->name] = texture;
+}
+
+void Texture::ReleaseUnused() {
+    std::erase_if(Loaded(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+TexturePtr Texture::FromBitmap(const Bitmap& bitmap) {
+    TexturePtr texture = Blank(bitmap.width, bitmap.height);
+    texture->pixels = ForUpload(bitmap);
+    return texture;
+}
+
+TexturePtr Texture::Decode(std::string_view file) { return FromBitmap(Bitmap::Decode(file)); }
+
+TexturePtr Texture::Blank(int width, int height) { return TexturePtr(new Texture(width, height)); }
+
+const TexturePtr& Texture::White() {
+    static const TexturePtr white = FromBitmap(Bitmap::Filled(1, 1, Color{}));
+    return white;
+}
+
+Rect Texture::Region(int x, int y, int blockWidth, int blockHeight) const {
+    const Vec2 size(width, height);
+    return {Vec2(x, height - y - blockHeight) / size, Vec2(x + blockWidth, height - y) / size};
+}
+
+void Texture::Update(int x, int y, const Bitmap& block) { Store(x, y, block.width, block.height, ForUpload(block)); }
+
+void Texture::UpdateCoverage(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> coverage) {
+    if (blockWidth < 0 || blockHeight < 0 || coverage.size() * 4 != ByteCount(blockWidth, blockHeight))
+        Fail("{} bytes do not cover {}x{}", coverage.size(), blockWidth, blockHeight);
+    std::vector<uint8_t> block;
+    block.reserve(coverage.size() * 4);
+    for (int row = blockHeight - 1; row >= 0; --row)
+        for (const uint8_t alpha : coverage.subspan(size_t(row) * blockWidth, blockWidth))
+            block.insert(block.end(), 4, alpha);
+    Store(x, y, blockWidth, blockHeight, block);
+}
+
+void Texture::Store(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> block) {
+    if (x < 0 || y < 0 || blockWidth > width - x || blockHeight > height - y)
+        Fail("{}x{} pixels at ({}, {}) do not fit a texture of {}x{}", blockWidth, blockHeight, x, y, width, height);
+    if (block.empty()) return;
+    const int bottom = height - y - blockHeight;
+
+    if (handle && context == gl::Context()) {
+        opaque = (opaque || block.size() == ByteCount(width, height)) && AllOpaque(block);
+        glBindTexture(GL_TEXTURE_2D, handle);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, bottom, blockWidth, blockHeight, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+        return;
+    }
+    pixels.resize(ByteCount(width, height));
+    const size_t stride = ByteCount(blockWidth, 1);
+    for (int row = 0; row < blockHeight; ++row)
+        std::memcpy(&pixels[ByteCount(width, bottom + row) + ByteCount(x, 1)], &block[row * stride], stride);
+}
+
+void Texture::SetRepeating(bool repeat) {
+    if (std::exchange(repeating, repeat) != repeat && handle && context == gl::Context()) BindAndSetSampling();
+}
+
+void Texture::BindAndSetSampling() const {
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+unsigned Texture::Handle() const {
+    if (!handle) Upload();
+    if (context != gl::Context()) Fail("a texture cannot outlive its display");
+    return handle;
+}
+
+void Texture::Upload() const {
+    if (!gl::Context()) Fail("a texture cannot be drawn without a display");
+    context = gl::Context();
+    opaque = AllOpaque(pixels);
+    pixels.resize(ByteCount(width, height));
+    glGenTextures(1, &handle);
+    BindAndSetSampling();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    pixels = std::vector<uint8_t>();
+    gl::Stats().liveTextures += 1;
+    gl::Stats().textureBytes += ByteCount(width, height);
+}
+
+}  // namespace reef
