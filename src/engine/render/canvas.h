@@ -13,11 +13,12 @@ class Camera;
 class Canvas final : public DrawNode {
 public:
     static void Describe(Members<Canvas>& m);
+    ~Canvas() override;
 
     /// The nearest canvas on or above the object, or null.
     static Canvas* Above(const SceneObject& object);
 
-    bool IsRoot() const;
+    bool IsRoot() const { return !Outer(); }
     Canvas& Root();
     /// The camera that draws it (the root's `camera`, else the main one) or null, and what that camera sees.
     Camera* DrawnBy();
@@ -43,8 +44,11 @@ public:
     Ref<Camera> camera;
 
 private:
-    void OnEnable() override { Fit(); }
-    void Update() override { Fit(); }
+    friend class DrawList;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    Canvas* Outer() const;
     const Canvas& SortingSource() const;
 
     SortingLayer sortingLayer = SortingLayer::Default;

@@ -10,6 +10,7 @@
 
 namespace reef {
 
+class Camera;
 class Canvas;
 class Renderer;
 
@@ -25,6 +26,8 @@ struct DrawScope {
     /// The nearest canvas, and the nearest that has a place of its own in the order (a root or an override).
     Canvas* canvas = nullptr;
     Canvas* sortingCanvas = nullptr;
+    /// The one camera that draws the widgets here; null leaves it to the cameras' masks.
+    const Camera* camera = nullptr;
     float alpha = 1;
     bool blocksRaycasts = true;
     bool interactable = true;
@@ -35,8 +38,6 @@ struct DrawScope {
 struct DrawItem {
     Renderer* renderer = nullptr;
     DrawScope scope;
-    /// Items are drawn by rising key; equal keys in tree order.
-    uint64_t key = 0;
 };
 
 /// A component that takes part in drawing: a renderer, or something that changes the scope of those below it.

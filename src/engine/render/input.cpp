@@ -44,8 +44,9 @@ void Take(InputEvent& event) {
 }
 
 bool KeyDid(Kind kind, Key key) {
-    return std::any_of(events.begin(), events.end(),
-                       [&](const InputEvent& event) { return event.kind == kind && event.key == key && !event.repeat; });
+    return std::any_of(events.begin(), events.end(), [&](const InputEvent& event) {
+        return event.kind == kind && event.key == key && !event.repeat;
+    });
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include <pugixml.hpp>
 
 #include "engine/base/error.h"
-#include "engine/resources/content.h"
+#include "engine/render/asset_cache.h"
 
 namespace reef {
 namespace {
 
-std::map<std::string, MaterialPtr, std::less<>> materials;
+AssetCache<MaterialPtr> materials;
 
 const std::map<std::string_view, std::string_view> kBuiltIn = {
     {"default", "<Material/>"},
@@ -29,7 +29,8 @@ Blend ParseBlend(std::string_view text) {
 
 Vec4 ParseColor(std::string_view text) {
     uint32_t bits = 0;
-    if ((text.size() != 7 && text.size() != 9) || std::from_chars(text.begin() + 1, text.end(), bits, 16).ptr != text.end())
+    if ((text.size() != 7 && text.size() != 9) ||
+        std::from_chars(text.begin() + 1, text.end(), bits, 16).ptr != text.end())
         Fail("\"{}\" is no colour", text);
     if (text.size() == 7) bits = bits << 8 | 0xff;
     return Vec4(bits >> 24, bits >> 16 & 0xff, bits >> 8 & 0xff, bits & 0xff) / 255.f;
@@ -68,18 +69,16 @@ void Apply(Material& material, std::string_view key, std::string_view text) {
     }
 }
 
+MaterialPtr Load(std::string_view name) {
+    if (const auto builtIn = kBuiltIn.find(name); builtIn != kBuiltIn.end())
+        return Material::Parse(name, builtIn->second);
+    const std::optional<std::string> xml = Content::Read(fmt::format("materials/{}.xml", name));
+    return xml ? Material::Parse(name, *xml) : nullptr;
+}
+
 }  // namespace
 
-MaterialPtr Material::Find(std::string_view name) {
-    if (const auto found = materials.find(name); found != materials.end()) return found->second;
-    MaterialPtr material;
-    if (const auto builtIn = kBuiltIn.find(name); builtIn != kBuiltIn.end())
-        material = Parse(name, builtIn->second);
-    else if (const std::string fileName = fmt::format("materials/{}.xml", name); Content::Exists(fileName))
-        material = Parse(name, Content::Read(fileName));
-    if (material) materials.emplace(name, material);
-    return material;
-}
+MaterialPtr Material::Find(std::string_view name) { return materials.Get(name, Load); }
 
 MaterialPtr Material::Parse(std::string_view name, std::string_view xml) {
     auto material = std::make_shared<Material>();

@@ -18,6 +18,8 @@ using MaterialPtr = std::shared_ptr<Material>;
 /// none.
 class Material : public Properties {
 public:
+    static constexpr const char* kAssetKind = "material";
+
     /// content/materials/<name>.xml, shared by all who ask; "default", "additive" and "grey" are built in. Null when
     /// there is none; throws when the file is faulty.
     static MaterialPtr Find(std::string_view name);

@@ -67,7 +67,8 @@ void Blit(const Texture& source, const RenderTexturePtr& target, const Material*
 
     gl::Batcher& batcher = gl::Batcher::Shared();
     batcher.Begin(view);
-    batcher.Use({.program = &shader.Compiled(pass, false), .texture = &source, .material = material, .blend = Blend::Opaque});
+    batcher.Use(
+        {.program = &shader.Compiled(pass, false), .texture = &source, .material = material, .blend = Blend::Opaque});
     constexpr uint32_t kWhite = 0xffffffff;
     batcher.Add({{{{-1, -1, 0, 1}, {0, 0}, kWhite},
                   {{-1, 1, 0, 1}, {0, 1}, kWhite},

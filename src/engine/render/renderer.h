@@ -31,7 +31,7 @@ public:
 
     /// Null is the default material. Changing it changes every renderer that shares it.
     const MaterialPtr& SharedMaterial() const { return material; }
-    void SetMaterial(MaterialPtr shared) { material = std::move(shared); }
+    void SetMaterial(MaterialPtr shared);
     /// A copy that this renderer alone uses, made when the material is shared.
     Material& OwnMaterial();
 
@@ -49,7 +49,7 @@ private:
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
     MaterialPtr material;
-    const Material* ownMaterial = nullptr;
+    bool ownsMaterial = false;
     std::unique_ptr<Properties> overrides;
 };
 

@@ -1,11 +1,9 @@
 #include "engine/render/shader.h"
 
-#include <map>
-
 #include "engine/base/error.h"
+#include "engine/render/asset_cache.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/program.h"
-#include "engine/resources/content.h"
 
 namespace reef {
 namespace {
@@ -16,16 +14,20 @@ constexpr std::string_view kNameLine = "// name: ";
 
 int maximumLod = 300;
 
-std::map<std::string, ShaderPtr, std::less<>> shaders;
+AssetCache<ShaderPtr> shaders;
 
-/// Enters the file's shader under the file's name and under its own.
-void Load(const std::string& fileName) {
-    const std::string stem = fileName.substr(kFolder.size(), fileName.size() - kFolder.size() - kExtension.size());
-    if (shaders.contains(stem)) return;
-    const std::string source(Content::Read(fileName));
-    const std::string name =
-        source.starts_with(kNameLine) ? source.substr(kNameLine.size(), source.find('\n') - kNameLine.size()) : stem;
-    shaders[stem] = shaders[name] = std::make_shared<Shader>(name, source);
+ShaderPtr Load(std::string_view wanted) {
+    for (const std::string& fileName : Content::List(kFolder)) {
+        if (!fileName.ends_with(kExtension)) continue;
+        const std::string stem = fileName.substr(kFolder.size(), fileName.size() - kFolder.size() - kExtension.size());
+        const std::string source = Content::Read(fileName).value_or("");
+        const std::string name = source.starts_with(kNameLine)
+                                     ? source.substr(kNameLine.size(), source.find('\n') - kNameLine.size())
+                                     : stem;
+        if (wanted == stem) return std::make_shared<Shader>(name, source);
+        if (wanted == name) return Shader::Find(stem);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -44,12 +46,7 @@ Shader::Shader(std::string name, std::string source)
 Shader::~Shader() = default;
 
 ShaderPtr Shader::Find(std::string_view name) {
-    if (name == Default()->Name()) return Default();
-    if (!shaders.contains(name))
-        for (const std::string& fileName : Content::List(kFolder))
-            if (fileName.ends_with(kExtension)) Load(fileName);
-    const auto found = shaders.find(name);
-    return found == shaders.end() ? nullptr : found->second;
+    return name == Default()->Name() ? Default() : shaders.Get(name, Load);
 }
 
 const ShaderPtr& Shader::Default() {
@@ -79,7 +76,8 @@ gl::Program& Shader::Compiled(int pass, bool grey) const {
     if (!gl::Context()) Fail("a shader cannot be compiled without a display");
     Variant& variant = variants.emplace_back(Variant{pass, grey, lod});
     Guard(fmt::format("shader \"{}\", pass {}", name, pass), [&] {
-        const std::string defines = fmt::format("#define PASS {}\n#define GREY {:d}\n#define LOD {}\n", pass, grey, lod);
+        const std::string defines =
+            fmt::format("#define PASS {}\n#define GREY {:d}\n#define LOD {}\n", pass, grey, lod);
         variant.program = std::make_unique<gl::Program>(defines, source);
     });
     return Compiled(pass, grey);

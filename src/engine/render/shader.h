@@ -19,6 +19,8 @@ using ShaderPtr = std::shared_ptr<const Shader>;
 /// A fragment shader from content/shaders, compiled pass by pass when first drawn with (see docs/rendering.md).
 class Shader {
 public:
+    static constexpr const char* kAssetKind = "shader";
+
     /// By the file's name, or by the name that the file's "// name:" line gives. Null when there is none.
     static ShaderPtr Find(std::string_view name);
     /// Texture times colour.

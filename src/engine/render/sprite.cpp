@@ -4,20 +4,37 @@
 #include <map>
 
 #include "engine/base/error.h"
-#include "engine/resources/content.h"
+#include "engine/render/asset_cache.h"
 
 namespace reef {
 namespace {
 
 /// The columns that follow a sprite's name in an atlas index. Lengths are pixels, and y counts from the top.
-enum Column { kPage, kX, kY, kWidth, kHeight, kTrimX, kTrimY, kFullWidth, kFullHeight, kScale, kPivotX, kPivotY,
-              kBorderLeft, kBorderTop, kBorderRight, kBorderBottom, kColumns };
+enum Column {
+    kPage,
+    kX,
+    kY,
+    kWidth,
+    kHeight,
+    kTrimX,
+    kTrimY,
+    kFullWidth,
+    kFullHeight,
+    kScale,
+    kPivotX,
+    kPivotY,
+    kBorderLeft,
+    kBorderTop,
+    kBorderRight,
+    kBorderBottom,
+    kColumns
+};
 
 using Row = std::array<float, kColumns>;
 using Index = std::map<std::string, Row, std::less<>>;
 
-std::map<std::string, SpritePtr, std::less<>> sprites;
-std::map<std::string, Index, std::less<>> indexes;
+AssetCache<SpritePtr> sprites;
+AssetCache<std::shared_ptr<const Index>> indexes;
 
 std::string_view TakeUpTo(std::string_view& text, char separator) {
     const std::string_view taken = text.substr(0, text.find(separator));
@@ -39,24 +56,22 @@ Index ParseIndex(std::string_view text, std::string_view fileName) {
     return index;
 }
 
-const Row* FindRow(std::string_view atlas, std::string_view sprite) {
-    auto index = indexes.find(atlas);
-    if (index == indexes.end()) {
-        const std::string fileName = fmt::format("atlas/{}.atlas", atlas);
-        if (!Content::Exists(fileName)) return nullptr;
-        index = indexes.emplace(atlas, ParseIndex(Content::Read(fileName), fileName)).first;
-    }
-    const auto row = index->second.find(sprite);
-    return row == index->second.end() ? nullptr : &row->second;
+std::shared_ptr<const Index> LoadIndex(std::string_view atlas) {
+    const std::string fileName = fmt::format("atlas/{}.atlas", atlas);
+    const std::optional<std::string> text = Content::Read(fileName);
+    return text ? std::make_shared<Index>(ParseIndex(*text, fileName)) : nullptr;
 }
 
-SpritePtr LoadFromAtlas(std::string_view name) {
+SpritePtr Load(std::string_view name) {
+    if (name.starts_with("textures/")) return Sprite::FromTexture(Texture::Find(name));
     const size_t slash = name.rfind('/');
     if (slash == name.npos) return nullptr;
     const std::string_view atlas = name.substr(0, slash);
-    const Row* found = FindRow(atlas, name.substr(slash + 1));
-    if (!found) return nullptr;
-    const Row& row = *found;
+    const auto index = indexes.Get(atlas, LoadIndex);
+    if (!index) return nullptr;
+    const auto found = index->find(name.substr(slash + 1));
+    if (found == index->end()) return nullptr;
+    const Row& row = found->second;
 
     Sprite sprite;
     sprite.name = name;
@@ -74,12 +89,7 @@ SpritePtr LoadFromAtlas(std::string_view name) {
 
 }  // namespace
 
-SpritePtr Sprite::Find(std::string_view name) {
-    if (const auto found = sprites.find(name); found != sprites.end()) return found->second;
-    SpritePtr sprite = name.starts_with("textures/") ? FromTexture(Texture::Find(name)) : LoadFromAtlas(name);
-    if (sprite) sprites.emplace(name, sprite);
-    return sprite;
-}
+SpritePtr Sprite::Find(std::string_view name) { return sprites.Get(name, Load); }
 
 SpritePtr Sprite::FromTexture(TexturePtr texture) {
     if (!texture) return nullptr;
@@ -88,8 +98,7 @@ SpritePtr Sprite::FromTexture(TexturePtr texture) {
 }
 
 void Sprite::ReleaseUnused() {
-    std::erase_if(sprites, [](const auto& entry) { return entry.second.use_count() == 1; });
-    indexes.clear();
+    sprites.ReleaseUnused();
     Texture::ReleaseUnused();
 }
 

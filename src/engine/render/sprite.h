@@ -16,6 +16,8 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 
 /// A named part of a texture.
 struct Sprite {
+    static constexpr const char* kAssetKind = "sprite";
+
     /// "<atlas>/<sprite>", or "textures/<name>" for a picture of its own. Null when there is none.
     static SpritePtr Find(std::string_view name);
     /// Frees the sprites and textures that nobody holds. A change of scene is the time for it.

@@ -19,7 +19,8 @@ public:
     Color color;
     bool flipX = false, flipY = false;
     bool additive = false;
-    /// When not zero, the sprite is stretched to this size in world units, sliced if it has a border.
+    /// When not zero, the sprite is stretched to this size in world units, sliced if it has a border. With no
+    /// sprite, a rectangle of that size is filled with the material alone.
     Vec2 drawSize{0};
 };
 

@@ -1,14 +1,13 @@
 #include "engine/render/texture.h"
 
 #include <cstring>
-#include <map>
 #include <utility>
 
 #include <GLES3/gl3.h>
 
 #include "engine/base/error.h"
+#include "engine/render/asset_cache.h"
 #include "engine/render/gl/device.h"
-#include "engine/resources/content.h"
 
 namespace reef {
 namespace {
@@ -22,10 +21,7 @@ struct PackedHeader {
 
 constexpr uint32_t kLargestSide = 16384;
 
-std::map<std::string, TexturePtr, std::less<>>& Loaded() {
-    static std::map<std::string, TexturePtr, std::less<>> loaded;
-    return loaded;
-}
+AssetCache<TexturePtr> textures;
 
 size_t ByteCount(int width, int height) { return size_t(width) * height * 4; }
 
@@ -65,12 +61,16 @@ Texture::~Texture() {
     gl::Stats().textureBytes -= ByteCount(width, height);
 }
 
-TexturePtr Texture::Find(std::string_view name) {
-    if (const auto found = Loaded().find(name); found != Loaded().end()) return found->second;
-    const std::string fileName = std::string(name) + ".tex";
-    if (!Content::Exists(fileName)) return nullptr;
+TexturePtr Texture::Find(std::string_view name) { return textures.Get(name, Load); }
 
-    const auto file = Content::Read(fileName);
+void Texture::ReleaseUnused() { textures.ReleaseUnused(); }
+
+TexturePtr Texture::Load(std::string_view name) {
+    const std::string fileName = std::string(name) + ".tex";
+    const std::optional<std::string> content = Content::Read(fileName);
+    if (!content) return nullptr;
+
+    const std::string& file = *content;
     PackedHeader header{};
     std::memcpy(&header, file.data(), std::min(file.size(), sizeof header));
     if (!file.starts_with("RTEX") || !(header.scale > 0) || header.width > kLargestSide ||
@@ -85,11 +85,7 @@ TexturePtr Texture::Find(std::string_view name) {
     const auto* rows = reinterpret_cast<const uint8_t*>(file.data()) + sizeof header;
     for (size_t y = header.height; y > 0; --y)
         texture->pixels.insert(texture->pixels.end(), rows + (y - 1) * stride, rows + y * stride);
-    return Loaded()[texture->name] = texture;
-}
-
-void Texture::ReleaseUnused() {
-    std::erase_if(Loaded(), [](const auto& entry) { return entry.second.use_count() == 1; });
+    return texture;
 }
 
 TexturePtr Texture::FromBitmap(const Bitmap& bitmap) {

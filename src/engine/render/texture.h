@@ -13,6 +13,8 @@ namespace reef {
 /// display; its pixels then leave main memory. Texture coordinates run from (0, 0) at the bottom left to (1, 1).
 class Texture {
 public:
+    static constexpr const char* kAssetKind = "texture";
+
     /// The packed picture of that name, such as "textures/sea", or null. It stays loaded until ReleaseUnused.
     static std::shared_ptr<Texture> Find(std::string_view name);
     static void ReleaseUnused();
@@ -54,6 +56,7 @@ protected:
     Texture(int width, int height);
 
 private:
+    static std::shared_ptr<Texture> Load(std::string_view name);
     void Store(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> block);
     void Upload() const;
     void BindAndSetSampling() const;

@@ -1,0 +1,125 @@
+#include "bench/bare_loop.h"
+
+#include <cstddef>
+#include <random>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/device.h"
+#include "engine/render/screen.h"
+
+namespace reef::bench {
+namespace {
+
+const Vec2 kHalfScreen(Screen::kDesignWidth / 2, Screen::kDesignHeight / 2);
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+out vec2 vUv;
+out vec4 vColor;
+void main() { gl_Position = vec4(position, 0, 1); vUv = uv; vColor = color; })";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 result;
+void main() { result = texture(picture, vUv) * vColor; })";
+
+void Attach(GLuint program, GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+}
+
+}  // namespace
+
+Swarm::Swarm(int count) {
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> spread(-1, 1);
+    for (int i = 0; i < count; ++i) {
+        points.push_back(Vec2{spread(random), spread(random)} * kHalfScreen);
+        velocities.push_back(Vec2{spread(random), spread(random)} * 3.f);
+    }
+}
+
+void Swarm::Advance() {
+    for (size_t i = 0; i < points.size(); ++i) {
+        points[i] += velocities[i];
+        for (int axis = 0; axis < 2; ++axis)
+            if (std::abs(points[i][axis]) > kHalfScreen[axis]) velocities[i][axis] *= -1;
+    }
+}
+
+Bitmap Disc(int side, Color color) {
+    Bitmap disc = Bitmap::Filled(side, side, color);
+    const float radius = side / 2.f;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            disc.Set(x, y, color.WithAlpha(Clamp01(radius - glm::length(Vec2(x, y) + 0.5f - radius))));
+    return disc;
+}
+
+BareLoop::BareLoop(int sprites, float spritePixels, bool background)
+    : swarm(sprites), spritePixels(spritePixels), background(background), program(glCreateProgram()) {
+    Attach(program, GL_VERTEX_SHADER, kVertexShader);
+    Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    glLinkProgram(program);
+
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureSide, kTextureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 Disc(kTextureSide, {1, 0.8f, 0.2f}).rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+
+    std::vector<uint32_t> indices;
+    for (int quad = 0; quad <= sprites; ++quad)
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
+    GLuint indexBuffer = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), reinterpret_cast<void*>(offsetof(Corner, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner),
+                          reinterpret_cast<void*>(offsetof(Corner, color)));
+    for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+}
+
+void BareLoop::AddQuad(Vec2 centre, Vec2 halfSize, Rect uv) {
+    constexpr uint32_t kWhite = 0xffffffff;
+    const Vec2 low = (centre - halfSize) / kHalfScreen, high = (centre + halfSize) / kHalfScreen;
+    corners.push_back({low, uv.min, kWhite});
+    corners.push_back({{low.x, high.y}, {uv.min.x, uv.max.y}, kWhite});
+    corners.push_back({high, uv.max, kWhite});
+    corners.push_back({{high.x, low.y}, {uv.max.x, uv.min.y}, kWhite});
+}
+
+void BareLoop::Frame() {
+    swarm.Advance();
+    corners.clear();
+    if (background) AddQuad(Vec2(0), kHalfScreen, {Vec2(0.25f), Vec2(0.75f)});
+    for (const Vec2& point : swarm.Points()) AddQuad(point, Vec2(spritePixels / 2), {Vec2(0), Vec2(1)});
+
+    gl::BindTarget(nullptr);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(program);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Corner), corners.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(corners.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+    glFinish();
+}
+
+}  // namespace reef::bench

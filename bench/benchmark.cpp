@@ -1,0 +1,63 @@
+#include "bench/benchmark.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+
+namespace reef::bench {
+namespace {
+
+constexpr int kWarmUpRounds = 5;
+
+std::vector<const Benchmark*>& Registered() {
+    static std::vector<const Benchmark*> benchmarks;
+    return benchmarks;
+}
+
+std::vector<std::string_view> wanted;
+
+}  // namespace
+
+Benchmark::Benchmark(std::vector<std::string_view> figures, void (*measure)())
+    : figures(std::move(figures)), measure(measure) {
+    Registered().push_back(this);
+}
+
+const std::vector<const Benchmark*>& Benchmark::All() { return Registered(); }
+
+void ReportOnly(std::vector<std::string_view> figures) { wanted = std::move(figures); }
+
+void Report(std::string_view figure, double value) {
+    if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), figure) == wanted.end()) return;
+    fmt::print("{} {:.4g}\n", figure, value);
+    std::fflush(stdout);
+}
+
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+Comparison Compare(const std::function<void()>& ours, const std::function<void()>& bare, int rounds) {
+    std::vector<double> ourTimes, bareTimes;
+    for (int round = -kWarmUpRounds; round < rounds; ++round) {
+        const double ourTime = SecondsOf(ours), bareTime = SecondsOf(bare);
+        if (round < 0) continue;
+        ourTimes.push_back(ourTime);
+        bareTimes.push_back(bareTime);
+    }
+    const Comparison result{Median(ourTimes), Median(bareTimes)};
+    Log::Info("ours {:.2f} ms, bare {:.2f} ms", result.ours * 1000, result.bare * 1000);
+    return result;
+}
+
+}  // namespace reef::bench

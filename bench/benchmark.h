@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace reef::bench {
+
+/// A measurement that gives one or more figures. Define it at namespace scope in a file of its own:
+/// `const Benchmark kDecode{{"decode_vs_bare"}, MeasureDecode};` Each runs in a fresh process.
+struct Benchmark {
+    Benchmark(std::vector<std::string_view> figures, void (*measure)());
+
+    static const std::vector<const Benchmark*>& All();
+
+    std::vector<std::string_view> figures;
+    void (*measure)();
+};
+
+/// Prints one figure, unless the command line asked for others.
+void Report(std::string_view figure, double value);
+void ReportOnly(std::vector<std::string_view> figures);
+
+double SecondsOf(const std::function<void()>& work);
+double Median(std::vector<double> values);
+
+struct Comparison {
+    /// Median seconds of one round.
+    double ours = 0, bare = 0;
+
+    double Ratio() const { return ours / bare; }
+};
+
+/// Times the two in turn, after a warm-up, so that whatever else the machine does weighs on both alike.
+Comparison Compare(const std::function<void()>& ours, const std::function<void()>& bare, int rounds);
+
+/// How often `work` calls operator new on this thread, the graphics driver's calls aside.
+int AllocationsOf(const std::function<void()>& work);
+
+}  // namespace reef::bench

@@ -1,0 +1,123 @@
+#include "engine/render/painter.h"
+
+#include "engine/base/error.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace reef {
+namespace {
+
+constexpr uint32_t kFullAlpha = 0xff000000;
+
+/// The part of the screen, in clip space, that shows a rectangle of the world at depth z.
+Rect ScissorOf(const Rect& world, float z, const View& view) {
+    const auto project = [&](Vec2 point) {
+        const Vec4 clip = view.worldToClip * Vec4(point, z, 1);
+        return glm::clamp(Vec2(clip) / clip.w, -1.f, 1.f);
+    };
+    const Vec2 a = project(world.min), b = project(world.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+}  // namespace
+
+Painter::Painter(gl::Batcher& batcher, const View& view) : batcher(batcher), view(view) {}
+
+void Painter::Paint(const DrawItem& item, const Material* replacement, int shaderPass) {
+    Renderer& renderer = *item.renderer;
+    const Mat4& toWorld = renderer.Object().WorldMatrix();
+    material = replacement ? replacement : renderer.SharedMaterial().get();
+    overrides = renderer.OverridesIfAny();
+    shader = material && material->shader ? material->shader.get() : Shader::Default().get();
+    pass = shaderPass;
+    blend = material ? material->blend : Blend::Alpha;
+    baseTint = Color{}.WithAlpha(item.scope.alpha);
+    tiling = Properties::kNoTiling;
+    fallbackTexture = Texture::White().get();
+
+    if (material || overrides) {
+        if (const Vec4* tint = gl::FindProperty<Vec4>("_Color", material, overrides))
+            baseTint = baseTint * Color{tint->r, tint->g, tint->b, tint->a};
+        if (const Vec4* found = gl::FindProperty<Vec4>("_MainTex_ST", material, overrides)) tiling = *found;
+        if (const auto* texture = gl::FindProperty<TexturePtr>("_MainTex", material, overrides); texture && *texture)
+            fallbackTexture = texture->get();
+    }
+    const bool clipped = item.scope.clip && renderer.SortsByCanvas();
+    state.scissor = clipped ? ScissorOf(*item.scope.clip, toWorld[3].z, view) : gl::DrawState().scissor;
+    state.texture = fallbackTexture;
+    SetGrey(false);
+    SetSpace(toWorld);
+    renderer.Draw(*this);
+}
+
+void Painter::SetTexture(const Texture* texture) { state.texture = texture ? texture : fallbackTexture; }
+
+void Painter::SetGrey(bool grey) {
+    state.program = &shader->Compiled(pass, grey || (material && material->grey));
+    // Materials that differ only in what goes into the vertices must not split a batch.
+    state.material = state.program->HasUniforms() ? material : nullptr;
+    state.overrides = state.program->HasUniforms() ? overrides : nullptr;
+}
+
+void Painter::SetSpace(const Mat4& toWorld) { toClip = view.worldToClip * toWorld; }
+
+uint32_t Painter::Pack(Color color) const {
+    color = color * baseTint;
+    const float alpha = Clamp01(color.a) * 255;
+    const auto byte = [&](float channel) { return uint32_t(std::max(0.f, Clamp01(channel) * alpha + 0.5f)); };
+    return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | (blend == Blend::Additive ? 0 : byte(1) << 24);
+}
+
+void Painter::Submit(const gl::Quad& quad) {
+    if ((quad[0].color | quad[1].color | quad[2].color | quad[3].color) == 0) return;
+    state.blend = blend == Blend::Additive ? Blend::Alpha : blend;
+    // Blending reads every pixel that it writes; a backdrop can do without. Plain colours stay in their shared batch.
+    if (state.texture->IsOpaque() && blend == Blend::Alpha && state.texture != Texture::White().get() &&
+        (quad[0].color & quad[1].color & quad[2].color & quad[3].color) >= kFullAlpha &&
+        shader == Shader::Default().get())
+        state.blend = Blend::Opaque;
+    batcher.Use(state);
+    batcher.Add(quad);
+}
+
+void Painter::Quad(const Rect& rect, const Rect& uv, Color color) {
+    const uint32_t packed = Pack(color);
+    const Vec4 left = toClip[0] * rect.min.x + toClip[3], right = toClip[0] * rect.max.x + toClip[3];
+    const Vec4 bottom = toClip[1] * rect.min.y, top = toClip[1] * rect.max.y;
+    const Vec2 low = Tiled(uv.min), high = Tiled(uv.max);
+    Submit({{{left + bottom, low, packed},
+             {left + top, {low.x, high.y}, packed},
+             {right + top, high, packed},
+             {right + bottom, {high.x, low.y}, packed}}});
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
+    SetTexture(sprite.texture.get());
+    Quad(sprite.Visible(rect), sprite.uv, color);
+}
+
+void Painter::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d, Color tint) {
+    const uint32_t first = Pack(a.color * tint);
+    const auto project = [&](const Vertex& vertex) {
+        return gl::ClipVertex{toClip * Vec4(vertex.position, 1), Tiled(vertex.uv),
+                              vertex.color == a.color ? first : Pack(vertex.color * tint)};
+    };
+    Submit({project(a), project(b), project(c), project(d)});
+}
+
+void Painter::Quads(std::span<const Vertex> vertices, Color tint) {
+    for (size_t i = 0; i + 4 <= vertices.size(); i += 4)
+        AddQuad(vertices[i], vertices[i + 1], vertices[i + 2], vertices[i + 3], tint);
+}
+
+void Painter::Triangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, Color tint) {
+    const auto corner = [&](size_t i) -> const Vertex& {
+        if (indices[i] >= vertices.size()) Fail("a triangle names vertex {} of {}", indices[i], vertices.size());
+        return vertices[indices[i]];
+    };
+    for (size_t i = 0; i + 3 <= indices.size(); i += 3)
+        AddQuad(corner(i), corner(i + 1), corner(i + 2), corner(i + 2), tint);
+}
+
+}  // namespace reef
