@@ -1,0 +1,76 @@
+#include "core/global.h"
+
+#include "battle/engine/position.h"
+#include "config/config.h"
+#include "config/fish_type.h"
+#include "config/texts.h"
+#include "core/actions/action_manager.h"
+#include "core/analytics/bi.h"
+#include "core/audio/audio.h"
+#include "core/events/event_center.h"
+#include "core/fps.h"
+#include "engine/io/system_info.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/control.h"
+#include "engine/widgets/text.h"
+#include "net/handler.h"
+#include "net/net_center.h"
+
+namespace reef::Global {
+namespace {
+
+constexpr int kFramesPerSecond = 40;
+constexpr int64_t kBytesPerMegabyte = 1 << 20;
+
+class FramePump final : public Component {
+    // In this order, an action that a reply or an event starts begins in the same frame.
+    void Update() override {
+        NetCenter::Update();
+        EventCenter::Update();
+        GActionManager::inst.Update();
+    }
+};
+
+void Init() {
+    // TODO(platform): set Certificate's nextCheckTime to its checkInterval plus the whole seconds of Time::Now()
+    Screen::SetTargetFrameRate(kFramesPerSecond);
+    Text::SetTranslator(&Config::Str);
+    Control::SetSoundPlayer([](const std::string& name) { Audio::PlayEffect(name); });
+    SystemLanguage = SystemInfo::Language();
+    // TODO(platform): keep Framework4Vexa's bridge as sdkInterface
+}
+
+}  // namespace
+
+ObjectRef Inst() {
+    static ObjectRef inst;
+    if (inst) return inst;
+    inst = SceneObject::Create("Global");
+    inst->AddComponent<FramePump>();
+    Init();
+    World::KeepAcrossScenes(*inst);
+    // TODO(ui shell): add the UI component here
+    inst->AddComponent<FPS>();
+    // TODO(sorting): add the SortingNodeManager component here
+    return inst;
+}
+
+void StartGame() {
+    Inst();
+    Position::Init();
+    LoadConfig();
+    Handler::Init();
+    const int64_t freeBytes = -1;  // TODO(platform): ask SDKInterface::GetDeviceAvailableSpace
+    BI::Inst().ReportBi(BIEvents::SYSTEM_FREE_SPACE, {"FreeSpace", freeBytes / kBytesPerMegabyte});
+}
+
+void LoadConfig() {
+    if (loadConfigFlag) return;
+    Config::Init();
+    FishType::Init();
+    // TODO(fish paths): Path::Init, then Track::Init
+    loadConfigFlag = true;
+}
+
+}  // namespace reef::Global

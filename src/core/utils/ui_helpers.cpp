@@ -1,0 +1,73 @@
+#include "core/utils/ui_helpers.h"
+
+#include "battle/engine/position.h"
+#include "core/assets/asset.h"
+#include "core/utils/scene_helpers.h"
+#include "engine/anim/tween.h"
+#include "engine/render/screen.h"
+#include "engine/widgets/image.h"
+
+namespace reef::Utils {
+namespace {
+
+constexpr std::string_view kParticles = "ParticleSystem";
+
+void SetMaterialDownwards(Graphic& graph, const MaterialPtr& material) {
+    graph.SetMaterial(material);
+    for (const SceneObject* child : graph.Object().Children()) {
+        if (const auto below = child->GetComponent<Graphic>()) SetMaterialDownwards(*below, material);
+    }
+}
+
+void MarkForSorting(SceneObject& object) {
+    constexpr std::string_view kMarker = "SortingNode";
+    if (!object.GetComponent(kMarker)) object.AddComponent(kMarker);
+}
+
+}  // namespace
+
+void SetHeadSprite(std::string_view url, Ref<Image> head) {
+    constexpr std::string_view kAtlas = "atlas_head";
+    const std::string_view file = url.substr(url.rfind('/') + 1);
+    SpritePtr sprite = Asset::LoadSprite(kAtlas, file.substr(0, file.rfind('.')), true);
+    if (!sprite) sprite = Asset::LoadSprite(kAtlas, "fish_head_bottle", true);
+    if (head) head->SetSprite(sprite);
+}
+
+void FadeTo(ObjectRef root, float alpha, float time) {
+    for (const Ref<Graphic>& graphic : root->GetComponentsInChildren<Graphic>(true)) {
+        Tweens::Number(graphic->Object(), graphic->Alpha(), alpha, time, {graphic.Get(), &Graphic::SetAlpha});
+    }
+}
+
+void SetGray(Ref<Graphic> graph, bool isRecursion) {
+    if (isRecursion) return SetMaterialDownwards(*graph, GetGrayMat());
+    graph->SetMaterial(GetGrayMat());
+}
+
+void SetNormal(Ref<Graphic> graph, bool) { SetMaterialDownwards(*graph, nullptr); }
+
+MaterialPtr GetGrayMat() { return Material::Find("grey"); }
+
+void Convert2UINode(ObjectRef go, bool setScale, bool setRoot, bool setChildren, bool setParticle) {
+    SetLayer(go, "UI");
+    if (setScale) go->SetLocalScale(kUiUnitsPerWorldUnit);
+    if (setRoot) MarkForSorting(*go);
+    if (setChildren) _AddSortingNode(go);
+    if (setParticle && !go->GetComponent(kParticles)) go->AddComponent(kParticles)->SetEnabled(false);
+}
+
+void _AddSortingNode(ObjectRef root) {
+    for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>(true)) {
+        if (!renderer->SortsByCanvas() && !renderer->Object().GetComponent(kParticles))
+            MarkForSorting(renderer->Object());
+    }
+}
+
+Rect GetWebViewFrame(Vec2 uiBL, Vec2 uiTR) {
+    const Vec2 ui(Position::uiWidth, Position::uiHeight);
+    const auto pixel = [&](float x, float y) { return Screen::Size() * (Vec2(x, -y) + ui / 2.f) / ui; };
+    return {pixel(uiBL.x, uiTR.y), pixel(uiTR.x, uiBL.y)};
+}
+
+}  // namespace reef::Utils
