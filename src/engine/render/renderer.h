@@ -43,6 +43,7 @@ public:
 
 protected:
     explicit Renderer(Sorting sorting = Sorting::Own) : sorting(sorting) {}
+    void SetSorting(Sorting how) { sorting = how; }
 
 private:
     Sorting sorting;
