@@ -39,12 +39,11 @@ std::vector<Ref<ClipPlayer>> players;
 
 }  // namespace
 
-ClipPlayer::ClipPlayer() : internals(std::make_unique<Internals>()) {
-    // The second pass poses what was started after the first, so that nothing is ever drawn unposed.
-    [[maybe_unused]] static const bool kJoined = World::Join(World::Phase::Animate, [] { StepAll(true); }) &&
-                                                 World::Join(World::Phase::Layout, [] { StepAll(false); });
-}
+// The second pass poses what was started after the first, so that nothing is ever drawn unposed.
+const bool ClipPlayer::kJoined = World::Join(World::Phase::Animate, [] { StepAll(true); }) &&
+                                 World::Join(World::Phase::Layout, [] { StepAll(false); });
 
+ClipPlayer::ClipPlayer() : internals(std::make_unique<Internals>()) {}
 ClipPlayer::~ClipPlayer() = default;
 
 void ClipPlayer::Describe(Members<ClipPlayer>& m) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +67,7 @@ protected:
 private:
     struct Internals;
 
+    static const bool kJoined;
     static void StepAll(bool advance);
     void Step(float seconds);
     void Advance(int layer, float seconds);
