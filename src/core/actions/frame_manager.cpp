@@ -16,7 +16,8 @@ AnimationParam GetParam(std::string_view name, std::string_view atlasName, std::
     auto& frames = frameMap[std::string(name)];
     if (!frames) {
         std::vector<SpritePtr> sprites;
-        for (const int id : frameIds) sprites.push_back(Asset::LoadSprite(atlasName, fmt::format("{}{:02}", prefix, id)));
+        for (const int id : frameIds)
+            sprites.push_back(Asset::LoadSprite(atlasName, fmt::format("{}{:02}", prefix, id)));
         frames = std::make_shared<const std::vector<SpritePtr>>(std::move(sprites));
     }
     return {frames, interval};

@@ -59,7 +59,8 @@ private:
         for (const std::string_view property : {kAlpha, kColor, kTintColor}) {
             if (!material->Has(property)) continue;
             const Color color = material->GetColor(property);
-            meshTargets.push_back({renderer, property, property == kAlpha ? material->GetFloat(kAlpha) : color.a, color});
+            meshTargets.push_back(
+                {renderer, property, property == kAlpha ? material->GetFloat(kAlpha) : color.a, color});
             if (material->blend == Blend::Opaque) renderer.OwnMaterial().blend = Blend::Alpha;
             return;
         }

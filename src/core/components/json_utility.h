@@ -13,7 +13,9 @@ inline bool ToBool(const Json& object, std::string_view key, bool fallback) { re
 inline int ToInt(const Json& object, std::string_view key, int fallback) { return object.Int(key, fallback); }
 inline int64_t ToLong(const Json& object, std::string_view key, int64_t fallback) { return object.Long(key, fallback); }
 inline float ToFloat(const Json& object, std::string_view key, float fallback) { return object.Float(key, fallback); }
-inline double ToDouble(const Json& object, std::string_view key, float fallback) { return object.Double(key, fallback); }
+inline double ToDouble(const Json& object, std::string_view key, float fallback) {
+    return object.Double(key, fallback);
+}
 
 /// Each element's text as an int, an int64_t or a std::string; one that does not convert throws. Empty for no array.
 template <class T>

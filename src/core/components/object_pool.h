@@ -13,7 +13,8 @@ public:
     static ObjectPool& GetInstance();
 
     /// The oldest pooled instance, activated and moved to `parent` at its place in the world; or else a new one.
-    ObjectRef GetPrefab(std::string_view name, std::string_view bundleName, std::string_view assetName, ObjectRef parent);
+    ObjectRef GetPrefab(std::string_view name, std::string_view bundleName, std::string_view assetName,
+                        ObjectRef parent);
     /// The instance's T, which is added when it has none.
     template <class T>
     Ref<T> GetPrefab(std::string_view name, std::string_view bundleName, std::string_view assetName, ObjectRef parent) {

@@ -12,9 +12,11 @@ void Animator::Describe(Members<Animator>& m) {
     m.Base<ClipPlayer>();
     m.Field("onStateExit", &Animator::onStateExit);
     m.Field("onStateEnd", &Animator::onStateEnd);
-    m.Method("Play", +[](Animator& self, std::string_view state) { self.Play(state); });
+    m.Method(
+        "Play", +[](Animator& self, std::string_view state) { self.Play(state); });
     m.Method("Play", &Animator::Play);
-    m.Method("CrossFade", +[](Animator& self, std::string_view state, float seconds) { self.CrossFade(state, seconds); });
+    m.Method(
+        "CrossFade", +[](Animator& self, std::string_view state, float seconds) { self.CrossFade(state, seconds); });
     m.Method("Stop", &Animator::Stop);
     m.Method("SetInteger", &Animator::SetInteger);
     m.Method("GetInteger", &Animator::GetInteger);

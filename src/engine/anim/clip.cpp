@@ -25,7 +25,8 @@ Vec4 ClipTrack::Sample(float time, double running, Vec4 rest, bool mirrored) con
 }
 
 const SpritePtr& ClipTrack::SpriteAt(float time) const {
-    const auto next = std::find_if(frames.begin() + 1, frames.end(), [time](auto& frame) { return frame.first > time; });
+    const auto next =
+        std::find_if(frames.begin() + 1, frames.end(), [time](auto& frame) { return frame.first > time; });
     return (next - 1)->second;
 }
 

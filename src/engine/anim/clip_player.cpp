@@ -34,7 +34,6 @@ struct ClipPlayer::Internals {
 
 namespace {
 
-
 std::vector<Ref<ClipPlayer>> players;
 
 }  // namespace
@@ -56,7 +55,8 @@ void ClipPlayer::Describe(Members<ClipPlayer>& m) {
     m.Field("randomStart", &ClipPlayer::randomStart);
     m.Method("HasState", &ClipPlayer::HasState);
     m.Method("LengthOf", &ClipPlayer::LengthOf);
-    m.Method("CurrentState", +[](ClipPlayer& self) { return self.CurrentState(); });
+    m.Method(
+        "CurrentState", +[](ClipPlayer& self) { return self.CurrentState(); });
 }
 
 std::vector<const Clip*> ClipPlayer::AllClips() const {
@@ -194,7 +194,8 @@ void ClipPlayer::Pose() {
         if (clip && !state.bound) {
             const auto isThis = [&](const ClipPtr& own) { return own.get() == state.playback.clip; };
             const auto [entry, added] = internals->bound.try_emplace(clip);
-            if (added) entry->second = rig.Bind(*clip, Object(), std::none_of(ownClips.begin(), ownClips.end(), isThis));
+            if (added)
+                entry->second = rig.Bind(*clip, Object(), std::none_of(ownClips.begin(), ownClips.end(), isThis));
             state.bound = &entry->second;
         }
         if (clip) rig.Sample(layer, *clip, *state.bound, loop ? time : std::min<double>(time, clip->length), loop);

@@ -36,7 +36,8 @@ std::vector<std::string> ExpandRange(const std::string& name) {
     if (first < 0 || last < first || last - first >= kMostFrames) Fail("'{}' is not a rising range", name);
     std::vector<std::string> names;
     for (int i = 0; i <= last - first; ++i)
-        names.push_back(fmt::format("{}{:0{}}{}", name.substr(0, open), first + i, firstText.size(), name.substr(close + 1)));
+        names.push_back(
+            fmt::format("{}{:0{}}{}", name.substr(0, open), first + i, firstText.size(), name.substr(close + 1)));
     return names;
 }
 

@@ -290,7 +290,8 @@ void ParticleSystem::Draw(Painter& painter) {
         }
         if (!alphaOverLife.Empty()) tint.a *= alphaOverLife.Evaluate(lived);
 
-        const Rect shown = sprite ? sprite->Visible({-sprite->pivot, 1.f - sprite->pivot}) : Rect{Vec2(-0.5f), Vec2(0.5f)};
+        const Rect shown =
+            sprite ? sprite->Visible({-sprite->pivot, 1.f - sprite->pivot}) : Rect{Vec2(-0.5f), Vec2(0.5f)};
         const Rect uv = sprite ? sprite->uv : Rect{Vec2(0), Vec2(1)};
         const auto corner = [&](bool atRight, bool atTop) {
             const Vec2 at = Vec2(atRight ? shown.max.x : shown.min.x, atTop ? shown.max.y : shown.min.y) * size;
