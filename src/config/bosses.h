@@ -17,6 +17,8 @@ struct RecordRound {
     float RoundLength() const { return EndTime - BeginTime; }
     std::string ToString() const;
     bool operator==(const RecordRound&) const = default;
+
+    static void Describe(Members<RecordRound>& m);
 };
 
 /// Timings (seconds) and templates of a boss's death show (ct_boss_base_effect).

@@ -13,6 +13,8 @@ struct ItemCount {
     int count = 0;
 
     bool operator==(const ItemCount&) const = default;
+
+    static void Describe(Members<ItemCount>& m);
 };
 
 struct CannonSpecialityLevel {
@@ -20,6 +22,8 @@ struct CannonSpecialityLevel {
     int percent = 0;
 
     bool operator==(const CannonSpecialityLevel&) const = default;
+
+    static void Describe(Members<CannonSpecialityLevel>& m);
 };
 
 /// A cannon skin (ct_paotai).

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 /// The movement classes of the fish kinds, from the text "fishes": one bracketed list of kinds per class.
 namespace reef::FishType {
 
 enum MoveType { kNormal, kNotRotate, kNotTurnNotRotate, kNotTurnAndRotate };
 
 void Init();
+/// Replaces the lists with those of the text.
+void Parse(std::string_view text);
 /// The same as Init.
 void Reload();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/columns.h"
 #include "engine/base/shared.h"
 
 namespace reef::Config {
@@ -8,8 +9,5 @@ namespace reef::Config {
 /// It stays valid, with its old values, across a reload.
 template <class Record>
 using Row = Shared<const Record>;
-
-template <class Record>
-class Columns;
 
 }  // namespace reef::Config

@@ -1,0 +1,35 @@
+#include "core/utils/rewards.h"
+
+#include "config/texts.h"
+#include "engine/base/members.h"
+
+namespace reef::Utils {
+
+Config::Row<Config::Item> GetItem(std::string_view rewardName) {
+    if (rewardName == "item:random_crystal") {
+        return std::make_shared<const Config::Item>(Config::Item{.icon = "icon_crystal",
+                                                                 .itemName = Config::Str("string_suijishuijing"),
+                                                                 .itemDesc = Config::Str("string_suijishuijingmiaoshu")});
+    }
+    if (rewardName != "user:chip" && rewardName != "user:diamond" && !rewardName.starts_with("item:1")) return nullptr;
+    const int itemId = Config::GetItemId(rewardName);
+    return itemId > 0 ? Config::GetItem(itemId) : nullptr;
+}
+
+int GetFishResId(int resId) {
+    constexpr std::pair<int, int> kSharedArt[] = {
+        {1513, 1502}, {1519, 1502}, {1568, 1502}, {1514, 1503}, {1520, 1503}, {1569, 1503}, {1515, 1504}, {1521, 1504},
+        {1570, 1504}, {1516, 1505}, {1522, 1505}, {1517, 1506}, {1523, 1506}, {1571, 1506}, {1518, 1508}, {1524, 1508},
+    };
+    for (const auto& [alias, art] : kSharedArt) {
+        if (alias == resId) return art;
+    }
+    return resId;
+}
+
+REEF_EXPOSE(Utils, s) {
+    s.Function("GetItem", &GetItem);
+    s.Function("GetFishResId", &GetFishResId);
+}
+
+}  // namespace reef::Utils
