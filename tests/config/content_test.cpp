@@ -1,13 +1,14 @@
 // The shipped tables must agree with each other and with the texts and icons.
 
-#include <filesystem>
-
 #include <gmock/gmock.h>
 
+#include "config/config.h"
+#include "config/fish_type.h"
 #include "config/store.h"
 #include "config/texts.h"
 #include "core/utils/rewards.h"
-#include "tests/support/tables.h"
+#include "engine/render/sprite.h"
+#include "tests/support/packed_content.h"
 
 namespace reef {
 namespace {
@@ -17,11 +18,17 @@ using namespace Config;
 void ExpectText(const std::string& key) { EXPECT_TRUE(key == "null" || Str(key) != key) << "no text for " << key; }
 
 void ExpectIcon(const std::string& icon) {
-    EXPECT_TRUE(std::filesystem::exists("content/atlas/icon/" + icon + ".svg")) << "no icon " << icon;
+    EXPECT_TRUE(Sprite::Find("icon/" + icon)) << "no icon " << icon;
 }
 
-TEST(ShippedTables, TheMultiplesFormOneRisingLadder) {
-    LoadTables();
+struct ShippedTables : testing::Test {
+    ShippedTables() {
+        MountPackedContent();
+        Reset();
+    }
+};
+
+TEST_F(ShippedTables, TheMultiplesFormOneRisingLadder) {
     for (int id = 2101; id < 2157; ++id) {
         EXPECT_EQ(id < 2136 ? GetWeaponUnlock(id)->nextWeaponId : GetForge(id)->weapon_unlock, id + 1);
         EXPECT_LT(GetWeapon(id)->multiple, GetWeapon(id + 1)->multiple);
@@ -32,8 +39,7 @@ TEST(ShippedTables, TheMultiplesFormOneRisingLadder) {
     }
 }
 
-TEST(ShippedTables, WhatARowNamesExists) {
-    LoadTables();
+TEST_F(ShippedTables, WhatARowNamesExists) {
     for (const auto& item : inst.items.All()) {
         for (const auto& key : {item->itemName, item->itemDesc, item->itemDesc2}) ExpectText(key);
         for (const auto& icon : {item->icon, item->bigIcon}) ExpectIcon(icon);
@@ -41,6 +47,7 @@ TEST(ShippedTables, WhatARowNamesExists) {
     }
     for (const auto& fish : inst.fishes.All()) {
         ExpectText(fish->fishName);
+        EXPECT_NE(FishType::GetMoveType(fish->fishResId), FishType::kNotTurnAndRotate) << "unlisted " << fish->fishResId;
         EXPECT_TRUE(std::is_sorted(fish->scoreMultiples.begin(), fish->scoreMultiples.end())) << fish->fishResId;
         EXPECT_EQ(GetFish(Utils::GetFishResId(fish->fishResId))->score, fish->score);
     }
