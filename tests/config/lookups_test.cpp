@@ -4,6 +4,10 @@
 #include "config/store.h"
 #include "config/texts.h"
 #include "core/utils/rewards.h"
+#include "player/bag.h"
+#include "player/gift_item.h"
+#include "player/me.h"
+#include "player/wallet.h"
 #include "tests/support/tables.h"
 
 namespace reef {
@@ -120,6 +124,47 @@ TEST(ConfigLookup, SearchesTakeTheFirstRowInFileOrder) {
     EXPECT_EQ(GetAchievement("A")->title, "0");
     EXPECT_EQ(GetLotteryPrizeNum(1, "prize4"), 5'000'000'000);
     EXPECT_EQ(GetLotteryPrizeIcon(1, "prize7"), "");
+}
+
+TEST(ConfigLookup, ForgesAndUpgradesNeedEveryMaterial) {
+    LoadTables({{"ct_weapon_upgrade", TableWith("ct_weapon_upgrade", {{{"key", "2135"}}, {{"key", "2136"}, {"redcrystal", "2"}}})}});
+    const auto red = Bag::itemMap[3114] = std::make_shared<BagItemInfo>();
+    const auto canForge = [&](int weaponId, int crystals, int diamonds) {
+        Me::weaponId = weaponId;
+        red->count = crystals;
+        HandlerPlayerProperty::Inst().diamond = diamonds;
+        return crystalEnough();
+    };
+    EXPECT_FALSE(canForge(2135, 2, 20));
+    EXPECT_FALSE(canForge(2136, 1, 20));
+    EXPECT_FALSE(canForge(2136, 2, 19));
+    EXPECT_TRUE(canForge(2136, 2, 20));
+
+    Cannon cannon{.maxLevel = 5, .material = {{{3114, 2}}, {{3114, 1}, {3111, 1}}}};
+    EXPECT_TRUE(CheckMaterial(cannon));
+    for (const int level : {-1, 1, 2}) {
+        cannon.curLevel = level;
+        EXPECT_FALSE(CheckMaterial(cannon)) << level;
+    }
+}
+
+TEST(RewardList, MarksRepeatedGoldAndCreditsOnlyAWholeList) {
+    const auto doubled = [](std::initializer_list<int> counts) {
+        Json list = Json::Array();
+        for (const int count : counts) list.Push(Json::Object({{"name", "user:chip"}, {"count", count}}));
+        list.Push(Json::Object({{"name", "user:diamond"}, {"count", 100}}));
+        std::string marks;
+        for (const auto& entry : Utils::PraseGameReward(list)) marks += entry.isDouble ? 'D' : '-';
+        return marks;
+    };
+    EXPECT_EQ(doubled({100, 100, 50}), "-DD-");
+    EXPECT_EQ(doubled({100, 50, 100}), "--D-");
+    EXPECT_EQ(doubled({0, 50}), "-D-");
+
+    const auto& credits = HandlerPlayerProperty::Inst().evtLists;
+    EXPECT_EQ(credits.size(), 11u);
+    EXPECT_THROW(Utils::PraseGameReward(Json::Parse(R"([{"name": "user:chip", "count": 1}, {"name": "user:chip"}])")), Error);
+    EXPECT_EQ(credits.size(), 11u);
 }
 
 }  // namespace
