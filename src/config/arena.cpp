@@ -1,6 +1,5 @@
 #include "config/arena.h"
 
-
 #include "config/store.h"
 #include "engine/base/members.h"
 
@@ -53,7 +52,6 @@ Row<ConfigCompetitionReward> GetArenaReward(int index) { return inst.arenaReward
 int GetArenaRewardCount() { return inst.arenaReward.Count(); }
 
 Row<ConfigMatchTask> GetMatchTask(int id) { return inst.matchTask.Find(id); }
-
 
 REEF_EXPOSE(Config, s) {
     s.Function("GetCompetition", &GetCompetition);

@@ -11,7 +11,8 @@ namespace reef::Config {
 namespace {
 
 constexpr int kFirstListedRound = 3;
-constexpr std::array kRoundLists = {&Recording::time3, &Recording::time4, &Recording::time5, &Recording::time6, &Recording::time7, &Recording::time8, &Recording::time9, &Recording::time10};
+constexpr std::array kRoundLists = {&Recording::time3, &Recording::time4, &Recording::time5, &Recording::time6,
+                                    &Recording::time7, &Recording::time8, &Recording::time9, &Recording::time10};
 
 /// Null for a round number without a list of its own.
 std::vector<RecordRound>* ListOf(Recording& recording, int round) {

@@ -1,6 +1,7 @@
 #include "config/cannons.h"
 
 #include <algorithm>
+
 #include <fmt/format.h>
 
 #include "config/store.h"

@@ -1,6 +1,5 @@
 #include "config/festivals.h"
 
-
 #include "config/store.h"
 #include "engine/base/members.h"
 
@@ -81,7 +80,6 @@ int GetEggInnerId(int itemId) {
 Row<ConfigCardSys> GetCardSys(int id) { return inst.configCardSys.Find(id); }
 
 Row<ConfigCardSysInfo> GetCardSysInfo(int id) { return inst.configCardSysInfo.Find(id); }
-
 
 REEF_EXPOSE(Config, s) {
     s.Function("GetMerryChristmas", &GetMerryChristmas);

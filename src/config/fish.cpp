@@ -1,6 +1,5 @@
 #include "config/fish.h"
 
-
 #include "config/store.h"
 #include "engine/base/members.h"
 

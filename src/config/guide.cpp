@@ -1,6 +1,5 @@
 #include "config/guide.h"
 
-
 #include "config/store.h"
 #include "engine/base/members.h"
 
@@ -24,9 +23,6 @@ void ConfigGuideInfo::Describe(Columns<ConfigGuideInfo>& c) {
 
 Row<ConfigGuideInfo> GetConfigGuideInfo(int guideId) { return inst.guideInfoDic.Find(guideId); }
 
-
-REEF_EXPOSE(Config, s) {
-    s.Function("GetConfigGuideInfo", &GetConfigGuideInfo);
-}
+REEF_EXPOSE(Config, s) { s.Function("GetConfigGuideInfo", &GetConfigGuideInfo); }
 
 }  // namespace reef::Config

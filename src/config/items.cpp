@@ -23,12 +23,9 @@ struct NamedReward {
 };
 
 constexpr NamedReward kNamedRewards[] = {
-    {"user:chip", ItemId::kGold, "icon_gold"},
-    {"user:diamond", ItemId::kDiamond, "icon_diamond"},
-    {"user:medal", ItemId::kMedal, "icon_medal"},
-    {"user:coupon", ItemId::kMedal, "icon_medal"},
-    {"user:conch", ItemId::kConch, ""},
-    {"gangzhu", ItemId::GANGZHU, ""},
+    {"user:chip", ItemId::kGold, "icon_gold"},    {"user:diamond", ItemId::kDiamond, "icon_diamond"},
+    {"user:medal", ItemId::kMedal, "icon_medal"}, {"user:coupon", ItemId::kMedal, "icon_medal"},
+    {"user:conch", ItemId::kConch, ""},           {"gangzhu", ItemId::GANGZHU, ""},
     {"item:all_privilege", kAllPrivileges, ""},
 };
 
@@ -53,7 +50,8 @@ std::string RewardIcon(std::string_view name, std::string Item::*icon) {
 }
 
 Row<Item> Currency(std::string icon, std::string_view nameKey) {
-    return std::make_shared<const Item>(Item{.icon = std::move(icon), .itemName = Str(nameKey), .itemDesc = Str(nameKey)});
+    return std::make_shared<const Item>(
+        Item{.icon = std::move(icon), .itemName = Str(nameKey), .itemDesc = Str(nameKey)});
 }
 
 }  // namespace
@@ -123,9 +121,10 @@ REEF_EXPOSE(Config, s) {
     s.Function("GetItemId", &GetItemId);
     s.Function("GetItemBigIcon", &GetItemBigIcon);
     s.Function("GetFragmentItemName", &GetFragmentItemName);
-    s.Function("GetItemIcon", +[](const Value& item) {
-        return item.GetKind() == Value::Kind::Text ? GetItemIcon(item.String()) : GetItemIcon(item.Int());
-    });
+    s.Function(
+        "GetItemIcon", +[](const Value& item) {
+            return item.GetKind() == Value::Kind::Text ? GetItemIcon(item.String()) : GetItemIcon(item.Int());
+        });
 }
 
 }  // namespace reef::Config

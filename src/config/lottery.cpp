@@ -1,6 +1,5 @@
 #include "config/lottery.h"
 
-
 #include "config/store.h"
 #include "engine/base/members.h"
 
@@ -29,7 +28,8 @@ constexpr Prize<Amount> kPrizes[] = {
 };
 
 template <class Amount, class F>
-F PrizeField(const RecordMap<LotteryGrade<Amount>>& grades, int lotteryId, std::string_view name, F LotteryGrade<Amount>::*Prize<Amount>::*field) {
+F PrizeField(const RecordMap<LotteryGrade<Amount>>& grades, int lotteryId, std::string_view name,
+             F LotteryGrade<Amount>::*Prize<Amount>::*field) {
     for (const auto& prize : kPrizes<Amount>) {
         if (prize.name == name) return grades.Field(lotteryId, prize.*field);
     }
@@ -56,22 +56,33 @@ Row<Lottery> GetLottery(int lotteryId) { return inst.lotterys.Find(lotteryId); }
 
 int64_t GetLotteryThreshold(int lotteryId) { return inst.lotterys.Field(lotteryId, &Lottery::threshold); }
 
-int GetLotterPrize(int lotteryId, std::string_view prize) { return PrizeField(inst.lotterys, lotteryId, prize, &Prize<int64_t>::item); }
+int GetLotterPrize(int lotteryId, std::string_view prize) {
+    return PrizeField(inst.lotterys, lotteryId, prize, &Prize<int64_t>::item);
+}
 
-int64_t GetLotteryPrizeNum(int lotteryId, std::string_view prize) { return PrizeField(inst.lotterys, lotteryId, prize, &Prize<int64_t>::number); }
+int64_t GetLotteryPrizeNum(int lotteryId, std::string_view prize) {
+    return PrizeField(inst.lotterys, lotteryId, prize, &Prize<int64_t>::number);
+}
 
-std::string GetLotteryPrizeIcon(int lotteryId, std::string_view prize) { return PrizeField(inst.lotterys, lotteryId, prize, &Prize<int64_t>::icon); }
+std::string GetLotteryPrizeIcon(int lotteryId, std::string_view prize) {
+    return PrizeField(inst.lotterys, lotteryId, prize, &Prize<int64_t>::icon);
+}
 
 Row<LotteryUnion> GetLotteryUnion(int lotteryId) { return inst.lotteryUnions.Find(lotteryId); }
 
 int GetLotteryUnionThreshold(int lotteryId) { return inst.lotteryUnions.Field(lotteryId, &LotteryUnion::threshold); }
 
-int GetLotteryUnionPrize(int lotteryId, std::string_view prize) { return PrizeField(inst.lotteryUnions, lotteryId, prize, &Prize<int>::item); }
+int GetLotteryUnionPrize(int lotteryId, std::string_view prize) {
+    return PrizeField(inst.lotteryUnions, lotteryId, prize, &Prize<int>::item);
+}
 
-int GetLotteryUnionPrizeNum(int lotteryId, std::string_view prize) { return PrizeField(inst.lotteryUnions, lotteryId, prize, &Prize<int>::number); }
+int GetLotteryUnionPrizeNum(int lotteryId, std::string_view prize) {
+    return PrizeField(inst.lotteryUnions, lotteryId, prize, &Prize<int>::number);
+}
 
-std::string GetLotteryUnionPrizeIcon(int lotteryId, std::string_view prize) { return PrizeField(inst.lotteryUnions, lotteryId, prize, &Prize<int>::icon); }
-
+std::string GetLotteryUnionPrizeIcon(int lotteryId, std::string_view prize) {
+    return PrizeField(inst.lotteryUnions, lotteryId, prize, &Prize<int>::icon);
+}
 
 REEF_EXPOSE(Config, s) {
     s.Function("GetLottery", &GetLottery);

@@ -1,6 +1,5 @@
 #include "config/mini_games.h"
 
-
 #include "config/store.h"
 #include "engine/base/members.h"
 
@@ -56,7 +55,6 @@ int GetMinGold(int level) {
     if (level == 1) return inst.miniGames1.Field(level, &ConfigMiniGame1::min_gold);
     return level == 2 ? inst.miniGames2.Field(level, &ConfigMiniGame2::min_gold) : 0;
 }
-
 
 REEF_EXPOSE(Config, s) {
     s.Function("GetConfigMonopoly", &GetConfigMonopoly);

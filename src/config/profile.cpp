@@ -1,6 +1,5 @@
 #include "config/profile.h"
 
-
 #include "config/store.h"
 #include "engine/base/members.h"
 
@@ -23,7 +22,6 @@ void UserName::Describe(Columns<UserName>& c) {
 Row<UserLvel> GetUserLvel(int level) { return inst.userLvels.Find(level); }
 
 Row<UserName> GetUserName(int id) { return inst.userNames.Find(id); }
-
 
 REEF_EXPOSE(Config, s) {
     s.Function("GetUserLvel", &GetUserLvel);

@@ -1,6 +1,5 @@
 #include "config/shop.h"
 
-
 #include "config/store.h"
 #include "engine/base/members.h"
 
@@ -50,7 +49,8 @@ Row<ConfigShop> GetStoreConfig(int goodsId) { return inst.storeConfigs.Find(good
 
 int GetInnerId(int64_t couponCount) {
     constexpr int kCouponShop = 4;
-    const auto goods = inst.storeConfigs.First([&](const ConfigShop& each) { return each.shop_type == kCouponShop && each.number >= couponCount; });
+    const auto goods = inst.storeConfigs.First(
+        [&](const ConfigShop& each) { return each.shop_type == kCouponShop && each.number >= couponCount; });
     return goods ? goods->goods_id : 0;
 }
 
@@ -70,7 +70,6 @@ std::string GetRebateTaskTips1(int taskId) { return inst.rebateTasks.Field(taskI
 std::string GetRebateTaskTips2(int taskId) { return inst.rebateTasks.Field(taskId, &RebateTask::tips2); }
 
 std::string GetRebateTaskTips3(int taskId) { return inst.rebateTasks.Field(taskId, &RebateTask::tips3); }
-
 
 REEF_EXPOSE(Config, s) {
     s.Function("GetStoreConfig", &GetStoreConfig);

@@ -1,6 +1,5 @@
 #include "config/tasks.h"
 
-
 #include "config/store.h"
 #include "engine/base/members.h"
 
@@ -77,7 +76,6 @@ Row<ConfigAchievement> GetAchievement(const std::string& id) {
 }
 
 Row<NewShare> GetNewShare(int dayId) { return inst.NewShares.Find(dayId); }
-
 
 REEF_EXPOSE(Config, s) {
     s.Function("GetDailyQuest", &GetDailyQuest);

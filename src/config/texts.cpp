@@ -31,9 +31,10 @@ std::string Str(std::string_view key) {
 
 REEF_EXPOSE(Config, s) {
     s.Function("Str", &Str);
-    s.Function("StrFormat", +[](std::string_view key, Value a, Value b, Value c, Value d) {
-        return FormatValues(key, std::array{a, b, c, d});
-    });
+    s.Function(
+        "StrFormat", +[](std::string_view key, Value a, Value b, Value c, Value d) {
+            return FormatValues(key, std::array{a, b, c, d});
+        });
 }
 
 }  // namespace reef::Config

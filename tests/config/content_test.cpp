@@ -17,9 +17,7 @@ using namespace Config;
 
 void ExpectText(const std::string& key) { EXPECT_TRUE(key == "null" || Str(key) != key) << "no text for " << key; }
 
-void ExpectIcon(const std::string& icon) {
-    EXPECT_TRUE(Sprite::Find("icon/" + icon)) << "no icon " << icon;
-}
+void ExpectIcon(const std::string& icon) { EXPECT_TRUE(Sprite::Find("icon/" + icon)) << "no icon " << icon; }
 
 struct ShippedTables : testing::Test {
     ShippedTables() {
@@ -47,7 +45,8 @@ TEST_F(ShippedTables, WhatARowNamesExists) {
     }
     for (const auto& fish : inst.fishes.All()) {
         ExpectText(fish->fishName);
-        EXPECT_NE(FishType::GetMoveType(fish->fishResId), FishType::kNotTurnAndRotate) << "unlisted " << fish->fishResId;
+        EXPECT_NE(FishType::GetMoveType(fish->fishResId), FishType::kNotTurnAndRotate)
+            << "unlisted " << fish->fishResId;
         EXPECT_TRUE(std::is_sorted(fish->scoreMultiples.begin(), fish->scoreMultiples.end())) << fish->fishResId;
         EXPECT_EQ(GetFish(Utils::GetFishResId(fish->fishResId))->score, fish->score);
     }

@@ -79,14 +79,16 @@ TEST(ConfigLoad, ReadsTheListForms) {
 }
 
 TEST(ConfigLoad, ArenaRewardsAreKeyedByPosition) {
-    LoadTables({{"ct_competition_reward", TableWith("ct_competition_reward", {{{"key", "6"}}, {{"key", "06"}}, {{"key", "4"}}})}});
+    LoadTables({{"ct_competition_reward",
+                 TableWith("ct_competition_reward", {{{"key", "6"}}, {{"key", "06"}}, {{"key", "4"}}})}});
     EXPECT_EQ(GetArenaRewardCount(), 3);
     EXPECT_EQ(GetArenaReward(2)->rank, 4);
 }
 
 TEST(ConfigLoad, ScriptsReachTheColumnsByFieldName) {
     LoadTables();
-    const Value weapon = Classes::FindNamespace("Config")->FindMethod("GetWeapon")->Call(nullptr, std::array{Value(2114)});
+    const Value weapon =
+        Classes::FindNamespace("Config")->FindMethod("GetWeapon")->Call(nullptr, std::array{Value(2114)});
     EXPECT_EQ(Described::Of(weapon).Get("weaponId").Int(), 2114);
     EXPECT_EQ(Described::Of(weapon).Get("weaponCost").Int(), 300);
 }

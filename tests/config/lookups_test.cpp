@@ -32,12 +32,18 @@ TEST(ConfigLookup, RewardNames) {
         std::string icon;
         bool hasRecord;
     } cases[] = {
-        {"user:chip", 101, "icon_gold", true}, {"user:coupon", 103, "icon_medal", false},
-        {"user:conch", 104, "", false},        {"item:13114", 3114, "s", true},
-        {"13114", 3114, "s", false},           {"9000", -1000, "", false},
-        {"-2147483648", 0, "", false},         {"item:19999", 9999, "", false},
-        {"gangzhu", 3588, "", false},          {"item:all_privilege", 959595, "", false},
-        {"item:2001", 0, "", false},           {"item:random_crystal", 0, "", true},
+        {"user:chip", 101, "icon_gold", true},
+        {"user:coupon", 103, "icon_medal", false},
+        {"user:conch", 104, "", false},
+        {"item:13114", 3114, "s", true},
+        {"13114", 3114, "s", false},
+        {"9000", -1000, "", false},
+        {"-2147483648", 0, "", false},
+        {"item:19999", 9999, "", false},
+        {"gangzhu", 3588, "", false},
+        {"item:all_privilege", 959595, "", false},
+        {"item:2001", 0, "", false},
+        {"item:random_crystal", 0, "", true},
         {"", 0, "", false},
     };
     for (const auto& c : cases) {
@@ -53,7 +59,9 @@ TEST(ConfigLookup, RewardNames) {
 }
 
 TEST(ConfigLookup, WeaponStepsSkipGapsAndStayWithinTheBounds) {
-    LoadTables({{"ct_weapon", TableWith("ct_weapon", {{{"key", "2101"}}, {{"key", "2103"}}, {{"key", "2155"}}, {{"key", "2201"}}})}});
+    LoadTables(
+        {{"ct_weapon",
+          TableWith("ct_weapon", {{{"key", "2101"}}, {{"key", "2103"}}, {{"key", "2155"}}, {{"key", "2201"}}})}});
     EXPECT_EQ(GetNextWeaponId(2101), 2103);
     EXPECT_EQ(GetPrevWeaponId(2103), 2101);
     EXPECT_EQ(GetPrevWeaponId(2101), 2101);
@@ -64,8 +72,9 @@ TEST(ConfigLookup, WeaponStepsSkipGapsAndStayWithinTheBounds) {
 }
 
 TEST(ConfigLookup, OnlyCannonsOnDisplayAreFound) {
-    LoadTables({{"ct_cannon", TableWith("ct_cannon", {{{"key", "7"}, {"item_id", "70"}, {"level", "5"}, {"style", "4,5,6"}},
-                                                      {{"key", "8"}, {"level", "5"}}})}});
+    LoadTables(
+        {{"ct_cannon", TableWith("ct_cannon", {{{"key", "7"}, {"item_id", "70"}, {"level", "5"}, {"style", "4,5,6"}},
+                                               {{"key", "8"}, {"level", "5"}}})}});
     EXPECT_FALSE(GetCannon(7));
     EXPECT_EQ(GetCannonResStr(7), "1");
 
@@ -81,7 +90,8 @@ TEST(ConfigLookup, OnlyCannonsOnDisplayAreFound) {
 TEST(ConfigLookup, SpecialityTextsHighlightTheLastTierReached) {
     LoadTables({{"ct_language_key", "key\tstring_zhcn\nstring_ji:\t:\nstring_xingkejiesuo\t*\nstring_yijiesuo\tok"},
                 {"ct_cannon", TableWith("ct_cannon", {{{"key", "7"}, {"speciality", "3;1,2"}}})},
-                {"ct_cannon_speciality", TableWith("ct_cannon_speciality", {{{"key", "1"}, {"desc", "one"}, {"unlock", "1:10;3:20;5:30"}},
+                {"ct_cannon_speciality",
+                 TableWith("ct_cannon_speciality", {{{"key", "1"}, {"desc", "one"}, {"unlock", "1:10;3:20;5:30"}},
                                                     {{"key", "2"}, {"desc", "two"}, {"unlock", "3:7;4:8"}},
                                                     {{"key", "3"}, {"desc", "plain"}}})}});
     RefreshCannon({7});
@@ -95,8 +105,9 @@ TEST(ConfigLookup, SpecialityTextsHighlightTheLastTierReached) {
 }
 
 TEST(ConfigLookup, BossRoundsFallBackToTheDefault) {
-    LoadTables({{"ct_recording", "id\tdefault\ttime3\ttime4\ttime5\ttime6\ttime7\ttime8\ttime9\ttime10\n"
-                                 "1506\t1.5__3_1\t\t\t\t\t\t\t\t0_1_2||1_2_3"}});
+    LoadTables({{"ct_recording",
+                 "id\tdefault\ttime3\ttime4\ttime5\ttime6\ttime7\ttime8\ttime9\ttime10\n"
+                 "1506\t1.5__3_1\t\t\t\t\t\t\t\t0_1_2||1_2_3"}});
     const RecordRound standard{1.5f, 3, 1};
     for (const int round : {2, 3, 11}) EXPECT_THAT(GetRecordRounds(1506, round), ElementsAre(standard));
     EXPECT_THAT(GetRecordRounds(1506, 10), ElementsAre(RecordRound{0, 1, 2}, RecordRound{1, 2, 3}));
@@ -127,7 +138,8 @@ TEST(ConfigLookup, SearchesTakeTheFirstRowInFileOrder) {
 }
 
 TEST(ConfigLookup, ForgesAndUpgradesNeedEveryMaterial) {
-    LoadTables({{"ct_weapon_upgrade", TableWith("ct_weapon_upgrade", {{{"key", "2135"}}, {{"key", "2136"}, {"redcrystal", "2"}}})}});
+    LoadTables({{"ct_weapon_upgrade",
+                 TableWith("ct_weapon_upgrade", {{{"key", "2135"}}, {{"key", "2136"}, {"redcrystal", "2"}}})}});
     const auto red = Bag::itemMap[3114] = std::make_shared<BagItemInfo>();
     const auto canForge = [&](int weaponId, int crystals, int diamonds) {
         Me::weaponId = weaponId;
@@ -163,7 +175,8 @@ TEST(RewardList, MarksRepeatedGoldAndCreditsOnlyAWholeList) {
 
     const auto& credits = HandlerPlayerProperty::Inst().evtLists;
     EXPECT_EQ(credits.size(), 11u);
-    EXPECT_THROW(Utils::PraseGameReward(Json::Parse(R"([{"name": "user:chip", "count": 1}, {"name": "user:chip"}])")), Error);
+    EXPECT_THROW(Utils::PraseGameReward(Json::Parse(R"([{"name": "user:chip", "count": 1}, {"name": "user:chip"}])")),
+                 Error);
     EXPECT_EQ(credits.size(), 11u);
 }
 

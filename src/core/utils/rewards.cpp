@@ -30,9 +30,10 @@ std::vector<MsgGiftItem> PraseGameReward(const Json& rewards) {
 
 Config::Row<Config::Item> GetItem(std::string_view rewardName) {
     if (rewardName == "item:random_crystal") {
-        return std::make_shared<const Config::Item>(Config::Item{.icon = "icon_crystal",
-                                                                 .itemName = Config::Str("string_suijishuijing"),
-                                                                 .itemDesc = Config::Str("string_suijishuijingmiaoshu")});
+        return std::make_shared<const Config::Item>(
+            Config::Item{.icon = "icon_crystal",
+                         .itemName = Config::Str("string_suijishuijing"),
+                         .itemDesc = Config::Str("string_suijishuijingmiaoshu")});
     }
     if (rewardName != "user:chip" && rewardName != "user:diamond" && !rewardName.starts_with("item:1")) return nullptr;
     const int itemId = Config::GetItemId(rewardName);
