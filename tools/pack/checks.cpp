@@ -4,6 +4,7 @@
 
 #include "engine/base/error.h"
 #include "engine/io/json.h"
+#include "engine/render/material.h"
 #include "engine/resources/bundle.h"
 #include "engine/resources/content.h"
 #include "engine/resources/location.h"
@@ -52,9 +53,10 @@ public:
     /// Loads everything that is mounted.
     void LoadAll() {
         Try("fonts", [] { Font::Find({}); });
+        ForEachIn("materials/", [](const std::string& name) { Material::Find(name); });
         for (const std::string_view folder : kTemplateFolders)
             ForEachIn(folder, [&](const std::string& name) {
-                const auto& found = Template::Find(name)->Mentions();
+                const auto& found = Template::Find(std::string(folder) + name)->Mentions();
                 mentions.insert(mentions.end(), found.begin(), found.end());
             });
     }
@@ -88,11 +90,12 @@ private:
         return names;
     }
 
-    /// `load` gets each file's name without its extension.
+    /// `load` gets each file's name without the folder and the extension.
     template <class Load>
     void ForEachIn(std::string_view folder, Load load) {
         for (const std::string& file : Content::List(folder))
-            if (file.ends_with(kExtension)) Try(file, [&] { load(file.substr(0, file.size() - kExtension.size())); });
+            if (file.ends_with(kExtension))
+                Try(file, [&] { load(file.substr(folder.size(), file.size() - folder.size() - kExtension.size())); });
     }
 
     template <class Load>

@@ -7,6 +7,7 @@
 
 namespace reef {
 
+struct AudioClip;
 struct Font;
 struct Sprite;
 
@@ -51,6 +52,8 @@ std::optional<std::string> LoadByteEx(std::string_view path);
 /// A sound bank or the sound event map, as it is stored.
 std::shared_ptr<const TextAsset> LoadAudrixObject(std::string_view fileName);
 std::shared_ptr<const TextAsset> LoadAudrixObjectEx(std::string_view path);
+
+std::shared_ptr<const AudioClip> LoadAudioEx(std::string_view path);
 
 // While a phase is on, the handles of templates, fonts and clips are recorded. Its end releases them and every atlas.
 void BeginRecordingFish();

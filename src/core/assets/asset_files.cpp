@@ -1,5 +1,6 @@
 #include "core/assets/asset_loading.h"
 #include "engine/base/log.h"
+#include "engine/resources/audio_clip.h"
 #include "engine/widgets/text/font.h"
 
 namespace reef::Asset {
@@ -53,6 +54,10 @@ std::shared_ptr<const TextAsset> LoadAudrixObject(std::string_view fileName) {
 std::shared_ptr<const TextAsset> LoadAudrixObjectEx(std::string_view path) {
     const AssetHandle handle = Resources::LoadSync<TextAsset>(path);
     return Check(handle, "加载AUDRIX资源失败 : ", path) ? handle.Object<TextAsset>() : nullptr;
+}
+
+std::shared_ptr<const AudioClip> LoadAudioEx(std::string_view path) {
+    return LoadRecorded<AudioClip>(path, "加载音频资源失败 : ");
 }
 
 REEF_EXPOSE(Asset, s) {

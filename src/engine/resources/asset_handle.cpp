@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/sprite.h"
 #include "engine/resources/content.h"
 #include "engine/resources/location.h"
 #include "engine/resources/modules.h"
@@ -65,6 +66,9 @@ bool Resources::Contains(std::string_view location) {
     return name && StoredNameOf(*name);
 }
 
-void Resources::UnloadUnusedAssets() { Template::DropUnused(); }
+void Resources::UnloadUnusedAssets() {
+    Template::DropUnused();
+    Sprite::ReleaseUnused();
+}
 
 }  // namespace reef
