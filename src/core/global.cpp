@@ -3,7 +3,6 @@
 #include "battle/engine/position.h"
 #include "config/config.h"
 #include "config/fish_type.h"
-#include "config/texts.h"
 #include "core/actions/action_manager.h"
 #include "core/analytics/bi.h"
 #include "core/audio/audio.h"
@@ -13,7 +12,6 @@
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/control.h"
-#include "engine/widgets/text.h"
 #include "net/handler.h"
 #include "net/net_center.h"
 
@@ -35,7 +33,6 @@ class FramePump final : public Component {
 void Init() {
     // TODO(platform): set Certificate's nextCheckTime to its checkInterval plus the whole seconds of Time::Now()
     Screen::SetTargetFrameRate(kFramesPerSecond);
-    Text::SetTranslator(&Config::Str);
     Control::SetSoundPlayer([](const std::string& name) { Audio::PlayEffect(name); });
     SystemLanguage = SystemInfo::Language();
     // TODO(platform): keep Framework4Vexa's bridge as sdkInterface
