@@ -50,8 +50,9 @@ ShaderPtr Shader::Find(std::string_view name) {
 }
 
 const ShaderPtr& Shader::Default() {
+    // The bias keeps to the full-size picture up to Batcher's shrink limit, whether or not a half-size one is bound.
     static const ShaderPtr shader =
-        std::make_shared<Shader>("default", "vec4 Shade() { return texture(_MainTex, vUv) * vColor; }");
+        std::make_shared<Shader>("default", "vec4 Shade() { return texture(_MainTex, vUv, -1.0) * vColor; }");
     return shader;
 }
 

@@ -146,6 +146,7 @@ void Texture::SetRepeating(bool repeat) {
 void Texture::BindAndSetSampling() const {
     glBindTexture(GL_TEXTURE_2D, handle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    usesHalfSize = false;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -155,6 +156,16 @@ unsigned Texture::Handle() const {
     if (!handle) Upload();
     if (context != gl::Context()) Fail("a texture cannot outlive its display");
     return handle;
+}
+
+void Texture::UseHalfSize(bool use) const {
+    if (name.empty() || use == usesHalfSize) return;
+    usesHalfSize = use;
+    if (!std::exchange(hasHalfSize, true)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);  // an atlas's padding allows no more
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, use ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void Texture::Upload() const {

@@ -49,6 +49,9 @@ public:
 
     /// The OpenGL name; uploads the picture when that is still to do. Needs a display.
     unsigned Handle() const;
+    /// For the bound texture: lets what is drawn much smaller than its art read a half-size copy, made on first need.
+    /// Only packed pictures have one.
+    void UseHalfSize(bool use) const;
     /// Known once uploaded: no pixel lets anything through, so drawing it needs no blending.
     bool IsOpaque() const { return opaque; }
 
@@ -65,7 +68,7 @@ private:
     int width, height;
     float scale = 1;
     bool repeating = false;
-    mutable bool opaque = false;
+    mutable bool opaque = false, hasHalfSize = false, usesHalfSize = false;
     /// Until the upload: premultiplied, the bottom row first.
     mutable std::vector<uint8_t> pixels;
     mutable unsigned handle = 0;

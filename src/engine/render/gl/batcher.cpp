@@ -1,7 +1,6 @@
 #include "engine/render/gl/batcher.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -15,6 +14,11 @@ namespace {
 
 constexpr uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 const Rect kWholeScreen = DrawState().scissor;
+
+/// With more texels to a pixel than this, edges turn jagged unless a half-size copy of the texture is read. That makes
+/// each pixel a sixth dearer in software, which a swarm of coins is not worth.
+constexpr float kShrinkLimit = 2.83f;
+constexpr size_t kMostSmoothedQuads = 400;
 
 Rect BoundsOf(const Quad& quad) {
     Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
@@ -142,11 +146,25 @@ void Batcher::Apply(const DrawState& state) const {
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
+bool Batcher::NeedsHalfSize(std::span<const Quad> batch, const Texture& texture) const {
+    if (batch.size() > kMostSmoothedQuads) return false;
+    const Vec2 texels(texture.Width(), texture.Height());
+    const auto shrunk = [&](const ClipVertex& a, const ClipVertex& b) {
+        const Vec2 pixels = (Vec2(a.position) / a.position.w - Vec2(b.position) / b.position.w) * view.size * 0.5f;
+        return glm::length((a.uv - b.uv) * texels) > kShrinkLimit * glm::length(pixels);
+    };
+    return std::any_of(batch.begin(), batch.end(),
+                       [&](const Quad& quad) { return shrunk(quad[0], quad[1]) && shrunk(quad[1], quad[2]); });
+}
+
 void Batcher::Flush() {
     if (quads.empty()) return;
-    Upload(GroupByBatch());
+    const std::vector<Quad>& ordered = GroupByBatch();
+    Upload(ordered);
     for (const Batch& batch : batches) {
-        Apply(states[batch.state]);
+        const DrawState& state = states[batch.state];
+        Apply(state);
+        state.texture->UseHalfSize(NeedsHalfSize({&ordered[batch.first], batch.count}, *state.texture));
         glDrawRangeElements(GL_TRIANGLES, batch.first * 4, (batch.first + batch.count) * 4 - 1,
                             batch.count * std::size(kQuadIndices), GL_UNSIGNED_INT,
                             BufferOffset(batch.first * sizeof kQuadIndices));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -60,6 +61,7 @@ private:
     const std::vector<Quad>& GroupByBatch();
     void Upload(const std::vector<Quad>& ordered);
     void Apply(const DrawState& state) const;
+    bool NeedsHalfSize(std::span<const Quad> batch, const Texture& texture) const;
 
     View view;
     std::vector<DrawState> states;

@@ -12,8 +12,7 @@ namespace {
 
 constexpr const char* kVersion = "#version 300 es\nprecision highp float;\n";
 
-// The vertices arrive in clip space, because the batcher needs them there to cull and to merge. The linker drops the
-// world position unless the fragment shader reads it.
+// The vertices arrive in clip space, because the batcher needs them there to cull and to merge.
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec4 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -26,7 +25,9 @@ void main() {
     gl_Position = aPosition;
     vUv = aUv;
     vColor = aColor;
+#if NEEDS_WORLD
     vWorld = (_ClipToWorld * aPosition).xyz;
+#endif
 })";
 
 constexpr const char* kFragmentStart = R"(
@@ -83,7 +84,8 @@ void SetMatrix(GLint location, const Mat4& value) { glUniformMatrix4fv(location,
 
 Program::Program(const std::string& defines, const std::string& source)
     : handle(glCreateProgram()), context(Context()) {
-    std::string complaints = Attach(handle, GL_VERTEX_SHADER, std::string(kVersion) + kVertexShader);
+    const std::string needsWorld = fmt::format("#define NEEDS_WORLD {:d}\n", source.find("vWorld") != source.npos);
+    std::string complaints = Attach(handle, GL_VERTEX_SHADER, kVersion + needsWorld + kVertexShader);
     complaints += Attach(handle, GL_FRAGMENT_SHADER, kVersion + defines + kFragmentStart + source + kFragmentEnd);
     glLinkProgram(handle);
     GLint linked = 0;

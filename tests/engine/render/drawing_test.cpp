@@ -1,0 +1,305 @@
+// Pixel tests with the real renderer, offscreen.
+
+#include <random>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/command_buffer.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_scene.h"
+#include "engine/render/painter.h"
+#include "engine/render/post/bloom.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/content.h"
+#include "engine/scene/world.h"
+#include "tests/support/packed_content.h"
+#include "tests/support/packed_texture.h"
+
+namespace reef {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBlack{0, 0, 0}, kWhite{1, 1, 1};
+
+MATCHER_P(Is, wanted, fmt::format("is near ({}, {}, {})", wanted.r, wanted.g, wanted.b)) {
+    *result_listener << fmt::format("({}, {}, {})", arg.r, arg.g, arg.b);
+    return glm::length(Vec3(arg.r - wanted.r, arg.g - wanted.g, arg.b - wanted.b)) < 0.02f;
+}
+
+/// The least that a widget is: it fills its rectangle and sorts by its canvas.
+class Patch final : public Renderer {
+public:
+    Patch() : Renderer(Sorting::ByCanvas) {}
+    void Draw(Painter& painter) override { painter.Quad(Object().LocalRect(), {}, color); }
+
+    Color color;
+};
+
+class Drawing : public testing::Test {
+protected:
+    Drawing() { camera = SceneObject::Create("camera")->AddComponent<Camera>(); }
+    ~Drawing() override { World::Clear(); }
+
+    /// A square of one world unit, which is 100 pixels.
+    static Ref<SpriteRenderer> Square(Color color, Vec3 at = Vec3(0), ObjectRef parent = {}) {
+        const Ref<SpriteRenderer> square = SceneObject::Create("square", parent)->AddComponent<SpriteRenderer>();
+        square->drawSize = Vec2(1);
+        square->color = color;
+        square->Object().SetLocalPosition(at);
+        return square;
+    }
+
+    static ObjectRef AddPatch(ObjectRef parent, Color color, Vec2 size) {
+        const ObjectRef object = SceneObject::Create("patch", parent);
+        object->SetSize(size);
+        object->AddComponent<Patch>()->color = color;
+        return object;
+    }
+
+    static ObjectRef AddCanvas() { return SceneObject::Create("canvas")->AddComponent<Canvas>()->Object(); }
+
+    /// Draws a frame and reads the pixel at (x, y) from the centre, y up.
+    Color Pixel(int x = 0, int y = 0) {
+        World::Step(0);
+        DrawScene();
+        const Bitmap shot = display.Screenshot();
+        return shot.At(shot.width / 2 + x, shot.height / 2 - y);
+    }
+
+    Display display{{.offscreen = true}};
+    Ref<Camera> camera;
+};
+
+TEST_F(Drawing, PicturesAreUprightFlipAndTakeLaterUpdates) {
+    Bitmap picture = Bitmap::Filled(100, 100, kBlue);
+    for (int i = 0; i < 400; ++i) picture.Set(i % 20, i / 20, kRed);
+    const TexturePtr texture = Texture::Decode(picture.EncodePng());
+    texture->Update(80, 0, Bitmap::Filled(20, 20, kGreen));
+    const auto square = Square(kWhite);
+    square->sprite = Sprite::FromTexture(texture);
+    EXPECT_THAT(Pixel(-40, 40), Is(kRed));
+    EXPECT_THAT(Pixel(40, 40), Is(kGreen));
+    EXPECT_THAT(Pixel(-40, -40), Is(kBlue));
+    EXPECT_THAT(Pixel(-52, 40), Is(kBlack));
+
+    square->flipX = true;
+    EXPECT_THAT(Pixel(40, 40), Is(kRed));
+
+    // It was opaque so far, and drawn without blending.
+    camera->background = kGreen;
+    texture->Update(40, 60, Bitmap::Filled(20, 20, kWhite.WithAlpha(0)));
+    EXPECT_THAT(Pixel(0, -20), Is(kGreen));
+}
+
+TEST_F(Drawing, ArtDrawnAtAQuarterOfItsPixelsKeepsItsThinLines) {
+    std::string rows(400 * 400 * 4, 0);
+    for (size_t pixel = 0; pixel < 400 * 400; pixel += 4) rows.replace(pixel * 4, 4, 4, '\xff');
+    Content::MountFiles({{"textures/lines.tex", PackedTexture(400, 400, rows)}});
+    Square(kWhite)->sprite = Sprite::Find("textures/lines");
+    EXPECT_THAT(Pixel(), Is(Color{0.25f, 0.25f, 0.25f}));
+}
+
+TEST_F(Drawing, AlphaAndAdditiveShareACallAndGreyHasNoColour) {
+    Square(kBlue);
+    const auto top = Square(kRed.WithAlpha(0.5f));
+    EXPECT_THAT(Pixel(), Is(Color{0.5f, 0, 0.5f}));
+    top->SetMaterial(Material::Find("additive"));
+    EXPECT_THAT(Pixel(), Is(Color{0.5f, 0, 1}));
+    EXPECT_EQ(DrawStats().drawCalls, 1);
+
+    top->color = kRed;
+    top->SetMaterial(Material::Find("grey"));
+    EXPECT_THAT(Pixel(), Is(Color{0.3f, 0.3f, 0.3f}));
+}
+
+TEST_F(Drawing, OrderGoesByLayerThenOrderThenDepthThenTree) {
+    const auto red = Square(kRed), green = Square(kGreen);
+    EXPECT_THAT(Pixel(), Is(kGreen));
+    red->Object().SetLocalPosition(Vec3(0, 0, -0.01f));
+    EXPECT_THAT(Pixel(), Is(kRed));
+    red->SetSortingOrder(-1);
+    EXPECT_THAT(Pixel(), Is(kGreen));
+    red->SetSortingLayer("Popup");
+    EXPECT_THAT(Pixel(), Is(kRed));
+    red->SetEnabled(false);
+    EXPECT_THAT(Pixel(), Is(kGreen));
+}
+
+TEST_F(Drawing, ASpriteFitsBetweenACanvasAndItsOverrideAndRayCastsSeeTheSameOrder) {
+    const ObjectRef canvas = AddCanvas();
+    const ObjectRef popup = AddPatch(canvas, kBlue, {20, 20});
+    const ObjectRef mask = AddPatch(canvas, kRed, {400, 400});
+    const auto fish = Square(kGreen);
+    fish->SetSortingOrder(1);
+    const Ref<Canvas> inner = popup->AddComponent<Canvas>();
+    inner->SetSortingOrder(2);
+    EXPECT_THAT(Pixel(), Is(kGreen));
+
+    inner->overrideSorting = true;
+    EXPECT_THAT(Pixel(), Is(kBlue));
+    EXPECT_THAT(Pixel(30), Is(kGreen));
+    EXPECT_THAT(Pixel(150), Is(kRed));
+
+    std::vector<DrawItem> items;
+    CollectDrawOrder(items);
+    std::vector<ObjectRef> order;
+    for (const DrawItem& item : items) order.push_back(item.renderer->Object());
+    EXPECT_EQ(order, (std::vector<ObjectRef>{mask, fish->Object(), popup}));
+}
+
+TEST_F(Drawing, GroupsMultiplyAndClipsIntersect) {
+    const ObjectRef outer = SceneObject::Create("outer", AddCanvas());
+    const ObjectRef inner = SceneObject::Create("inner", outer);
+    outer->SetSize({100, 400});
+    inner->SetSize({400, 100});
+    inner->SetLocalPosition(Vec2(0, 30));
+    for (const ObjectRef& object : {outer, inner}) {
+        object->AddComponent<RectClip>();
+        object->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    }
+    AddPatch(inner, kRed, {600, 600});
+    EXPECT_THAT(Pixel(45, 75), Is(Color{0.25f, 0, 0}));
+    EXPECT_THAT(Pixel(55, 0), Is(kBlack));
+    EXPECT_THAT(Pixel(0, -25), Is(kBlack));
+}
+
+TEST_F(Drawing, TheCanvasFollowsTheScreenAndTheCamera) {
+    const ObjectRef canvas = AddCanvas();
+    const ObjectRef corner = AddPatch(canvas, kRed, {20, 20});
+    corner->SetAnchors({1, 1}, {1, 1});
+    corner->SetAnchoredPosition({0, 0});
+    camera->Object().SetLocalPosition(Vec3(3, 1, -10));
+
+    display.Resize(1024, 768);
+    EXPECT_THAT(Pixel(508, 380), Is(kRed));
+    EXPECT_THAT(Pixel(498, 380), Is(kBlack));
+    EXPECT_EQ(canvas->Size(), Vec2(1136, 852));
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 4.26f);
+    EXPECT_FLOAT_EQ(canvas->LocalScale().x, 0.01f);
+
+    display.Resize(1600, 640);
+    EXPECT_THAT(Pixel(795, 315), Is(kRed));
+    EXPECT_EQ(canvas->Size(), Vec2(1600, 640));
+}
+
+TEST_F(Drawing, CamerasDrawTheirLayersInDepthOrderAndProjectAsTheyDraw) {
+    const auto deep = SceneObject::Create("perspective")->AddComponent<Camera>();
+    deep->orthographic = false;
+    deep->fieldOfView = 90;
+    deep->depth = 1;
+    deep->cullingMask = 1 << 9;
+    deep->Object().SetLocalPosition(Vec3(0, 0, -2));
+    camera->cullingMask = 1;
+    const Vec3 place(2, 1, 6);
+    Square(kGreen, place)->Object().SetLayer(9);
+    Square(kBlue, {0, 0, -3})->Object().SetLayer(9);  // behind the camera
+    Square(kRed, {0.8f, 0.4f, 0});
+
+    const Vec3 screen = deep->WorldToScreen(place);
+    EXPECT_LT(glm::distance(screen, Vec3(568 + 80, 320 + 40, 8)), 0.01f);
+    EXPECT_LT(glm::distance(deep->ScreenToWorld(screen), place), 0.001f);
+    EXPECT_THAT(Pixel(80, 40), Is(kGreen));
+    EXPECT_THAT(Pixel(110, 40), Is(kRed));
+    EXPECT_THAT(Pixel(200, 100), Is(kBlack));
+    EXPECT_THAT(Pixel(), Is(kBlack));
+    deep->depth = -1;
+    EXPECT_THAT(Pixel(80, 40), Is(kRed));
+}
+
+TEST_F(Drawing, MergingBatchesKeepsThePictureAndCullingDropsTheUnseen) {
+    constexpr int kSquares = 300;
+    const Color colours[] = {kRed, kGreen, kBlue};
+    std::vector<SpritePtr> sprites;
+    for (const Color colour : colours) sprites.push_back(Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(2, 2, colour))));
+    std::mt19937 random(7);
+    std::vector<Ref<SpriteRenderer>> squares;
+    for (int i = 0; i < kSquares; ++i) {
+        const Vec2 at{int(random() % 1000) - 500, int(random() % 600) - 300};
+        squares.push_back(Square(colours[i % 3], {at / 100.f, 0}));
+    }
+    Square(kWhite, {20, 0, 0});
+    Square(kWhite.WithAlpha(0));
+    DrawScene();
+    const Bitmap inOneBatch = display.Screenshot();
+    EXPECT_EQ(DrawStats().drawCalls, 1);
+    EXPECT_EQ(DrawStats().quads, kSquares);
+
+    for (int i = 0; i < kSquares; ++i) squares[i]->sprite = sprites[i % 3];
+    DrawScene();
+    EXPECT_TRUE(display.Screenshot().rgba == inOneBatch.rgba);
+    EXPECT_LT(DrawStats().drawCalls, kSquares / 5);
+}
+
+TEST_F(Drawing, AUniformComesFromOverrideThenMaterialThenGlobal) {
+    Content::MountFiles({{"shaders/paint.glsl",
+                          "// name: Test/Paint\nuniform vec4 _Paint; vec4 Shade() { return vWorld.y > 0.0 ? _Paint : vec4(1); }"},
+                         {"materials/paint.xml", "<Material shader='Test/Paint'/>"}});
+    const auto left = Square(kWhite, {-1, 0, 0}), right = Square(kWhite, {1, 0, 0});
+    for (const auto& square : {left, right}) square->SetMaterial(Material::Find("paint"));
+    Shader::Globals().SetColor("_Paint", kRed);
+    left->OwnMaterial().SetColor("_Paint", kGreen);
+    EXPECT_THAT(Pixel(-100, 20), Is(kGreen));
+    EXPECT_THAT(Pixel(100, 20), Is(kRed));
+    EXPECT_THAT(Pixel(100, -20), Is(kWhite));
+    left->Overrides().SetColor("_Paint", kBlue);
+    EXPECT_THAT(Pixel(-100, 20), Is(kBlue));
+}
+
+TEST_F(Drawing, ABrokenShaderIsLoggedOnceAndDrawnPlain) {
+    std::vector<std::string> errors;
+    Log::Observe([&](Log::Level, std::string_view line) { errors.emplace_back(line); });
+    Square(kRed)->SetMaterial(std::make_shared<Material>(std::make_shared<Shader>("broken", "vec4 Shade() {")));
+    Pixel();
+    EXPECT_THAT(Pixel(), Is(kRed));
+    Log::Observe(nullptr);
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("broken")));
+}
+
+TEST_F(Drawing, ACommandBufferDrawsChosenRenderersIntoATexture) {
+    const auto kept = Square(kWhite, {0, 2, 0}), gone = Square(kWhite, {0, -2, 0});
+    const RenderTexturePtr target = RenderTexture::Create(142, 80);
+    const auto material = std::make_shared<Material>(
+        std::make_shared<Shader>("paint", "uniform vec4 _Paint; vec4 Shade() { return _Paint; }"));
+    CommandBuffer buffer;
+    buffer.SetRenderTarget(target);
+    buffer.ClearRenderTarget(kBlue);
+    buffer.SetGlobalColor("_Paint", kGreen);
+    buffer.DrawRenderer(kept, material);
+    buffer.SetGlobalColor("_Paint", kRed);
+    buffer.DrawRenderer(gone, material);
+    DestroyNow(gone);
+    buffer.Execute(camera->CurrentView());
+    EXPECT_THAT(target->Read().At(71, 15), Is(kGreen));
+    EXPECT_THAT(target->Read().At(71, 65), Is(kBlue));
+}
+
+TEST_F(Drawing, BloomSparesLaterCamerasAndGivesItsTexturesBack) {
+    MountPackedContent();
+    camera->cullingMask = 1;
+    const auto overlay = SceneObject::Create("overlay")->AddComponent<Camera>();
+    overlay->depth = 1;
+    overlay->cullingMask = 2;
+    Square(kWhite, {0, 1, 0});
+    Square(kWhite, {3, 1, 0})->Object().SetLayer(1);
+    EXPECT_THAT(Pixel(53, 100), Is(kBlack));
+    const int plainTextures = DrawStats().liveTextures;
+
+    camera->Object().AddComponent<PostProcessLayer>();
+    camera->Object().AddComponent<PostProcessVolume>();
+    const Ref<Bloom> bloom = camera->Object().AddComponent<Bloom>();
+    EXPECT_GT(Pixel(53, 100).r, 0.1f);
+    EXPECT_THAT(Pixel(300, 100), Is(kWhite));
+    EXPECT_THAT(Pixel(353, 100), Is(kBlack));
+    EXPECT_EQ(DrawStats().liveTextures, plainTextures + 3);
+
+    bloom->intensity = 0;
+    for (int frame = 0; frame < 40; ++frame) DrawScene();
+    EXPECT_EQ(DrawStats().liveTextures, plainTextures);
+}
+
+}  // namespace
+}  // namespace reef
