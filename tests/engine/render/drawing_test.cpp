@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/io/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/command_buffer.h"
@@ -17,7 +18,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/content.h"
 #include "engine/scene/world.h"
-#include "tests/support/packed_content.h"
 #include "tests/support/packed_texture.h"
 
 namespace reef {
@@ -117,7 +117,8 @@ TEST_F(Drawing, AlphaAndAdditiveShareACallAndGreyHasNoColour) {
 }
 
 TEST_F(Drawing, OrderGoesByLayerThenOrderThenDepthThenTree) {
-    const auto red = Square(kRed), green = Square(kGreen);
+    const auto red = Square(kRed);
+    Square(kGreen);
     EXPECT_THAT(Pixel(), Is(kGreen));
     red->Object().SetLocalPosition(Vec3(0, 0, -0.01f));
     EXPECT_THAT(Pixel(), Is(kRed));
@@ -214,7 +215,8 @@ TEST_F(Drawing, MergingBatchesKeepsThePictureAndCullingDropsTheUnseen) {
     constexpr int kSquares = 300;
     const Color colours[] = {kRed, kGreen, kBlue};
     std::vector<SpritePtr> sprites;
-    for (const Color colour : colours) sprites.push_back(Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(2, 2, colour))));
+    for (const Color colour : colours)
+        sprites.push_back(Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(2, 2, colour))));
     std::mt19937 random(7);
     std::vector<Ref<SpriteRenderer>> squares;
     for (int i = 0; i < kSquares; ++i) {
@@ -235,9 +237,10 @@ TEST_F(Drawing, MergingBatchesKeepsThePictureAndCullingDropsTheUnseen) {
 }
 
 TEST_F(Drawing, AUniformComesFromOverrideThenMaterialThenGlobal) {
-    Content::MountFiles({{"shaders/paint.glsl",
-                          "// name: Test/Paint\nuniform vec4 _Paint; vec4 Shade() { return vWorld.y > 0.0 ? _Paint : vec4(1); }"},
-                         {"materials/paint.xml", "<Material shader='Test/Paint'/>"}});
+    Content::MountFiles(
+        {{"shaders/paint.glsl",
+          "// name: Test/Paint\nuniform vec4 _Paint; vec4 Shade() { return vWorld.y > 0.0 ? _Paint : vec4(1); }"},
+         {"materials/paint.xml", "<Material shader='Test/Paint'/>"}});
     const auto left = Square(kWhite, {-1, 0, 0}), right = Square(kWhite, {1, 0, 0});
     for (const auto& square : {left, right}) square->SetMaterial(Material::Find("paint"));
     Shader::Globals().SetColor("_Paint", kRed);
@@ -278,7 +281,7 @@ TEST_F(Drawing, ACommandBufferDrawsChosenRenderersIntoATexture) {
 }
 
 TEST_F(Drawing, BloomSparesLaterCamerasAndGivesItsTexturesBack) {
-    MountPackedContent();
+    Content::MountFiles({{"shaders/post_bloom.glsl", Files::Read("content/shaders/post_bloom.glsl")}});
     camera->cullingMask = 1;
     const auto overlay = SceneObject::Create("overlay")->AddComponent<Camera>();
     overlay->depth = 1;

@@ -31,7 +31,8 @@ TEST(Sprites, AnAtlasGivesRegionTrimBorderAndPivot) {
     EXPECT_EQ(fin->pivot, Vec2(0.25f, 0.5f));
     EXPECT_EQ(Sprite::Find("kit/panel")->border, Vec4(1, 4, 3, 2));
     EXPECT_EQ(Sprite::Find("textures/sea")->size, Vec2(4, 2));
-    for (const char* name : {"kit/none", "none/fin", "fin", "", "textures/none"}) EXPECT_FALSE(Sprite::Find(name)) << name;
+    for (const char* name : {"kit/none", "none/fin", "fin", "", "textures/none"})
+        EXPECT_FALSE(Sprite::Find(name)) << name;
     EXPECT_THAT([] { Sprite::Find("textures/cut"); }, ThrowsMessage<Error>(HasSubstr("damaged")));
 
     const std::weak_ptr<Texture> sea = Texture::Find("textures/sea");
