@@ -7,6 +7,11 @@
 
 #include "engine/io/json.h"
 
+namespace reef {
+template <class T>
+class Members;
+}
+
 /// Builds requests: {"cmd": ..., "params": {"action": ..., the sender's ids, the request's own keys}}. Nothing waits
 /// for an answer, and without a connection a request is dropped. The named requests are in net/requests/.
 namespace reef::NetSender {
@@ -24,6 +29,7 @@ inline constexpr int kOwnSeat = -1;
 class JObjectWrapper {
 public:
     JObjectWrapper(std::string_view cmd, Action action);
+    static void Describe(Members<JObjectWrapper>& m);
 
     JObjectWrapper& SetParam(std::string_view key, Json value);
     JObjectWrapper& SetParamInt(std::string_view key, int value) { return SetParam(key, value); }

@@ -3,6 +3,7 @@
 #include "battle/protocol/game.h"
 #include "core/global.h"
 #include "engine/base/error.h"
+#include "engine/base/members.h"
 #include "net/net_sender.h"
 #include "net/requests/account.h"
 #include "net/requests/activities.h"
@@ -67,6 +68,19 @@ TEST_F(Requests, BadPairsAreRefused) {
     EXPECT_THROW(WrapFishMsg("game", "x").SetPairs(Json::Array({"a", nullptr})), Error);
     Send(WrapFishMsg("game", kNoAction).SetPairs(Json::Array({"a", 1, "b"})).SetPairs(Json::Array({"c", true})));
     EXPECT_EQ(Sent(), R"(game{"c":true})");
+}
+
+TEST_F(Requests, ScriptsBuildRequestsFromTheirOwnValues) {
+    const auto call = [](std::string_view function, const Value::List& arguments) {
+        return Classes::FindNamespace("NetSender")->FindMethod(function)->Call(nullptr, arguments);
+    };
+    call("SendHallMsg", {"bare"});
+    call("SendFishMsg", {"game", "x", Value::List{"ids", std::vector{1, 2}, "by", std::map<std::string, bool>{{"a", true}}}});
+    const Value request = call("WrapFishMsg", {"game", "y"});
+    Described::Of(request).Call("SetParam", Value::List{"ratio", 0.5});
+    Described::Of(request).Call("SetParam", Value::List{Value(Value::List{"name", "n"})});
+    call("Send", {request});
+    EXPECT_EQ(Sent(), R"(bare{}game{"action":"x","ids":[1,2],"by":{"a":true}}game{"action":"y","ratio":0.5,"name":"n"})");
 }
 
 TEST_F(Requests, TheRouteFollowsWhereThePlayerIs) {
