@@ -48,13 +48,21 @@ struct MsgSample : MsgBase {
 REEF_REPLY("bench_sample", MsgSample);
 
 std::string SampleText(int rowCount) {
-    Json result = Json::Object({{"action", "sample"}, {"gameId", 28}, {"userId", 100'234}, {"code", 0}, {"seatId", 2},
-                                {"skillId", 5101}, {"nowServerTime", 1798286400.25},
+    Json result = Json::Object({{"action", "sample"},
+                                {"gameId", 28},
+                                {"userId", 100'234},
+                                {"code", 0},
+                                {"seatId", 2},
+                                {"skillId", 5101},
+                                {"nowServerTime", 1798286400.25},
                                 {"ud", Json::Object({{"chip", 5'123'456'789}})}});
     Json rows = Json::Array();
     for (int i = 0; i < rowCount; ++i) {
-        rows.Push(Json::Object({{"id", 3100 + i}, {"level", i * 7 % 60}, {"chip", int64_t{i} * 987'654'321},
-                                {"name", fmt::format("渔夫{}", i * 7919)}, {"ready", i % 3 == 0},
+        rows.Push(Json::Object({{"id", 3100 + i},
+                                {"level", i * 7 % 60},
+                                {"chip", int64_t{i} * 987'654'321},
+                                {"name", fmt::format("渔夫{}", i * 7919)},
+                                {"ready", i % 3 == 0},
                                 {"died", Json::Array({i * 13, i * 17, i * 19})},
                                 {"seconds", Json::Object({{"3901", i * 3600}})}}));
     }
@@ -87,7 +95,8 @@ void MeasureDecode() {
     const auto bare = [&] {
         for (const std::string& stream : streams) {
             uLongf size = text.size();
-            uncompress(reinterpret_cast<Bytef*>(text.data()), &size, reinterpret_cast<const Bytef*>(stream.data()), stream.size());
+            uncompress(reinterpret_cast<Bytef*>(text.data()), &size, reinterpret_cast<const Bytef*>(stream.data()),
+                       stream.size());
             if (!nlohmann::ordered_json::parse(text.data(), text.data() + size).is_object()) Fail("a body was lost");
         }
     };

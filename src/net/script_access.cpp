@@ -25,18 +25,33 @@ void SendWithPairs(JObjectWrapper request, const Value& pairs) { Send(request.Se
 }  // namespace
 
 void JObjectWrapper::Describe(Members<JObjectWrapper>& m) {
-    m.Method("SetParam", +[](JObjectWrapper& self, std::string_view key, const Value& value) { self.SetParam(key, reef::ToJson(value)); });
-    m.Method("SetParam", +[](JObjectWrapper& self, const Value& pairs) { self.SetPairs(reef::ToJson(pairs)); });
-    m.Method("SetParamInt", +[](JObjectWrapper& self, std::string_view key, int value) { self.SetParamInt(key, value); });
+    m.Method(
+        "SetParam", +[](JObjectWrapper& self, std::string_view key, const Value& value) {
+            self.SetParam(key, reef::ToJson(value));
+        });
+    m.Method(
+        "SetParam", +[](JObjectWrapper& self, const Value& pairs) { self.SetPairs(reef::ToJson(pairs)); });
+    m.Method(
+        "SetParamInt", +[](JObjectWrapper& self, std::string_view key, int value) { self.SetParamInt(key, value); });
 }
 
 REEF_EXPOSE(NetSender, s) {
-    s.Function("JObjectWrapper", +[](std::string_view cmd, Action action) { return JObjectWrapper(cmd, action); });
+    s.Function(
+        "JObjectWrapper", +[](std::string_view cmd, Action action) { return JObjectWrapper(cmd, action); });
     s.Function("WrapFishMsg", &WrapFishMsg);
     s.Function("Send", &Send);
-    s.Function("SendHallMsg", +[](std::string_view cmd, Action action, const Value& pairs) { SendWithPairs(WrapHallMsg(cmd, action), pairs); });
-    s.Function("SendFishMsg", +[](std::string_view cmd, Action action, const Value& pairs) { SendWithPairs(WrapFishMsg(cmd, action), pairs); });
-    s.Function("SendTableMsg", +[](std::string_view cmd, Action action, const Value& pairs) { SendWithPairs(WrapTableMsg(cmd, action), pairs); });
+    s.Function(
+        "SendHallMsg", +[](std::string_view cmd, Action action, const Value& pairs) {
+            SendWithPairs(WrapHallMsg(cmd, action), pairs);
+        });
+    s.Function(
+        "SendFishMsg", +[](std::string_view cmd, Action action, const Value& pairs) {
+            SendWithPairs(WrapFishMsg(cmd, action), pairs);
+        });
+    s.Function(
+        "SendTableMsg", +[](std::string_view cmd, Action action, const Value& pairs) {
+            SendWithPairs(WrapTableMsg(cmd, action), pairs);
+        });
 
     s.Function("GetMenuList", &GetMenuList);
     s.Function("GetGameConfig", &GetGameConfig);
@@ -75,7 +90,8 @@ REEF_EXPOSE(NetSender, s) {
     s.Function("FreeCoinGet", &FreeCoinGet);
     s.Function("DoleUpdate", &DoleUpdate);
     s.Function("SendGetAchievementInfo", &SendGetAchievementInfo);
-    s.Function("GetKSTaskReward", +[](const Value& list) { GetKSTaskReward(ToJson(list)); });
+    s.Function(
+        "GetKSTaskReward", +[](const Value& list) { GetKSTaskReward(ToJson(list)); });
 
     s.Function("UseSkill", &UseSkill);
     s.Function("LockFish", &LockFish);
@@ -105,20 +121,24 @@ REEF_EXPOSE(NetSender, s) {
 
 REEF_EXPOSE(NetCenter, s) {
     using namespace NetCenter;
-    s.Function("Listen", +[](std::string_view key, Listener listener) { Listen(key, std::move(listener)); });
-    s.Function("Ignore", +[](std::string_view key, Listener listener) { Ignore(key, listener); });
+    s.Function(
+        "Listen", +[](std::string_view key, Listener listener) { Listen(key, std::move(listener)); });
+    s.Function(
+        "Ignore", +[](std::string_view key, Listener listener) { Ignore(key, listener); });
     s.Function("ListenHot", &ListenHot);
     s.Function("IgnoreHot", &IgnoreHot);
-    s.Function("Send", +[](const Value& request) { Send(ToJson(request)); });
+    s.Function(
+        "Send", +[](const Value& request) { Send(ToJson(request)); });
 }
 
 REEF_EXPOSE(MsgBase, s) {
     // A record's constructor: MsgBase.New("MsgBallinkoProInfo", message).
-    s.Function("New", +[](std::string_view className, const Value& message) {
-        const Replies::RecordClass* record = Replies::FindByName(className);
-        if (!record) Fail("there is no record class {}", className);
-        return record->read(ToJson(message));
-    });
+    s.Function(
+        "New", +[](std::string_view className, const Value& message) {
+            const Replies::RecordClass* record = Replies::FindByName(className);
+            if (!record) Fail("there is no record class {}", className);
+            return record->read(ToJson(message));
+        });
 }
 
 }  // namespace reef

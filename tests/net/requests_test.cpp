@@ -75,12 +75,14 @@ TEST_F(Requests, ScriptsBuildRequestsFromTheirOwnValues) {
         return Classes::FindNamespace("NetSender")->FindMethod(function)->Call(nullptr, arguments);
     };
     call("SendHallMsg", {"bare"});
-    call("SendFishMsg", {"game", "x", Value::List{"ids", std::vector{1, 2}, "by", std::map<std::string, bool>{{"a", true}}}});
+    call("SendFishMsg",
+         {"game", "x", Value::List{"ids", std::vector{1, 2}, "by", std::map<std::string, bool>{{"a", true}}}});
     const Value request = call("WrapFishMsg", {"game", "y"});
     Described::Of(request).Call("SetParam", Value::List{"ratio", 0.5});
     Described::Of(request).Call("SetParam", Value::List{Value(Value::List{"name", "n"})});
     call("Send", {request});
-    EXPECT_EQ(Sent(), R"(bare{}game{"action":"x","ids":[1,2],"by":{"a":true}}game{"action":"y","ratio":0.5,"name":"n"})");
+    EXPECT_EQ(Sent(),
+              R"(bare{}game{"action":"x","ids":[1,2],"by":{"a":true}}game{"action":"y","ratio":0.5,"name":"n"})");
 }
 
 TEST_F(Requests, TheRouteFollowsWhereThePlayerIs) {
