@@ -1,0 +1,87 @@
+#include "app/client.h"
+
+#include "core/global.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/audio/audio_output.h"
+#include "engine/base/application.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "engine/io/files.h"
+#include "engine/io/http.h"
+#include "engine/io/prefs.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_scene.h"
+#include "engine/render/input.h"
+#include "engine/render/sprite.h"
+#include "engine/resources/modules.h"
+#include "engine/resources/mount.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "net/net_center.h"
+
+namespace reef {
+namespace {
+
+constexpr int kSmallestSide = 160, kLargestSide = 8192;
+
+Display::Options DisplayOptions(const ClientOptions& options) {
+    Display::Options display{.fullScreen = options.fullScreen, .offscreen = options.offscreen};
+    char trailing = 0;
+    const bool read = std::sscanf(options.size.c_str(), "%5dx%5d%c", &display.width, &display.height, &trailing) == 2;
+    if (!read || std::min(display.width, display.height) < kSmallestSide ||
+        std::max(display.width, display.height) > kLargestSide) {
+        Fail("a size is WIDTHxHEIGHT, each from {} to {}, such as 1136x640", kSmallestSide, kLargestSide);
+    }
+    return display;
+}
+
+void ReleaseUnusedAssets() {
+    Template::DropUnused();
+    Sprite::ReleaseUnused();
+}
+
+}  // namespace
+
+void Configure(const ClientOptions& options) {
+    if (options.verbose) Log::SetPrintLevel(Log::Level::Info);
+    if (!options.dataDir.empty()) Files::UseDataDir(options.dataDir);
+    const std::string file = Files::ConfigDir() + "/settings";
+    Settings::AssignAll(Files::TryRead(file).value_or(""), file);
+    for (const std::string& assignment : options.settings) Settings::Assign(assignment);
+}
+
+Client::Client(const ClientOptions& options) : display(std::make_unique<Display>(DisplayOptions(options))) {
+    Prefs::Open(Files::ConfigDir() + "/prefs.json");
+    if (!options.mute) AudioEngine::SetOutput(AudioOutput::OpenDevice());
+    World::SceneLoaded().Add(&ReleaseUnusedAssets);
+}
+
+Client::~Client() {
+    World::Clear();
+    NetCenter::Close();
+    Modules::Shutdown();
+    Http::Shutdown();
+    AudioEngine::SetOutput(nullptr);
+    Prefs::Save();
+}
+
+void Client::Launch(std::string_view serverUrl) {
+    Global::SetHosts(serverUrl);
+    // TODO(boot): mount only the built-in group and load the boot scene
+    MountPackedFolder();
+    World::LoadScene("stage");
+}
+
+void Client::Update(float seconds) {
+    display->PollEvents();
+    Input::BeginFrame();
+    if (Input::Happened(InputEvent::Kind::Quit)) Application::Quit();
+    Http::Pump();
+    World::Step(seconds);
+    Prefs::Pump();
+}
+
+void Client::Draw() { Guard("drawing", DrawScene); }
+
+}  // namespace reef

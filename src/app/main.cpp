@@ -1,0 +1,55 @@
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "app/client.h"
+#include "engine/base/application.h"
+#include "engine/base/clock.h"
+#include "engine/base/settings.h"
+#include "engine/render/display.h"
+
+namespace reef {
+namespace {
+
+std::string SettingsHelp() {
+    std::string help = "Settings:";
+    for (const Setting* setting : Settings::All()) help += fmt::format("\n  {:<28}{}", setting->Key(), setting->Help());
+    return help;
+}
+
+void Play(const ClientOptions& options) {
+    Configure(options);
+    Client client(options);
+    client.Launch(options.server);
+    for (double previous = Clock::SteadySeconds(); !Application::quitRequested;) {
+        const double now = Clock::SteadySeconds();
+        client.Update(static_cast<float>(now - std::exchange(previous, now)));
+        client.Draw();
+        client.GetDisplay().Present();
+        client.GetDisplay().WaitForNextFrame();
+    }
+}
+
+}  // namespace
+}  // namespace reef
+
+int main(int argc, char** argv) {
+    reef::ClientOptions options;
+    CLI::App app("Reefshot, a four-seat fish-shooting arcade game", "reefshot");
+    app.set_version_flag("--version", "reefshot " REEF_VERSION);
+    app.add_option("--data-dir", options.dataDir, "Keep settings, preferences and cache here")->type_name("DIR");
+    app.add_option("--server", options.server, "Play on this server instead of a local one")->type_name("URL");
+    app.add_option("--set", options.settings, "Change a setting")->type_name("KEY=VALUE")->allow_extra_args(false);
+    app.add_option("--size", options.size, "The window's size")->type_name("WxH");
+    app.add_flag("--fullscreen", options.fullScreen, "Fill the screen (Alt+Enter switches)");
+    app.add_flag("--mute", options.mute, "Play no sound");
+    app.add_flag("--verbose", options.verbose, "Print the whole log");
+    app.footer(reef::SettingsHelp);
+    CLI11_PARSE(app, argc, argv);
+    try {
+        reef::Play(options);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "reefshot: {}\n", error.what());
+        return 1;
+    }
+}

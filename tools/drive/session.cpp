@@ -1,0 +1,105 @@
+#include "tools/drive/session.h"
+
+#include <algorithm>
+
+#include "core/global.h"
+#include "engine/base/clock.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/io/browser.h"
+#include "engine/io/files.h"
+#include "engine/io/http.h"
+#include "engine/render/display.h"
+#include "engine/render/screen.h"
+#include "engine/resources/mount.h"
+#include "engine/scene/world.h"
+
+namespace reef::drive {
+namespace {
+
+constexpr int64_t kSimulatedStartMs = 1'780'000'000'000;
+constexpr int kUncappedFrameRate = 60;
+// A request that takes longer than this in real time lets simulated time go on without it.
+constexpr double kLongestHttpWait = 2;
+
+Session* current = nullptr;
+
+}  // namespace
+
+Session::Session(ClientOptions options, std::string outDir)
+    : options(options), outDir(std::move(outDir)), client(options) {
+    current = this;
+    if (options.server.empty()) Clock::Simulate(kSimulatedStartMs);
+    Browser::Redirect([](const std::string&) { Log::Info("a page would open in the browser"); });
+    Log::Observe([this](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Error) return;
+        const std::lock_guard held(logLock);
+        const auto inLine = [&](const std::string& text) { return line.find(text) != line.npos; };
+        if (std::none_of(expectedErrors.begin(), expectedErrors.end(), inLine)) unexpectedErrors.emplace_back(line);
+    });
+}
+
+Session::~Session() {
+    Log::Observe({});
+    current = nullptr;
+}
+
+Session& Session::Current() { return *current; }
+
+void Session::UseStage() {
+    if (std::exchange(started, true)) Fail("stage() must come before every other step");
+    MountPackedFolder();
+    Global::Inst();
+    Global::LoadConfig();
+    World::LoadScene("stage");
+    Frame();
+}
+
+float Session::AdvanceTime() {
+    if (!Clock::IsSimulated()) {
+        client.GetDisplay().WaitForNextFrame();
+        return static_cast<float>(Clock::SteadySeconds() - std::exchange(lastFrameTime, Clock::SteadySeconds()));
+    }
+    if (Http::IsBusy()) Http::WaitForResponse(kLongestHttpWait);
+    const double seconds = 1.0 / (Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : kUncappedFrameRate);
+    Clock::Advance(seconds);
+    return static_cast<float>(seconds);
+}
+
+// Nothing in the game depends on being drawn, so only the frames that are photographed are.
+void Session::Frame() {
+    if (!std::exchange(started, true)) client.Launch(options.server);
+    client.Update(AdvanceTime());
+    CheckLog();
+}
+
+void Session::Sleep(double seconds) {
+    Await([] { return false; }, seconds);
+}
+
+bool Session::Await(const Callback<bool()>& condition, double seconds) {
+    if (!started) Frame();
+    for (const double end = Clock::SteadySeconds() + seconds; !condition(); Frame()) {
+        if (Clock::SteadySeconds() >= end) return false;
+    }
+    return true;
+}
+
+void Session::CheckLog() {
+    const std::lock_guard held(logLock);
+    if (!unexpectedErrors.empty()) Fail("an error was logged: {}", unexpectedErrors.front());
+}
+
+void Session::ExpectErrors(std::string_view text) {
+    const std::lock_guard held(logLock);
+    expectedErrors.emplace_back(text);
+}
+
+std::string Session::Shot(std::string_view name) {
+    const std::string path = Files::Inside(outDir, fmt::format("{}.png", name));
+    client.Draw();
+    Files::Write(path, client.GetDisplay().Screenshot().EncodePng());
+    return path;
+}
+
+}  // namespace reef::drive

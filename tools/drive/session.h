@@ -1,0 +1,47 @@
+#pragma once
+
+#include <mutex>
+
+#include "app/client.h"
+#include "engine/base/callback.h"
+
+namespace reef::drive {
+
+/// One scripted run of the client. The script's functions, which files of this folder add with `REEF_EXPOSE(Drive, s)`,
+/// reach it through Current.
+class Session {
+public:
+    Session(ClientOptions options, std::string outDir);
+    ~Session();
+    static Session& Current();
+
+    /// Starts the client on the bare stage with all content at hand, in place of the launch that the first frame makes.
+    void UseStage();
+
+    /// Each of these throws once an error has been logged that the script does not expect.
+    void Frame();
+    void Sleep(double seconds);
+    /// Steps until the condition holds; false when the time runs out first.
+    bool Await(const Callback<bool()>& condition, double seconds);
+    void CheckLog();
+
+    void ExpectErrors(std::string_view text);
+    /// Writes <out>/<name>.png and returns that path.
+    std::string Shot(std::string_view name);
+
+    Client& GetClient() { return client; }
+
+private:
+    float AdvanceTime();
+
+    ClientOptions options;
+    std::string outDir;
+    Client client;
+    bool started = false;
+    double lastFrameTime = 0;
+
+    std::mutex logLock;
+    std::vector<std::string> expectedErrors, unexpectedErrors;
+};
+
+}  // namespace reef::drive
