@@ -9,8 +9,8 @@ namespace reef {
 class Display;
 
 struct ClientOptions {
-    std::string dataDir;  ///< empty for the XDG folders
-    std::string server;   ///< the root address of the services; empty for a stand-in of our own
+    std::string dataDir;                ///< empty for the XDG folders
+    std::string server;                 ///< the root address of the services; empty for a stand-in of our own
     std::vector<std::string> settings;  ///< KEY=VALUE, over those of the settings file
     std::string size = "1136x640";
     bool fullScreen = false, mute = false, verbose = false, offscreen = false;

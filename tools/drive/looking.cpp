@@ -8,7 +8,8 @@
 namespace reef::drive {
 namespace {
 
-/// Whether the object is where the path leads. Ancestors may be left out between its names, but not before a leading "/".
+/// Whether the object is where the path leads. Ancestors may be left out between its names, but not before a leading
+/// "/".
 bool Matches(const SceneObject& object, std::string_view path) {
     const size_t slash = path.rfind('/');
     if (object.Name() != path.substr(slash + 1)) return false;
@@ -77,8 +78,10 @@ void WaitForScene(std::string_view name, double seconds) {
 
 REEF_EXPOSE(Drive, s) {
     using Limit = std::optional<double>;
-    s.Function("wait", +[](std::string_view path, Limit limit) { return Wait(path, limit.value_or(kDefaultWait)); });
-    s.Function("wait_scene", +[](std::string_view name, Limit limit) { WaitForScene(name, limit.value_or(kDefaultWait)); });
+    s.Function(
+        "wait", +[](std::string_view path, Limit limit) { return Wait(path, limit.value_or(kDefaultWait)); });
+    s.Function(
+        "wait_scene", +[](std::string_view name, Limit limit) { WaitForScene(name, limit.value_or(kDefaultWait)); });
     s.Function("wait_gone", &WaitGone);
     s.Function("wait_until", &WaitUntil);
     s.Function("find", &FindVisible);

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     CLI::App app("Runs the whole client without a screen, played by a Lua script", "reefshot-drive");
     app.add_option("script", script, "The script (see docs/scripting.md)")->required()->check(CLI::ExistingFile);
-    app.add_option("--data-dir", options.dataDir, "Keep the data here instead of in a temporary folder")->type_name("DIR");
+    app.add_option("--data-dir", options.dataDir, "Keep the data here instead of in a temporary folder")
+        ->type_name("DIR");
     app.add_option("--server", options.server, "Play on this server, in real time")->type_name("URL");
     app.add_option("--set", options.settings, "Change a setting")->type_name("KEY=VALUE")->allow_extra_args(false);
     app.add_option("--seed", seed, "The seed of the random numbers")->type_name("N");

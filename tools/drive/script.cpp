@@ -30,9 +30,10 @@ bool PlayScript(const std::string& scriptPath, ClientOptions options, const std:
     Session session(options, outDir);
     LuaHost host(SharedScripts(scriptPath));
     host.Import("Drive");
-    host.Run("function print(...) local t = table.pack(...) for i = 1, t.n do t[i] = tostring(t[i]) end "
-             "say(table.concat(t, '\\t')) end",
-             "drive");
+    host.Run(
+        "function print(...) local t = table.pack(...) for i = 1, t.n do t[i] = tostring(t[i]) end "
+        "say(table.concat(t, '\\t')) end",
+        "drive");
     try {
         host.Run(source, scriptPath.substr(scriptPath.rfind('/') + 1));
         session.CheckLog();

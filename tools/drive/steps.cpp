@@ -38,17 +38,22 @@ void Shot(std::string_view name) {
 }  // namespace
 
 REEF_EXPOSE(Drive, s) {
-    s.Function("stage", +[] { Session::Current().UseStage(); });
-    s.Function("sleep", +[](double seconds) { Session::Current().Sleep(seconds); });
-    s.Function("expect_errors", +[](std::string_view text) { Session::Current().ExpectErrors(text); });
+    s.Function(
+        "stage", +[] { Session::Current().UseStage(); });
+    s.Function(
+        "sleep", +[](double seconds) { Session::Current().Sleep(seconds); });
+    s.Function(
+        "expect_errors", +[](std::string_view text) { Session::Current().ExpectErrors(text); });
     s.Function("shot", &Shot);
     s.Function("open", &Open);
     s.Function("spawn", &Spawn);
     s.Function("resize", &Resize);
     s.Function("set", &Settings::Set);
     s.Function("played", &AudioEngine::TimesStarted);
-    s.Function("quit_requested", +[] { return Application::quitRequested; });
-    s.Function("say", +[](std::string_view line) { fmt::print("{}\n", line); });
+    s.Function(
+        "quit_requested", +[] { return Application::quitRequested; });
+    s.Function(
+        "say", +[](std::string_view line) { fmt::print("{}\n", line); });
 }
 
 }  // namespace reef::drive

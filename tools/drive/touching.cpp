@@ -70,17 +70,27 @@ void Hold(Vec2 point, double seconds) { Drag(ToScreen(point), ToScreen(point), s
 
 REEF_EXPOSE(Drive, s) {
     s.Function("tap", &Tap);
-    s.Function("tap", +[](float x, float y) { Hold({x, y}, 0); });
-    s.Function("hold", +[](float x, float y, double seconds) { Hold({x, y}, seconds); });
-    s.Function("drag", +[](float x, float y, float toX, float toY, double seconds) {
-        Drag(ToScreen({x, y}), ToScreen({toX, toY}), seconds);
-    });
-    s.Function("type_text", +[](std::string text) { Send({.kind = Kind::Text, .text = text}); });
-    s.Function("clear_text", +[] {
-        Press(Key::SelectAll);
-        Press(Key::Backspace);
-    });
-    s.Function("back", +[] { Press(Key::Escape); });
+    s.Function(
+        "tap", +[](float x, float y) {
+            Hold({x, y}, 0);
+        });
+    s.Function(
+        "hold", +[](float x, float y, double seconds) {
+            Hold({x, y}, seconds);
+        });
+    s.Function(
+        "drag", +[](float x, float y, float toX, float toY, double seconds) {
+            Drag(ToScreen({x, y}), ToScreen({toX, toY}), seconds);
+        });
+    s.Function(
+        "type_text", +[](std::string text) { Send({.kind = Kind::Text, .text = text}); });
+    s.Function(
+        "clear_text", +[] {
+            Press(Key::SelectAll);
+            Press(Key::Backspace);
+        });
+    s.Function(
+        "back", +[] { Press(Key::Escape); });
 }
 
 }  // namespace reef::drive

@@ -69,23 +69,23 @@ int AddTraceback(lua_State* lua) {
     return 1;
 }
 
-    struct Job {
-        const Callback<void(lua_State*)>& body;
-        Value result;
+struct Job {
+    const Callback<void(lua_State*)>& body;
+    Value result;
 
-        static int Run(lua_State* lua) {
-            Job& job = *static_cast<Job*>(lua_touserdata(lua, 1));
-            lua_pop(lua, 1);
-            job.body(lua);
-            if (lua_gettop(lua) > 0) job.result = Pull(lua, -1);
-            return 0;
-        }
-    };
+    static int Run(lua_State* lua) {
+        Job& job = *static_cast<Job*>(lua_touserdata(lua, 1));
+        lua_pop(lua, 1);
+        job.body(lua);
+        if (lua_gettop(lua) > 0) job.result = Pull(lua, -1);
+        return 0;
+    }
+};
 
 void OpenSandbox(lua_State* lua) {
-    static constexpr luaL_Reg kLibraries[] = {{LUA_GNAME, luaopen_base},         {LUA_COLIBNAME, luaopen_coroutine},
-                                              {LUA_TABLIBNAME, luaopen_table},   {LUA_STRLIBNAME, luaopen_string},
-                                              {LUA_MATHLIBNAME, luaopen_math},   {LUA_UTF8LIBNAME, luaopen_utf8}};
+    static constexpr luaL_Reg kLibraries[] = {{LUA_GNAME, luaopen_base},       {LUA_COLIBNAME, luaopen_coroutine},
+                                              {LUA_TABLIBNAME, luaopen_table}, {LUA_STRLIBNAME, luaopen_string},
+                                              {LUA_MATHLIBNAME, luaopen_math}, {LUA_UTF8LIBNAME, luaopen_utf8}};
     for (const luaL_Reg& library : kLibraries) {
         luaL_requiref(lua, library.name, library.func, true);
         lua_pop(lua, 1);

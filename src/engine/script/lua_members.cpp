@@ -171,9 +171,12 @@ void OpenMembers(lua_State* lua) {
     lua_setfield(lua, LUA_REGISTRYINDEX, kObjectCache);
 
     static constexpr luaL_Reg kGlobals[] = {
-        {"Vec2", Checked<MakeVector<Value::Kind::Vec2>>}, {"Vec3", Checked<MakeVector<Value::Kind::Vec3>>},
-        {"Vec4", Checked<MakeVector<Value::Kind::Vec4>>}, {"Color", Checked<MakeVector<Value::Kind::Color>>},
-        {"IsAlive", Checked<IsAlive>},                    {},
+        {"Vec2", Checked<MakeVector<Value::Kind::Vec2>>},
+        {"Vec3", Checked<MakeVector<Value::Kind::Vec3>>},
+        {"Vec4", Checked<MakeVector<Value::Kind::Vec4>>},
+        {"Color", Checked<MakeVector<Value::Kind::Color>>},
+        {"IsAlive", Checked<IsAlive>},
+        {},
     };
     lua_pushglobaltable(lua);
     luaL_setfuncs(lua, kGlobals, 0);

@@ -17,7 +17,8 @@ public:
 
     static LuaState& Of(lua_State* lua) { return **static_cast<LuaState**>(lua_getextraspace(lua)); }
 
-    /// Runs `body` with Lua's errors turned into an Error, and gives the value that it leaves on top of the stack, if any.
+    /// Runs `body` with Lua's errors turned into an Error, and gives the value that it leaves on top of the stack, if
+    /// any.
     Value Protected(const Callback<void(lua_State*)>& body);
 
     lua_State* const lua;

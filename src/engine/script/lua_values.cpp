@@ -89,8 +89,9 @@ Value PullFunction(lua_State* lua, int index) {
     const void* address = lua_topointer(lua, index);
     auto wrapper = wrappers[address].lock();
     if (!wrapper) {
-        wrapper = std::make_shared<Value::Function>(
-            [pinned = std::make_shared<Pinned>(lua, index)](std::span<const Value> values) { return pinned->Call(values); });
+        wrapper =
+            std::make_shared<Value::Function>([pinned = std::make_shared<Pinned>(lua, index)](
+                                                  std::span<const Value> values) { return pinned->Call(values); });
         wrappers[address] = wrapper;
     }
     return Value::OfFunction(wrapper);

@@ -16,9 +16,12 @@ Signal<int> onTide;
 
 REEF_EXPOSE(Reef, s) {
     s.Variable("pearls", &pearls);
-    s.Function("Listen", +[](Callback<void(int)> listener) { onTide.Add(listener); });
-    s.Function("Ignore", +[](Callback<void(int)> listener) { onTide.Remove(listener); });
-    s.Function("Reply", +[] { return Json::Parse(R"({"ids": [4, 5000000000]})"); });
+    s.Function(
+        "Listen", +[](Callback<void(int)> listener) { onTide.Add(listener); });
+    s.Function(
+        "Ignore", +[](Callback<void(int)> listener) { onTide.Remove(listener); });
+    s.Function(
+        "Reply", +[] { return Json::Parse(R"({"ids": [4, 5000000000]})"); });
 }
 
 TEST(LuaHost, ScriptsReachDescribedMembers) {
