@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/sample_stream.h"
+#include "tools/pack/sound/synthesiser.h"
+#include "tools/pack/sound/vorbis_encoder.h"
+
+namespace reef::synth {
+namespace {
+
+RecipeBook Book(const std::string& recipes) {
+    RecipeBook book;
+    book.Add("test", "test.xml", "<sounds>\n" + recipes + "</sounds>");
+    book.CheckReferences();
+    return book;
+}
+
+Channels Make(const std::string& recipes) {
+    const RecipeBook book = Book(recipes);
+    return Synthesise(book, book.At("a"));
+}
+
+float Amplitude(const Samples& samples, double hertz) {
+    double real = 0, imaginary = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        real += samples[i] * std::cos(2 * kPi * hertz * i / kSampleRate);
+        imaginary += samples[i] * std::sin(2 * kPi * hertz * i / kSampleRate);
+    }
+    return static_cast<float>(2 * std::hypot(real, imaginary) / samples.size());
+}
+
+float Peak(const Samples& samples) {
+    const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
+    return std::max(-*low, *high);
+}
+
+TEST(Synthesiser, EveryPitchedGeneratorIsInTune) {
+    for (const std::string generator : {"sine", "triangle", "saw", "square", "pluck", "bell partials='1:1 3:0.3'"}) {
+        const Samples sound = Make("<instrument name='i'><" + generator + " length='0.5'/></instrument>" +
+                                   "<sound name='a' reverb='0'><use sound='i' note='A4' pitch='12'/></sound>")[0];
+        for (const double off : {870, 890}) EXPECT_GT(Amplitude(sound, 880), 5 * Amplitude(sound, off)) << generator;
+    }
+}
+
+TEST(Synthesiser, EffectsReachTheirLoudnessWithSoftEdgesAndNeverClip) {
+    for (const std::string gain : {"0.01", "10"}) {
+        const Samples tone = Make("<sound name='a' loudness='-20' reverb='0'><sine freq='500' length='0.5' gain='" +
+                                  gain + "'/></sound>")[0];
+        EXPECT_NEAR(Peak(tone), 0.1 * std::sqrt(2), 0.015);
+    }
+    const Samples bang = Make("<sound name='a' loudness='-6'><noise decay='0.01' gain='10'/></sound>")[0];
+    EXPECT_LT(Peak(bang), 0.75f);
+    EXPECT_NEAR(bang.front(), 0, 1e-3);
+    EXPECT_NEAR(bang.back(), 0, 1e-3);
+}
+
+TEST(Synthesiser, ALoopCarriesItsTailOverTheSeamAndKeepsItsLengthWhenEncoded) {
+    const Channels loop = Make(R"(
+        <instrument name='i'><sine decay='0.5'/></instrument>
+        <music name='a' bpm='240'><chords>A</chords><track on='i' steps='2'>. 1</track></music>)");
+    const Samples& left = loop.at(0);
+    ASSERT_EQ(left.size(), Frames(1));
+    const Samples opening(left.begin(), left.begin() + Frames(0.1));
+    EXPECT_GT(Amplitude(opening, 220), 0.1 * Peak(left));
+    EXPECT_NEAR(left.front(), left.back(), 0.04 * Peak(left));
+
+    std::vector<int16_t> decoded(4 * left.size());
+    EXPECT_EQ(OpenVorbis(EncodeVorbis(loop), false)->Read(decoded), 2 * left.size());
+    ASSERT_EQ(OpenVorbis(EncodeVorbis(loop), true)->Read(decoded), decoded.size());
+    for (size_t i = 0; i < left.size(); i += 97) {
+        ASSERT_NEAR(decoded[2 * (left.size() + i)] / 32768.f, left[i], 0.1 * Peak(left)) << i;
+    }
+}
+
+TEST(Synthesiser, PatternsFollowTheChords) {
+    const Harmony harmony = ParseHarmony("C | Am G7");
+    std::string played;
+    for (const Note& note :
+         ParsePattern("* - 3 7", {.stepsPerBar = 4, .bars = 2, .lowestKey = 60, .harmony = &harmony})) {
+        played += fmt::format("{}:{}x{} ", note.step, *note.key, note.steps);
+    }
+    EXPECT_EQ(played, "0:60x2 0:64x2 0:67x2 2:64x1 3:72x1 4:69x2 4:60x2 4:64x2 6:71x1 7:77x1 ");
+}
+
+TEST(Synthesiser, MistakesAreRefusedWithTheirLine) {
+    const std::string music = "<music name='a'><chords>C | F</chords>\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"<sound name='a'>\n<sine frq='1'/></sound>", "test.xml:3: <sine> has no attribute \"frq\""},
+        {"<sound name='a'>\n<sine freq='-5'/></sound>", "test.xml:3: freq: -5 is not between"},
+        {"<sound name='a'>\n<kazoo/></sound>", "test.xml:3: unknown layer"},
+        {"<sound name='a'><use sound='b'/></sound>", "test.xml:2: unknown recipe \"b\""},
+        {"<sound name='a'><use sound='a'/></sound>", "test.xml:2: \"a\" contains itself"},
+        {"<sound name='a'><sine/></sound>\n<alias name='a' sound='a'/>", "test.xml:3: the name \"a\" is taken"},
+        {"<sound name='a'><sine/></sound>\n<alias name='b' sound='a' parameter='p'/>",
+         "test.xml:3: \"a\" has no parameter"},
+        {music + "<track on='a' steps='2'>C4 . | C4</track></music>", "test.xml:3: bar 2 has 1 steps instead of 2"},
+        {music + "<track on='a' steps='1'>H4</track></music>", "test.xml:3: \"H4\" is not a note"},
+        {music + "<track on='a' steps='1' bars='2 3'>1</track></music>", "test.xml:3: the track's bars lie outside"},
+    };
+    for (const auto& [recipes, message] : cases) {
+        const std::string& text = recipes;
+        EXPECT_THAT([&] { Book(text); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace reef::synth
