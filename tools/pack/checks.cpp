@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "core/audio/event_map.h"
+#include "engine/anim/clip.h"
 #include "engine/base/error.h"
-#include "engine/io/json.h"
 #include "engine/render/material.h"
 #include "engine/resources/bundle.h"
 #include "engine/resources/content.h"
@@ -53,6 +54,7 @@ public:
     /// Loads everything that is mounted.
     void LoadAll() {
         Try("fonts", [] { Font::Find({}); });
+        ForEachIn("clips/", [](const std::string& name) { ClipSet::Find(name); });
         ForEachIn("materials/", [](const std::string& name) { Material::Find(name); });
         for (const std::string_view folder : kTemplateFolders)
             ForEachIn(folder, [&](const std::string& name) {
@@ -84,9 +86,9 @@ private:
 
     static std::set<std::string> SoundNames() {
         std::set<std::string> names;
-        if (const auto map = Content::Read("sounds/EventMapConfig.json"))
-            for (const Json& item : Json::Parse(*map).At("audrixEventMap").Elements())
-                names.insert(item.String("soundName"));
+        const std::string file = Content::Read(fmt::format("sounds/{}.json", AudrixSound::kEventMapName)).value();
+        const auto map = AudrixSound::AudrixEventMapScriptable::FromJson(file);
+        for (const auto& item : map.audrixEventMap) names.insert(item.soundName);
         return names;
     }
 

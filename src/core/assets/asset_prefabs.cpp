@@ -1,6 +1,7 @@
 #include "core/assets/asset_loading.h"
 #include "core/assets/asset_maps.h"
 #include "core/logging.h"
+#include "core/utils/scene_helpers.h"
 #include "engine/base/error.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -22,6 +23,17 @@ std::string FolderOf(std::string_view bundleName) {
 std::string_view StemOf(std::string_view path) {
     const std::string_view file = path.substr(path.rfind('/') + 1);
     return file.substr(0, file.rfind('.'));
+}
+
+/// Callers use a new instance at once, so it wakes even when its parent is inactive.
+ObjectRef InstantiateAwake(const Template& prefab, ObjectRef parent) {
+    if (!parent || parent->ActiveInHierarchy()) return prefab.Instantiate(parent);
+    const ObjectRef activeParent = SceneObject::Create(parent->Name());
+    activeParent->SetLayer(parent->Layer());
+    const ObjectRef instance = prefab.Instantiate(activeParent);
+    if (instance) Utils::SetParent(instance, parent);
+    DestroyNow(activeParent);
+    return instance;
 }
 
 /// LoadPrefab<T> for scripts, which name the class.
@@ -64,7 +76,7 @@ ObjectRef LoadGeneralPrefab(ObjectRef parent, std::string_view bundleName, std::
 ObjectRef LoadPrefabEx(ObjectRef parent, std::string_view path, bool warning) {
     if (!warning && !Resources::Contains(path)) return nullptr;
     const auto prefab = LoadRecorded<Template>(path, "加载预制体资源失败 : ");
-    const ObjectRef instance = prefab ? prefab->Instantiate(parent) : nullptr;
+    const ObjectRef instance = prefab ? InstantiateAwake(*prefab, parent) : nullptr;
     if (instance) instance->SetName(StemOf(path));
     return instance;
 }
