@@ -1,0 +1,62 @@
+#include "core/global.h"
+
+#include <gmock/gmock.h>
+
+#include "core/actions/action.h"
+#include "core/events/event_center.h"
+#include "core/events/task_events.h"
+#include "core/fps.h"
+#include "core/utils/server_clock.h"
+#include "engine/base/clock.h"
+#include "engine/scene/world.h"
+#include "net/net_center.h"
+#include "tests/support/net_fixture.h"
+
+namespace reef {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Global, PumpsRepliesThenEventsThenActionsInOneFrame) {
+    std::string order;
+    const ObjectRef global = Global::Inst();
+    EventCenter::Listen("posted", [&] {
+        order += "event ";
+        RunAction(global, GAction::CallFunc([&] { order += "action"; }));
+    });
+    NetCenter::ListenHot("hello", [&] { order += "reply "; });
+    EventCenter::Post("posted");
+    World::Step(0.025f);
+    NetCenter::OnRecv(Json::Object({{"cmd", "hello"}}));
+    World::Step(0.025f);
+    EXPECT_EQ(order, "reply event action");
+    EXPECT_EQ(Global::Inst(), global);
+}
+
+TEST(Global, MetersTheFrameRateOverTwoWindows) {
+    const Ref<FPS> meter = Global::Inst()->GetComponent<FPS>();
+    World::Step(1 / 16.f);
+    EXPECT_EQ(meter->fps, "");
+    while (Time::Frame() < 120) World::Step(Time::Frame() < 60 ? 1 / 16.f : 1 / 64.f);
+    EXPECT_GT(FPS::fps1, 50);
+    EXPECT_NEAR(FPS::fps2, 25.6f, 0.5f);
+}
+
+TEST(NextDay, FiresOnceTenSecondsAfterTheServersMidnight) {
+    NetFixture net;
+    Clock::SetUtcOffset(8 * kSecondsPerHour);
+    Clock::Simulate(0);
+    Utils::SetServerTime(static_cast<double>(DateTime::Parse("2024-03-05 23:59:50").LocalToUnixMs()) / kMsPerSecond);
+    int days = 0;
+    EventCenter::Listen(Events::NEXT_DAY_TRIGGER, [&] { ++days; });
+    Utils::ListenNextDay();
+    Utils::ListenNextDay();
+    while (Time::Now() < 19.5) World::Step(0.1f);
+    EXPECT_EQ(days, 0);
+    while (Time::Now() < 21) World::Step(0.1f);
+    EXPECT_EQ(days, 1);
+    EXPECT_THAT(net.SentKeys(), ElementsAre(testing::_, "game/new_activity"));
+}
+
+}  // namespace
+}  // namespace reef

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "battle/engine/position.h"
+#include "battle/protocol/game.h"
+#include "core/global.h"
+#include "core/utils/gain_numbers.h"
+#include "core/utils/scene_helpers.h"
+#include "core/utils/ui_helpers.h"
+#include "core/utils/web_images.h"
+#include "engine/io/files.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "tests/support/packed_content.h"
+#include "tests/support/test_web_server.h"
+
+namespace reef::Utils {
+namespace {
+
+using testing::ElementsAre;
+
+template <class T>
+Ref<T> Make(ObjectRef parent = {}) {
+    return SceneObject::Create("node", parent)->AddComponent<T>();
+}
+
+TEST(SceneUtils, ClearChildrenSparesTheTemplateUnlessTold) {
+    const ObjectRef list = SceneObject::Create("list");
+    const ObjectRef first = SceneObject::Create("row", list);
+    Duplicate(Duplicate(first));
+    ASSERT_EQ(list->ChildCount(), 3);
+    ClearChildren(list, false);
+    World::Step(0.02f);
+    EXPECT_THAT(list->Children(), ElementsAre(first.Get()));
+    ClearChildren(list, true);
+    World::Step(0.02f);
+    EXPECT_TRUE(IsDestroy(first));
+}
+
+TEST(SceneUtils, SetParentKeepsTheOffsetsFromTheAnchors) {
+    const ObjectRef panel = SceneObject::Create("panel"), child = SceneObject::Create("child");
+    panel->SetSize({200, 100});
+    child->SetAnchors({0, 0}, {0, 1});
+    child->SetOffsets({10, 5}, {30, -5});
+    SetParent(child, panel);
+    EXPECT_EQ(child->Size(), Vec2(20, 90));
+    EXPECT_EQ(child->LocalPosition(), Vec3(-80, 0, 0));
+}
+
+TEST(SceneUtils, GreyStopsAtAGapButAFadeDoesNot) {
+    const auto root = Make<Image>(), child = Make<Image>(root->Object());
+    const auto beyondGap = Make<Image>(SceneObject::Create("gap", root->Object()));
+    SetGray(root, false);
+    EXPECT_TRUE(root->SharedMaterial() && !child->SharedMaterial());
+    SetGray(root, true);
+    EXPECT_TRUE(child->SharedMaterial() && !beyondGap->SharedMaterial());
+    SetNormal(root, false);
+    EXPECT_FALSE(child->SharedMaterial());
+
+    FadeTo(root->Object(), 0.25f, 0.1f);
+    while (Time::Now() < 0.2) World::Step(0.02f);
+    EXPECT_FLOAT_EQ(beyondGap->Alpha(), 0.25f);
+}
+
+TEST(SceneUtils, AWebViewFrameCountsPixelsFromTheTopLeft) {
+    Position::uiWidth = Screen::Size().x / 2;
+    Position::uiHeight = Screen::Size().y / 2;
+    const Vec2 centre = Screen::Size() / 2.f;
+    EXPECT_EQ(GetWebViewFrame({0, 10}, {100, 50}), (Rect{centre + Vec2(0, -100), centre + Vec2(200, -20)}));
+}
+
+TEST(GainNumbers, RollThroughEvenStepsToTheExactAmount) {
+    Global::Inst();
+    const auto label = Make<Text>();
+    RollNumber(0.1f, label, 0, 1000, 3);
+    std::vector<std::string> shown{""};
+    while (Time::Now() < 1) {
+        World::Step(0.01f);
+        if (label->GetText() != shown.back()) shown.push_back(label->GetText());
+    }
+    EXPECT_THAT(shown, ElementsAre("", "333", "666", "1,000"));
+}
+
+TEST(GainNumbers, TurnRedFromTheLimitIfTheFontHasARedVariant) {
+    MountPackedContent();
+    const auto label = Make<Text>();
+    const auto fontFor = [&](int64_t gain) {
+        SetCommonGainNumberFnt(label, gain);
+        return label->GetFont()->Name();
+    };
+    label->SetFont(Font::Find("fnt_gold"));
+    EXPECT_EQ(fontFor(Game::chipMultipleColorLimit), "fnt_gold_to_red");
+    EXPECT_EQ(fontFor(Game::chipMultipleColorLimit), "fnt_gold_to_red");
+    EXPECT_EQ(fontFor(Game::chipMultipleColorLimit - 1), "fnt_gold");
+    label->SetFont(std::make_shared<Font>(Font{.name = "no_variant"}));
+    EXPECT_EQ(fontFor(Game::chipMultipleColorLimit), "no_variant");
+}
+
+class WebImagesTest : public testing::Test {
+protected:
+    WebImagesTest() { server.SetBody(Bitmap::Filled(3, 2, {}).EncodePng()); }
+
+    TestWebServer server;
+};
+
+TEST_F(WebImagesTest, AreCachedOnlyOnceShown) {
+    const auto closed = Make<Image>(), first = Make<Image>(), second = Make<Image>();
+    HttpImg(closed, server.Url("/head"));
+    DestroyNow(closed->Object());
+    FinishHttp();
+    HttpImg(first, server.Url("/head"));
+    EXPECT_FALSE(first->GetSprite());
+    FinishHttp();
+    HttpImg(second, server.Url("/head"));
+    ASSERT_TRUE(first->GetSprite() && second->GetSprite());
+    EXPECT_EQ(second->GetSprite()->texture->Width(), 3);
+    EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+TEST_F(WebImagesTest, OnlyARealPictureIsSaved) {
+    const Files::TempFolder folder;
+    Files::UseDataDir(folder.Path());
+    for (const std::string& url : {std::string(), server.Url("/status/404"), server.Url("/bytes/9")}) HttpImgPngToNative(url);
+    FinishHttp();
+    EXPECT_THAT(Files::List(folder.Path()), ElementsAre());
+    HttpImgPngToNative(server.Url("/share"));
+    FinishHttp();
+    EXPECT_EQ(Bitmap::Decode(Files::Read(folder / "beauty_share.png")).height, 2);
+}
+
+}  // namespace
+}  // namespace reef::Utils
