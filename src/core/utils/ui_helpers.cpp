@@ -3,14 +3,13 @@
 #include "battle/engine/position.h"
 #include "core/assets/asset.h"
 #include "core/utils/scene_helpers.h"
+#include "engine/anim/particle_system.h"
 #include "engine/anim/tween.h"
 #include "engine/render/screen.h"
 #include "engine/widgets/image.h"
 
 namespace reef::Utils {
 namespace {
-
-constexpr std::string_view kParticles = "ParticleSystem";
 
 void SetMaterialDownwards(Graphic& graph, const MaterialPtr& material) {
     graph.SetMaterial(material);
@@ -54,12 +53,12 @@ void Convert2UINode(ObjectRef go, bool setScale, bool setRoot, bool setChildren,
     if (setScale) go->SetLocalScale(kUiUnitsPerWorldUnit);
     if (setRoot) MarkForSorting(*go);
     if (setChildren) _AddSortingNode(go);
-    if (setParticle && !go->GetComponent(kParticles)) go->AddComponent(kParticles)->SetEnabled(false);
+    if (setParticle && !go->GetComponent<ParticleSystem>()) go->AddComponent<ParticleSystem>()->SetEnabled(false);
 }
 
 void _AddSortingNode(ObjectRef root) {
     for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>(true)) {
-        if (!renderer->SortsByCanvas() && !renderer->Object().GetComponent(kParticles))
+        if (!renderer->SortsByCanvas() && !renderer->GetComponent<ParticleSystem>())
             MarkForSorting(renderer->Object());
     }
 }
