@@ -6,25 +6,15 @@
 #include "core/logging.h"
 #include "engine/base/members.h"
 #include "engine/io/json_value.h"
+#include "engine/text/format_values.h"
 
 namespace reef {
 namespace {
 
-FormatArg ToFormatArg(const Value& value) {
-    switch (value.GetKind()) {
-        case Value::Kind::Bool: return value.Bool();
-        case Value::Kind::Int: return value.Long();
-        case Value::Kind::Real: return value.Double();
-        default: return value.String();
-    }
-}
-
 /// Scripts give a format's arguments as one list.
 template <void (*write)(std::string_view)>
 void WriteFormatted(std::string_view format, const Value& arguments) {
-    std::vector<FormatArg> list;
-    for (const Value& argument : arguments.Items()) list.push_back(ToFormatArg(argument));
-    write(FormatList(format, list));
+    write(FormatValues(format, {&arguments, 1}));
 }
 
 BI::Pairs ToPairs(const Value& list) { return list.IsNull() ? BI::Pairs() : ToJson(list).Elements(); }
