@@ -46,8 +46,10 @@ REEF_EXPOSE(Global, s) {
 
 REEF_EXPOSE(EventCenter, s) {
     using namespace EventCenter;
-    s.Function("Listen", +[](std::string_view event, Listener listener) { Listen(event, std::move(listener)); });
-    s.Function("Ignore", +[](std::string_view event, Listener listener) { Ignore(event, listener); });
+    s.Function(
+        "Listen", +[](std::string_view event, Listener listener) { Listen(event, std::move(listener)); });
+    s.Function(
+        "Ignore", +[](std::string_view event, Listener listener) { Ignore(event, listener); });
     s.Function("Trigger", &Trigger);
 }
 
@@ -61,8 +63,10 @@ REEF_EXPOSE(GameLogger, s) {
 
 // There is one reporter, so scripts call it by its class: BI.ReportBi(id, {"key", 1}).
 REEF_EXPOSE(BI, s) {
-    s.Function("ReportBi", +[](int id, const Value& pairs) { BI::Inst().ReportBi(id, ToPairs(pairs)); });
-    s.Function("ReportBiJustOnce", +[](int id, const Value& pairs) { BI::Inst().ReportBiJustOnce(id, ToPairs(pairs)); });
+    s.Function(
+        "ReportBi", +[](int id, const Value& pairs) { BI::Inst().ReportBi(id, ToPairs(pairs)); });
+    s.Function(
+        "ReportBiJustOnce", +[](int id, const Value& pairs) { BI::Inst().ReportBiJustOnce(id, ToPairs(pairs)); });
 }
 
 }  // namespace reef

@@ -121,7 +121,8 @@ TEST_F(WebImagesTest, AreCachedOnlyOnceShown) {
 TEST_F(WebImagesTest, OnlyARealPictureIsSaved) {
     const Files::TempFolder folder;
     Files::UseDataDir(folder.Path());
-    for (const std::string& url : {std::string(), server.Url("/status/404"), server.Url("/bytes/9")}) HttpImgPngToNative(url);
+    for (const std::string& url : {std::string(), server.Url("/status/404"), server.Url("/bytes/9")})
+        HttpImgPngToNative(url);
     FinishHttp();
     EXPECT_THAT(Files::List(folder.Path()), ElementsAre());
     HttpImgPngToNative(server.Url("/share"));

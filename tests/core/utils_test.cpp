@@ -37,17 +37,29 @@ protected:
 TEST_F(FormatsTest, AmountsChangeUnitAtTheirBounds) {
     const auto money = +[](int64_t n) { return MoneyFormat(n, 6); };
     const std::tuple<std::string (*)(int64_t), int64_t, const char*> cases[] = {
-        {GetGainNumberStringWithWan, 9'999, "9999"}, {GetGainNumberStringWithWan, 12'345'678, "1,234万"},
-        {money, 99'999, "99,999"}, {money, 123'456, "12万"}, {money, 999'999'999, "99,999万"},
-        {money, 1'234'567'890, "12.35亿"}, {money, 10'000'000'000, "100亿"},
-        {FormatNumber, -5000, "-5000"}, {FormatNumber, 999'999, "999,999"}, {FormatNumber, 1'000'000, "100万"},
-        {FormatNumber, 100'000'000, "1亿"}, {FormatNumber, 129'999'999, "1.29亿"},
-        {FormatNumber, 9'999'999'999, "99.9亿"}, {FormatNumber, 12'345'678'901, "123亿"},
+        {GetGainNumberStringWithWan, 9'999, "9999"},
+        {GetGainNumberStringWithWan, 12'345'678, "1,234万"},
+        {money, 99'999, "99,999"},
+        {money, 123'456, "12万"},
+        {money, 999'999'999, "99,999万"},
+        {money, 1'234'567'890, "12.35亿"},
+        {money, 10'000'000'000, "100亿"},
+        {FormatNumber, -5000, "-5000"},
+        {FormatNumber, 999'999, "999,999"},
+        {FormatNumber, 1'000'000, "100万"},
+        {FormatNumber, 100'000'000, "1亿"},
+        {FormatNumber, 129'999'999, "1.29亿"},
+        {FormatNumber, 9'999'999'999, "99.9亿"},
+        {FormatNumber, 12'345'678'901, "123亿"},
         {FormatNumber, 123'456'789'012, "1,234亿"},
-        {FormatNumberReward, 99'999, "99999"}, {FormatNumberReward, 100'000, "10万"},
-        {FormatNumberReward, 123'456'789'012, "1234亿"}, {FormatNumberWeaponMulti, 2'000'000, "2万"},
-        {FormatNumberToKM, 999'999'999, "999M"}, {FormatNumberToKM, 1'000'000'000, "1B"},
-        {FormatNumberToIntKMB, 9'999'999, "9999K"}, {FormatNumberToFloatKMB, 1'234'567, "1.234567M"},
+        {FormatNumberReward, 99'999, "99999"},
+        {FormatNumberReward, 100'000, "10万"},
+        {FormatNumberReward, 123'456'789'012, "1234亿"},
+        {FormatNumberWeaponMulti, 2'000'000, "2万"},
+        {FormatNumberToKM, 999'999'999, "999M"},
+        {FormatNumberToKM, 1'000'000'000, "1B"},
+        {FormatNumberToIntKMB, 9'999'999, "9999K"},
+        {FormatNumberToFloatKMB, 1'234'567, "1.234567M"},
     };
     for (const auto& [format, amount, text] : cases) EXPECT_EQ(format(amount), text) << amount;
     Global::lang = "EN";
@@ -109,24 +121,31 @@ TEST(ServerClock, StampsDoNotShiftWithSummerTime) {
 
 TEST(InputChecks, CutANameByWeight) {
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"ab海洋", 5, "ab海"}, {"海洋", 2, "海"}, {"海", 1, ""}, {"reef", 10, "reef"}, {"reef", 0, ""},
-        {"a🐟", 3, "a\uFFFD\uFFFD"}, {"a🐟", 2, "a\uFFFD"},
+        {"ab海洋", 5, "ab海"}, {"海洋", 2, "海"},          {"海", 1, ""},        {"reef", 10, "reef"},
+        {"reef", 0, ""},       {"a🐟", 3, "a\uFFFD\uFFFD"}, {"a🐟", 2, "a\uFFFD"},
     };
     for (const auto& [name, limit, kept] : cases) EXPECT_EQ(CheckUserNameLengthLimit(name, limit), kept);
 }
 
 TEST(InputChecks, AcceptOnlyWellFormedInput) {
     const std::tuple<bool (*)(std::string_view), const char*, bool> cases[] = {
-        {CheckPhoneNumberFormat, "13800000000", true}, {CheckPhoneNumberFormat, "12800000000", false},
-        {CheckIsNumber, "", true}, {CheckVerificationCodeFormat, "123456\n", false},
-        {CheckPasswordFormat, "abcdef", true}, {CheckResetPasswordFormat, "abcdef", false},
+        {CheckPhoneNumberFormat, "13800000000", true},
+        {CheckPhoneNumberFormat, "12800000000", false},
+        {CheckIsNumber, "", true},
+        {CheckVerificationCodeFormat, "123456\n", false},
+        {CheckPasswordFormat, "abcdef", true},
+        {CheckResetPasswordFormat, "abcdef", false},
         {CheckResetPasswordFormat, "abcde1", true},
-        {CheckIDCard18, "11010519491231002X", true}, {CheckIDCard18, "11010519491231002x", true},
-        {CheckIDCard18, "110105194912310021", false}, {CheckIDCard18, "11010519491231002", false},
-        {CheckIDCard15, "110105491231002", true}, {CheckIDCard15, "110105490231002", false},
+        {CheckIDCard18, "11010519491231002X", true},
+        {CheckIDCard18, "11010519491231002x", true},
+        {CheckIDCard18, "110105194912310021", false},
+        {CheckIDCard18, "11010519491231002", false},
+        {CheckIDCard15, "110105491231002", true},
+        {CheckIDCard15, "110105490231002", false},
         {CheckIDCard15, "990105491231002", false},
         // Its seventh to twelfth digits happen to read as a date, and its check digit is wrong.
-        {CheckIDCard15, "110105200101010010", false}, {CheckIDCard18, "110105200101010010", false},
+        {CheckIDCard15, "110105200101010010", false},
+        {CheckIDCard18, "110105200101010010", false},
     };
     for (const auto& [check, text, passes] : cases) EXPECT_EQ(check(text), passes) << text;
     EXPECT_THAT(StrArr2IntArr({"1", "a", "3"}), ElementsAre(1, 0, 3));

@@ -18,7 +18,8 @@ namespace {
 
 /// Scripts get a reading of the calendar as a table.
 std::map<std::string, int> Fields(const DateTime& t) {
-    return {{"year", t.year}, {"month", t.month}, {"day", t.day}, {"hour", t.hour}, {"minute", t.minute}, {"second", t.second}, {"dayOfWeek", t.DayOfWeek()}};
+    return {{"year", t.year},     {"month", t.month},          {"day", t.day}, {"hour", t.hour}, {"minute", t.minute},
+            {"second", t.second}, {"dayOfWeek", t.DayOfWeek()}};
 }
 
 }  // namespace
@@ -38,10 +39,11 @@ REEF_EXPOSE(Utils, s) {
     s.Function("FormatNumberToFloatKMB", &FormatNumberToFloatKMB);
     s.Function("FormatNumberToIntKMB", &FormatNumberToIntKMB);
     s.Function("RollNumber", &RollNumber);
-    s.Function("SetCommonGainNumberFnt", +[](Ref<Text> text, int64_t n) {
-        if (const auto inWorld = text.As<WorldText>()) return SetCommonGainNumberFnt(inWorld, n);
-        SetCommonGainNumberFnt(text, n);
-    });
+    s.Function(
+        "SetCommonGainNumberFnt", +[](Ref<Text> text, int64_t n) {
+            if (const auto inWorld = text.As<WorldText>()) return SetCommonGainNumberFnt(inWorld, n);
+            SetCommonGainNumberFnt(text, n);
+        });
 
     s.Function("SetStampToDay", &SetStampToDay);
     s.Function("SetStampToDayWithRi", &SetStampToDayWithRi);
@@ -54,8 +56,10 @@ REEF_EXPOSE(Utils, s) {
     s.Function("CalcWeekLeft", &CalcWeekLeft);
     s.Function("CalcDayLeft", &CalcDayLeft);
     s.Function("CalcLeftTime", &CalcLeftTime);
-    s.Function("Timestamp2Date", +[](int64_t from, int64_t to) { return Timestamp2Date(from, to); });
-    s.Function("Timestamp2Date", +[](int64_t time) { return Fields(Timestamp2Date(time)); });
+    s.Function(
+        "Timestamp2Date", +[](int64_t from, int64_t to) { return Timestamp2Date(from, to); });
+    s.Function(
+        "Timestamp2Date", +[](int64_t time) { return Fields(Timestamp2Date(time)); });
 
     s.Property("Tick", &Tick);
     s.Function("GetTimeStamp", &GetTimeStamp);
@@ -64,7 +68,8 @@ REEF_EXPOSE(Utils, s) {
     s.Function("GetServerNowTime", &GetServerNowTime);
     s.Function("GetServerTimeElapse", &GetServerTimeElapse);
     s.Function("ListenNextDay", &ListenNextDay);
-    s.Function("GetServerDateTime", +[] { return Fields(GetServerDateTime()); });
+    s.Function(
+        "GetServerDateTime", +[] { return Fields(GetServerDateTime()); });
 
     s.Function("HttpGet", &HttpGet);
     s.Function("HttpGet2", &HttpGet2);
@@ -99,7 +104,8 @@ REEF_EXPOSE(Utils, s) {
     s.Function("SetGray", &SetGray);
     s.Function("SetNormal", &SetNormal);
     s.Function("Convert2UINode", &Convert2UINode);
-    s.Function("IsDestroy", +[](const Value& o) { return o.IsNull(); });
+    s.Function(
+        "IsDestroy", +[](const Value& o) { return o.IsNull(); });
 }
 
 }  // namespace reef::Utils

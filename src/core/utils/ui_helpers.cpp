@@ -58,8 +58,7 @@ void Convert2UINode(ObjectRef go, bool setScale, bool setRoot, bool setChildren,
 
 void _AddSortingNode(ObjectRef root) {
     for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>(true)) {
-        if (!renderer->SortsByCanvas() && !renderer->GetComponent<ParticleSystem>())
-            MarkForSorting(renderer->Object());
+        if (!renderer->SortsByCanvas() && !renderer->GetComponent<ParticleSystem>()) MarkForSorting(renderer->Object());
     }
 }
 
