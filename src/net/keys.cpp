@@ -1,5 +1,7 @@
 #include "net/keys.h"
 
+#include <algorithm>
+
 #include "engine/base/error.h"
 #include "engine/text/strings.h"
 
