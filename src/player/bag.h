@@ -9,6 +9,12 @@
 
 namespace reef {
 
+struct MsgChg;
+struct MsgGameData;
+struct MsgItemList;
+template <class T>
+class Members;
+
 /// All that the player holds of one item.
 struct BagItemInfo {
     int64_t id = 0;                ///< server id of the first piece
@@ -19,6 +25,8 @@ struct BagItemInfo {
     std::vector<std::string> actions;  ///< buttons of the bag window
     std::string special;               ///< the server's description, shown instead of the item's own
     int expires = 0;                   ///< Unix seconds; 0 is never
+
+    static void Describe(Members<BagItemInfo>& m);
 };
 
 /// The player's items as the server last reported them.
@@ -33,6 +41,23 @@ inline std::map<std::string, int> sellLists;        ///< item id in decimal to 0
 /// Empty when the bag has no such entry.
 Shared<BagItemInfo> GetItemInfoById(int itemId);
 int GetItemCount(int itemId);
+int GetItemsLength();
+/// By display position; empty past the end.
+Shared<BagItemInfo> GetItemInfoByIndex(int index);
+std::vector<Shared<BagItemInfo>> GetItemArrs();
+/// Whether the item may not be given away.
+bool IsInPresentLimitItems(int itemId);
+
+/// Takes the hall's rules for giving and selling.
+void SetGameData(const MsgGameData& data);
+/// Rebuilds the whole bag.
+void SetBagInfo(const MsgItemList& list);
+/// Applies the item counts of an own change.
+void ChangeData(const MsgChg& change);
+/// Leaves only the six skill items that always have an entry, at count 0.
+void SetPermanentItemData();
+void RemoveMapItem(int itemId);
+void RemoveArrItem(int itemId);
 
 }  // namespace Bag
 

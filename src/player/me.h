@@ -3,6 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/shared.h"
+
+namespace reef {
+struct HighVipBack;
+struct MsgChg;
+struct MsgGameData;
+struct MsgUserInfo;
+}  // namespace reef
+
 /// The local player as the server last reported them. The balances that the screens show lag behind these: they are
 /// the displayed wallet's.
 namespace reef::Me {
@@ -37,6 +46,7 @@ inline std::string vipName;
 inline int vipExp = 0;
 inline int vipLevel = 0;
 inline int super_vip = -1;
+inline Shared<HighVipBack> highVipBack;  ///< the event for returning high VIPs, while it runs
 
 // The second level system.
 inline int newLevel = 0;
@@ -80,5 +90,22 @@ inline int64_t HandlerGetGold() { return gold; }
 inline int64_t HandlerGetDiamond() { return diamond; }
 inline int HandlerGetConch() { return conch; }
 inline int HandlerGetMedal() { return medal; }
+/// The display version as a number: "v1.280" is 1.28.
+double HandlerGetDisplayVersion();
+
+/// Whether the player has passed the identity check; the flag itself is the certificate's.
+bool verified();
+void SetVerified(bool passed);
+
+void SetUserInfo(const MsgUserInfo& info);
+void SetGameData(const MsgGameData& data);
+/// Applies an own change. It raises no event.
+void ChangeData(const MsgChg& change);
+void SetGold(int64_t total);
+
+/// Forgets the identity and the saved login. The balances stay until the next login overwrites them.
+void ForceLogout();
+/// Deletes the saved login, so that the next start does not log in by itself.
+void ClearLoginInfo();
 
 }  // namespace reef::Me

@@ -10,6 +10,7 @@ class BulletManager;
 class FishManager;
 class FishManagerSingleMode;
 class Players;
+struct MsgTableInfo;
 struct Play;
 struct Table;
 
@@ -42,6 +43,13 @@ inline int64_t chipMultipleColorLimit = 10'000'000'000;
 
 /// The lobby's id of the room; 0 without a table.
 inline int BigRoomID() { return roomId / 10000; }
+
+/// Enters an online table, replacing any that is live. The server clock must have been set from the snapshot.
+void Init(const MsgTableInfo& snapshot);
+/// Starts the offline tutorial's table.
+void InitSingleMode();
+/// Leaves the table. The flags and the tutorial's schedule stay.
+void Release();
 
 }  // namespace Game
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/shared.h"
+#include "battle/protocol/table_records.h"
+#include "player/records/change.h"
 
 namespace reef {
 
@@ -31,7 +32,17 @@ struct PlayerInfo {
         int unlock_multiple = 2;
         int unlock_spendDmd = 2;
         int unlock_recvGold = 100;
+
+        static void Describe(Members<WeaponInfo>& m);
     };
+
+    PlayerInfo() = default;
+    explicit PlayerInfo(const MsgTableInfo::Player& entry);
+
+    static void Describe(Members<PlayerInfo>& m);
+
+    /// Applies another user's new balances and announces the gold and the diamonds.
+    void ChangeData(const MsgChg::Ud& change);
 
     /// Seconds between the seat's shots.
     float fireInterval() const;
@@ -57,6 +68,7 @@ struct PlayerInfo {
     Shared<WeaponInfo> curWeapon;  ///< the multiple that the seat fires
     Shared<WeaponInfo> maxWeapon;  ///< the highest that it has unlocked
     int dressWing = 0;             ///< wing id plus 10000; 0 is none
+    Shared<MsgTableInfo::Player::WingInfo> wingInfo;
     std::map<std::string, int> rareGunDict;
 
     int lockFishId = 0;
