@@ -169,11 +169,6 @@ private:
 
 // clang-format off
 #define REEF_EACH_KEY(How, field, ...) \
-    k.How(#field, REEF_FIELD(field)) __VA_OPT__(, REEF_EACH_KEY_AGAIN REEF_PARENTHESES(How, __VA_ARGS__))
+    k.How(#field, REEF_FIELD(field)) __VA_OPT__(, REEF_EACH_KEY_AGAIN REEF_BRACKETS(How, __VA_ARGS__))
 #define REEF_EACH_KEY_AGAIN() REEF_EACH_KEY
-#define REEF_PARENTHESES ()
-#define REEF_RESCAN(...) REEF_RESCAN_16(REEF_RESCAN_16(REEF_RESCAN_16(REEF_RESCAN_16(__VA_ARGS__))))
-#define REEF_RESCAN_16(...) REEF_RESCAN_4(REEF_RESCAN_4(REEF_RESCAN_4(REEF_RESCAN_4(__VA_ARGS__))))
-#define REEF_RESCAN_4(...) REEF_RESCAN_1(REEF_RESCAN_1(REEF_RESCAN_1(__VA_ARGS__)))
-#define REEF_RESCAN_1(...) __VA_ARGS__
 // clang-format on

@@ -247,6 +247,18 @@ private:
 #define REEF_JOIN(a, b) REEF_JOIN_NOW(a, b)
 #define REEF_UNIQUE(prefix) REEF_JOIN(prefix, __LINE__)
 
+/// Inside a Describe whose parameter is `m`: up to 64 fields, each under its own name. `REEF_FIELDS(TideClock, label,
+/// icon);`
+#define REEF_FIELDS(Owner, ...) REEF_RESCAN(REEF_EACH_FIELD(Owner, __VA_ARGS__))
+#define REEF_EACH_FIELD(Owner, field, ...) \
+    m.Field(#field, &Owner::field) __VA_OPT__(, REEF_EACH_FIELD_AGAIN REEF_BRACKETS(Owner, __VA_ARGS__))
+#define REEF_EACH_FIELD_AGAIN() REEF_EACH_FIELD
+#define REEF_BRACKETS ()
+#define REEF_RESCAN(...) REEF_RESCAN_16(REEF_RESCAN_16(REEF_RESCAN_16(REEF_RESCAN_16(__VA_ARGS__))))
+#define REEF_RESCAN_16(...) REEF_RESCAN_4(REEF_RESCAN_4(REEF_RESCAN_4(REEF_RESCAN_4(__VA_ARGS__))))
+#define REEF_RESCAN_4(...) REEF_RESCAN_1(REEF_RESCAN_1(REEF_RESCAN_1(REEF_RESCAN_1(__VA_ARGS__))))
+#define REEF_RESCAN_1(...) __VA_ARGS__
+
 /// Offers functions and variables to scripts; any number of .cpp files may add to one name.
 ///
 ///     REEF_EXPOSE(Me, s) {

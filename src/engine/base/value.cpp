@@ -20,6 +20,17 @@ const T& Held(const std::shared_ptr<const void>& heap) {
     return heap ? *static_cast<const T*>(heap.get()) : empty;
 }
 
+// Events are raised in every frame, so each thread keeps a few argument lists for the next ones.
+constexpr size_t kSpareLists = 8;
+thread_local bool sparesGone = false;  // a static Args may outlive them
+
+struct Spares {
+    ~Spares() { sparesGone = true; }
+    std::vector<Value::List> lists;
+};
+
+thread_local Spares spares;
+
 }  // namespace
 
 Value Value::OfBool(bool flag) {
@@ -167,6 +178,20 @@ void Value::Mismatch(std::string_view wanted) const {
 }
 
 void Value::Mismatch(const std::type_info& wanted) const { Mismatch(TypeName(wanted)); }
+
+Args::Args(std::initializer_list<Value> given) {
+    if (!sparesGone && !spares.lists.empty()) {
+        values = std::move(spares.lists.back());
+        spares.lists.pop_back();
+    }
+    values.assign(given);
+}
+
+Args::~Args() {
+    if (values.capacity() == 0 || sparesGone) return;
+    values.clear();
+    if (spares.lists.size() < kSpareLists) spares.lists.push_back(std::move(values));
+}
 
 Args Args::Of(Value::List values) {
     Args args;

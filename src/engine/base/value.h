@@ -139,7 +139,13 @@ private:
 class Args {
 public:
     Args() = default;
-    Args(std::initializer_list<Value> values) : values(values) {}
+    Args(std::initializer_list<Value> values);
+    Args(const Args&) = default;
+    Args(Args&&) = default;
+    Args& operator=(const Args&) = default;
+    Args& operator=(Args&&) = default;
+    ~Args();
+
     static Args Of(Value::List values);
 
     int Count() const { return static_cast<int>(values.size()); }
