@@ -28,6 +28,7 @@ void Image::Describe(Members<Image>& m) {
     m.Property("fillMethod", &Image::fillMethod, &Image::SetFillMethod);
     m.Property("fillReverse", &Image::fillReverse, &Image::SetFillReverse);
     m.Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+    m.Property("hideWhenEmpty", &Image::hideWhenEmpty, &Image::SetHideWhenEmpty);
     m.Method("SetNativeSize", &Image::SetNativeSize);
 }
 
@@ -41,7 +42,7 @@ void Image::SetNativeSize() {
 
 void Image::BuildMesh(std::vector<Vertex>& quads) {
     Rect rect = Object().LocalRect();
-    if (rect.Size().x <= 0 || rect.Size().y <= 0) return;
+    if (rect.Size().x <= 0 || rect.Size().y <= 0 || (!sprite && hideWhenEmpty)) return;
     if (sprite && keepAspect) rect = LargestWithAspect(rect, sprite->size);
 
     if (!sprite) {

@@ -33,6 +33,9 @@ public:
     /// Clamped to 0 to 1; not-a-number is 0.
     void SetFillAmount(float value) { Change(fillAmount, value > 0 ? Clamp01(value) : 0); }
 
+    /// Without a sprite, shows nothing instead of the block.
+    void SetHideWhenEmpty(bool value) { Change(hideWhenEmpty, value); }
+
 protected:
     void OnWake() override;
     void BuildMesh(std::vector<Vertex>& quads) override;
@@ -40,7 +43,7 @@ protected:
 
 private:
     SpritePtr sprite;
-    bool sliced = true, keepAspect = false, fillReverse = false;
+    bool sliced = true, keepAspect = false, fillReverse = false, hideWhenEmpty = false;
     float borderScale = 1, fillAmount = 1;
     FillMethod fillMethod = FillMethod::None;
 };

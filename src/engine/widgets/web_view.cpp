@@ -26,7 +26,7 @@ std::string_view SampleFor(const HtmlBlock& block) {
 
 void AppendBlock(SceneObject& sheet, const HtmlBlock& block) {
     const ObjectRef copy =
-        Clone(*sheet.Find("samples")->Find(SampleFor(block)), sheet.GetComponent<ScrollRect>()->content);
+        Clone(*sheet.Find("samples")->Find(SampleFor(block)), sheet.Find<ScrollRect>("page")->content);
     const auto text = copy->GetComponent<Text>();
     if (!text) return;
     std::string indent;
@@ -83,7 +83,7 @@ void WebView::Finish(int status, std::string_view body) {
 void WebView::LoadHtml(std::string_view html) {
     if (request) std::exchange(request, {}).Cancel();
     CancelCalls();
-    const auto scroll = Sheet().GetComponent<ScrollRect>();
+    const auto scroll = Sheet().Find<ScrollRect>("page");
     while (scroll->content->ChildCount() > 0) DestroyNow(scroll->content->Child(scroll->content->ChildCount() - 1));
     std::vector<HtmlBlock> blocks = ParseHtml(html);
     blocks.resize(std::min(blocks.size(), kMostBlocks));
