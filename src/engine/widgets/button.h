@@ -9,6 +9,8 @@ class Button : public Control, public PointerClickHandler {
 public:
     static void Describe(Members<Button>& m);
 
+    Button() { pressedBrightness = kPressedBrightness; }
+
     void OnPointerClick(const PointerEvent& event) override;
 
     Signal<> onClick;

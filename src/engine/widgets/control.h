@@ -26,12 +26,14 @@ public:
     void OnPointerEnter(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
 
-    /// Played by a click on a button or toggle.
-    std::string sound;
+    /// Played by a click on a button or toggle; empty for silence.
+    std::string sound = "common_click";
     float pressedScale = 1, pressedBrightness = 1;
     bool greyWhenDisabled = true;
 
 protected:
+    static constexpr float kPressedBrightness = 0.85f;
+
     void OnEnable() override;
     void OnDisable() override;
 

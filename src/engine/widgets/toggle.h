@@ -13,6 +13,8 @@ class Toggle : public Control, public PointerClickHandler {
 public:
     static void Describe(Members<Toggle>& m);
 
+    Toggle() { pressedBrightness = kPressedBrightness; }
+
     bool IsOn() const { return isOn; }
     /// A change switches the rest of the group off, and then tells the listeners.
     void SetOn(bool on) { Switch(on, true); }
