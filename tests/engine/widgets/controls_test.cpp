@@ -67,7 +67,7 @@ TEST_F(Widgets, AClickBubblesAndNeedsPressAndReleaseOnTheButton) {
 }
 
 TEST_F(Widgets, ACoverTakesTheClickExceptThroughItsHole) {
-    const auto button = CountingButton(Block({0, 0}, {100, 50}));
+    CountingButton(Block({0, 0}, {100, 50}));
     const ObjectRef cover = Block({0, 0}, {500, 500});
     cover->AddComponent<Hole>();
     Tap({20, 0});
