@@ -44,7 +44,9 @@ protected:
         Release(point);
     }
     static void Type(std::string text) { Send({.kind = InputEvent::Kind::Text, .text = std::move(text)}); }
-    static void Hit(Key key, bool shift = false) { Send({.kind = InputEvent::Kind::KeyDown, .key = key, .shift = shift}); }
+    static void Hit(Key key, bool shift = false) {
+        Send({.kind = InputEvent::Kind::KeyDown, .key = key, .shift = shift});
+    }
 
     ObjectRef canvas = SceneObject::Create("canvas");
 };

@@ -90,7 +90,8 @@ TextFlow Text::FlowAt(float width) const {
     return {.face = font ? font->face : Typeface::Body,
             .width = wrap ? Bound(width) : kUnbounded,
             .lineSpacing = lineSpacing,
-            .letterSpacing = font ? font->letterSpacing : 0};
+            .letterSpacing = font ? font->letterSpacing : 0,
+            .stretch = font ? font->stretch : 1};
 }
 
 Vec2 Text::Measure(float width) {

@@ -26,6 +26,7 @@ void Assign(Font& font, std::string_view key, std::string_view value) {
     static const std::map<std::string_view, float Font::*> kLengths{{"outlineWidth", &Font::outlineWidth},
                                                                     {"shadowDrop", &Font::shadowDrop},
                                                                     {"weight", &Font::weight},
+                                                                    {"stretch", &Font::stretch},
                                                                     {"letterSpacing", &Font::letterSpacing}};
     if (kColors.contains(key)) {
         font.*kColors.at(key) = ColorOf(value);

@@ -33,6 +33,8 @@ struct Font {
     /// Thickens the strokes on every side.
     float weight = 0;
     float letterSpacing = 0;
+    /// Widens every character by this factor.
+    float stretch = 1;
 };
 
 }  // namespace reef

@@ -24,7 +24,7 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 float AdvanceOf(const StyledChar& c, const TextFlow& flow) {
     if (c.code == kZeroWidthSpace || (c.code < U' ' && c.code != U'\t')) return 0;
     const char32_t shown = c.code == U'\t' ? U'\u3000' : c.code;
-    return (Typefaces::Advance(flow.face, shown) + flow.letterSpacing) * c.size * flow.scale;
+    return (Typefaces::Advance(flow.face, shown) * flow.stretch + flow.letterSpacing) * c.size * flow.scale;
 }
 
 /// Places the characters from `begin` and returns the end of their line.

@@ -21,6 +21,7 @@ struct TextFlow {
     float scale = 1;           ///< Of every size.
     float lineSpacing = 1;
     float letterSpacing = 0;  ///< As a share of the character's size.
+    float stretch = 1;
 };
 
 /// Characters broken into lines. Chinese breaks between any two characters, but keeps closing punctuation off the

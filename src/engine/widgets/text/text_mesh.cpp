@@ -34,7 +34,8 @@ bool TextMesh::Build(GlyphPage& page, std::vector<Vertex>& quads) const {
         complete &= glyph != nullptr;
         if (!glyph) return;
 
-        const Rect box{glyph->box.min / float(pixels), glyph->box.max / float(pixels)};
+        const Vec2 perPixel = Vec2(font.stretch, 1) / static_cast<float>(pixels);
+        const Rect box{glyph->box.min * perPixel, glyph->box.max * perPixel};
         pen += Vec2(font.letterSpacing / 2, pass == Pass::Shadow ? -font.shadowDrop : 0) * size;
         const Color flat = pass == Pass::Shadow    ? font.shadow
                            : pass == Pass::Outline ? font.outline
