@@ -19,6 +19,7 @@ expect("password/Text", "•••••")
 tap("claim2")
 expect("status", "已领取")
 
+resize(1704, 960)
 tap("tabBag")
 wait("gold1", 1)
 shot("kit_bag")
