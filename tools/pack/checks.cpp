@@ -9,7 +9,6 @@
 #include "engine/resources/bundle.h"
 #include "engine/resources/content.h"
 #include "engine/resources/location.h"
-#include "engine/anim/clip.h"
 #include "engine/scene/template.h"
 #include "engine/text/tsv.h"
 #include "engine/widgets/text/font.h"
