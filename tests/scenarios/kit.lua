@@ -21,7 +21,7 @@ expect("status", "已领取")
 
 resize(1704, 960)
 tap("tabBag")
-wait("gold1", 1)
+wait("bag/scrollbar", 1)
 shot("kit_bag")
 
 tap("tabNews")

@@ -52,6 +52,8 @@ struct Hole : Component, RaycastFilter {
 TEST_F(Widgets, AClickBubblesAndNeedsPressAndReleaseOnTheButton) {
     const auto button = CountingButton(Block({0, 0}, {100, 50}));
     Block({100, 0}, {40, 40}, button->Object());
+    std::vector<std::string> sounds;
+    Control::SetSoundPlayer([&](const std::string& name) { sounds.push_back(name); });
     Tap({100, 0});
     EXPECT_EQ(clicks, 1);
     Press({0, 0});
@@ -64,6 +66,7 @@ TEST_F(Widgets, AClickBubblesAndNeedsPressAndReleaseOnTheButton) {
     canvas->AddComponent<CanvasGroup>()->interactable = false;
     Tap({0, 0});
     EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(sounds, ElementsAre("common_click"));
 }
 
 TEST_F(Widgets, ACoverTakesTheClickExceptThroughItsHole) {
@@ -145,6 +148,18 @@ TEST_F(Widgets, AListStretchesSpringsBackAndTakesTheWheel) {
     EXPECT_NEAR(scroll->VerticalPosition(), 0.8f, 0.001f);
     Send({InputEvent::Kind::Wheel, {0, -100}});
     EXPECT_NEAR(scroll->VerticalPosition(), 0, 0.001f);
+}
+
+TEST_F(Widgets, AScrollbarMovesItsListFromWhereTheThumbIsHeld) {
+    const auto scroll = List();
+    const auto bar = Block({100, 0}, {10, 100})->AddComponent<Scrollbar>();
+    bar->handle = Block({0, 0}, {10, 0}, bar->Object());
+    scroll->verticalScrollbar = bar;
+    Frames();
+    Press({100, 45});
+    EXPECT_NEAR(scroll->VerticalPosition(), 1, 0.001f);
+    Release({100, 15});
+    EXPECT_NEAR(scroll->VerticalPosition(), 0.6f, 0.001f);
 }
 
 TEST_F(Widgets, NestedLayoutsSettleInOneFrame) {
