@@ -1,6 +1,8 @@
 #include "core/global.h"
 
+#include "battle/effects/sorting/sorting_node.h"
 #include "battle/engine/position.h"
+#include "ui/screen/ui.h"
 #include "config/config.h"
 #include "config/fish_type.h"
 #include "core/actions/action_manager.h"
@@ -47,9 +49,9 @@ ObjectRef Inst() {
     inst->AddComponent<FramePump>();
     Init();
     World::KeepAcrossScenes(*inst);
-    // TODO(ui shell): add the UI component here
+    inst->AddComponent<UI>();
     inst->AddComponent<FPS>();
-    // TODO(sorting): add the SortingNodeManager component here
+    inst->AddComponent<SortingNodeManager>();
     return inst;
 }
 

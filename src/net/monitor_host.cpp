@@ -3,6 +3,9 @@
 #include "core/analytics/bi.h"
 #include "core/analytics/bi_events.h"
 #include "engine/base/log.h"
+#include "ui/notices/message_box.h"
+#include "ui/notices/message_tip.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -10,13 +13,14 @@ namespace {
 class GameHost final : public MonitorHost {
 public:
     void ShowBox(const std::string& text, Callback<void()> gone) override {
-        // TODO(message box): open a new MessageBox with the text, and call `gone` only when it is destroyed
+        if (const auto box = UIPopup::IsReady() ? MessageBox::Inst() : nullptr)
+            return box->ShowWithDestroy(nullptr, text, std::move(gone));
         Log::Warning("{}", text);
         gone();
     }
 
-    void ShowToast(const std::string&, float) override {
-        // TODO(toast): show the text in MessageTip
+    void ShowToast(const std::string& text, float seconds) override {
+        if (const auto toast = UIPopup::IsReady() ? MessageTip::Inst() : nullptr) toast->Show(text, seconds);
     }
 
     void LoadScene(std::string_view, std::string_view) override {

@@ -1,6 +1,6 @@
 // The script functions that concern the run as a whole.
 
-#include "core/assets/asset.h"
+#include "ui/windows/ui_popup.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/application.h"
 #include "engine/base/error.h"
@@ -14,7 +14,8 @@ namespace reef::drive {
 namespace {
 
 ObjectRef Open(std::string_view bundle, std::string_view name) {
-    const ObjectRef window = Asset::LoadPrefab(Wait("/main_canvas"), bundle, name, true);
+    Wait("/ui_popup");
+    const ObjectRef window = UIPopup::Load(bundle, name, false);
     Session::Current().Frame();
     return window;
 }

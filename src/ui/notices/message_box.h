@@ -54,7 +54,8 @@ public:
 
 private:
     void OnDestroy() override;
-    void Answer(const Signal<>& answer);
+    void Ask(MessageCallback ok, MessageCallback cancel, const std::string& text);
+    void Answer(Signal<> answer);
 
     Signal<> _callback1, _callback2;
     Signal<bool> _callback3;

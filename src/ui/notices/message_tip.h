@@ -42,4 +42,6 @@ public:
     Ref<Animator> animator;
 };
 
+REEF_ENUM(MessageTip2::MessageTypes, "skill", "center", "wing", "cannonTitle");
+
 }  // namespace reef

@@ -41,6 +41,9 @@ public:
 
     static void Describe(Members<UIPopup>& m);
 
+    /// False between scenes, and while a scene is being taken down.
+    static bool IsReady() { return inst && inst->Running(); }
+
     /// The new window's root. Nothing when the template is missing, or when `checkReduplicate` is set and the window is
     /// open already. Throws in a scene without the layer.
     static ObjectRef Load(std::string_view bundleName, std::string_view prefabName, bool checkReduplicate = true);

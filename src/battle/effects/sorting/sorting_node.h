@@ -24,10 +24,9 @@ public:
     /// Set it after rearranging nodes: the walk happens at the end of the frame.
     static inline bool needSorting = false;
 
-    /// Walks now, if that is due.
-    void Sort();
-
 private:
+    void OnWake() override;
+    void Sort();
     void Walk(SceneObject& object, bool belowNode);
     /// True for a sorting node.
     bool Handle(SceneObject& object, bool belowNode);

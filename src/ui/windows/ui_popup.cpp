@@ -1,0 +1,136 @@
+#include "ui/windows/ui_popup.h"
+
+#include <algorithm>
+
+#include "battle/effects/sorting/sorting_node.h"
+#include "core/assets/asset.h"
+#include "core/events/event_center.h"
+#include "core/events/ui_events.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+
+namespace reef {
+
+REEF_COMPONENT(UIPopupProperty);
+REEF_COMPONENT(UIPopup);
+
+Ref<UIPopup> UIPopup::inst;
+std::vector<UIPopup::NodeInfo> UIPopup::nodes;
+std::vector<UIPopup::PostInfo> UIPopup::posts;
+bool UIPopup::PostNext = true;
+
+void UIPopupProperty::Describe(Members<UIPopupProperty>& m) {
+    m.Base<Component>();
+    m.Field("order", &UIPopupProperty::order);
+    m.Field("depth", &UIPopupProperty::depth);
+    m.Field("nodeName", &UIPopupProperty::nodeName).NotCloned();
+}
+
+void UIPopupProperty::OnDestroy() { UIPopup::OnNodeDestroy(nodeName); }
+
+void UIPopup::Describe(Members<UIPopup>& m) {
+    m.Base<Component>();
+    m.Field("canvas", &UIPopup::canvas);
+}
+
+void UIPopup::OnWake() {
+    canvas = Object().Child(0);
+    inst = this;
+}
+
+void UIPopup::OnDestroy() {
+    inst = nullptr;
+    nodes.clear();
+    posts.clear();
+}
+
+ObjectRef UIPopup::Load(std::string_view bundleName, std::string_view prefabName, bool checkReduplicate) {
+    const std::string nodeName = fmt::format("{0}_{1}", bundleName, prefabName);
+    if (CheckReduplicate(nodeName, checkReduplicate)) return nullptr;
+    if (!IsReady()) Fail("cannot open {}: the scene has no popup layer", nodeName);
+
+    const auto window = Asset::LoadPrefab<UIPopupProperty>(inst->canvas, bundleName, prefabName, true);
+    EventCenter::Trigger(Events::UI_POPUP_WINDOW, {bundleName, prefabName});
+    if (!window) return nullptr;
+    Add(nodeName, *window);
+    return window->Object();
+}
+
+bool UIPopup::CheckReduplicate(std::string_view nodeName, bool checkReduplicate) {
+    return checkReduplicate &&
+           std::any_of(nodes.begin(), nodes.end(), [&](const NodeInfo& node) { return node.nodeName == nodeName; });
+}
+
+void UIPopup::Add(std::string_view nodeName, UIPopupProperty& window) {
+    window.nodeName = nodeName;
+    const auto place =
+        std::find_if(nodes.begin(), nodes.end(), [&](const NodeInfo& node) { return node.order > window.order; });
+    window.Object().SetSiblingIndex(static_cast<int>(place - nodes.begin()));
+    nodes.insert(place, {window.nodeName, window.order, window.depth});
+    inst->Restack();
+}
+
+void UIPopup::Restack() {
+    float z = 0;
+    for (SceneObject* child : canvas->Children()) {
+        child->SetLocalPosition(Vec3(Vec2(child->LocalPosition()), z));
+        if (const auto window = child->GetComponent<UIPopupProperty>()) {
+            z -= window->depth;
+        } else {
+            Log::Warning("Popup child error {0}", child->Name());
+        }
+    }
+    SortingNodeManager::needSorting = true;
+}
+
+void UIPopup::OnNodeDestroy(std::string_view nodeName) {
+    const auto node =
+        std::find_if(nodes.begin(), nodes.end(), [&](const NodeInfo& open) { return open.nodeName == nodeName; });
+    if (node != nodes.end()) nodes.erase(node);
+    // The touch effect is a node too, and is always there.
+    if (nodes.size() <= 1) EventCenter::Trigger(Events::UI_POPUP_CLEAR);
+}
+
+void UIPopup::Clear() {
+    for (int i = inst->canvas->ChildCount() - 1; i >= 1; --i) Destroy(inst->canvas->Child(i));
+    nodes.clear();
+}
+
+void UIPopup::Post(std::string_view bundleName, std::string_view prefabName, float order, Callback<void()> action) {
+    const auto place =
+        std::find_if(posts.begin(), posts.end(), [&](const PostInfo& post) { return post.order < order; });
+    posts.insert(place, {std::string(bundleName), std::string(prefabName), order, std::move(action)});
+}
+
+void UIPopup::LateUpdate() {
+    if (!PostNext || posts.empty()) return;
+    const PostInfo post = std::move(posts.front());
+    posts.erase(posts.begin());
+    PostNext = false;
+    if (post.action == nullptr) {
+        Load(post.bundleName, post.prefabName, true);
+    } else {
+        post.action();
+    }
+}
+
+REEF_EXPOSE(UIPopup, s) {
+    s.Variable("inst", &UIPopup::inst);
+    s.Variable("PostNext", &UIPopup::PostNext);
+    s.Function("Load", +[](std::string_view bundle, std::string_view prefab) { return UIPopup::Load(bundle, prefab); });
+    s.Function("Load", +[](std::string_view bundle, std::string_view prefab, bool once) {
+        return UIPopup::Load(bundle, prefab, once);
+    });
+    s.Function("Load", +[](std::string_view bundle, std::string_view prefab, bool once, std::string_view className) {
+        const ObjectRef window = UIPopup::Load(bundle, prefab, once);
+        return window ? window->GetComponent(className) : nullptr;
+    });
+    s.Function("Copy", +[](Ref<Component> original) {
+        return Clone(original->Object(), UIPopup::inst->canvas)->GetComponent(original->GetClass().name);
+    });
+    s.Function("Post", &UIPopup::Post);
+    s.Function("Clear", &UIPopup::Clear);
+    s.Function("CheckReduplicate", &UIPopup::CheckReduplicate);
+}
+
+}  // namespace reef
