@@ -2,7 +2,6 @@
 
 #include "battle/effects/sorting/sorting_node.h"
 #include "battle/engine/position.h"
-#include "ui/screen/ui.h"
 #include "config/config.h"
 #include "config/fish_type.h"
 #include "core/actions/action_manager.h"
@@ -16,6 +15,7 @@
 #include "engine/widgets/control.h"
 #include "net/handler.h"
 #include "net/net_center.h"
+#include "ui/screen/ui.h"
 
 namespace reef::Global {
 namespace {

@@ -1,6 +1,5 @@
 // The script functions that concern the run as a whole.
 
-#include "ui/windows/ui_popup.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/application.h"
 #include "engine/base/error.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "tools/drive/looking.h"
 #include "tools/drive/session.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef::drive {
 namespace {

@@ -43,11 +43,13 @@ void MessageBox::Describe(Members<MessageBox>& m) {
     m.Field("dontPromptAgainGo", &MessageBox::dontPromptAgainGo);
     m.Method("Show", &ShowFromScript);
     m.Method("ShowWithChangeBtnText", &MessageBox::ShowWithChangeBtnText);
-    m.Method("ShowWithDestroy", +[](MessageBox& box, MessageCallback ok, std::string text, MessageCallback gone) {
-        box.ShowWithDestroy(ok, text, gone);
-    });
-    m.Method("ShowWithDestroy", +[](MessageBox& box, MessageCallback ok, MessageCallback cancel, std::string text,
-                                    MessageCallback gone) { box.ShowWithDestroy(ok, cancel, text, gone); });
+    m.Method(
+        "ShowWithDestroy", +[](MessageBox& box, MessageCallback ok, std::string text, MessageCallback gone) {
+            box.ShowWithDestroy(ok, text, gone);
+        });
+    m.Method(
+        "ShowWithDestroy", +[](MessageBox& box, MessageCallback ok, MessageCallback cancel, std::string text,
+                               MessageCallback gone) { box.ShowWithDestroy(ok, cancel, text, gone); });
     m.Method("OnbtnOk", &MessageBox::OnbtnOk);
     m.Method("OnbtnCancel", &MessageBox::OnbtnCancel);
     m.Method("OnBtnClose", &MessageBox::OnBtnClose);

@@ -39,7 +39,8 @@ void MessageTip::Describe(Members<MessageTip>& m) {
     m.Field("bg", &MessageTip::bg);
     m.Field("textTips", &MessageTip::textTips);
     m.Method("Show", &MessageTip::Show);
-    m.Method("Show", +[](MessageTip& tip, const std::string& text) { tip.Show(text); });
+    m.Method(
+        "Show", +[](MessageTip& tip, const std::string& text) { tip.Show(text); });
 }
 
 Ref<MessageTip> MessageTip::Inst() {
@@ -53,7 +54,8 @@ void MessageTip::Show(const std::string& text, float seconds) {
     // The text is stretched over the panel, so the panel's size sets the text's.
     SceneObject& panel = bg->Object();
     const Vec2 margins = -textTips->Object().SizeDelta();
-    panel.SetSize({std::clamp(textTips->PreferredWidth() + 1, kShortestText, kLongestText) + margins.x, panel.Size().y});
+    panel.SetSize(
+        {std::clamp(textTips->PreferredWidth() + 1, kShortestText, kLongestText) + margins.x, panel.Size().y});
     panel.SetSize({panel.Size().x, textTips->PreferredHeight() + 1 + margins.y});
 
     if (const auto animator = GetComponent<Animator>())
@@ -67,7 +69,8 @@ void MessageTip2::Describe(Members<MessageTip2>& m) {
     m.Field("textTips", &MessageTip2::textTips);
     m.Field("animator", &MessageTip2::animator);
     m.Method("Show", &MessageTip2::Show);
-    m.Method("Show", +[](MessageTip2& tip, const std::string& text) { tip.Show(text); });
+    m.Method(
+        "Show", +[](MessageTip2& tip, const std::string& text) { tip.Show(text); });
 }
 
 Ref<MessageTip2> MessageTip2::Inst() { return UIPopup::Load<MessageTip2>("ui_base", "message_tips2", false); }

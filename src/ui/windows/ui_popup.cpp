@@ -117,17 +117,21 @@ void UIPopup::LateUpdate() {
 REEF_EXPOSE(UIPopup, s) {
     s.Variable("inst", &UIPopup::inst);
     s.Variable("PostNext", &UIPopup::PostNext);
-    s.Function("Load", +[](std::string_view bundle, std::string_view prefab) { return UIPopup::Load(bundle, prefab); });
-    s.Function("Load", +[](std::string_view bundle, std::string_view prefab, bool once) {
-        return UIPopup::Load(bundle, prefab, once);
-    });
-    s.Function("Load", +[](std::string_view bundle, std::string_view prefab, bool once, std::string_view className) {
-        const ObjectRef window = UIPopup::Load(bundle, prefab, once);
-        return window ? window->GetComponent(className) : nullptr;
-    });
-    s.Function("Copy", +[](Ref<Component> original) {
-        return Clone(original->Object(), UIPopup::inst->canvas)->GetComponent(original->GetClass().name);
-    });
+    s.Function(
+        "Load", +[](std::string_view bundle, std::string_view prefab) { return UIPopup::Load(bundle, prefab); });
+    s.Function(
+        "Load", +[](std::string_view bundle, std::string_view prefab, bool once) {
+            return UIPopup::Load(bundle, prefab, once);
+        });
+    s.Function(
+        "Load", +[](std::string_view bundle, std::string_view prefab, bool once, std::string_view className) {
+            const ObjectRef window = UIPopup::Load(bundle, prefab, once);
+            return window ? window->GetComponent(className) : nullptr;
+        });
+    s.Function(
+        "Copy", +[](Ref<Component> original) {
+            return Clone(original->Object(), UIPopup::inst->canvas)->GetComponent(original->GetClass().name);
+        });
     s.Function("Post", &UIPopup::Post);
     s.Function("Clear", &UIPopup::Clear);
     s.Function("CheckReduplicate", &UIPopup::CheckReduplicate);
