@@ -1,0 +1,14 @@
+#pragma once
+
+#include "activities/protocol/dole.h"
+
+/// The discount packs for a player who is out of coins, each with a reel that adds to it.
+namespace reef::DoleData {
+
+inline Shared<const MsgDoleUpdate> info;
+inline Shared<const MsgDoleReel> reels;
+inline std::optional<MsgDoleUpdate::GiftInfo> buyGift;  ///< the pack just bought
+inline Shared<const MsgDoleLottery> win;
+inline int showType = 0;  ///< not 0 when the offer came outside the lobby and has yet to be shown
+
+}  // namespace reef::DoleData

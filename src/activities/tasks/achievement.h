@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "activities/protocol/achievements.h"
+
+/// The main category of achievements that was fetched last, and where the player is in it.
+namespace reef::Achievement {
+
+// What the next category's arrival rebuilds in the open window; any other `listType` rebuilds nothing.
+inline constexpr int kRebuildDetails = 2;
+inline constexpr int kRebuildMain = 3;
+
+inline bool isShowAchievement = true;
+inline int main_id = 0;
+inline int sub_id = 0;              ///< 0 until one is chosen
+inline int64_t achievement_id = 0;  ///< the unfolded row
+inline bool isSubUnfold = false;
+inline int listType = 0;
+
+inline std::vector<MsgAchievementInfo::AchieveMain> achieveMains;
+inline std::vector<MsgAchievementInfo::AchieveSub> achieveSubs;
+inline MsgAchievementInfo::Details mainAchieveDetails;
+inline std::map<int, MsgAchievementInfo::Details> achieveDetailsDict;  ///< by sub-category
+inline Shared<MsgAchievementInfo::Detail> legend;
+
+std::optional<MsgAchievementInfo::AchieveMain> GetAchieveMainData(int mainId);
+/// -2 for a category that is not listed.
+int GetAchieveMainDataIndex(int mainId);
+
+}  // namespace reef::Achievement
