@@ -1,5 +1,6 @@
 #include "net/monitor_host.h"
 
+#include "boot/scenes/scene_loading.h"
 #include "core/analytics/bi.h"
 #include "core/analytics/bi_events.h"
 #include "engine/base/log.h"
@@ -23,9 +24,7 @@ public:
         if (const auto toast = UIPopup::IsReady() ? MessageTip::Inst() : nullptr) toast->Show(text, seconds);
     }
 
-    void LoadScene(std::string_view, std::string_view) override {
-        // TODO(scene loading): SceneLoading::LoadScene(scene, group)
-    }
+    void LoadScene(std::string_view scene, std::string_view group) override { SceneLoading::LoadScene(scene, group); }
 
     void CheckNetwork(Callback<void(int)> answer) override {
         // TODO(platform bridge): answer with the status of SDKInterface's checkNetwork

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "boot/scenes/game_launcher.h"
 #include "core/global.h"
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
@@ -53,6 +54,7 @@ void Session::UseStage() {
     Global::LoadConfig();
     World::LoadScene("stage");
     Frame();
+    GameLauncher::StartInPlace();
 }
 
 float Session::AdvanceTime() {

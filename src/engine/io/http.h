@@ -11,7 +11,7 @@ namespace reef {
 
 struct HttpRequest {
     using Fields = std::vector<std::pair<std::string, std::string>>;
-    enum class Method { Get, Post };
+    enum class Method { Get, Post, Head };
 
     /// "https", or "http" to this machine; other plain addresses need the setting "http.allow_plain".
     std::string url;
@@ -35,6 +35,8 @@ struct HttpResponse {
     /// Why no whole answer arrived. It never quotes the address's query.
     std::string error;
     bool timedOut = false;
+    /// As the header announced it; negative when it did not.
+    int64_t contentLength = -1;
 
     bool IsNetworkError() const { return !error.empty(); }
     bool IsHttpError() const { return status >= 400; }

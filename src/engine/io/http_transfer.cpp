@@ -31,6 +31,7 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpTask::State> state)
     SetAddress();
     SetLimits();
     if (request.method == HttpRequest::Method::Post) SetBody();
+    if (request.method == HttpRequest::Method::Head) curl_easy_setopt(Handle(), CURLOPT_NOBODY, 1L);
     for (const auto& [name, value] : request.headers) {
         const std::string line = name + ": " + value;
         if (line.find_first_of("\r\n") != line.npos) Fail("A header holds a line break");
@@ -122,6 +123,9 @@ HttpResponse HttpTransfer::Finish(int code) {
     long status = 0;
     curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
+    curl_off_t length = -1;
+    curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    response.contentLength = length;
     try {
         if (download && response.Ok() && !task->cancelled) download->Commit();
     } catch (const Error& error) {

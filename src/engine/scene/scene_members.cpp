@@ -51,6 +51,7 @@ REEF_CLASS(SceneObject);
 
 REEF_EXPOSE(World, s) {
     s.Property("sceneName", &World::SceneName);
+    s.Property("sceneLoadPending", &World::SceneLoadPending);
     s.Property("objectCount", &SceneObject::LiveCount);
     s.Function("LoadScene", &World::LoadScene);
     s.Function("Find", &World::Find);

@@ -69,6 +69,14 @@ int AddTraceback(lua_State* lua) {
     return 1;
 }
 
+/// Traceback(message, [coroutine]) gives the message with the call stack.
+int Traceback(lua_State* lua) {
+    lua_State* thread = lua_tothread(lua, 2);
+    if (!thread) return AddTraceback(lua);
+    luaL_traceback(lua, thread, luaL_tolstring(lua, 1, nullptr), 0);
+    return 1;
+}
+
 struct Job {
     const Callback<void(lua_State*)>& body;
     Value result;
@@ -96,6 +104,7 @@ void OpenSandbox(lua_State* lua) {
     }
     lua_register(lua, "require", Checked<RequireModule>);
     lua_register(lua, "ModulesIn", Checked<ModulesIn>);
+    lua_register(lua, "Traceback", Traceback);
     lua_register(lua, "print", Checked<PrintToLog>);
 
     // A seeded run repeats in its scripts too.

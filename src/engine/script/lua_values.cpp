@@ -31,14 +31,23 @@ public:
     Value Call(std::span<const Value> arguments) const {
         const auto alive = state.lock();
         if (!alive) return {};
-        return alive->Protected([this, arguments](lua_State* lua) {
-            PushOn(lua);
-            for (const Value& argument : arguments) Push(lua, argument);
-            lua_call(lua, static_cast<int>(arguments.size()), 1);
-        });
+        Invocation invocation{*this, arguments};
+        return alive->Protected({&invocation, &Invocation::Run});
     }
 
 private:
+    /// Unlike a closure it needs no allocation, and some calls are made every frame.
+    struct Invocation {
+        const Pinned& function;
+        std::span<const Value> arguments;
+
+        void Run(lua_State* lua) {
+            function.PushOn(lua);
+            for (const Value& argument : arguments) Push(lua, argument);
+            lua_call(lua, static_cast<int>(arguments.size()), 1);
+        }
+    };
+
     std::weak_ptr<LuaState> state;
     const void* address;
     int reference;
