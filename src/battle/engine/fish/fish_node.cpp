@@ -1,0 +1,113 @@
+#include "battle/engine/fish/fish_node.h"
+
+#include "battle/engine/fish/fish_collider.h"
+#include "battle/engine/fish/fish_controller.h"
+#include "battle/engine/fish/fish_view.h"
+#include "battle/engine/paths/fish_manager.h"
+#include "config/battle_ids.h"
+#include "core/events/battle_events.h"
+#include "core/events/event_center.h"
+#include "core/utils/geometry.h"
+
+namespace reef {
+namespace {
+
+constexpr float kDeathShowSeconds = 3;
+
+}  // namespace
+
+void FishNode::Describe(Members<FishNode>& m) {
+    REEF_FIELDS(FishNode, fishResId, fishId, zDepth, controller, fishView, colliders, isAlive);
+    m.Method("GetAnchor", &FishNode::GetAnchor);
+    m.Method("CalcNextPosition", &FishNode::CalcNextPosition);
+}
+
+void FishNode::OnWake() {
+    if (!controller) controller = GetComponent<FishController>();
+    if (!fishView) fishView = Object().GetComponentInChildren<FishView>(true);
+    if (colliders.empty()) colliders = Object().GetComponentsInChildren<FishCollider>(true);
+}
+
+void FishNode::Init(const FishWave& entry) {
+    fishResId = fishView->fishResId = entry.fishResId;
+    fishId = fishView->fishId = entry.fishId;
+    fishView->pathId = entry.pathId;
+    fishView->enterTime = entry.enterTime;
+    fishView->frozenTime = entry.frozenTime;
+    controller->Init(entry);
+    isAlive = true;
+}
+
+void FishNode::SetZ(float z) {
+    if (fishView) fishView->Object().SetLocalPosition(Vec3(0, 0, z));
+}
+
+bool FishNode::IsInScreen() const { return controller && controller->isInScreen; }
+
+template <class Test>
+bool FishNode::AnyCollider(const Test& test) const {
+    if (!isAlive || !IsInScreen()) return false;
+    for (const Ref<FishCollider>& collider : colliders) {
+        if (collider && test(*collider)) return true;
+    }
+    return false;
+}
+
+bool FishNode::CheckCollision(Vec3 point) const {
+    return AnyCollider([&](const FishCollider& collider) { return collider.CheckCollision(point); });
+}
+
+bool FishNode::CheckCollision(const Ray& orthographic, const Ray& perspective) const {
+    return AnyCollider([&](const FishCollider& collider) {
+        return collider.CheckCollisionRayPerspective(perspective) || collider.CheckCollisionRayOrthographic(orthographic);
+    });
+}
+
+bool FishNode::CheckCollision(Vec2 a, Vec2 b, float width) const {
+    return AnyCollider([&](const FishCollider& collider) { return collider.CheckCollision(a, b, width); });
+}
+
+bool FishNode::CheckInRange(Vec2 point, float squaredBound) const {
+    return isAlive && IsInScreen() && Utils::DistanceSquared(Object().Position(), point) < squaredBound;
+}
+
+Vec2 FishNode::GetAnchor() const { return controller ? controller->GetAnchor() : Vec2(0); }
+
+Vec2 FishNode::CalcNextPosition(float seconds) const {
+    return controller ? controller->CalcNextPosition(seconds) : Vec2(0);
+}
+
+void FishNode::SetMark(FishMark kind, bool animated) {
+    if (!controller) return;
+    for (const Ref<FishAnchor>& anchor : controller->anchors) {
+        if (anchor) anchor->SetMark(kind, animated);
+    }
+}
+
+void FishNode::ClearMark(FishMark kind) {
+    if (!controller) return;
+    for (const Ref<FishAnchor>& anchor : controller->anchors) {
+        if (anchor) anchor->ClearMark(kind);
+    }
+}
+
+void FishNode::OnBulletHit() { EventCenter::Trigger(Events::EVT_FISH_NODE_BULLET_HIT, {fishId}); }
+
+void FishNode::Freeze() { controller->Freeze(); }
+
+void FishNode::Unfreeze(double frozenTime, double unfrozenTime) {
+    Object().SetActive(true);
+    controller->Unfreeze(frozenTime, unfrozenTime);
+}
+
+void FishNode::Die(int reason, int seatId, const std::vector<MsgCommonItem>& items, Vec2 direction) {
+    for (const FishMark kind : {FishMark::Lock, FishMark::Match, FishMark::Target}) ClearMark(kind);
+    isAlive = false;
+    if (controller) controller->Die(reason, direction);
+    EventCenter::Trigger(Events::EVT_FISH_NODE_DESTROY, {fishId, reason, seatId, items});
+    Destroy(Object(), reason == DieReason::EXIT ? 0 : kDeathShowSeconds);
+}
+
+REEF_COMPONENT(FishNode);
+
+}  // namespace reef

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "battle/engine/input/touch_engine.h"
+
+namespace reef {
+
+/// Lets the player, or the wing, choose the fish to follow while the own lock or fury runs.
+class SkillLock : public Component {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    virtual bool MayChoose() const;
+    /// The cannon fires at the fish only once the answer has set the seat's `lockFishId`.
+    virtual void RequestLock(int fishId);
+
+    int touchFishId = 0;  ///< outlasts a skill, so that the next one starts on the same fish
+    TouchListener listener;
+
+private:
+    void OnClick(Vec2 point);
+    void OnLockStat(const Args& args);
+    void OnFuryStat(const Args& args);
+    void OnFishDie(const Args& args);
+    void OnAutoLock(const Args& args);
+    void SwitchOn();
+    void SwitchOff();
+    void Choose(int fishId, bool animated);
+};
+
+}  // namespace reef
