@@ -1,5 +1,7 @@
 #include "config/config.h"
 
+#include "battle/engine/paths/path.h"
+#include "battle/engine/paths/track.h"
 #include "config/fish_type.h"
 #include "config/store.h"
 #include "config/texts.h"
@@ -35,7 +37,8 @@ void Reload() { Init(); }
 void Reset() {
     Init();
     FishType::Init();
-    // TODO(battle): Path::Init(), then Track::Init()
+    Path::Init();
+    Track::Init();
 }
 
 TsvTable LoadRawTable(std::string_view name) {

@@ -1,6 +1,8 @@
 #include "core/global.h"
 
 #include "battle/effects/sorting/sorting_node.h"
+#include "battle/engine/paths/path.h"
+#include "battle/engine/paths/track.h"
 #include "battle/engine/position.h"
 #include "config/config.h"
 #include "config/fish_type.h"
@@ -68,7 +70,8 @@ void LoadConfig() {
     if (loadConfigFlag) return;
     Config::Init();
     FishType::Init();
-    // TODO(fish paths): Path::Init, then Track::Init
+    Path::Init();
+    Track::Init();
     loadConfigFlag = true;
 }
 

@@ -27,7 +27,9 @@ constexpr std::string_view kFallbackFish = "1101";
 
 Ref<BattleWorld> current;
 
-bool Holds(const std::vector<int>& kinds, int kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
+bool Holds(const std::vector<int>& kinds, int kind) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
 
 Ref<FishNode> LoadFish(ObjectRef root, std::string_view name) {
     const ObjectRef object = Asset::LoadPrefab(root, "fish", name);
@@ -106,7 +108,9 @@ void BattleWorld::SpawnFish(const FishWave& wave) {
     fishes[wave.fishId] = fish;
     fishList.push_back(fish);
     const float priority = Config::GetFishPriority(wave.fishResId);
-    const auto staysAhead = [&](const Ref<FishNode>& other) { return !other || Config::GetFishPriority(other->fishResId) >= priority; };
+    const auto staysAhead = [&](const Ref<FishNode>& other) {
+        return !other || Config::GetFishPriority(other->fishResId) >= priority;
+    };
     fishSorted.insert(std::partition_point(fishSorted.begin(), fishSorted.end(), staysAhead), fish);
     RestackFish();
     EventCenter::Trigger(Events::FISH_NEW, {wave.fishId, wave.fishResId, wave.isLastWave, wave});

@@ -37,8 +37,9 @@ ObjectRef GameView::LoadBullet(const BulletInfo& shot, const PlayerInfo& player)
     const auto cannon = Config::GetCannon(player.cannonId);
     const std::string_view suffix = shot.isFury ? "_fury" : "";
     const bool isBeam = shot.isFury && cannon && cannon->isLaserFury == 1;
-    for (const std::string& name : {isBeam ? "bullet_empty" : fmt::format("bullet_{}_{}{}", player.cannonId, player.cannonLevel, suffix),
-                                    fmt::format("bullet_{}{}", player.cannonId, suffix)}) {
+    for (const std::string& name :
+         {isBeam ? "bullet_empty" : fmt::format("bullet_{}_{}{}", player.cannonId, player.cannonLevel, suffix),
+          fmt::format("bullet_{}{}", player.cannonId, suffix)}) {
         if (const ObjectRef bullet = Asset::LoadPrefab(bulletRoot, "cannon", name, false)) return bullet;
     }
     return Asset::LoadPrefab(bulletRoot, "cannon", "bullet_fury");

@@ -45,7 +45,8 @@ class SkillSummon final : public Component {
     }
 
     void OnFishNew(const Args& args) {
-        if (summonPathList.empty() || args.Count() < 4 || args.Get<FishWave>(3).pathId != summonPathList.front()) return;
+        if (summonPathList.empty() || args.Count() < 4 || args.Get<FishWave>(3).pathId != summonPathList.front())
+            return;
         summonPathList.pop_front();
         EventCenter::Trigger(Events::EVT_SUMMON_APPARE, {args[0]});
     }

@@ -151,7 +151,8 @@ void BattleWorld::Describe(Members<BattleWorld>& m) {
     m.Method("SetFishLockMark", &BattleWorld::SetFishLockMark);
     m.Method("ClearFishLockMark", &BattleWorld::ClearFishLockMark);
     m.Method("FishDie", &BattleWorld::FishDie);
-    m.Method("FishDie", +[](BattleWorld& world, int fishId, int reason) { world.FishDie(fishId, reason); });
+    m.Method(
+        "FishDie", +[](BattleWorld& world, int fishId, int reason) { world.FishDie(fishId, reason); });
 }
 
 REEF_EXPOSE(BattleWorld, s) { s.Property("current", &BattleWorld::Current); }

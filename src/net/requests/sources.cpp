@@ -1,5 +1,6 @@
 #include "net/requests/sources.h"
 
+#include "battle/engine/play.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
 
@@ -25,10 +26,7 @@ void ResetCouponChain() {
     // TODO(store): StoreEx::Reset()
 }
 
-std::optional<bool> IsSkillFury() {
-    // TODO(battle skills): isSkillFury of Game::play, when there is one
-    return std::nullopt;
-}
+std::optional<bool> IsSkillFury() { return Game::play ? std::optional(Game::play->isSkillFury) : std::nullopt; }
 
 std::optional<int> LaserSkillId() {
     const Shared<PlayerInfo> me = Game::players ? Game::players->me() : nullptr;

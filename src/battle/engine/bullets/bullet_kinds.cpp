@@ -30,7 +30,8 @@ class BulletNodeNormal final : public BulletNode {
         if (!player) return;
         const auto cannon = Config::GetCannon(player->cannonId);
         const bool isBeam = player->isFury && cannon && cannon->isLaserFury == 1;
-        const std::string name = isBeam ? "net_empty" : fmt::format("net_{}{}", player->cannonId, player->isFury ? "_fury" : "");
+        const std::string name =
+            isBeam ? "net_empty" : fmt::format("net_{}{}", player->cannonId, player->isFury ? "_fury" : "");
         ObjectRef net = Asset::LoadPrefab(Object().Parent(), "cannon", name, false);
         if (!net) net = Asset::LoadPrefab(Object().Parent(), "cannon", "net_fury");
         if (net) net->SetLocalPosition(Object().LocalPosition());

@@ -6,7 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/random.h"
 #include "engine/scene/world.h"
-#include "ui/ui_popup.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -18,33 +18,47 @@ public:
         using Self = AnimationEvents;
         m.Method("PlayBulletTimeEffect", &Self::PlayBulletTimeEffect);
         m.Method("PlayBulletTimeEffectEvent", &Self::PlayBulletTimeEffectEvent);
-        m.Method("PlayBossEvent", +[](Self& self, std::string_view text) {
-            EventCenter::Trigger(Events::EVT_BOSS_EVENT, {text, self.Object()});
-        });
-        m.Method("DestroySelf", +[](Self& self) { Destroy(self.Object()); });
+        m.Method(
+            "PlayBossEvent", +[](Self& self, std::string_view text) {
+                EventCenter::Trigger(Events::EVT_BOSS_EVENT, {text, self.Object()});
+            });
+        m.Method(
+            "DestroySelf", +[](Self& self) { Destroy(self.Object()); });
         m.Method("playAudioEffect", &Self::SoundHere);
-        m.Method("playAudioEffectStr", +[](Self&, std::string_view name) { Audio::PlayEffect(name); });
+        m.Method(
+            "playAudioEffectStr", +[](Self&, std::string_view name) { Audio::PlayEffect(name); });
         m.Method("PerspectiveCameraEffect", &Self::PerspectiveCameraEffect);
 
-        m.Method("Boss_1504_Move", +[](Self& self) { self.SoundHere("boss_1504_move"); });
-        m.Method("Boss_1505_Scream", +[](Self& self) {
-            if (Random::Range(1, 3) == 1) self.SoundHere("boss_1505_scream");
-        });
+        m.Method(
+            "Boss_1504_Move", +[](Self& self) { self.SoundHere("boss_1504_move"); });
+        m.Method(
+            "Boss_1505_Scream", +[](Self& self) {
+                if (Random::Range(1, 3) == 1) self.SoundHere("boss_1505_scream");
+            });
         m.Method("Boss_1506_Move", &Self::Stomp);
         m.Method("Boss_1506_Shake1", &Self::Jolt);
-        m.Method("Boss_1506_Shake2", +[](Self&) { Shake(1, 0.1f); });
-        m.Method("Boss_1508_Scream", +[](Self& self) { self.SoundHere("boss_1508_scream_1"); });
-        m.Method("Boss_1508_Shout", +[](Self& self) { self.SoundHere("boss_1508_shout"); });
+        m.Method(
+            "Boss_1506_Shake2", +[](Self&) { Shake(1, 0.1f); });
+        m.Method(
+            "Boss_1508_Scream", +[](Self& self) { self.SoundHere("boss_1508_scream_1"); });
+        m.Method(
+            "Boss_1508_Shout", +[](Self& self) { self.SoundHere("boss_1508_shout"); });
         m.Method("Boss_1510_shout", &Self::Roar);
-        m.Method("Boss_1512_ScatterCoins", +[](Self&) { Audio::PlayEffect("boss_1512_scatter_coins"); });
+        m.Method(
+            "Boss_1512_ScatterCoins", +[](Self&) { Audio::PlayEffect("boss_1512_scatter_coins"); });
         m.Method("Boss_1525_Move", &Self::Stomp);
-        m.Method("Boss_1525_Rotate", +[](Self&) { EventCenter::Trigger(Events::EVT_BOSS_YEAR_CATTLE_ROTATE); });
-        m.Method("Boss_1525_Run", +[](Self&) { EventCenter::Trigger(Events::EVT_BOSS_YEAR_CATTLE_RUN, {1}); });
-        m.Method("Boss_1532_XiuXian", +[](Self& self) {
-            Audio::PlayEffect("boss_1532_xiuxian");
-            self.PerspectiveCameraEffect("1532_xiuxian");
-        });
-        m.Method("Boss_1532_XiuXian2", +[](Self&) { Destroy(UIPopup::Load("effect", "moyuan_scene_effect_ston", false), 5); });
+        m.Method(
+            "Boss_1525_Rotate", +[](Self&) { EventCenter::Trigger(Events::EVT_BOSS_YEAR_CATTLE_ROTATE); });
+        m.Method(
+            "Boss_1525_Run", +[](Self&) { EventCenter::Trigger(Events::EVT_BOSS_YEAR_CATTLE_RUN, {1}); });
+        m.Method(
+            "Boss_1532_XiuXian", +[](Self& self) {
+                Audio::PlayEffect("boss_1532_xiuxian");
+                self.PerspectiveCameraEffect("1532_xiuxian");
+            });
+        m.Method(
+            "Boss_1532_XiuXian2",
+            +[](Self&) { Destroy(UIPopup::Load("effect", "moyuan_scene_effect_ston", false), 5); });
     }
 
 private:
@@ -59,7 +73,8 @@ private:
     }
 
     void PlayBulletTimeEffectEvent(std::string_view text) {
-        if (const auto animator = GetComponent<Animator>()) EventCenter::Trigger(Events::EVT_BOSS_BULLET_TIME, {text, animator});
+        if (const auto animator = GetComponent<Animator>())
+            EventCenter::Trigger(Events::EVT_BOSS_BULLET_TIME, {text, animator});
     }
 
     void PerspectiveCameraEffect(std::string_view state) {
@@ -83,7 +98,8 @@ private:
     void Roar() {
         Audio::PlayEffect("boss_1508_scream_1");
         Shake(2, 0.05f);
-        if (const ObjectRef root = World::FindWithTag("EffectRoot")) Destroy(Asset::LoadPrefab(root, "effect", "effect_longhou_y"), 4);
+        if (const ObjectRef root = World::FindWithTag("EffectRoot"))
+            Destroy(Asset::LoadPrefab(root, "effect", "effect_longhou_y"), 4);
     }
 };
 

@@ -5,7 +5,7 @@
 #include "core/actions/action.h"
 #include "core/assets/asset.h"
 #include "engine/render/camera.h"
-#include "ui/ui.h"
+#include "ui/screen/ui.h"
 
 namespace reef {
 namespace {
@@ -54,7 +54,8 @@ void FishAnchor::Describe(Members<FishAnchor>& m) {
 ObjectRef FishAnchor::LoadMark(FishMark kind) const {
     if (kind == FishMark::Lock && isPerspective) {
         const Ref<BattleWorld> world = BattleWorld::Current();
-        return UI::perspectiveCamera && world ? Asset::LoadPrefab(world->lockRoot, "effect", "lock_mark_perspective") : nullptr;
+        return UI::perspectiveCamera && world ? Asset::LoadPrefab(world->lockRoot, "effect", "lock_mark_perspective")
+                                              : nullptr;
     }
     const ObjectRef mark = Asset::LoadPrefab(Object(), "effect", kMarkTemplates[static_cast<size_t>(kind)]);
     const Vec3 scale = Object().WorldScale();

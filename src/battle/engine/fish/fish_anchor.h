@@ -4,7 +4,8 @@
 
 namespace reef {
 
-/// Lock: the lock skill's target or a candidate. Match: a kind that a task counts. Target: a kind that a newcomer's task asks for.
+/// Lock: the lock skill's target or a candidate. Match: a kind that a task counts. Target: a kind that a newcomer's
+/// task asks for.
 enum class FishMark { Lock, Match, Target };
 
 /// Where a world point appears in the view: itself, or its projection for what the perspective camera draws.

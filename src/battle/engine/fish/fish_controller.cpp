@@ -55,7 +55,8 @@ void FishController::Init(const FishWave& entry) {
 
 void FishController::StartFrom(double frozenTime) {
     const double lead = fishEnterTime - static_cast<float>(Utils::GetServerTimeElapse(frozenTime));
-    beginMovingTick = Utils::Tick() + static_cast<int64_t>(std::fmax(-kFarthestSeconds, std::fmin(lead, kFarthestSeconds)) * 1000);
+    beginMovingTick =
+        Utils::Tick() + static_cast<int64_t>(std::fmax(-kFarthestSeconds, std::fmin(lead, kFarthestSeconds)) * 1000);
 }
 
 void FishController::Unfreeze(double frozenTime, double unfrozenTime) {

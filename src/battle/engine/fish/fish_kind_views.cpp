@@ -1,5 +1,6 @@
 // The views of single kinds of fish. They only hold parts and values for the hot-update module's shows. A kind that
-// shares its look with another (the golden crabs, 1206, 1528, 1531, 1538) or needs no more than FishView uses that class.
+// shares its look with another (the golden crabs, 1206, 1528, 1531, 1538) or needs no more than FishView uses that
+// class.
 
 #include "battle/engine/fish/fish_anchor.h"
 #include "battle/engine/fish/fish_collider.h"
@@ -23,7 +24,8 @@ struct StagedBoss {
     bool isExit = false, isFreeze = false;
 
     static void Describe(Members<StagedBoss>& m) {
-        REEF_FIELDS(StagedBoss, enterAnimationName, exitAnimationName, exitAnimationTime, waveTime, exitTime, timer, isExit, isFreeze);
+        REEF_FIELDS(StagedBoss, enterAnimationName, exitAnimationName, exitAnimationTime, waveTime, exitTime, timer,
+                    isExit, isFreeze);
     }
 };
 
@@ -130,7 +132,8 @@ struct FishViewGoldGod : FishView, ValuePanel {
     static void Describe(Members<FishViewGoldGod>& m) {
         m.Base<FishView>();
         m.Base<ValuePanel>();
-        REEF_FIELDS(FishViewGoldGod, somkeEffect, hurtEffect, bodyEffects, bodyRenderers, level, panelRenderer, sprites);
+        REEF_FIELDS(FishViewGoldGod, somkeEffect, hurtEffect, bodyEffects, bodyRenderers, level, panelRenderer,
+                    sprites);
     }
 };
 REEF_COMPONENT(FishViewGoldGod);
@@ -174,11 +177,11 @@ REEF_COMPONENT(FishView1539);
 
 struct FishViewNormal : FishView1539 {
     struct FishAction {
- float time = 0;
- std::string action;
+        float time = 0;
+        std::string action;
 
- static void Describe(Members<FishAction>& m) { REEF_FIELDS(FishAction, time, action); }
- };
+        static void Describe(Members<FishAction>& m) { REEF_FIELDS(FishAction, time, action); }
+    };
 
     std::vector<FishAction> actions;
 
@@ -249,10 +252,10 @@ REEF_COMPONENT(FishView1536);
 
 struct FishView1542 : FishViewNormal, StagedBoss {
     struct Effects {
- std::vector<ObjectRef> lasers, lasers_end, selfEffects;
+        std::vector<ObjectRef> lasers, lasers_end, selfEffects;
 
- static void Describe(Members<Effects>& m) { REEF_FIELDS(Effects, lasers, lasers_end, selfEffects); }
- };
+        static void Describe(Members<Effects>& m) { REEF_FIELDS(Effects, lasers, lasers_end, selfEffects); }
+    };
 
     Ref<Animator> effectAnimator;
     int colorIndex = 0;
@@ -266,7 +269,8 @@ struct FishView1542 : FishViewNormal, StagedBoss {
     static void Describe(Members<FishView1542>& m) {
         m.Base<FishViewNormal>();
         m.Base<StagedBoss>();
-        REEF_FIELDS(FishView1542, effectAnimator, colorIndex, mats, fishAnchors, fishRoots, Shots, fishColliders1, fishColliders2, fishGoldExplodeNodes1, fishGoldExplodeNodes2, effects);
+        REEF_FIELDS(FishView1542, effectAnimator, colorIndex, mats, fishAnchors, fishRoots, Shots, fishColliders1,
+                    fishColliders2, fishGoldExplodeNodes1, fishGoldExplodeNodes2, effects);
     }
 };
 REEF_COMPONENT(FishView1542);

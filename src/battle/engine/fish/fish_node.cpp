@@ -59,7 +59,8 @@ bool FishNode::CheckCollision(Vec3 point) const {
 
 bool FishNode::CheckCollision(const Ray& orthographic, const Ray& perspective) const {
     return AnyCollider([&](const FishCollider& collider) {
-        return collider.CheckCollisionRayPerspective(perspective) || collider.CheckCollisionRayOrthographic(orthographic);
+        return collider.CheckCollisionRayPerspective(perspective) ||
+               collider.CheckCollisionRayOrthographic(orthographic);
     });
 }
 

@@ -74,7 +74,8 @@ public:
 private:
     void OnWake() override { GetComponent<Animator>()->onStateExit.Add(this, &AnimatorSetStateZero::OnStateExit); }
     void OnStateExit(const std::string& state) {
-        if (std::find(states.begin(), states.end(), state) != states.end()) GetComponent<Animator>()->SetInteger("state", 0);
+        if (std::find(states.begin(), states.end(), state) != states.end())
+            GetComponent<Animator>()->SetInteger("state", 0);
     }
 
     std::vector<std::string> states;

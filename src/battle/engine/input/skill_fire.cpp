@@ -57,7 +57,8 @@ void SkillFire::OnTouchMove(Vec2 point) {
 void SkillFire::CacheFire(int fishId, float interval) {
     if (Game::bulletManager->GetReadyLength(Game::seatId) > 0) return;
     lastCacheTime = Utils::Tick();
-    Game::bulletManager->CacheLocal(Game::seatId, Game::play->isSkillFury, *Game::players->me()->curWeapon, interval, fishId);
+    Game::bulletManager->CacheLocal(Game::seatId, Game::play->isSkillFury, *Game::players->me()->curWeapon, interval,
+                                    fishId);
 }
 
 bool SkillFire::MayKeepFiring() {

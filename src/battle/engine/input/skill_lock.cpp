@@ -35,7 +35,9 @@ void SkillLock::OnDisable() {
     EventCenter::Ignore(Events::AUTO_LOCK_FISH, this, &SkillLock::OnAutoLock);
 }
 
-bool SkillLock::MayChoose() const { return Logic::CanFire() && !Game::play->HoldsSpecialWeapon() && SkillFire::allowFire; }
+bool SkillLock::MayChoose() const {
+    return Logic::CanFire() && !Game::play->HoldsSpecialWeapon() && SkillFire::allowFire;
+}
 
 void SkillLock::RequestLock(int fishId) { NetSender::LockFish(fishId); }
 

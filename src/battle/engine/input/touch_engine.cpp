@@ -2,7 +2,6 @@
 
 #include "battle/engine/position.h"
 #include "engine/render/input.h"
-#include "ui/touch_effect.h"
 
 namespace reef {
 namespace {
@@ -46,7 +45,7 @@ void TouchEngine::OnPointerDown(const PointerEvent& event) {
     ForListeners(Walk::UntilSwallowed, [&](TouchListener& listener) {
         if (listener.onTouchBegin) listener.pass = listener.onTouchBegin(Position::Screen2UI(event.position));
     });
-    UITouchEffect::colliderTouched = true;
+    // TODO(touch effect): set UITouchEffect::colliderTouched
 }
 
 void TouchEngine::OnDrag(const PointerEvent& event) {

@@ -29,6 +29,7 @@ struct Path::ActionSpecialAni final : Action {
 namespace {
 
 constexpr int kStepsPerSegment = 10;
+const Vec2 kDesignSize{1136, 640};
 
 std::map<int, Shared<const Path>> paths;
 Vec2 loadedForView{0};
@@ -102,6 +103,8 @@ void Path::Describe(Members<Path>& m) { REEF_FIELDS(Path, pathId, path, times, a
 void Path::Init() {
     const auto text = Asset::LoadText("path");
     if (!text) Fail("the fish paths are missing");
+    // Before any scene has been measured, the paths are laid out for the design size.
+    if (Position::viewWidth == 0) Position::Layout(kDesignSize, kDesignSize.y / 200, kDesignSize);
     Parse(*text);
 }
 

@@ -88,7 +88,8 @@ void Robot::RefreshFirePos() {
 // The bullet appears when the server's broadcast comes back, like any other seat's.
 void Robot::FireOne(const PlayerInfo& player, Vec2 aim) {
     BulletManager& queues = *Game::bulletManager;
-    if (queues.GetReadyLength(seatId) + queues.GetFireLength(seatId) >= BulletQueue::maxBullet) return queues.Reset(seatId);
+    if (queues.GetReadyLength(seatId) + queues.GetFireLength(seatId) >= BulletQueue::maxBullet)
+        return queues.Reset(seatId);
     lastCacheTime = Utils::Tick();
     SendShot(player, aim, idAllocator.Alloc());
 }
@@ -132,8 +133,8 @@ void Robot::OnBulletHitFish(const Args& args) {
     const auto direction = args.Get<Vec2>(3);
     idAllocator.Free(bulletId);
     Game::bulletManager->RemoveFired(player->seatId, bulletId);
-    NetCenter::CatchVerify({Me::userId, Game::tableId, player->seatId, bulletId, player->curWeapon->weaponId, args.Int(2),
-                            direction.x, direction.y});
+    NetCenter::CatchVerify({Me::userId, Game::tableId, player->seatId, bulletId, player->curWeapon->weaponId,
+                            args.Int(2), direction.x, direction.y});
 }
 
 void Robot::OnFireVerify(const Args& args) {

@@ -64,7 +64,8 @@ void RobotModel::OnRobotInfo(const Json& message) {
 
 void RobotModel::OnFire(const Json& message) {
     const Json order = message.At("result");
-    if (Robot* robot = Find(order.Long("userId"))) robot->Fire(order.Int("fire_type"), static_cast<float>(order.Int("fire_interval")));
+    if (Robot* robot = Find(order.Long("userId")))
+        robot->Fire(order.Int("fire_type"), static_cast<float>(order.Int("fire_interval")));
 }
 
 void RobotModel::OnFireStop(const Json& message) {
