@@ -1,9 +1,11 @@
 #include "net/monitor_host.h"
 
+#include "battle/protocol/game.h"
 #include "boot/scenes/scene_loading.h"
 #include "core/analytics/bi.h"
 #include "core/analytics/bi_events.h"
 #include "engine/base/log.h"
+#include "player/me.h"
 #include "ui/notices/message_box.h"
 #include "ui/notices/message_tip.h"
 #include "ui/windows/ui_popup.h"
@@ -37,13 +39,9 @@ public:
         // TODO(lobby): clear SceneLobby::autoPlayedState when !GuideManager::IsSkipForceGuide() && Me::exp == 0
     }
 
-    void ReleaseBattle() override {
-        // TODO(battle state): Game::Release()
-    }
+    void ReleaseBattle() override { Game::Release(); }
 
-    void ForceLogout() override {
-        // TODO(player record): Me::ForceLogout()
-    }
+    void ForceLogout() override { Me::ForceLogout(); }
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The receiving half of NetCenter: the queue of messages and the three tables of listeners.
 
+#include "net/routing.h"
+
 #include <deque>
 #include <map>
 #include <mutex>
@@ -42,6 +44,14 @@ public:
         if (const auto found = lists.find(key); found != lists.end()) living = found->second;
         std::erase_if(living, [](const L& held) { return !held; });
         return living;
+    }
+
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> keys;
+        for (const auto& [key, list] : lists) {
+            if (!Living(key).empty()) keys.push_back(key);
+        }
+        return keys;
     }
 
 private:
@@ -96,6 +106,8 @@ void ListenHot(std::string_view key, RawListener listener) { TheRouter().hotmsgs
 void IgnoreHot(std::string_view key, const RawListener& listener) { TheRouter().hotmsgs.Remove(key, listener); }
 
 int ListenerCount(std::string_view key) { return static_cast<int>(TheRouter().msgs.Living(key).size()); }
+
+std::vector<std::string> ListenedKeys() { return TheRouter().msgs.Keys(); }
 
 void OnRecv(Json message) {
     const std::lock_guard lock(TheRouter().queueMutex);

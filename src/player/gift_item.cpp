@@ -13,30 +13,13 @@ void MsgGiftItem::Credit() {
     _evtId = HandlerPlayerProperty::Inst().RegisterPropertyEvent(kRewardCreditSeconds, _count, _id);
 }
 
-void MsgGiftItem::Describe(Members<MsgGiftItem>& m) {
-    m.Field("_id", &MsgGiftItem::_id);
-    m.Field("_count", &MsgGiftItem::_count);
-    m.Field("_evtId", &MsgGiftItem::_evtId);
-    m.Field("isDouble", &MsgGiftItem::isDouble);
-}
+void MsgGiftItem::Describe(Members<MsgGiftItem>& m) { REEF_FIELDS(MsgGiftItem, _id, _count, _evtId, isDouble); }
 
-void MsgCommonItem::Describe(Members<MsgCommonItem>& m) {
-    m.Field("itemId", &MsgCommonItem::itemId);
-    m.Field("itemCount", &MsgCommonItem::itemCount);
-    m.Field("gain", &MsgCommonItem::gain);
-}
+void MsgCommonItem::Describe(Members<MsgCommonItem>& m) { REEF_FIELDS(MsgCommonItem, itemId, itemCount, gain); }
 
-void MsgArtifactAddition::Describe(Members<MsgArtifactAddition>& m) {
-    m.Field("itemId", &MsgArtifactAddition::itemId);
-    m.Field("ratio", &MsgArtifactAddition::ratio);
-}
+void MsgArtifactAddition::Describe(Members<MsgArtifactAddition>& m) { REEF_FIELDS(MsgArtifactAddition, itemId, ratio); }
 
-void NotifyBase::Describe(Members<NotifyBase>& m) {
-    m.Field("_name", &NotifyBase::_name);
-    m.Field("_type", &NotifyBase::_type);
-    m.Field("_count", &NotifyBase::_count);
-    m.Field("_report", &NotifyBase::_report);
-}
+void NotifyBase::Describe(Members<NotifyBase>& m) { REEF_FIELDS(NotifyBase, _name, _type, _count, _report); }
 
 REEF_EXPOSE(MsgGiftItem, s) {
     s.Function(

@@ -233,11 +233,7 @@ void HandlerPlayerProperty::OnEvtItemListReceive(const Args&) {
 void HandlerPlayerProperty::Describe(Members<HandlerPlayerProperty>& m) {
     using Self = HandlerPlayerProperty;
     m.Base<Component>();
-    m.Field("gold", &Self::gold);
-    m.Field("diamond", &Self::diamond);
-    m.Field("medal", &Self::medal);
-    m.Field("conch", &Self::conch);
-    m.Field("IsSyncUserInfo", &Self::IsSyncUserInfo);
+    REEF_FIELDS(Self, gold, diamond, medal, conch, IsSyncUserInfo);
     m.Method("RegisterPropertyEvent", &Self::RegisterPropertyEvent);
     m.Method("SubtractDiamond", &Self::SubtractDiamond);
     m.Method("SubtractItem", &Self::SubtractItem);

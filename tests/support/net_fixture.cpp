@@ -37,6 +37,11 @@ void AwaitNetwork(const std::function<bool()>& done) {
 
 NetFixture::NetFixture() {
     NetCenter::Connect("127.0.0.1", server.Port());
+    Greet();
+}
+
+void NetFixture::Greet() {
+    taken = 0;
     server.Accept();
     server.SendSeed(kSeed);
     AwaitNetwork([] { return NetCenter::Traffic().received > 0; });

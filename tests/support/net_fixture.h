@@ -23,6 +23,9 @@ public:
     NetFixture();
     ~NetFixture();
 
+    /// Takes a further connection that the client has started to `server`, as far as its "bind_user".
+    void Greet();
+
     /// Routes {"cmd": cmd, "result": result} at once. A whole routing key serves as `cmd` when there is no "action".
     void Reply(std::string_view cmd, std::string_view result);
     /// Routes a whole message at once.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/base/ref.h"
+#include "tests/support/net_fixture.h"
+
+namespace reef {
+
+/// The client on the bare stage: its content and tables, every handler, and a connection as user `kUserId`.
+class ClientFixture : public testing::Test, public Tracked {
+protected:
+    static constexpr int kUserId = 10001;
+
+    ClientFixture();
+    ~ClientFixture() override;
+
+    /// Lets that much frame time pass.
+    static void Run(float seconds);
+    /// From now on, adds the name of each of these events to `heard` when it is delivered.
+    void Hear(std::initializer_list<std::string_view> events);
+
+    /// The text of the newest message box or of the toast, which is then closed; "none" without one.
+    static std::string TakeBoxText();
+    static std::string TakeToastText();
+
+    NetFixture net;
+    std::vector<std::string> heard;
+    std::vector<std::string> errors;  ///< the log's error lines
+};
+
+}  // namespace reef
