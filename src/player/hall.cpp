@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "player/records/lobby.h"
+
 namespace reef::Hall {
+
+void SetActivity(const MsgNewActivityUpdate& update) {
+    if (update.openNewAct) activities = *update.openNewAct;
+}
 
 bool HasActivity(std::string_view name) { return std::ranges::find(activities, name) != activities.end(); }
 

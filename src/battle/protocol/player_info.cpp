@@ -6,6 +6,7 @@
 #include "config/weapons.h"
 #include "core/events/event_center.h"
 #include "core/events/player_events.h"
+#include "lobby/wings/wing.h"
 #include "player/weapon.h"
 
 namespace reef {
@@ -40,7 +41,7 @@ PlayerInfo::PlayerInfo(const MsgTableInfo::Player& entry)
     if (entry.leftBullet != kNotGiven) leftBullet = entry.leftBullet;
     if (entry.score != kNotGiven) score = entry.score;
     if (!entry.dailyTask.empty()) dailyTask = entry.dailyTask;
-    if (Holds(std::vector<int>{}, int64_t{entry.dressWing} - ItemId::kServerOffset)) {  // TODO(models): WINGS
+    if (Holds(Wing::GetAllWingIds(), int64_t{entry.dressWing} - ItemId::kServerOffset)) {
         dressWing = entry.dressWing;
         wingInfo = std::make_shared<MsgTableInfo::Player::WingInfo>(entry.wingInfo);
     }

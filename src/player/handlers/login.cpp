@@ -22,6 +22,7 @@
 #include "guide/free_guide.h"
 #include "guide/guide_manager.h"
 #include "lobby/header/lobby_state.h"
+#include "lobby/wings/wing.h"
 #include "net/handler.h"
 #include "net/requests/account.h"
 #include "net/requests/cannon.h"
@@ -34,6 +35,9 @@
 #include "player/room_list.h"
 #include "player/wallet.h"
 #include "player/weapon.h"
+#include "store/catalogue/shop_data.h"
+#include "store/catalogue/store.h"
+#include "store/offers/shop_gift_data.h"
 
 namespace reef::Handler {
 namespace {
@@ -62,16 +66,18 @@ void TakeFishSwitches(const MsgGameData::GData& data) {
     Hall::is_new_cannon = data.is_new_cannon;
     Hall::is_show_live = data.is_show_live;
     if (Hall::is_new_cannon) Config::ReplaceItemDescAction();
-    // TODO(models): FISH2
+    ShopGiftData::month_card_open = data.month_card_open;
+    ShopGiftData::remain_days_big = data.month_card_big;
+    ShopGiftData::remain_days_small = data.month_card_small;
 }
 
 void OnMsgFishGameData(const MsgGameData& msg) {
     Me::SetGameData(msg);
     Lottery::SetLotteryData(msg);
     Weapon::SetWeaponData(msg);
-    // TODO(models): WING
+    Wing::SetDressWingId(msg);
     Bag::SetGameData(msg);
-    // TODO(models): STORE
+    Store::SetGameData(msg);
     GoldenPig::InitGameData(msg);
     Sign::InitGameData(msg);
     LobbyPopNotice::inst.InitGameData(msg);
@@ -82,7 +88,7 @@ void OnMsgFishGameData(const MsgGameData& msg) {
     if (msg.IsFishGame()) TakeFishSwitches(msg.gdata);
     if (msg.IsHall()) {
         Hall::show_troy = msg.gdata.show_troy;
-        // TODO(models): SHOPDATA
+        ShopData::SetGameData(msg);
     }
     if (msg.gdata.nowServerTime > 0) Utils::SetServerTime(msg.gdata.nowServerTime);
 }
@@ -105,7 +111,7 @@ void OnMsgGameConfig(const MsgGameConfig& msg) {
         GameConfig::SetGameGunConfig(*msg.guns);
         Config::RefreshCannon(*msg.guns);
     }
-    // TODO(models): WINGIDS
+    if (msg.wings) Wing::SetAvailableWingIds(*msg.wings);
     // TODO(models): NIAN
 }
 

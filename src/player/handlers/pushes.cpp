@@ -12,6 +12,7 @@
 #include "player/bag.h"
 #include "player/hall.h"
 #include "player/me.h"
+#include "player/records/catalogue.h"
 #include "player/records/login.h"
 
 namespace reef::Handler {
@@ -51,7 +52,7 @@ void OnMsgHallNotice(const MsgLobbyNotice& msg) { Hall::notice_url = msg.notice;
 
 void OnMsgBuyGoldAddtion(const Json& message) {
     EventCenter::Trigger(Events::EVT_BUY_GOLD_ADDITION, {message.At("result").At("privilege_add_ratio").AsInt()});
-    // TODO(models): THEME
+    EventCenter::Trigger(Events::EVT_SHOP_THEME_ADDITION, {ReadMessage<MsgShopThemeAddition>(message)});
 }
 
 void OnMsgMonthMember(const MonthMemReward& msg) {

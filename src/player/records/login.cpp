@@ -3,6 +3,7 @@
 #include "config/texts.h"
 #include "engine/text/regex.h"
 #include "player/me.h"
+#include "store/purchase/reward_refunded_data.h"
 
 namespace reef {
 namespace {
@@ -63,7 +64,7 @@ MsgRewardReturn MsgRewardReturn::Read(const Json& message) {
     const Json result = message.At("result");
     const Json res = result.Get("res");
     if (res.Get("rewards").Size() > 0) {
-        // TODO(store): RewardRefundedData::SetRefunded(result.String("action"), res.At("rewards"), res.String("desc"))
+        RewardRefundedData::SetRefunded(result.String("action"), res.At("rewards"), res.String("desc"));
     }
     return {};
 }
