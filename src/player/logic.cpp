@@ -1,5 +1,6 @@
 #include "player/logic.h"
 
+#include "activities/battle_events/arena.h"
 #include "activities/tasks/benefit.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
@@ -70,7 +71,7 @@ void EnterRoom(int roomId, bool force) { Enter(roomId, force, Road::ThroughLobby
 void EnterGameRoom(int roomId, bool force) { Enter(roomId, force, Road::Straight); }
 
 bool CanFire() {
-    // TODO(arena): if (Arena::inArena && Arena::leftBullet == 0) return false;
+    if (Arena::IsOutOfBullets()) return false;
     if (Benefit::isBankrupt) {
         // TODO(shop): Shop::ShowWindow on the "gift" tab, with the first-charge offer allowed
         BI::Inst().ReportBi(BIEvents::POP_SHOP_BANKRUPT);

@@ -45,7 +45,8 @@ void OnMsgArenaMatchInfo(std::shared_ptr<const MsgArenaInfo> msg) {
 /// Only a refusal is answered under this key; an accepted entry gets the table's snapshot.
 void OnMsgArenaMatchEnter(const Json& message) {
     const int reason = message.At("result").At("reason").AsInt();
-    MessageBox::Inst()->Show(+[] { SceneLoading::LoadScene("lobby"); }, RefusalText(reason));
+    MessageBox::Inst()->Show(
+        +[] { SceneLoading::LoadScene("lobby"); }, RefusalText(reason));
     NetSender::LeaveGame();
 }
 
@@ -96,7 +97,8 @@ REEF_HANDLERS(InitArena) {
     NetCenter::Listen("match_reward", &OnMsgArenaMatchReward);
     NetCenter::Listen("match_end_notify", &OnMsgArenaMatchEndNotify);
     NetCenter::Listen("match_result", &OnMsgArenaMatchResult);
-    for (const char* key : {"tlmt_task_ready", "tlmt_task_start", "tlmt_task_finish"}) NetCenter::Listen(key, &OnMsgArenaMatchTlmtTask);
+    for (const char* key : {"tlmt_task_ready", "tlmt_task_start", "tlmt_task_finish"})
+        NetCenter::Listen(key, &OnMsgArenaMatchTlmtTask);
 }
 
 }  // namespace Handler

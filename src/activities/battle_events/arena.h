@@ -25,6 +25,6 @@ inline int arenaScore = 0;
 inline int arenaTaskScore = 0;             ///< the prize of the last timed task; 0 when it failed
 inline bool isArenaTaskRewardEnd = false;  ///< that prize has yet to be added to the shown score
 
-inline bool IsOutOfBullets() { return inArena && leftBullet <= 0; }
+inline bool IsOutOfBullets() { return inArena && leftBullet == 0; }
 
 }  // namespace reef::Arena

@@ -67,7 +67,8 @@ void OnMsgCatchSuccess(const MsgCatchSuccess& msg) {
 }
 
 void OnMsgCatchFailed(const MsgCatchFailed& msg) {
-    if (msg.reason == MsgCatchFailed::kInvalidFish) GameLogger::LogWarningFormat("invalid fish: {0}, {1}", msg.fishId, msg.bulletId);
+    if (msg.reason == MsgCatchFailed::kInvalidFish)
+        GameLogger::LogWarningFormat("invalid fish: {0}, {1}", msg.fishId, msg.bulletId);
 }
 
 void OnMsgKilledFishes(const MsgKilledFishes& msg) {

@@ -26,7 +26,8 @@ void SetOwnFlag(const PlayerInfo& player, bool Play::*flag, bool on) {
 
 void OnMsgSkillSummon(const MsgSummon& msg) {
     if (msg.reason != 0) return Seats::ShowRefusal(msg.seatId, msg.str);
-    if (Seats::IsValid(msg.seatId)) EventCenter::Trigger(Events::SKILL_SUMMON, {msg.seatId, msg.groupId, msg.isUseDiamond});
+    if (Seats::IsValid(msg.seatId))
+        EventCenter::Trigger(Events::SKILL_SUMMON, {msg.seatId, msg.groupId, msg.isUseDiamond});
 }
 
 void OnMsgSkillLockBegin(const MsgLockUse& msg) {

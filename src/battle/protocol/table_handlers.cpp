@@ -54,7 +54,8 @@ void OnMsgTableInfo(const MsgTableInfo& msg) {
 
 void OnMsgFishSync(const MsgFishSync& msg) {
     if (!Game::playing || !Game::fishManager) return;
-    const float gap = static_cast<float>(std::abs(static_cast<double>(Utils::GetServerNowTime()) / 1000 - msg.nowServerTime));
+    const float gap =
+        static_cast<float>(std::abs(static_cast<double>(Utils::GetServerNowTime()) / 1000 - msg.nowServerTime));
     if (gap <= kToleratedDrift) return;
 
     GameLogger::LogWarningFormat("Sync Time Diff:{0}", gap);
@@ -69,7 +70,8 @@ void OnMsgPlayerEnter(const MsgSit& msg) {
     if (!Game::players) return;
     EventCenter::Trigger(Events::PLAYER_ENTER, {Game::players->PlayerEnter(msg)});
     // The newcomer has not heard which fish is locked.
-    if (const Shared<PlayerInfo> me = Game::players->me(); me && me->lockFishId > 0) NetSender::LockFish(me->lockFishId);
+    if (const Shared<PlayerInfo> me = Game::players->me(); me && me->lockFishId > 0)
+        NetSender::LockFish(me->lockFishId);
 }
 
 void OnMsgPlayerLeave(const MsgLeave& msg) {
@@ -101,7 +103,9 @@ void OnMsgLevelUp(const MsgLevelUp& msg) {
     }
 }
 
-bool IsSpecialTrack(std::string_view track) { return track.find("boss") != track.npos || track.find("special") != track.npos; }
+bool IsSpecialTrack(std::string_view track) {
+    return track.find("boss") != track.npos || track.find("special") != track.npos;
+}
 
 void OnMsgAddFishGroup(const MsgAddGroup& msg) {
     const Shared<FishManager> schedule = Game::fishManager;
@@ -133,7 +137,8 @@ REEF_HANDLERS(InitGame) {
 REEF_HANDLERS(InitPlay) { NetCenter::Listen("add_group", &OnMsgAddFishGroup); }
 
 REEF_HANDLERS(InitPlayLanternFish) {
-    for (const char* key : {"boss_warning", "boss_clear", "boss_start", "tide_warning", "tide_clear", "tide_start"}) NetCenter::Listen(key, &OnMsgAlert);
+    for (const char* key : {"boss_warning", "boss_clear", "boss_start", "tide_warning", "tide_clear", "tide_start"})
+        NetCenter::Listen(key, &OnMsgAlert);
 }
 
 }  // namespace reef::Handler

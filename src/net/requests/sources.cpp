@@ -1,5 +1,7 @@
 #include "net/requests/sources.h"
 
+#include "activities/battle_events/arena.h"
+#include "battle/engine/nian_monster.h"
 #include "battle/engine/play.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
@@ -38,19 +40,14 @@ int MiniGameCardId() {
     return 0;
 }
 
-std::string BigNianVersion() {
-    // TODO(world boss): NianMonster's bigNianVersion
-    return {};
-}
+std::string BigNianVersion() { return NianMonster::bigNianVersion; }
 
 std::optional<int> ArenaRoomId() {
-    // TODO(arena): the room id of the first entry of Arena's matchList
-    return std::nullopt;
+    return Arena::matchList.empty() ? std::nullopt : std::optional(Arena::matchList.front().rid);
 }
 
 std::optional<std::string> ArenaType() {
-    // TODO(arena): the type of Arena's arenaInfo, when there is one
-    return std::nullopt;
+    return Arena::arenaInfo ? std::optional(Arena::arenaInfo->type) : std::nullopt;
 }
 
 }  // namespace reef::NetSender::Sources

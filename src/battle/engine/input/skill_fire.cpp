@@ -1,5 +1,6 @@
 #include "battle/engine/input/skill_fire.h"
 
+#include "activities/battle_events/arena.h"
 #include "battle/engine/battle_world.h"
 #include "battle/engine/bullets/bullet_manager.h"
 #include "battle/engine/input/auto_fire.h"
@@ -62,7 +63,7 @@ void SkillFire::CacheFire(int fishId, float interval) {
 }
 
 bool SkillFire::MayKeepFiring() {
-    // TODO(arena): refuse in a match without bullets left
+    if (Arena::IsOutOfBullets()) return false;
     if (Game::play->HoldsSpecialWeapon()) return isHold = false;
     const Shared<PlayerInfo> me = Game::players->me();
     return HandlerPlayerProperty::Inst().gold >= me->curWeapon->costGold &&
