@@ -44,4 +44,7 @@ private:
     void RequestRefresh() const;
 };
 
+REEF_ENUM(Dock::Position, "LeftEdge", "Left", "LeftNext", "RightEdge", "Right", "RightNext", "Top", "Bottom",
+          "BottomBig", "Fixed");
+
 }  // namespace reef

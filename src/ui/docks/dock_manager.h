@@ -39,6 +39,7 @@ private:
     void OnDestroy() override { Release(); }
     void OnEventDeviceOrientation();
     void Place(Dock& dock, int index);
+    void Clear(UIGrid& grid);
 };
 
 /// Puts the button of each visible Fixed dock of its own object under that dock's `FixedParent`.

@@ -5,6 +5,7 @@
 
 #include "battle/engine/position.h"
 #include "core/events/event_center.h"
+#include "platform/bridge/sdk_events.h"
 #include "core/events/ui_events.h"
 #include "engine/base/log.h"
 #include "engine/io/json.h"
@@ -16,7 +17,6 @@
 namespace reef {
 namespace {
 
-constexpr std::string_view kNativeScreenSizeChanged = "native_screen_size_changed";
 constexpr float kWidestInset = 55;
 constexpr float kResizeSeconds = 1;
 
@@ -31,7 +31,7 @@ void UI::OnStart() {
     rightSpace = 0;
     Log::Info("Orientation={0} x={1}, width={2} left={3}", Screen::OrientationName(Screen::CurrentOrientation()),
               safe.min.x, width, leftSpace);
-    EventCenter::Listen(kNativeScreenSizeChanged, this, &UI::OnNativeScreenSizeChanged);
+    EventCenter::Listen(SDKEvents::NATIVE_SCREEN_SIZE_CHANGED, this, &UI::OnNativeScreenSizeChanged);
 }
 
 void UI::OnNativeScreenSizeChanged(const Args& args) {
