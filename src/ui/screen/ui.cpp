@@ -31,7 +31,7 @@ void UI::OnStart() {
     rightSpace = 0;
     Log::Info("Orientation={0} x={1}, width={2} left={3}", Screen::OrientationName(Screen::CurrentOrientation()),
               safe.min.x, width, leftSpace);
-    EventCenter::Listen(SDKEvents::NATIVE_SCREEN_SIZE_CHANGED, this, &UI::OnNativeScreenSizeChanged);
+    EventCenter::Listen(SdkEvents::NATIVE_SCREEN_SIZE_CHANGED, this, &UI::OnNativeScreenSizeChanged);
 }
 
 void UI::OnNativeScreenSizeChanged(const Args& args) {

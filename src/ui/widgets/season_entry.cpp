@@ -1,0 +1,40 @@
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "guide/free_guide.h"
+
+namespace reef {
+
+/// On the season's button: keeps it out of sight while its first unlock is being shown.
+class SeasonEntry final : public Component {
+public:
+    static void Describe(Members<SeasonEntry>& m) {
+        m.Base<Component>();
+        m.Field("RedPointImg", &SeasonEntry::RedPointImg);
+    }
+
+private:
+    static constexpr float kUnlockSeconds = 5;
+
+    void OnStart() override {
+        if (!FreeGuideMgr::RemoveAndCheckFirstUnlock("DockFreeSeason")) return;
+        SetShown(false);
+        // TODO(item flights): play "ui_effect"/"item_collect" here, from "effect"/"ui_unlock_season00" at its begin
+        // position to "effect"/"ui_unlock_season01" at the button
+        CallAfter(kUnlockSeconds, &SeasonEntry::ShowIcon);
+    }
+
+    void ShowIcon() { SetShown(true); }
+
+    void SetShown(bool shown) {
+        RedPointImg->SetEnabled(shown);
+        GetComponent<Image>()->SetEnabled(shown);
+        GetComponent<Button>()->SetEnabled(shown);
+        Object().Find("saijibuji_eff")->SetActive(shown);
+    }
+
+    Ref<Image> RedPointImg;
+};
+
+REEF_COMPONENT(SeasonEntry);
+
+}  // namespace reef
