@@ -5,6 +5,7 @@
 #include "battle/engine/play.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
+#include "ui/red_dots/game_notify.h"
 
 namespace reef::NetSender::Sources {
 
@@ -13,9 +14,10 @@ bool TakeNewRoomFlag() {
     return false;
 }
 
-bool WantsReport(std::string_view) {
-    // TODO(red dots): look the module up in GameNotify and return its report flag
-    return false;
+bool WantsReport(std::string_view module) {
+    const auto& stored = GameNotify::Inst().notifyList;
+    const auto entry = stored.find(module);
+    return entry != stored.end() && entry->second._report;
 }
 
 std::string& ShareFrom() {

@@ -52,7 +52,11 @@ void UIRollNumber::Play(Ref<Text> t, int64_t to) {
     roller->to = to;
 }
 
-void UIRollNumber::OnStart() { CallEvery(kStepSeconds, kStepSeconds, &UIRollNumber::Step); }
+// A frame is longer than a step, so it takes several.
+void UIRollNumber::Update() {
+    elapsed += Time::Delta();
+    while (Enabled() && elapsed >= kStepSeconds * static_cast<float>(stepsDone + 1)) Step();
+}
 
 void UIRollNumber::Step() {
     ++stepsDone;
@@ -65,7 +69,6 @@ void UIRollNumber::Step() {
 
 void UIRollNumber::Remove() {
     SetEnabled(false);
-    CancelCalls();
     Destroy(*this);
     RunAction(Object(), GAction::ScaleTo(kSettleSeconds, 1));
 }

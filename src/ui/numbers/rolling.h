@@ -15,13 +15,14 @@ public:
     static void Play(Ref<Text> t, int64_t to);
 
 private:
-    void OnStart() override;
+    void Update() override;
     void Step();
     void Remove();
 
     Ref<Text> t;
     int64_t from = 0, to = 0;
     int stepsDone = 0;
+    float elapsed = 0;
 };
 
 /// A prize pool on the text of its object. It rises in every frame, and never stops at the value that was set.

@@ -1,6 +1,7 @@
 #include "battle/engine/input/touch_engine.h"
 
 #include "battle/engine/position.h"
+#include "ui/widgets/touch_watchers.h"
 #include "engine/render/input.h"
 
 namespace reef {
@@ -45,7 +46,7 @@ void TouchEngine::OnPointerDown(const PointerEvent& event) {
     ForListeners(Walk::UntilSwallowed, [&](TouchListener& listener) {
         if (listener.onTouchBegin) listener.pass = listener.onTouchBegin(Position::Screen2UI(event.position));
     });
-    // TODO(touch effect): set UITouchEffect::colliderTouched
+    UITouchEffect::colliderTouched = true;
 }
 
 void TouchEngine::OnDrag(const PointerEvent& event) {
