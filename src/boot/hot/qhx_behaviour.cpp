@@ -88,6 +88,6 @@ void QhxDock::OnDestroy() {
     if (initialized) DestroyBehaviour(*this);
 }
 
-// TODO(docks): REEF_COMPONENT(QhxDock);
+REEF_COMPONENT(QhxDock);
 
 }  // namespace reef

@@ -45,7 +45,9 @@ void ThemeSetRemind(int rewardId, bool isOn) {
     NetSender::SendTableMsg("activity_fish", "theme_set_moduletip", {{"theme_exchange_id", rewardId}, {"isOn", isOn}});
 }
 
-void ThemeGet(int taskId) { NetSender::SendFishMsg("activity_fish", "theme_get_task_reward", {{"theme_task_id", taskId}}); }
+void ThemeGet(int taskId) {
+    NetSender::SendFishMsg("activity_fish", "theme_get_task_reward", {{"theme_task_id", taskId}});
+}
 
 void ThemeExchange(int rewardId) {
     NetSender::SendFishMsg("activity_fish", "theme_exchange_reward", {{"theme_exchange_id", rewardId}});

@@ -5,6 +5,7 @@
 #include "core/analytics/bi_events.h"
 #include "net/net_sender.h"
 #include "player/wallet.h"
+#include "store/purchase/store_ex.h"
 #include "ui/notices/message_box.h"
 
 namespace reef::Utils {
@@ -42,7 +43,7 @@ void Buy(const std::string& name, int price, const std::string& cmd, const std::
 void BuyEx(const std::string& name, int price, const std::string& cmd, const std::string& action,
            const std::optional<std::string>& paramName, int paramValue) {
     if (CanAfford(price)) return Buy(name, price, cmd, action, paramName, paramValue);
-    // TODO(store): StoreEx::Buy(name, price, cmd, action, paramName, paramValue)
+    StoreEx::Buy(name, price, cmd, action, paramName.value_or(""), paramValue);
 }
 
 void BuyFishCoin(int count, int price) {

@@ -18,7 +18,8 @@ constexpr int kLastOrder = 9;
 /// A button that every room but an arena has.
 class OutsideArenaDock : public Dock {
 protected:
-    OutsideArenaDock(std::string_view prefabName, Position pos, int order) : Dock(kBundle, prefabName, pos, order, false) {}
+    OutsideArenaDock(std::string_view prefabName, Position pos, int order)
+        : Dock(kBundle, prefabName, pos, order, false) {}
 
 private:
     void OnStart() override {

@@ -11,7 +11,8 @@ REEF_COMPONENT(Dock);
 void Dock::Describe(Members<Dock>& m) {
     m.Base<Component>();
     REEF_FIELDS(Dock, bundleName, prefabName, pos, order, visible, FixedParent);
-    m.Method("Show", +[](Dock& dock) { dock.Show(); });
+    m.Method(
+        "Show", +[](Dock& dock) { dock.Show(); });
     m.Method("Hide", &Dock::Hide);
     m.Method("GetCloneObject", &Dock::GetCloneObject);
 }

@@ -23,7 +23,9 @@ public:
 
 private:
     void OnEnable() override { EventCenter::Listen(Events::EVT_SHOW_FREE_GUIDE, this, &DockFreeAutoFire::OnFreeGuide); }
-    void OnDisable() override { EventCenter::Ignore(Events::EVT_SHOW_FREE_GUIDE, this, &DockFreeAutoFire::OnFreeGuide); }
+    void OnDisable() override {
+        EventCenter::Ignore(Events::EVT_SHOW_FREE_GUIDE, this, &DockFreeAutoFire::OnFreeGuide);
+    }
 
     void OnStart() override {
         if (FreeGuideMgr::IsUnlockGameModule(GetClass().name)) Show();

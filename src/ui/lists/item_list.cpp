@@ -10,9 +10,12 @@ void ItemList::Describe(Members<ItemList>& m) {
     m.Method("GetItem", &ItemList::GetItem);
     m.Method("SetItem", &ItemList::SetItem);
     m.Method("Clear", &ItemList::Clear);
-    m.Method("Clear", +[](ItemList& list) { list.Clear(); });
+    m.Method(
+        "Clear", +[](ItemList& list) { list.Clear(); });
     m.Method("Load", &ItemList::Load);
-    m.Method("Load", +[](ItemList& list, std::string_view bundle, std::string_view name) { return list.Load(bundle, name); });
+    m.Method(
+        "Load",
+        +[](ItemList& list, std::string_view bundle, std::string_view name) { return list.Load(bundle, name); });
 }
 
 void ItemList::OnWake() {

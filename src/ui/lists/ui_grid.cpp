@@ -21,7 +21,8 @@ REEF_COMPONENT(UIGrid);
 void UIGrid::Describe(Members<UIGrid>& m) {
     m.Base<ItemList>();
     m.Method("Copy", &UIGrid::Copy);
-    m.Method("Copy", +[](UIGrid& grid, int index) { return grid.Copy(index); });
+    m.Method(
+        "Copy", +[](UIGrid& grid, int index) { return grid.Copy(index); });
     m.Method("RemoveAt", &UIGrid::RemoveAt);
 }
 

@@ -127,8 +127,9 @@ void RollText::Update() {
     if ((!roll.text && !roll.text2) || std::exchange(roll.lastFrame, Time::Frame()) == Time::Frame()) return;
     const bool last = roll.time >= roll.rollTime;
     roll.time += Time::Delta();
-    const float value = roll.time >= roll.rollTime ? roll.targetGrade
-                                                   : Lerp(roll.currentGrade, roll.targetGrade, roll.time / roll.rollTime);
+    const float value = roll.time >= roll.rollTime
+                            ? roll.targetGrade
+                            : Lerp(roll.currentGrade, roll.targetGrade, roll.time / roll.rollTime);
     const std::string number = Utils::GetGainNumberString(static_cast<int64_t>(value));
     if (roll.text) roll.text->SetText(number);
     if (roll.text2) roll.text2->SetText("x" + number + "%");

@@ -7,6 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/io/prefs.h"
 #include "player/me.h"
+#include "player/weapon_upgrade.h"
 #include "ui/red_dots/notify_records.h"
 
 namespace reef {
@@ -51,7 +52,8 @@ GameNotify& GameNotify::Inst() {
 void GameNotify::OnMsgGameNotify(const MsgGameNotify& msg) {
     for (const auto& [name, entry] : msg.notifyList) {
         AddMsgGameNotify(name, entry);
-        if (name == "checkin" && WeaponUpgrade::CheckModuleCondition("module_login_reward")) notifyList[name]._count = 0;
+        if (name == "checkin" && WeaponUpgrade::CheckModuleCondition("module_login_reward"))
+            notifyList[name]._count = 0;
     }
     EventCenter::Trigger(Events::GAME_NOTIFY);
 }
@@ -68,7 +70,8 @@ bool GameNotify::GetNotify(std::string_view name) const {
     if (name == "game_competition") return Prefs::GetInt(name) > 0;
     if (name == "btnAnniversary") {
         int64_t sum = 0;
-        for (const char* module : {"jump_roll", "monopoly2_game", "zhounian_exchange_shop"}) sum += GetNotifyCount(module);
+        for (const char* module : {"jump_roll", "monopoly2_game", "zhounian_exchange_shop"})
+            sum += GetNotifyCount(module);
         return sum > 0 || has("cake_blessing");
     }
     const auto parent = kParents.find(name);
@@ -99,7 +102,8 @@ void GameNotify::SetAIHelpMessageCount(int count) {
 }
 
 REEF_EXPOSE(GameNotify, s) {
-    s.Property("Inst", +[] { return Ref<GameNotify>(GameNotify::Inst()); });
+    s.Property(
+        "Inst", +[] { return Ref<GameNotify>(GameNotify::Inst()); });
 }
 
 }  // namespace reef

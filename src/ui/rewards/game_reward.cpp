@@ -14,7 +14,8 @@ constexpr size_t kItemsInOneRow = 5;
 constexpr char kNoItems[] = "rewards count err!";
 
 void Open(std::string_view oneRow, std::string_view twoRows, Items items, Bonus bonus, bool isPlaySound) {
-    const auto view = UIPopup::Load<GameRewardView>("ui_common", items.size() <= kItemsInOneRow ? oneRow : twoRows, false);
+    const auto view =
+        UIPopup::Load<GameRewardView>("ui_common", items.size() <= kItemsInOneRow ? oneRow : twoRows, false);
     if (view) view->ShowReward(items, bonus, isPlaySound);
 }
 
@@ -32,7 +33,8 @@ void ShowRewardHorizontal(Items items, Bonus bonus, bool isPlaySound) {
 
 REEF_EXPOSE(GameReward, s) {
     s.Function("ShowReward", &ShowReward);
-    s.Function("ShowReward", +[](Items items) { ShowReward(items); });
+    s.Function(
+        "ShowReward", +[](Items items) { ShowReward(items); });
     s.Function("ShowRewardHorizontal", &ShowRewardHorizontal);
 }
 

@@ -80,7 +80,8 @@ void GameRewardItem::ShowAmount(int id) {
 
     const bool onIcon = id == kShownWithAmountOnIcon;
     if (onIcon && centerNum) centerNum->Object().SetActive(true);
-    if (onIcon || std::count(kShownWithoutAmount.begin(), kShownWithoutAmount.end(), id)) num->Object().SetActive(false);
+    if (onIcon || std::count(kShownWithoutAmount.begin(), kShownWithoutAmount.end(), id))
+        num->Object().SetActive(false);
 }
 
 void GameRewardItem::ShowIcon(int id) {

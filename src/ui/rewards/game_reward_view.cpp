@@ -15,6 +15,7 @@
 #include "engine/render/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "store/purchase/reward_refunded_data.h"
 #include "ui/rewards/game_reward.h"
 #include "ui/rewards/game_reward_item.h"
 #include "ui/windows/back_key.h"
@@ -130,8 +131,10 @@ void GameRewardView::RecoverItems() {
 
 void GameRewardView::OnDestroy() {
     // When the whole scene goes, the rest is not shown: its credits reach the wallet by their own time limits.
-    if (!giftItemTmp.empty() && UIPopup::IsReady()) return GameReward::ShowReward(giftItemTmp);
-    // TODO(store): show RewardRefundedData's pending refunds first (CheckRefunded), and finish only without any
+    if (UIPopup::IsReady()) {
+        if (!giftItemTmp.empty()) return GameReward::ShowReward(giftItemTmp);
+        if (RewardRefundedData::CheckRefunded()) return;
+    }
     EventCenter::Trigger(Events::LOTTERY_REWARD_ANI_FINISH);
 }
 

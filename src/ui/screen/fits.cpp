@@ -105,7 +105,8 @@ void UISkelvAdapt::Adapt() { Cover(Object(), World::FindComponent<Canvas>()->Obj
 void UISkelvAdaptLoading::OnStart() {
     const Ref<SkeletonPlayer> skelv = GetComponent<SkeletonPlayer>();
     const float aspect = Screen::Size().x / Screen::Size().y;
-    if (aspect >= kNarrowestUsual) return skelv->SetAnimation(0, aspect > kWidestUsual ? "main_start_iPhoneX" : "main_start", true);
+    if (aspect >= kNarrowestUsual)
+        return skelv->SetAnimation(0, aspect > kWidestUsual ? "main_start_iPhoneX" : "main_start", true);
     skelv->SetAnimation(0, "main_start_ipad", true);
     Object().SetLocalScale(Vec3(Vec2(Screen::UiSize().y / Screen::kDesignHeight), 1));
 }

@@ -5,7 +5,6 @@
 
 #include "battle/engine/position.h"
 #include "core/events/event_center.h"
-#include "platform/bridge/sdk_events.h"
 #include "core/events/ui_events.h"
 #include "engine/base/log.h"
 #include "engine/io/json.h"
@@ -13,6 +12,7 @@
 #include "engine/io/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "platform/bridge/sdk_events.h"
 
 namespace reef {
 namespace {

@@ -68,9 +68,11 @@ void UIBubble::Show(const std::string& text, float delay, bool destroy) {
 void CachedObjectList::Describe(Members<CachedObjectList>& m) {
     m.Base<Component>();
     m.Field("CacheObjects", &CachedObjectList::CacheObjects);
-    m.Method("GetCacheObject", +[](CachedObjectList& list, const Value& key) {
-        return key.GetKind() == Value::Kind::Text ? list.GetCacheObject(key.String()) : list.GetCacheObject(key.Int());
-    });
+    m.Method(
+        "GetCacheObject", +[](CachedObjectList& list, const Value& key) {
+            return key.GetKind() == Value::Kind::Text ? list.GetCacheObject(key.String())
+                                                      : list.GetCacheObject(key.Int());
+        });
 }
 
 ObjectRef CachedObjectList::GetCacheObject(std::string_view name) const {

@@ -6,8 +6,9 @@ template <class Plain>
 template <typename Skewed<Plain>::Corner corner>
 void Skewed<Plain>::DescribeCorner(Members<Skewed>& m, std::string_view field, std::string_view property) {
     for (const std::string_view name : {field, property})
-        m.Property(name, +[](Skewed& self) { return self.GetOffsetVector(corner); },
-                   +[](Skewed& self, Vec3 offset) { self.SetOffsetVector(corner, offset); });
+        m.Property(
+            name, +[](Skewed& self) { return self.GetOffsetVector(corner); },
+            +[](Skewed& self, Vec3 offset) { self.SetOffsetVector(corner, offset); });
 }
 
 template <class Plain>

@@ -9,6 +9,7 @@
 #include "core/events/ui_events.h"
 #include "engine/anim/particle_system.h"
 #include "engine/render/input.h"
+#include "player/weapon_upgrade.h"
 
 namespace reef {
 

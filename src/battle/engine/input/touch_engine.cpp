@@ -1,8 +1,8 @@
 #include "battle/engine/input/touch_engine.h"
 
 #include "battle/engine/position.h"
-#include "ui/widgets/touch_watchers.h"
 #include "engine/render/input.h"
+#include "ui/widgets/touch_watchers.h"
 
 namespace reef {
 namespace {
