@@ -47,7 +47,8 @@ public:
 
 private:
     void OnStart() override {
-        for (const auto& shadow : Object().GetComponentsInChildren<ShadowAdapt>(true)) shadow->Object().SetActive(useShadow);
+        for (const auto& shadow : Object().GetComponentsInChildren<ShadowAdapt>(true))
+            shadow->Object().SetActive(useShadow);
     }
 
     bool useShadow = false;
@@ -56,7 +57,9 @@ private:
 /// Makes a shadow from whatever sprite its object shows.
 class SpriteShadow final : public Component {
 public:
-    static void Describe(Members<SpriteShadow>& m) { REEF_FIELDS(SpriteShadow, shadowMaterial, shadowColor, shadowOffset); }
+    static void Describe(Members<SpriteShadow>& m) {
+        REEF_FIELDS(SpriteShadow, shadowMaterial, shadowColor, shadowOffset);
+    }
 
 private:
     void OnStart() override {
@@ -67,8 +70,8 @@ private:
         renderShadow = shadow->AddComponent<SpriteRenderer>();
         renderShadow->SetMaterial(shadowMaterial);
         renderShadow->color = shadowColor;
-        renderShadow->sortingLayer = renderCaster->sortingLayer;
-        renderShadow->sortingOrder = renderCaster->sortingOrder - 1;
+        renderShadow->SetSortingLayer(renderCaster->GetSortingLayer());
+        renderShadow->SetSortingOrder(renderCaster->SortingOrder() - 1);
     }
 
     void LateUpdate() override {
@@ -81,7 +84,7 @@ private:
         if (renderShadow) Destroy(renderShadow->Object());
     }
 
-    std::shared_ptr<const Material> shadowMaterial;
+    MaterialPtr shadowMaterial;
     Color shadowColor{0, 0, 0, 1};
     Vec2 shadowOffset{0.5f};
     Ref<SpriteRenderer> renderCaster, renderShadow;

@@ -14,8 +14,6 @@
 namespace reef {
 namespace {
 
-using MaterialAsset = std::shared_ptr<const Material>;
-
 /// Of a boss that makes an entrance and an exit.
 struct StagedBoss {
     std::string enterAnimationName = "enter", exitAnimationName = "exit";
@@ -240,7 +238,7 @@ REEF_COMPONENT(FishView1535);
 
 struct FishView1536 : FishView1526 {
     ObjectRef shackles, adapter;
-    MaterialAsset furyMat1, furyMat2, normalMat;
+    MaterialPtr furyMat1, furyMat2, normalMat;
     Ref<Animator> effectAnimator;
 
     static void Describe(Members<FishView1536>& m) {
@@ -259,7 +257,7 @@ struct FishView1542 : FishViewNormal, StagedBoss {
 
     Ref<Animator> effectAnimator;
     int colorIndex = 0;
-    std::vector<MaterialAsset> mats;
+    std::vector<MaterialPtr> mats;
     std::vector<Ref<FishAnchor>> fishAnchors;
     std::vector<ObjectRef> fishRoots, Shots;
     std::vector<Ref<FishCollider>> fishColliders1, fishColliders2;
