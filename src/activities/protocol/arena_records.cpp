@@ -2,6 +2,7 @@
 
 #include "config/item_id.h"
 #include "engine/text/strings.h"
+#include "net/decimal_readers.h"
 #include "player/reward_readers.h"
 
 namespace reef {
@@ -19,7 +20,6 @@ int PrizeItem(std::string_view name) {
     return Strings::ParseInt(name.substr(colon + 2, kDigits));
 }
 
-int ReadDecimal(const Json& value) { return Strings::ParseInt(value.AsString()); }
 
 MsgArenaInfo::Champion ReadChampion(const Json& object) {
     return {{"nm", object.String("nm")}, {"s", object.Int("s")}};
@@ -73,7 +73,7 @@ void MsgArenaRewardList::GotoArena::Describe(Keys<GotoArena>& k) {
 
 void MsgArenaRewardList::Lst::Describe(Keys<Lst>& k) {
     REEF_OPTIONAL(rank, stime, etime, times, type, roomId, instId);
-    k.Required("rwx", REEF_FIELD(rwx), MapOf<Prizes, ReadDecimal>);
+    k.Required("rwx", REEF_FIELD(rwx), ReadNamedCounts);
 }
 
 void MsgArenaRewardList::Describe(Keys<MsgArenaRewardList>& k) {

@@ -91,11 +91,9 @@ struct MsgArenaRewardList : MsgBase {
 
     /// A finished match whose prize waits.
     struct Lst {
-        using Prizes = OrderedMap<std::string, int>;
-
         int rank = 0, stime = 0, etime = 0, times = 0;
         std::string type, roomId, instId;
-        Prizes rwx;  ///< reward name to count
+        OrderedMap<std::string, int> rwx;  ///< reward name to count
 
         static void Describe(Keys<Lst>& k);
     };

@@ -1,14 +1,8 @@
 #include "battle/protocol/boss_event_records.h"
 
-#include "engine/text/strings.h"
+#include "net/decimal_readers.h"
 
 namespace reef {
-namespace {
-
-int ReadDecimal(const Json& value) { return Strings::ParseInt(value.AsString()); }
-int64_t ReadLongDecimal(const Json& value) { return Strings::ParseLong(value.AsString()); }
-
-}  // namespace
 
 REEF_REPLY("boss_warning", MsgBossWarning);
 REEF_REPLY("boss_start", MsgBossStart);

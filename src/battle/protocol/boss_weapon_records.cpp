@@ -1,13 +1,12 @@
 #include "battle/protocol/boss_weapon_records.h"
 
-#include "engine/text/strings.h"
+#include "net/decimal_readers.h"
 
 namespace reef {
 namespace {
 
 constexpr int kFirstLaserItem = 3106, kLastLaserItem = 3109;
 
-int ReadDecimal(const Json& value) { return Strings::ParseInt(value.AsString()); }
 
 /// A laser item carries the coins that were listed before it.
 void ReadBossGain(MsgCatchBoss& msg, const Json& result) {

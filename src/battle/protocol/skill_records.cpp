@@ -1,13 +1,12 @@
 #include "battle/protocol/skill_records.h"
 
+#include "config/item_id.h"
+
 namespace reef {
 namespace {
 
-/// A server item kind is the client's item id plus this.
-constexpr int64_t kServerKindBase = 10000;
-
 MsgCommonItem ReadReturnedItem(const Json& gain) {
-    return {static_cast<int>(gain.Int("itemId") - kServerKindBase), gain.Int("count")};
+    return {static_cast<int>(int64_t{gain.Int("itemId")} - ItemId::kServerOffset), gain.Int("count")};
 }
 
 std::vector<MsgCommonItem> ReadLaserGain(const Json& gain) {
