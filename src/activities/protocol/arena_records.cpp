@@ -20,7 +20,6 @@ int PrizeItem(std::string_view name) {
     return Strings::ParseInt(name.substr(colon + 2, kDigits));
 }
 
-
 MsgArenaInfo::Champion ReadChampion(const Json& object) {
     return {{"nm", object.String("nm")}, {"s", object.Int("s")}};
 }

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kFirstLaserItem = 3106, kLastLaserItem = 3109;
 
-
 /// A laser item carries the coins that were listed before it.
 void ReadBossGain(MsgCatchBoss& msg, const Json& result) {
     const Json gain = result.Get("gain");
