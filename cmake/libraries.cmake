@@ -9,4 +9,4 @@ pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET
 # Only their headers are built in: the video player loads these libraries when it first needs them.
 pkg_check_modules(VIDEO_LIBS REQUIRED libavformat libavcodec libswscale)
 pkg_check_modules(PACK_LIBS REQUIRED IMPORTED_TARGET librsvg-2.0 cairo vorbisenc vorbis ogg pugixml stb lua5.4-c++)
-pkg_check_modules(STANDIN_LIBS REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
+pkg_check_modules(STANDIN_LIBS REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 nettle)

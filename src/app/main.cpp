@@ -4,22 +4,20 @@
 #include "app/client.h"
 #include "engine/base/application.h"
 #include "engine/base/clock.h"
-#include "engine/base/settings.h"
+#include "engine/base/settings_help.h"
+#include "engine/io/files.h"
 #include "engine/render/display.h"
+#include "standin/server.h"
 
 namespace reef {
 namespace {
 
-std::string SettingsHelp() {
-    std::string help = "Settings:";
-    for (const Setting* setting : Settings::All()) help += fmt::format("\n  {:<28}{}", setting->Key(), setting->Help());
-    return help;
-}
-
 void Play(const ClientOptions& options) {
     Configure(options);
+    std::optional<standin::Server> standIn;
+    if (options.server.empty()) standIn.emplace(standin::ServerOptions{.dataDir = Files::DataDir()});
     Client client(options);
-    client.Launch(options.server);
+    client.Launch(standIn ? standIn->Url() : options.server);
     for (double previous = Clock::SteadySeconds(); !Application::quitRequested;) {
         const double now = Clock::SteadySeconds();
         client.Update(static_cast<float>(now - std::exchange(previous, now)));

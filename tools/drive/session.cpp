@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/io/browser.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
@@ -14,6 +15,7 @@
 #include "engine/render/screen.h"
 #include "engine/resources/mount.h"
 #include "engine/scene/world.h"
+#include "tools/drive/lock_step.h"
 
 namespace reef::drive {
 namespace {
@@ -47,9 +49,20 @@ Session::~Session() {
 
 Session& Session::Current() { return *current; }
 
+standin::Server& Session::StandIn() {
+    if (!options.server.empty()) Fail("there is no stand-in to control in a run with --server");
+    if (!standIn)
+        standIn.emplace(
+            standin::ServerOptions{.dataDir = Files::DataDir(), .seed = Random::Stream().Next(), .stepped = true});
+    return *standIn;
+}
+
+std::string Session::ServerUrl() { return options.server.empty() ? StandIn().Url() : options.server; }
+
 void Session::UseStage() {
     if (std::exchange(started, true)) Fail("stage() must come before every other step");
     MountPackedFolder();
+    Global::SetHosts(ServerUrl());
     Global::Inst();
     Global::LoadConfig();
     World::LoadScene("stage");
@@ -65,12 +78,13 @@ float Session::AdvanceTime() {
     if (Http::IsBusy()) Http::WaitForResponse(kLongestHttpWait);
     const double seconds = 1.0 / (Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : kUncappedFrameRate);
     Clock::Advance(seconds);
+    KeepInStep(StandIn());
     return static_cast<float>(seconds);
 }
 
 // Nothing in the game depends on being drawn, so only the frames that are photographed are.
 void Session::Frame() {
-    if (!std::exchange(started, true)) client.Launch(options.server);
+    if (!std::exchange(started, true)) client.Launch(ServerUrl());
     client.Update(AdvanceTime());
     CheckLog();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 
 #include "app/client.h"
 #include "engine/base/callback.h"
+#include "standin/server.h"
 
 namespace reef::drive {
 
@@ -30,12 +32,16 @@ public:
     std::string Shot(std::string_view name);
 
     Client& GetClient() { return client; }
+    /// Started at its first use. Throws in a run with --server.
+    standin::Server& StandIn();
 
 private:
     float AdvanceTime();
+    std::string ServerUrl();
 
     ClientOptions options;
     std::string outDir;
+    std::optional<standin::Server> standIn;  // before the client, which it outlives
     Client client;
     bool started = false;
     double lastFrameTime = 0;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "standin/data/database.h"
+#include "standin/data/player.h"
+
+namespace reef::standin {
+
+/// Real players' ids stay below this one, and robots' below 2^31.
+inline constexpr int kFirstRobotId = 2'000'000'000;
+
+/// The accounts, their roles and the tokens that prove them. Passwords, tokens and device ids are kept only as hashes.
+class Accounts {
+public:
+    explicit Accounts(const std::string& path);
+
+    std::optional<int> OfDevice(std::string_view device);
+    std::optional<int> OfMobile(std::string_view mobile);
+    /// These make the account with its first role.
+    int CreateGuest(std::string_view device);
+    int CreateForMobile(std::string_view mobile);
+
+    /// Empty for a guest.
+    std::string Mobile(int account);
+    void BindMobile(int account, std::string_view mobile);
+    void SetPassword(int account, std::string_view password);
+    bool HasPassword(int account, std::string_view password);
+
+    /// The user ids, lowest first.
+    std::vector<int> Roles(int account);
+    int CreateRole(int account);
+    /// Everyone who asks for a player gets the same object. Throws for an unknown id.
+    std::shared_ptr<Player> Load(int userId);
+    /// Saves the players that have changed, and forgets those that nobody holds.
+    void Commit();
+
+    std::string IssueToken(int userId);
+    /// Null for a token that was not issued.
+    std::shared_ptr<Player> OfToken(std::string_view token);
+
+    /// What a new role starts as.
+    Player newcomer;
+
+private:
+    struct Held {
+        std::shared_ptr<Player> player;
+        Player saved;
+    };
+
+    int Create(std::string_view deviceHash, std::string_view mobile);
+
+    Database database;
+    std::map<int, Held> held;
+};
+
+}  // namespace reef::standin

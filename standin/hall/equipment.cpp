@@ -1,0 +1,67 @@
+#include "standin/hall/equipment.h"
+
+#include "engine/text/date_time.h"
+#include "standin/hall/profile.h"
+
+namespace reef::standin {
+namespace {
+
+constexpr int kFirstSkin = 1, kTwinSkin = 2;
+constexpr int kTwinSkinWeapon = 2114;
+constexpr int kSkinLevel = 1;
+constexpr int kWingSeconds = 365 * kSecondsPerDay;
+
+void SendWings(Link& link, const Json&) {
+    const Json times = WingTimes(link.backend.catalogue, *link.player);
+    Json switches = Json::Object();
+    for (const auto& [wing, seconds] : times.Members()) switches.Set(wing, 1);
+    const Json udata = Json::Object({{"wingsInfo", times}, {"wing_effect_state", switches}});
+    link.Send("game", "update_wing_info", Json::Object({{"code", 0}, {"udata", udata}}));
+}
+
+void AddWorn(Link& link, int gameId, Json& gdata) {
+    if (gameId == kFishGameId) gdata.Set("gunCrgId", link.player->skin).Set("dressWing", WornWing(*link.player));
+}
+
+const Request kWingInfo{"game/update_wing_info", &SendWings};
+const OnGameData kWorn{&AddWorn};
+
+}  // namespace
+
+bool IsWing(const Catalogue& catalogue, int item) { return catalogue.Find("ct_wing", item); }
+
+bool OwnsSkin(const Catalogue& catalogue, const Player& player, int skin) {
+    const TsvRow* row = catalogue.Find("ct_paotai", skin);
+    return row && (skin == kFirstSkin || skin == player.skin || player.Count(row->Int("item_id")) > 0 ||
+                   (skin == kTwinSkin && player.weapon >= kTwinSkinWeapon));
+}
+
+Json WornSkin(const Player& player) { return Json::Object({{std::to_string(player.skin), kSkinLevel}}); }
+
+int WornWing(const Player& player) { return player.wing == 0 ? 0 : player.wing + kWireItemOffset; }
+
+Json WingTimes(const Catalogue& catalogue, const Player& player) {
+    Json times = Json::Object();
+    for (const int wing : catalogue.Ids("ct_wing")) {
+        if (player.Count(wing) > 0) times.Set(std::to_string(wing + kWireItemOffset), kWingSeconds);
+    }
+    return times;
+}
+
+void SendSkins(Link& link) {
+    const Catalogue& catalogue = link.backend.catalogue;
+    Json skins, levels, prices;
+    for (const int skin : catalogue.Ids("ct_paotai")) {
+        if (!OwnsSkin(catalogue, *link.player, skin)) continue;
+        skins.Push(skin);
+        levels.Push(kSkinLevel);
+        prices.Push(Json::Object());
+    }
+    const Json owned = Json::Object({{"new_batterys", skins},
+                                     {"upgraded_levels", levels},
+                                     {"consumes", prices},
+                                     {"cur_battery", WornSkin(*link.player)}});
+    link.Send("game", "get_new_battery_upgrade_info", Json::Object({{"ret", owned}}));
+}
+
+}  // namespace reef::standin

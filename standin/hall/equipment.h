@@ -1,0 +1,23 @@
+#pragma once
+
+#include "standin/backend.h"
+
+/// Cannon skins and wings. A player owns those whose item is in the bag, and an owned wing's effect is always on.
+namespace reef::standin {
+
+inline constexpr int kLongSkillsWing = 3901, kStrongFuryWing = 3904;
+
+bool IsWing(const Catalogue& catalogue, int item);
+bool OwnsSkin(const Catalogue& catalogue, const Player& player, int skin);
+
+/// {"<skin>": level}
+Json WornSkin(const Player& player);
+/// As the wire names it; 0 for none.
+int WornWing(const Player& player);
+/// The seconds left of each owned wing, by its name on the wire.
+Json WingTimes(const Catalogue& catalogue, const Player& player);
+
+/// Tells which skins the player owns and wears. The client needs the cannon configuration first.
+void SendSkins(Link& link);
+
+}  // namespace reef::standin

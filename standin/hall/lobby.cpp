@@ -1,0 +1,65 @@
+// What the client asks after its login and on entering the lobby. The lists name only features that exist.
+
+#include "standin/hall/equipment.h"
+#include "standin/hall/profile.h"
+
+namespace reef::standin {
+namespace {
+
+Json VipDescriptions(const Catalogue& catalogue) {
+    Json texts = Json::Object();
+    for (int level = 1; const TsvRow* row = catalogue.Find("ct_language_key", fmt::format("string_vip_desc_{}", level));
+         ++level) {
+        texts.Set(std::to_string(level), row->Text("string_zhcn"));
+    }
+    return texts;
+}
+
+void SendConfig(Link& link, const Json& params) {
+    const Catalogue& catalogue = link.backend.catalogue;
+    const std::string type = params.String("config_type");
+    const bool isCannons = type.starts_with("display_gun_crg");
+    Json config = Json::Object();
+    if (type == "vip_desc") config = VipDescriptions(catalogue);
+    if (type.starts_with("display_wing")) config = Json::ArrayOf(catalogue.Ids("ct_wing"));
+    if (isCannons) config = Json::ArrayOf(catalogue.Ids("ct_paotai"));
+    OnConfig::Run(link, type, config);
+    link.Send("game", "get_game_config", Json::Object({{"code", 0}, {"config_type", type}, {"config", config}}));
+    if (isCannons) SendSkins(link);  // the client never asks for them
+}
+
+void SendNotice(Link& link, const Json&) {
+    const std::string& root = link.backend.rootOfPlayer[link.player->id];
+    link.Send("user", "hallNotice", Json::Object({{"notice", root.empty() ? "" : root + "notice.html"}}));
+}
+
+/// The requests whose answer never varies, each with its routing key and its result.
+struct FixedAnswer {
+    std::string request, key, result;
+};
+
+const FixedAnswer kFixedAnswers[] = {
+    {"menu_list", "menu_list", R"({"menus": ["btn_notice", "btn_music"]})"},
+    {"module_tip/update", "module_tip_update", R"({"modules": []})"},
+    {"module_tip/report", "module_tip_report", R"({"modules": []})"},
+    {"game/update_lottery_types", "game_update_lottery_types", R"({"openType": ""})"},
+    {"game/match_list", "match_list", R"({"rooms": []})"},
+    {"game/prod_list", "game_prod_list", R"({"tabs": []})"},
+    {"game/vx3_prod_list", "game_vx3_prod_list", R"({"tabs": [{"items": []}]})"},
+    {"game/get_gift_store_shelves", "game_get_gift_store", R"({"gift_list": []})"},
+    {"game/get_new_gift_store_shelves", "game_get_new_gift_store", R"({"gift_list": []})"},
+    {"game/personalize_push", "game_personalize_push", R"({"code": 0, "ret": {"push_list": []}})"},
+    {"game/get_new_user_3day_gift_info", "game_get_new_user_3day_gift_info", R"({"code": 1})"},
+};
+
+const bool kFixedAnswersRegistered = [] {
+    for (const FixedAnswer& answer : kFixedAnswers)
+        Request{answer.request,
+                [&answer](Link& link, const Json&) { link.Send(answer.key, Json::Parse(answer.result)); }};
+    return true;
+}();
+
+const Request kRequests[] = {{"game/get_game_config", &SendConfig}, {"user/hallNotice", &SendNotice}};
+
+}  // namespace
+}  // namespace reef::standin

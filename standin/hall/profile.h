@@ -1,0 +1,18 @@
+#pragma once
+
+#include "standin/backend.h"
+
+namespace reef::standin {
+
+/// Send the client the player's account, and the progress in the fish game or the hall's switches.
+void SendUserInfo(Link& link);
+void SendGameData(Link& link, int gameId);
+
+/// The link has its player, and nothing has been sent yet.
+using OnLogin = Hook<struct Login, Link&>;
+/// Lets a feature add its keys to the "gdata" of that game.
+using OnGameData = Hook<struct GameData, Link&, int /*gameId*/, Json& /*gdata*/>;
+/// Lets a feature fill the answer to a configuration request of that type.
+using OnConfig = Hook<struct GameConfiguration, Link&, std::string_view /*type*/, Json& /*config*/>;
+
+}  // namespace reef::standin

@@ -1,0 +1,126 @@
+#include "standin/link/link.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/io/big_endian.h"
+#include "engine/io/compression.h"
+#include "net/battle_frames.h"
+#include "standin/backend.h"
+
+namespace reef::standin {
+namespace {
+
+constexpr double kHeartbeatSeconds = 2;
+constexpr double kLongestUnbound = 10, kLongestSilence = 60;
+constexpr size_t kLargestBacklog = 4 << 20;  // of a client that has stopped reading
+constexpr size_t kReadSize = 16 << 10;
+constexpr std::string_view kBindUser = "bind_user";
+
+bool WouldBlock() { return errno == EAGAIN || errno == EINTR; }
+
+}  // namespace
+
+Link::Link(Backend& backend, int socket, uint16_t seed)
+    : backend(backend),
+      framesSent(1),
+      socket(socket),
+      codec(seed),
+      outgoing(FrameCodec::EncodeNumber(seed)),
+      lastHeard(Clock::SteadySeconds()),
+      lastHeartbeat(lastHeard) {}
+
+Link::~Link() { close(socket); }
+
+void Link::Send(std::string_view cmd, Json result) {
+    if (!result.Has("gameId")) result.Set("gameId", kFishGameId);
+    if (!result.Has("userId") && player) result.Set("userId", player->id);
+    SendBody(Json::Object({{"cmd", cmd}, {"result", std::move(result)}}).Dump());
+}
+
+void Link::Send(std::string_view cmd, std::string_view action, Json result) { Send(cmd, result.Set("action", action)); }
+
+void Link::SendBody(std::string_view body) { Queue(codec.Encode(Deflate(body))); }
+
+void Link::Queue(std::string_view frame) {
+    if (!open || backend.faults.silent) return;
+    outgoing += frame;
+    ++framesSent;
+}
+
+void Link::LogOut(std::string_view info) {
+    SendBody(Json::Object({{"cmd", "logout"}, {"error", Json::Object({{"code", 1}, {"info", info}})}}).Dump());
+    Close();
+}
+
+void Link::Close() {
+    if (std::exchange(open, false) && player) OnDisconnect::Run(*this);
+}
+
+void Link::Receive() {
+    char buffer[kReadSize];
+    const ssize_t size = recv(socket, buffer, sizeof buffer, 0);
+    if (size < 0 && WouldBlock()) return;
+    if (size <= 0) return Close();
+
+    incoming.append(buffer, size);
+    std::string_view rest = incoming;
+    while (open && rest.size() >= FrameCodec::kHeaderSize) {
+        const size_t length = FrameCodec::DecodeNumber(rest);
+        if (rest.size() < FrameCodec::kHeaderSize + length) break;
+        std::string body(rest.substr(FrameCodec::kHeaderSize, length));
+        rest.remove_prefix(FrameCodec::kHeaderSize + length);
+        ++framesReceived;
+        if (backend.faults.silent) continue;
+        codec.XorCodeing(body);
+        try {
+            Dispatch(body);
+        } catch (const std::exception& error) {
+            Log::Warning("stand-in: refused a request: {}", error.what());
+        }
+        if (!player) return Close();  // only a good "bind_user" may come first
+        lastHeard = Clock::SteadySeconds();
+        OnAnnounce::Run(*this);
+    }
+    incoming.erase(0, incoming.size() - rest.size());
+}
+
+void Link::Dispatch(std::string_view body) {
+    if (player && body.starts_with(NetCoder::kBattleMark)) {
+        BigEndianReader fields(body.substr(NetCoder::kBattleMark.size()));
+        const int type = fields.U8();
+        const auto* handler = BattleFrame::Find(type);
+        if (!handler) Fail("there is no battle frame of type {}", type);
+        return (*handler)(*this, fields);
+    }
+    const std::optional<Json> request = Json::TryParse(body);  // an error of Parse might quote a token
+    if (!request) Fail("a body of {} bytes is not JSON", body.size());
+    const Json params = request->At("params");
+    const std::string action = params.String("action");
+    const std::string key = request->String("cmd") + (action.empty() ? "" : "/" + action);
+    if (!player != (key == kBindUser)) Fail("\"bind_user\" comes first, and once");
+
+    const auto* handler = Request::Find(key);
+    if (!handler) return Log::Info("stand-in: nothing answers {}", Json(key).Dump());
+    ++backend.served[key];
+    (*handler)(*this, params);
+}
+
+void Link::KeepAlive() {
+    const double now = Clock::SteadySeconds();
+    if (now - lastHeard > (player ? kLongestSilence : kLongestUnbound)) return Close();
+    if (now - lastHeartbeat < kHeartbeatSeconds) return;
+    lastHeartbeat = now;
+    Queue(FrameCodec::EncodeNumber(0));
+}
+
+void Link::Write() {
+    if (outgoing.empty()) return;
+    const ssize_t size = send(socket, outgoing.data(), outgoing.size(), MSG_NOSIGNAL);
+    if (size > 0) outgoing.erase(0, size);
+    if ((size < 0 && !WouldBlock()) || outgoing.size() > kLargestBacklog) Close();
+}
+
+}  // namespace reef::standin

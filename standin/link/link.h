@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/io/frame_codec.h"
+#include "standin/data/player.h"
+#include "standin/extension.h"
+
+namespace reef {
+class BigEndianReader;
+}
+
+namespace reef::standin {
+
+class Backend;
+struct Seat;
+
+inline constexpr int kFishGameId = 28, kHallGameId = 9999;
+
+/// One client's game connection. What is sent waits until the players' changes have been saved.
+class Link : public Extensible {
+public:
+    /// Takes the socket over and greets with the seed.
+    Link(Backend& backend, int socket, uint16_t seed);
+    ~Link();
+    Link(const Link&) = delete;
+
+    /// The client routes a message by `cmd` and the "action" of its result: `Send("game", "x", ...)` is "game_x".
+    /// A result gets "gameId" and "userId" unless it has them.
+    void Send(std::string_view cmd, Json result);
+    void Send(std::string_view cmd, std::string_view action, Json result);
+    void SendBody(std::string_view body);
+
+    /// Tells the client why, and closes.
+    void LogOut(std::string_view info);
+    /// What has been sent still leaves; nothing more is heard.
+    void Close();
+    bool IsOpen() const { return open; }
+
+    Backend& backend;
+    /// Set by "bind_user". No other request is served before that.
+    std::shared_ptr<Player> player;
+    Seat* seat = nullptr;
+    /// The seed and the heartbeats count as frames.
+    int64_t framesSent = 0, framesReceived = 0;
+
+private:
+    friend class LinkServer;
+
+    void Queue(std::string_view frame);
+    void Receive();
+    void Dispatch(std::string_view body);
+    void KeepAlive();
+    void Write();
+
+    const int socket;
+    const FrameCodec codec;
+    std::string incoming, outgoing;
+    double lastHeard, lastHeartbeat;
+    bool open = true;
+};
+
+/// The handler of a request's "params", by "cmd/action", or by "cmd" when there is no action.
+using Request = Registry<std::string, std::function<void(Link& link, const Json& params)>>;
+/// The handler of a binary battle frame's fields, by its type.
+using BattleFrame = Registry<int, void (*)(Link& link, BigEndianReader& fields)>;
+
+/// After each request and each tick, for a link that has its player: the time to tell what has changed.
+using OnAnnounce = Hook<struct Announce, Link&>;
+/// A link that had its player is closing.
+using OnDisconnect = Hook<struct Disconnect, Link&>;
+
+}  // namespace reef::standin

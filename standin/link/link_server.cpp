@@ -1,0 +1,116 @@
+#include "standin/link/link_server.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <netdb.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "engine/text/strings.h"
+#include "standin/backend.h"
+
+namespace reef::standin {
+namespace {
+
+constexpr size_t kMostLinks = 512;
+constexpr int kSocketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
+constexpr int kOn = 1;
+constexpr long kNanosPerSecond = 1'000'000'000;
+
+int Listen(const std::string& address, int port) {
+    const addrinfo hints{.ai_flags = AI_PASSIVE, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (const int status = getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &found))
+        Fail("cannot listen on {}: {}", address, gai_strerror(status));
+    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> owned(found, &freeaddrinfo);
+
+    const int listener = socket(found->ai_family, SOCK_STREAM | kSocketFlags, 0);
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &kOn, sizeof kOn);
+    if (bind(listener, found->ai_addr, found->ai_addrlen) != 0 || listen(listener, SOMAXCONN) != 0) {
+        const std::string reason = std::strerror(errno);
+        close(listener);
+        Fail("cannot listen on {} port {}: {}", address, port, reason);
+    }
+    return listener;
+}
+
+int PortOf(int socket) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    char port[NI_MAXSERV] = "";
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    getnameinfo(reinterpret_cast<sockaddr*>(&address), size, nullptr, 0, port, sizeof port, NI_NUMERICSERV);
+    return Strings::ParseInt(port);
+}
+
+}  // namespace
+
+LinkServer::LinkServer(Backend& backend, const std::string& address, int port)
+    : backend(backend), listener(Listen(address, port)) {
+    if (backend.gamePort == 0) backend.gamePort = PortOf(listener);
+}
+
+LinkServer::~LinkServer() {
+    close(listener);
+    const std::lock_guard held(backend.lock);
+    Guard("stand-in", [&] {
+        for (Link& link : backend.links) link.Close();
+        Flush();
+    });
+}
+
+void LinkServer::Poll(double seconds) {
+    std::unique_lock held(backend.lock);
+    std::vector<pollfd> sockets;
+    for (const Link& link : backend.links)
+        sockets.push_back({link.socket, static_cast<short>(link.outgoing.empty() ? POLLIN : POLLIN | POLLOUT), 0});
+    sockets.push_back({listener, POLLIN, 0});
+
+    held.unlock();  // only this thread adds and removes links
+    const auto nanos = static_cast<long>(seconds * kNanosPerSecond);
+    const timespec limit{nanos / kNanosPerSecond, nanos % kNanosPerSecond};
+    ppoll(sockets.data(), sockets.size(), &limit, nullptr);
+    held.lock();
+
+    auto polled = sockets.begin();
+    for (Link& link : backend.links) {
+        if (polled++->revents & ~POLLOUT) link.Receive();
+    }
+    if (polled->revents) Accept();
+    Flush();
+}
+
+void LinkServer::Accept() {
+    const int socket = accept4(listener, nullptr, nullptr, kSocketFlags);
+    if (socket < 0) return;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &kOn, sizeof kOn);
+    Link& link = backend.links.emplace_back(backend, socket, backend.random.Range(1, UINT16_MAX));
+    if (backend.links.size() > kMostLinks) link.Close();
+}
+
+void LinkServer::Tick() {
+    const std::lock_guard held(backend.lock);
+    for (Link& link : backend.links) {
+        if (backend.faults.maintenance) link.Close();
+        link.KeepAlive();
+    }
+    Guard("stand-in", [&] { OnTick::Run(backend); });
+    for (Link& link : backend.links) {
+        if (link.open && link.player) OnAnnounce::Run(link);
+    }
+    Flush();
+}
+
+void LinkServer::Flush() {
+    const auto hasNews = [](const Link& link) { return !link.open || !link.outgoing.empty(); };
+    if (std::none_of(backend.links.begin(), backend.links.end(), hasNews)) return;
+
+    // A client must never hear of a balance that a kill could take back.
+    const bool saved = Guard("stand-in: saving", [&] { backend.accounts.Commit(); });
+    for (Link& link : backend.links) saved ? link.Write() : link.Close();
+    backend.links.remove_if([](const Link& link) { return !link.open; });
+}
+
+}  // namespace reef::standin

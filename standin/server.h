@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace reef::standin {
+
+class Backend;
+
+struct ServerOptions {
+    std::string dataDir;  ///< where the database is kept
+    std::string listen = "127.0.0.1";
+    int httpPort = 0, gamePort = 0;  ///< 0 for a free one
+    /// The HOST:PORT that clients are sent to; when empty, the host that they asked and the game port.
+    std::string gameAddress;
+    std::optional<uint64_t> seed;
+    /// The game link gets no thread: its owner calls Poll and Tick.
+    bool stepped = false;
+};
+
+/// The local stand-in for the game server, the HTTP services and the content network. It listens from its construction,
+/// which throws when that cannot be done.
+class Server {
+public:
+    explicit Server(const ServerOptions& options);
+    ~Server();
+
+    /// The root address, ending in "/".
+    const std::string& Url() const;
+
+    /// Lets `use` at the state while no request is being served.
+    void With(const std::function<void(Backend&)>& use);
+
+    /// Serves what has arrived on the game link, waiting up to that many real seconds for it.
+    void Poll(double seconds);
+    /// Does what is due by the clock.
+    void Tick();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace reef::standin

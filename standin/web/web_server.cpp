@@ -1,0 +1,105 @@
+#include "standin/web/web_server.h"
+
+#include <httplib.h>
+
+#include "engine/io/crypto.h"
+#include "engine/text/strings.h"
+#include "standin/web/route.h"
+
+namespace reef::standin {
+namespace {
+
+constexpr size_t kWorkers = 4;
+constexpr size_t kLargestBody = 1 << 20;
+constexpr int kServerError = 500;
+
+/// From the address alone: the library's own parameters include those of a form body, which is not signed.
+QuerySigning::Params QueryOf(const std::string& target) {
+    httplib::Params pairs;
+    if (const size_t mark = target.find('?'); mark != target.npos)
+        httplib::detail::parse_query_text(target.substr(mark + 1), pairs);
+    return {pairs.begin(), pairs.end()};
+}
+
+bool TakeSignature(QuerySigning::Params& query, Signed signature) {
+    if (signature == Signed::No) return true;
+    const auto given = query.extract("code");
+    const auto sign = signature == Signed::WithCode ? &QuerySigning::Code : &QuerySigning::Digest;
+    return given && Crypto::SecretsEqual(given.mapped(), sign(query));
+}
+
+/// The path itself or else the nearest folder above it that has a route; empty when there is none.
+std::string RouteOf(std::string path) {
+    while (!path.empty() && !Route::Find(path)) {
+        path.pop_back();
+        path.resize(path.rfind('/') + 1);
+    }
+    return path;
+}
+
+WebReply Answer(WebCall call) {
+    const std::string route = RouteOf(call.path);
+    const Endpoint* endpoint = Route::Find(route);
+    if (!endpoint) return WebReply(kNotFound);
+    if (!TakeSignature(call.query, endpoint->signature)) return WebReply(kForbidden);
+
+    const std::lock_guard held(call.backend.lock);
+    ++call.backend.served[route];
+    try {
+        WebReply reply = endpoint->serve(call);
+        call.backend.accounts.Commit();
+        return reply;
+    } catch (const Refusal& refusal) {
+        return Json::Object({{"result", Json::Object({{"code", 1}, {"info", refusal.info}})}});
+    } catch (const std::exception& error) {
+        LogCaught("stand-in: " + route, error);
+        return WebReply(kServerError);
+    }
+}
+
+/// In place of the library's default, which lets a second server share the port unnoticed.
+void ReuseAddressOnly(int socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+}
+
+}  // namespace
+
+std::shared_ptr<Player> Caller(const WebCall& call, const std::string& tokenParam) {
+    auto player = call.backend.accounts.OfToken(call.Param(tokenParam));
+    if (!player || std::to_string(player->id) != call.Param("userId")) throw Refusal{"登录已失效，请重新登录"};
+    return player;
+}
+
+struct WebServer::Listener {
+    httplib::Server server;
+    int socket = -1;
+    std::jthread thread;
+};
+
+WebServer::WebServer(Backend& backend, const std::string& address, int port) : listener(std::make_unique<Listener>()) {
+    httplib::Server& server = listener->server;
+    const auto handle = [&backend](const httplib::Request& request, httplib::Response& response) {
+        WebReply reply = Answer({backend, Strings::Join(Strings::Tokens(request.path, "/"), "/"),
+                                 request.get_header_value("Host"), QueryOf(request.target)});
+        response.status = reply.status;
+        response.set_header("Content-Type", reply.type);
+        response.body = std::move(reply.body);
+    };
+    server.Get(".*", handle).Post(".*", handle);
+    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server.set_keep_alive_max_count(1);  // an idle connection would hold a worker, and the shutdown too
+    server.set_payload_max_length(kLargestBody).set_tcp_nodelay(true);
+    server.set_socket_options([this](int socket) { ReuseAddressOnly(listener->socket = socket); });
+
+    const int bound = port == 0 ? server.bind_to_any_port(address) : server.bind_to_port(address, port) ? port : -1;
+    if (bound < 0) Fail("cannot listen on {} port {}", address, port);
+    listen(listener->socket, SOMAXCONN);  // the library's backlog is shorter than one client's downloads
+    url = fmt::format("http://{}:{}/", Strings::Contains(address, ":") ? "[" + address + "]" : address, bound);
+    listener->thread = std::jthread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();  // until then it would miss a stop
+}
+
+WebServer::~WebServer() { listener->server.stop(); }
+
+}  // namespace reef::standin
