@@ -19,6 +19,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "net/net_center.h"
+#include "app/desktop_sdk.h"
 
 namespace reef {
 namespace {
@@ -53,6 +54,7 @@ void Configure(const ClientOptions& options) {
 
 Client::Client(const ClientOptions& options) : display(std::make_unique<Display>(DisplayOptions(options))) {
     Prefs::Open(Files::ConfigDir() + "/prefs.json");
+    NativeSdk::installed = MakeDesktopSdk();
     if (!options.mute) AudioEngine::SetOutput(AudioOutput::OpenDevice());
     World::SceneLoaded().Add(&ReleaseUnusedAssets);
 }

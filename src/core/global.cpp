@@ -18,6 +18,7 @@
 #include "net/handler.h"
 #include "net/net_center.h"
 #include "ui/screen/ui.h"
+#include "platform/bridge/framework.h"
 
 namespace reef::Global {
 namespace {
@@ -35,11 +36,11 @@ class FramePump final : public Component {
 };
 
 void Init() {
-    // TODO(platform): set Certificate's nextCheckTime to its checkInterval plus the whole seconds of Time::Now()
+    nextCheckTime() = checkInterval() + static_cast<int>(Time::Now());
     Screen::SetTargetFrameRate(kFramesPerSecond);
     Control::SetSoundPlayer([](const std::string& name) { Audio::PlayEffect(name); });
     SystemLanguage = SystemInfo::Language();
-    // TODO(platform): keep Framework4Vexa's bridge as sdkInterface
+    sdkInterface = &Sdk();
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ void StartGame() {
     Position::Init();
     LoadConfig();
     Handler::Init();
-    const int64_t freeBytes = -1;  // TODO(platform): ask SDKInterface::GetDeviceAvailableSpace
+    const int64_t freeBytes = Sdk().GetDeviceAvailableSpace();
     BI::Inst().ReportBi(BIEvents::SYSTEM_FREE_SPACE, {"FreeSpace", freeBytes / kBytesPerMegabyte});
 }
 

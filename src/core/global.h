@@ -9,6 +9,7 @@
 namespace reef {
 
 class SceneObject;
+class SDKInterface;
 
 /// The client's build constants, login state and switches, and the object that pumps every frame. The receive thread
 /// reads `authorCode`, `originalDeviceId`, `clientId` and `gameId` while a connection is set up: do not write them
@@ -34,6 +35,7 @@ inline std::string srvUrl;  ///< root of the game's HTTP requests
 inline std::string cdnUrl1, cdnUrl2;
 inline std::string cdnVer = "1.280n";
 inline std::string privacyUrl, protocolUrl, childPrivacyUrl;
+inline std::string agreementUrl;  ///< root of the terms' version and of the account-cancellation page
 inline std::string analyticsUrl;  ///< where reports go until `BI::InitULR` names another address
 
 // The login.
@@ -46,7 +48,13 @@ inline std::string realNameSdk = "qorvane";
 /// What the back key does in the exit scene: nothing when empty, "quitApp" or "quitapp" quits, and any other value is
 /// handed to the platform bridge.
 inline std::string exitSdk;
-// TODO(platform): verified, nextCheckTime and checkInterval, as accessors of Certificate
+
+// The platform.
+inline Ref<SDKInterface> sdkInterface;  ///< set by `Inst`
+/// These three are the certificate's.
+bool verified();
+int& nextCheckTime();
+int& checkInterval();
 
 // Switches and state.
 inline bool disableCSGroup = true;    ///< strips the customer-service lines from the hall's contact text
@@ -59,6 +67,8 @@ inline std::string currentScene;
 
 /// Points every service at `root`, except those that a "host.*" setting places elsewhere.
 void SetHosts(std::string_view root);
+/// Whether the address is on a host that `SetHosts` was given, and so may be shown the account's token.
+bool IsConfiguredHost(std::string_view url);
 /// Sets both `sdkUrl` and `srvUrl`.
 void SetServerUrl(std::string_view url);
 

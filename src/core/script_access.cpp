@@ -41,7 +41,7 @@ REEF_EXPOSE(Global, s) {
     s.Variable("cdnVer", &cdnVer);
     s.Variable("gameId", &gameId);
     s.Variable("fishGameId", &fishGameId);
-    // TODO(platform): the read-only property "verified"
+    s.Property("verified", &verified);
 }
 
 REEF_EXPOSE(EventCenter, s) {

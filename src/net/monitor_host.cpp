@@ -9,6 +9,8 @@
 #include "ui/notices/message_box.h"
 #include "ui/notices/message_tip.h"
 #include "ui/windows/ui_popup.h"
+#include "platform/bridge/framework.h"
+#include "platform/login/role_data.h"
 
 namespace reef {
 namespace {
@@ -29,13 +31,11 @@ public:
     void LoadScene(std::string_view scene, std::string_view group) override { SceneLoading::LoadScene(scene, group); }
 
     void CheckNetwork(Callback<void(int)> answer) override {
-        // TODO(platform bridge): answer with the status of SDKInterface's checkNetwork
-        answer(0);
+Sdk().checkNetwork(std::move(answer));
     }
 
     void OnBound() override {
-        // TODO(roles): report RoleData::IsPrimaryRole(Me::userId) ? 1 : 0
-        BI::Inst().ReportBi(BIEvents::SEND_BIND_USER, {"primary_role", 0});
+        BI::Inst().ReportBi(BIEvents::SEND_BIND_USER, {"primary_role", RoleData::inst.IsPrimaryRole(Me::userId) ? 1 : 0});
         // TODO(lobby): clear SceneLobby::autoPlayedState when !GuideManager::IsSkipForceGuide() && Me::exp == 0
     }
 

@@ -6,6 +6,7 @@
 #include "engine/io/system_info.h"
 #include "engine/render/screen.h"
 #include "player/me.h"
+#include "platform/bridge/framework.h"
 
 namespace reef {
 namespace {
@@ -29,7 +30,7 @@ BI& BI::Inst() {
 
 BI::BI()
     : sendUrl(Global::analyticsUrl),
-      deviceId(Global::originalDeviceId),  // TODO(platform): ask SDKInterface::GetOriginalDeviceId
+      deviceId(Sdk().GetOriginalDeviceId()),
       deviceModel(Screen::DeviceModel()),
       operatingSystem(Screen::OperatingSystem()) {}
 
@@ -62,8 +63,9 @@ Json BI::Properties(int eventId, const Pairs& pairs) const {
         {"os_name", operatingSystem},
         {"os_version", operatingSystem},
     });
-    // TODO(platform): the value is SDKInterface::GetAppsFlyerDevId(Me::userId)
-    if (eventId == BIEvents::AF_REPORT) properties.Set("proj_af_device_id", "");
+    if (eventId == BIEvents::AF_REPORT) {
+ properties.Set("proj_af_device_id", Sdk().GetAppsFlyerDevId(static_cast<int>(Me::userId)));
+}
     if (pairs.size() % 2 != 0) return properties;
     for (size_t i = 0; i < pairs.size(); i += 2) properties.Set(pairs[i].AsString(), pairs[i + 1]);
     return properties;

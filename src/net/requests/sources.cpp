@@ -6,6 +6,7 @@
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
 #include "ui/red_dots/game_notify.h"
+#include "platform/share/share_mgr.h"
 
 namespace reef::NetSender::Sources {
 
@@ -21,9 +22,7 @@ bool WantsReport(std::string_view module) {
 }
 
 std::string& ShareFrom() {
-    // TODO(share): return ShareMgr's curShareFrom
-    static std::string from;
-    return from;
+return ShareMgr::inst().curShareFrom;
 }
 
 void ResetCouponChain() {

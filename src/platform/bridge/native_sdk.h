@@ -7,12 +7,17 @@
 
 namespace reef {
 
+/// What "getIntProperty" of the battery manager is asked for.
+enum class BatteryProperty { ChargeCounter = 1, CurrentNow = 2, Level = 4 };
+
 /// The platform's own SDK, as the Android bridge sees it: static methods of two classes, called by name. What comes
 /// later is a JSON text sent to `Framework4Vexa::OnJavaMessage`, on the main thread.
 class NativeSdk {
 public:
     static constexpr std::string_view kFrameworkHelper = "com.qorvane.plugin.framework.FrameworkHelper";
     static constexpr std::string_view kSdkManager = "com.qorvane.plugin.framework.SDKManager";
+    /// The system's service. It has "getIntProperty", and "getVoltage" in millivolts.
+    static constexpr std::string_view kBatteryManager = "batterymanager";
 
     virtual ~NativeSdk() = default;
 

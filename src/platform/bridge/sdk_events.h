@@ -69,5 +69,7 @@ inline constexpr std::string_view AIHELP_MESSAGE_COUNT = "aihelp_message_count";
 inline constexpr std::string_view MSG_FB_LOGIN_AUTH = "darad_fbdlauth";
 inline constexpr std::string_view MSG_FB_LOGIN_FAILED = "darad_fbdl_failed";
 inline constexpr std::string_view UPDATE_LOGIN_TYPES = "update_login_types";
+/// The desktop's answer to the lobby's `sdkExit`; the hot-update module loads the login scene on it.
+inline constexpr std::string_view RETURN_TO_LOGIN = "return_to_login";
 
 }  // namespace reef::SdkEvents

@@ -14,9 +14,10 @@ public:
     void ShowCertificationView(CertificationKind kind);
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { Subscribe(true); }
+    void OnDisable() override { Subscribe(false); }
     void OnStart() override { CheckCertification(); }
+    void Subscribe(bool on);
     void OnTip(const Args& args);
     void OnOpen(const Args& args);
     void OnClose();

@@ -5,7 +5,7 @@
 #include "core/audio/audio.h"
 #include "core/global.h"
 #include "engine/io/files.h"
-#include "engine/resources/content.h"
+#include "platform/bridge/framework.h"
 
 namespace reef {
 namespace {
@@ -32,9 +32,8 @@ void PlayMoviePopup::OnWake() {
 std::string PlayMoviePopup::LocateClip() const {
     const std::string cached = Files::Inside(Files::DataDir(), Global::cdnVer + "/" + videoName);
     if (Files::Exists(cached)) return cached;
-    // TODO(platform): ask SDKInterface::readAssetFile
-    if (const auto packed = Content::Read(videoName); packed && !packed->empty()) {
-        Files::Write(cached, *packed);
+    if (const std::string packed = Sdk().readAssetFile(videoName); !packed.empty()) {
+        Files::Write(cached, packed);
         return cached;
     }
     return fmt::format("{0}{1}/{2}/{3}", Global::cdnUrl1, Global::cdnVer, Global::platform, videoName);
