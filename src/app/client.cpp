@@ -1,5 +1,6 @@
 #include "app/client.h"
 
+#include "app/desktop_sdk.h"
 #include "core/global.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/audio_output.h"
@@ -19,7 +20,6 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "net/net_center.h"
-#include "app/desktop_sdk.h"
 
 namespace reef {
 namespace {

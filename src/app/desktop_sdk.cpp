@@ -53,12 +53,14 @@ void RequestAccount(std::string_view path, Utils::UrlParams params, Callback<voi
 void FailLogin(const std::string& info) { Raise(MSG_LOGIN_FAILED, Json::Object({{"info", info}})); }
 
 void LogInByToken(const Json& holder) {
-    RequestAccount(AccountService::kTokenLoginPath, {{"token", holder.String("token")}},
-                   [](const Json& account) { Raise(MSG_LOGIN_SUCCESS, account); }, &FailLogin);
+    RequestAccount(
+        AccountService::kTokenLoginPath, {{"token", holder.String("token")}},
+        [](const Json& account) { Raise(MSG_LOGIN_SUCCESS, account); }, &FailLogin);
 }
 
 void LogInByType(const Json& command) {
-    if (command.String("loginType") != AccountService::kGuestLogin) return FailLogin(Config::Str("string_desktop_no_login_type"));
+    if (command.String("loginType") != AccountService::kGuestLogin)
+        return FailLogin(Config::Str("string_desktop_no_login_type"));
     RequestAccount(AccountService::kGuestLoginPath, {}, &LogInByToken, &FailLogin);
 }
 
@@ -84,7 +86,8 @@ void ShowPaymentSheet(const Json& command, const std::string& prefix) {
     };
     MessageBox::Inst()->ShowWithDestroy(
         confirm, nullptr,
-        Config::StrFormat("string_desktop_payment", command.String(prefix + "Name"), command.String(prefix + "Price")), closed);
+        Config::StrFormat("string_desktop_payment", command.String(prefix + "Name"), command.String(prefix + "Price")),
+        closed);
 }
 
 void Share(const Json& command) {
@@ -118,7 +121,8 @@ int BatteryFigure(std::string_view name) {
     constexpr char kSupplies[] = "/sys/class/power_supply";
     for (const std::string& supply : Files::List(kSupplies)) {
         if (!supply.starts_with("BAT")) continue;
-        return Strings::TryParseInt(Files::TryRead(fmt::format("{}/{}/{}", kSupplies, supply, name)).value_or("")).value_or(0);
+        return Strings::TryParseInt(Files::TryRead(fmt::format("{}/{}/{}", kSupplies, supply, name)).value_or(""))
+            .value_or(0);
     }
     return 0;
 }
@@ -148,7 +152,8 @@ class DesktopSdk final : public NativeSdk {
         if (method == "callSDKFunction") RunCommand(Json::Parse(arguments.String(0)));
         if (method == "writeTextToClipboard") Input::SetClipboard(arguments.String(0));
         if (method == "jumpAppMarket") Toast("string_desktop_no_store");
-        if (method == "showAIHelp") Sdk().ShowError(Me::communicate.empty() ? Config::Str("string_desktop_no_service") : Me::communicate);
+        if (method == "showAIHelp")
+            Sdk().ShowError(Me::communicate.empty() ? Config::Str("string_desktop_no_service") : Me::communicate);
         if (method == "installAPK") Log::Warning("a new version is at {}; install it by hand", arguments.String(0));
         if (method == "doRestart") {
             Log::Warning("the game ends now; start it again");

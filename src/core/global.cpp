@@ -17,8 +17,8 @@
 #include "engine/widgets/control.h"
 #include "net/handler.h"
 #include "net/net_center.h"
-#include "ui/screen/ui.h"
 #include "platform/bridge/framework.h"
+#include "ui/screen/ui.h"
 
 namespace reef::Global {
 namespace {

@@ -12,7 +12,8 @@ const Setting kApiHost{"host.api", "", "Root address of the account and game HTT
 const Setting kCdnHost{"host.cdn", "", "Root address of the content network; empty: the server's"};
 const Setting kFallbackCdnHost{"host.cdn_fallback", "",
                                "Root address of the second content network and the legal pages; empty: the server's"};
-const Setting kDownloadHost{"host.download", "", "Root address of the terms' version and the account pages; empty: the server's"};
+const Setting kDownloadHost{"host.download", "",
+                            "Root address of the terms' version and the account pages; empty: the server's"};
 const Setting kAnalyticsHost{"host.analytics", "", "Root address of the analytics collector; empty: the server's"};
 
 std::set<std::string> configuredHosts;

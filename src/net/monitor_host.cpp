@@ -5,12 +5,12 @@
 #include "core/analytics/bi.h"
 #include "core/analytics/bi_events.h"
 #include "engine/base/log.h"
+#include "platform/bridge/framework.h"
+#include "platform/login/role_data.h"
 #include "player/me.h"
 #include "ui/notices/message_box.h"
 #include "ui/notices/message_tip.h"
 #include "ui/windows/ui_popup.h"
-#include "platform/bridge/framework.h"
-#include "platform/login/role_data.h"
 
 namespace reef {
 namespace {
@@ -30,12 +30,11 @@ public:
 
     void LoadScene(std::string_view scene, std::string_view group) override { SceneLoading::LoadScene(scene, group); }
 
-    void CheckNetwork(Callback<void(int)> answer) override {
-Sdk().checkNetwork(std::move(answer));
-    }
+    void CheckNetwork(Callback<void(int)> answer) override { Sdk().checkNetwork(std::move(answer)); }
 
     void OnBound() override {
-        BI::Inst().ReportBi(BIEvents::SEND_BIND_USER, {"primary_role", RoleData::inst.IsPrimaryRole(Me::userId) ? 1 : 0});
+        BI::Inst().ReportBi(BIEvents::SEND_BIND_USER,
+                            {"primary_role", RoleData::inst.IsPrimaryRole(Me::userId) ? 1 : 0});
         // TODO(lobby): clear SceneLobby::autoPlayedState when !GuideManager::IsSkipForceGuide() && Me::exp == 0
     }
 

@@ -5,8 +5,8 @@
 #include "core/utils/web.h"
 #include "engine/io/system_info.h"
 #include "engine/render/screen.h"
-#include "player/me.h"
 #include "platform/bridge/framework.h"
+#include "player/me.h"
 
 namespace reef {
 namespace {
@@ -64,8 +64,8 @@ Json BI::Properties(int eventId, const Pairs& pairs) const {
         {"os_version", operatingSystem},
     });
     if (eventId == BIEvents::AF_REPORT) {
- properties.Set("proj_af_device_id", Sdk().GetAppsFlyerDevId(static_cast<int>(Me::userId)));
-}
+        properties.Set("proj_af_device_id", Sdk().GetAppsFlyerDevId(static_cast<int>(Me::userId)));
+    }
     if (pairs.size() % 2 != 0) return properties;
     for (size_t i = 0; i < pairs.size(); i += 2) properties.Set(pairs[i].AsString(), pairs[i + 1]);
     return properties;

@@ -5,8 +5,8 @@
 #include "battle/engine/play.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
-#include "ui/red_dots/game_notify.h"
 #include "platform/share/share_mgr.h"
+#include "ui/red_dots/game_notify.h"
 
 namespace reef::NetSender::Sources {
 
@@ -21,9 +21,7 @@ bool WantsReport(std::string_view module) {
     return entry != stored.end() && entry->second._report;
 }
 
-std::string& ShareFrom() {
-return ShareMgr::inst().curShareFrom;
-}
+std::string& ShareFrom() { return ShareMgr::inst().curShareFrom; }
 
 void ResetCouponChain() {
     // TODO(store): StoreEx::Reset()

@@ -22,7 +22,8 @@ namespace {
 
 const Setting kGuestCheckClientId{"account.guest_check_client", "Android_5.280_qvGuest.0-hall9999.official.hall",
                                   "The client id under which the account service is asked for this device's guest"};
-const Setting kPcAccountPrefix{"account.pc_prefix", "pc:", "What the account service puts before a PC platform's token"};
+const Setting kPcAccountPrefix{"account.pc_prefix",
+                               "pc:", "What the account service puts before a PC platform's token"};
 
 constexpr std::string_view kUnverifiedSnsLoginPath = "open/v6/user/LoginBySnsIdNoVerify?";
 
@@ -104,8 +105,8 @@ void SDKInterface::Game360Login(const Json& credentials) {
         params[key] = credentials.String(key);
     }
     const auto onReply = [this](int code, Str text) {
-                                              if (code != Utils::kHttpOk || Reply(text).succeeded) return OnLoginTicket(code, text);
-                                              MessageBox::Inst()->Show([] { EventCenter::Trigger(MSG_LOGIN_FAILED); }, "登录失败，请重试");
+        if (code != Utils::kHttpOk || Reply(text).succeeded) return OnLoginTicket(code, text);
+        MessageBox::Inst()->Show([] { EventCenter::Trigger(MSG_LOGIN_FAILED); }, "登录失败，请重试");
     };
     Get(kUnverifiedSnsLoginPath, params, {this, onReply});
 }
@@ -170,7 +171,8 @@ void SDKInterface::sdkResetPassword(Str mobile, Str password, Str smscode) {
     const auto onReply = [this, mobile, password](int code, Str text) {
         if (code != Utils::kHttpOk) return ShowError(kRetry);
         const Reply reply(text);
-        if (!reply.succeeded) return EventCenter::Trigger(MSG_RESET_LOGIN_PASSWORD_FAILED, {reply.Refusal().value_or("")});
+        if (!reply.succeeded)
+            return EventCenter::Trigger(MSG_RESET_LOGIN_PASSWORD_FAILED, {reply.Refusal().value_or("")});
         if (Global::currentScene != "game") return sdkLoginWithPassword(mobile, password, "");
         EventCenter::Trigger(MSG_RESET_LOGIN_PASSWORD_SUCESS, {mobile, password});
     };

@@ -23,7 +23,9 @@ constexpr char kChargeFailed[] = "充值失败，请稍后重试";
 
 std::string MyId() { return std::to_string(Me::userId); }
 
-std::string_view WithoutLastCharacter(std::string_view text) { return text.substr(0, text.empty() ? 0 : text.size() - 1); }
+std::string_view WithoutLastCharacter(std::string_view text) {
+    return text.substr(0, text.empty() ? 0 : text.size() - 1);
+}
 
 }  // namespace
 
@@ -42,7 +44,8 @@ void SDKInterface::CreateRole(int64_t userId, Str token) {
         Reply(text).succeeded ? ListRole(userId, token) : ShowError("创建账号失败");
     };
     Get("open/v4/user/role/create?",
-        WithTracking({{"userId", std::to_string(userId)}, {"token", token}, {"uuid", deviceInfo.uuid}}), {this, onReply});
+        WithTracking({{"userId", std::to_string(userId)}, {"token", token}, {"uuid", deviceInfo.uuid}}),
+        {this, onReply});
 }
 
 void SDKInterface::CheckUserIdentify(Str token, bool isRefreshData, int onlineTime) {

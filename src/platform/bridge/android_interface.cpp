@@ -177,7 +177,8 @@ void AndroidInterface::OnThirdExtendSuccess(const Args& event) {
 
 void AndroidInterface::OnNativeScreenSizeChanged() {
     const Vec2 size = GetDisplayMetrics();
-    Log::Info("Fix screen resolution by android : width={0} height={1}", static_cast<int>(size.x), static_cast<int>(size.y));
+    Log::Info("Fix screen resolution by android : width={0} height={1}", static_cast<int>(size.x),
+              static_cast<int>(size.y));
 }
 
 }  // namespace reef

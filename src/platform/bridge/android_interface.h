@@ -73,7 +73,9 @@ public:
     std::string GetAdTraceAid() override { return Manager("getAdTraceAid").String(); }
     std::string GetBIParams() override { return Helper("getBIParams").String(); }
     void SetRangerAppLog(int enable) override { Manager("setAppLogEnabled", {enable}); }
-    void ReportUserInfo(int userId, Str userName, int level) override { Helper("setUserInfo", {userId, userName, level}); }
+    void ReportUserInfo(int userId, Str userName, int level) override {
+        Helper("setUserInfo", {userId, userName, level});
+    }
     void ReportPay(Str /*product*/, int price) override { Helper("onPay", {price}); }
     void ReportBankrupt() override { Helper("onBankrupt"); }
     void ReportGunUp(int multiple) override { Helper("onGunUp", {multiple}); }

@@ -49,7 +49,8 @@ public:
 private:
     void OnStart() override {
         battery.emplace();
-        capacityLine->SetText(Format("<size=80>电池总容量{0}毫安, 电压{1}伏</size>", battery->TotalCapacity, battery->Voltage));
+        capacityLine->SetText(
+            Format("<size=80>电池总容量{0}毫安, 电压{1}伏</size>", battery->TotalCapacity, battery->Voltage));
         CallEvery(0, 1, &BatteryDisplay::Sample);
     }
 

@@ -56,8 +56,8 @@ struct WindowSdkInfo {
 
 class WindowsInterface final : public SDKInterface {
 public:
-    /// The search path with the plugin folder below `dataFolder` at its end, unless it holds that folder already. Set it
-    /// as "PATH" before the library is loaded.
+    /// The search path with the plugin folder below `dataFolder` at its end, unless it holds that folder already. Set
+    /// it as "PATH" before the library is loaded.
     static std::string WithPluginFolder(const std::string& path, const std::string& dataFolder);
 
     explicit WindowsInterface(std::shared_ptr<WindowsLibrary> library);

@@ -1,13 +1,15 @@
 // What the hot-update module may use of the platform and the device.
 
-#include "platform/bridge/sdk_interface.h"
 #include "engine/io/prefs.h"
+#include "platform/bridge/sdk_interface.h"
 
 namespace reef {
 
 REEF_EXPOSE(Prefs, s) {
-    s.Function("GetInt", +[](std::string_view key) { return Prefs::GetInt(key); });
-    s.Function("GetString", +[](std::string_view key) { return Prefs::GetString(key); });
+    s.Function(
+        "GetInt", +[](std::string_view key) { return Prefs::GetInt(key); });
+    s.Function(
+        "GetString", +[](std::string_view key) { return Prefs::GetString(key); });
     s.Function("SetInt", &Prefs::SetInt);
     s.Function("SetString", &Prefs::SetString);
     s.Function("DeleteKey", &Prefs::DeleteKey);

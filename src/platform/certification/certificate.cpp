@@ -18,7 +18,8 @@ int& Global::nextCheckTime() { return Certificate::inst.nextCheckTime; }
 int& Global::checkInterval() { return Certificate::inst.checkInterval; }
 
 REEF_EXPOSE(Certificate, s) {
-    s.Property("inst", +[] { return &Certificate::inst; });
+    s.Property(
+        "inst", +[] { return &Certificate::inst; });
     s.Variable("leftTime", &Certificate::leftTime);
     s.Variable("bindNumberleftTime", &Certificate::bindNumberleftTime);
     s.Variable("new_certification", &Certificate::new_certification);

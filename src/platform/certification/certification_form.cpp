@@ -9,13 +9,13 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
+#include "lobby/header/lobby_state.h"
 #include "net/requests/account.h"
 #include "platform/bridge/framework.h"
 #include "platform/bridge/sdk_events.h"
 #include "platform/certification/certification_windows.h"
 #include "player/me.h"
 #include "ui/notices/message_tip.h"
-#include "lobby/header/lobby_state.h"
 
 namespace reef {
 namespace {
@@ -77,7 +77,8 @@ REEF_COMPONENT(Certification);
 
 void Certification::Describe(Members<Certification>& m) {
     m.Base<WindowBase>();
-    REEF_FIELDS(Certification, step1, step2, fullName, id, phone, code, btnClose, textLeftTime, btnBack, btnCode, btnText);
+    REEF_FIELDS(Certification, step1, step2, fullName, id, phone, code, btnClose, textLeftTime, btnBack, btnCode,
+                btnText);
     m.Method("OnBtnReward", &Certification::OnBtnReward);
     m.Method("OnSendVcodeBtn", &Certification::OnSendVcodeBtn);
     m.Method("OnSendBindPhone", &Certification::OnSendBindPhone);

@@ -36,7 +36,8 @@ void CertificationView::Subscribe(bool on) {
         {Events::EVT_CERTIFICATION_OPEN, {this, &CertificationView::OnOpen}},
         {Events::EVT_CERTIFICATION_CLOSE, {this, &CertificationView::OnClose}},
         {Events::EVT_CERTIFICATION_DESTROY, {this, &CertificationView::OnWindowDestroyed}}};
-    for (const auto& [event, listener] : events) on ? EventCenter::Listen(event, listener) : EventCenter::Ignore(event, listener);
+    for (const auto& [event, listener] : events)
+        on ? EventCenter::Listen(event, listener) : EventCenter::Ignore(event, listener);
 }
 
 void CertificationView::CheckCertification() {

@@ -70,7 +70,9 @@ private:
         Count(seconds, binding ? &CertificationButton::TickBinding : &CertificationButton::TickCertification);
     }
 
-    void OnButtonClick() { Open(Certificate::inst.verified ? CertificationKind::BindMobile : CertificationKind::RealName); }
+    void OnButtonClick() {
+        Open(Certificate::inst.verified ? CertificationKind::BindMobile : CertificationKind::RealName);
+    }
 
     void ResetCount() { Count(Certificate::bindNumberleftTime, &CertificationButton::TickBinding); }
 

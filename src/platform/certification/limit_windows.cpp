@@ -44,7 +44,8 @@ void CertificationTip::Describe(Members<CertificationTip>& m) {
     m.Method("OnAuthNowBtnClick", &CertificationTip::OnAuthNowBtnClick);
     m.Method("OnExitGameBtnClick", &CertificationTip::OnExitGameBtnClick);
     m.Method("OnCloseBtn", &CertificationTip::OnCloseBtn);
-    m.Method("OnShowAction", +[](CertificationTip&, ObjectRef panel) { PlayPanelPopIn(panel, 0.2f); });
+    m.Method(
+        "OnShowAction", +[](CertificationTip&, ObjectRef panel) { PlayPanelPopIn(panel, 0.2f); });
 }
 
 void CertificationTip::ShowOnly(ObjectRef section, ObjectRef closeButton, bool closable) {
@@ -87,8 +88,8 @@ class Authentication final : public WindowBase {
 public:
     static void Describe(Members<Authentication>& m) {
         m.Base<WindowBase>();
-        REEF_FIELDS(Authentication, tips_text, tips_panel, vcode_panel, card_panel, ok_panel, mobileIF, vcode, user_name,
-                    icard, closeBtn);
+        REEF_FIELDS(Authentication, tips_text, tips_panel, vcode_panel, card_panel, ok_panel, mobileIF, vcode,
+                    user_name, icard, closeBtn);
         m.Method("SetTips", &Authentication::SetTips);
         m.Method("OnCloseBtn", &Authentication::OnCloseBtn);
         m.Method("OnGoBtn", &Authentication::OnGoBtn);
@@ -129,7 +130,8 @@ private:
     }
 
     void OnGoBtn() {
-        Global::realNameSdk == AccountService::kOwnRealNameSdk ? ShowIdentityPanel() : Sdk().showSDKAuthView(Global::realNameSdk);
+        Global::realNameSdk == AccountService::kOwnRealNameSdk ? ShowIdentityPanel()
+                                                               : Sdk().showSDKAuthView(Global::realNameSdk);
     }
 
     void OnSendVcodeBtn() {

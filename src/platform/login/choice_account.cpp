@@ -42,7 +42,8 @@ private:
     }
 
     void ShowName(std::string_view name, int level) {
-        userTxt->SetText(fmt::format("{0} ({1}) {2}{3}", account.id, RichText::Escape(name), Config::Str("string_lv"), level));
+        userTxt->SetText(
+            fmt::format("{0} ({1}) {2}{3}", account.id, RichText::Escape(name), Config::Str("string_lv"), level));
     }
 
     ObjectRef selectedImg;
@@ -66,7 +67,8 @@ private:
         PlayPanelPopIn(&Object());
         if (!Global::userList.IsArray()) return;
         const size_t accounts = Global::userList.Size();
-        for (size_t i = 0; i < userList.size(); ++i) userList[i]->SetData(i < accounts ? Global::userList.At(i) : Json());
+        for (size_t i = 0; i < userList.size(); ++i)
+            userList[i]->SetData(i < accounts ? Global::userList.At(i) : Json());
         OnClickChoice(accounts > 0 ? 0 : -1);
     }
 

@@ -58,7 +58,8 @@ private:
         using namespace Global;
         const bool right = !loginTypeRight.empty();
         const bool left = !loginTypeLeft.empty() || !right;
-        const bool automatic = !loginTypeAuto.empty() && loginTypeAuto != loginTypeLeft && loginTypeAuto != loginTypeRight;
+        const bool automatic =
+            !loginTypeAuto.empty() && loginTypeAuto != loginTypeLeft && loginTypeAuto != loginTypeRight;
         Show(left, right, automatic);
         if (!automatic) {
             if (left != right) Place(left ? leftLoginBtn : rightLoginBtn, 0.5f, 0);
@@ -117,8 +118,12 @@ public:
 
 private:
     void OnStart() override { UpdateLoginTypes(); }
-    void OnEnable() override { EventCenter::Listen(SdkEvents::UPDATE_LOGIN_TYPES, this, &LoginTypes::UpdateLoginTypes); }
-    void OnDisable() override { EventCenter::Ignore(SdkEvents::UPDATE_LOGIN_TYPES, this, &LoginTypes::UpdateLoginTypes); }
+    void OnEnable() override {
+        EventCenter::Listen(SdkEvents::UPDATE_LOGIN_TYPES, this, &LoginTypes::UpdateLoginTypes);
+    }
+    void OnDisable() override {
+        EventCenter::Ignore(SdkEvents::UPDATE_LOGIN_TYPES, this, &LoginTypes::UpdateLoginTypes);
+    }
 
     void UpdateLoginTypes() {
         int width = -iconPadding;

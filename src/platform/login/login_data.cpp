@@ -11,10 +11,13 @@ namespace reef {
 LoginData LoginData::inst;
 
 REEF_EXPOSE(LoginData, s) {
-    s.Property("inst", +[] { return &LoginData::inst; });
+    s.Property(
+        "inst", +[] { return &LoginData::inst; });
     // A service's reply as a table; an empty one for a text that is no JSON.
-    s.Function("ReadReply", +[](std::string_view text) { return Json::TryParse(text).value_or(Json::Object()); });
-    s.Function("AdoptAccount", +[](const Value& record) { AdoptAccount(ToJson(record)); });
+    s.Function(
+        "ReadReply", +[](std::string_view text) { return Json::TryParse(text).value_or(Json::Object()); });
+    s.Function(
+        "AdoptAccount", +[](const Value& record) { AdoptAccount(ToJson(record)); });
 }
 
 void LoginData::Describe(Members<LoginData>& m) {

@@ -44,7 +44,9 @@ bool IsUpgradeCode(std::string_view text) { return Regex(R"((?=.*\d).{6,})").IsM
 
 bool RequirePrivacy() { return Require(Me::privacyChecked, "请阅读并同意《用户协议》和《隐私政策》"); }
 bool RequireMobile(std::string_view text) { return Require(IsMobile(text), "手机号码格式不正确"); }
-bool RequireNewPassword(std::string_view text) { return Require(IsNewPassword(text), "新密码必须包含字母和数字，6-20字符"); }
+bool RequireNewPassword(std::string_view text) {
+    return Require(IsNewPassword(text), "新密码必须包含字母和数字，6-20字符");
+}
 bool RequireUpgradeCode(std::string_view text) { return Require(IsUpgradeCode(text), "验证码输入错误"); }
 
 }  // namespace LoginRules

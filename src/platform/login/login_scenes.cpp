@@ -12,6 +12,8 @@
 #include "core/global.h"
 #include "engine/base/log.h"
 #include "engine/io/json_value.h"
+#include "lobby/header/lobby_state.h"
+#include "lobby/rooms/scene_lobby.h"
 #include "net/net_monitor.h"
 #include "platform/bridge/account_service.h"
 #include "platform/bridge/framework.h"
@@ -21,8 +23,6 @@
 #include "ui/notices/message_box.h"
 #include "ui/screen/ui.h"
 #include "ui/windows/ui_popup.h"
-#include "lobby/header/lobby_state.h"
-#include "lobby/rooms/scene_lobby.h"
 
 namespace reef {
 
@@ -42,9 +42,7 @@ private:
         BI::Inst().ReportBi(BIEvents::ENTER_LOGIN_SCENE);
     }
 
-    void OnDestroy() override {
-        GameSound::inst.ReSetData();
-    }
+    void OnDestroy() override { GameSound::inst.ReSetData(); }
 };
 REEF_COMPONENT(SceneLogin);
 

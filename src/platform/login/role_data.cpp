@@ -14,10 +14,13 @@ namespace reef {
 RoleData RoleData::inst;
 
 REEF_EXPOSE(RoleData, s) {
-    s.Property("inst", +[] { return &RoleData::inst; });
+    s.Property(
+        "inst", +[] { return &RoleData::inst; });
 }
 
-void RoleData::RoleInfo::Describe(Members<RoleInfo>& m) { REEF_FIELDS(RoleInfo, userId, name, purl, token, regist_time); }
+void RoleData::RoleInfo::Describe(Members<RoleInfo>& m) {
+    REEF_FIELDS(RoleInfo, userId, name, purl, token, regist_time);
+}
 
 void RoleData::Describe(Members<RoleData>& m) {
     REEF_FIELDS(RoleData, popChoiceRole, popChoiceRoleOnce, popAfterDays, createRoleEnable);
@@ -43,7 +46,8 @@ void RoleData::Parse(const std::string& text) {
     }
     const int64_t days = (now.UtcToUnixMs() - earliest.UtcToUnixMs()) / kMsPerSecond / kSecondsPerDay;
     if (popChoiceRole && days > popAfterDays) popChoiceRoleOnce = true;
-    std::sort(roleList.begin(), roleList.end(), [](const RoleInfo& a, const RoleInfo& b) { return a.userId < b.userId; });
+    std::sort(roleList.begin(), roleList.end(),
+              [](const RoleInfo& a, const RoleInfo& b) { return a.userId < b.userId; });
     EventCenter::Trigger(Events::ROLE_LIST_UPDATE);
 }
 

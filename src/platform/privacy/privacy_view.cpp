@@ -33,8 +33,9 @@ private:
     void CheckPrivacy() {
         Me::privacyChecked = StoredPrivacyAgreement();
         privacy_version = Prefs::GetString(kAgreedVersion);
-        Utils::HttpGet2(Global::agreementUrl + "agreement/qv/byVersion.json?t=" + DateTime::Now().Format("yyyyMMddHHmmss"),
-                        AccountService::kShortTimeoutSeconds, {this, &PrivacyView::OnVersionReply});
+        Utils::HttpGet2(
+            Global::agreementUrl + "agreement/qv/byVersion.json?t=" + DateTime::Now().Format("yyyyMMddHHmmss"),
+            AccountService::kShortTimeoutSeconds, {this, &PrivacyView::OnVersionReply});
     }
 
     void OnVersionReply(int code, const std::string& text) {
@@ -72,7 +73,8 @@ private:
     void ShowChildPrivacy() { ShowPage(childPrivacyTitle, "child_privacy"); }
 
     void ShowPage(ObjectRef title, std::string_view kind) {
-        for (const ObjectRef& each : {userProtocolTitle, userPrivacyTitle, childPrivacyTitle}) each->SetActive(each == title);
+        for (const ObjectRef& each : {userProtocolTitle, userPrivacyTitle, childPrivacyTitle})
+            each->SetActive(each == title);
         privacyView->SetActive(true);
         Destroy(webViewWrapper);
         webViewWrapper = Clone(*webView, webView->Parent());

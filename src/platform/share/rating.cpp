@@ -61,7 +61,8 @@ public:
 
 private:
     void OnStart() override {
-        BI::Inst().ReportBi(BIEvents::RATING_POPUP, {"proj_source", std::exchange(Rating::source, Rating::Source::None)});
+        BI::Inst().ReportBi(BIEvents::RATING_POPUP,
+                            {"proj_source", std::exchange(Rating::source, Rating::Source::None)});
     }
 
     void OnBtnRating() {
@@ -144,7 +145,8 @@ private:
     void OnStart() override { suggest->onValueChanged.Add({this, &RatingSuggest::OnTyped}); }
 
     void OnTyped() {
-        if (Length() > kMostCharacters) suggest->SetTextWithoutNotify(Utf::Substring16(suggest->GetText(), 0, kMostCharacters));
+        if (Length() > kMostCharacters)
+            suggest->SetTextWithoutNotify(Utf::Substring16(suggest->GetText(), 0, kMostCharacters));
         count->SetText(fmt::format("{}/{}", Length(), kMostCharacters));
     }
 

@@ -15,7 +15,8 @@ namespace {
 void OnShared() { NetSender::SendShareReward("wx_share_3d_activity"); }
 
 void OnShareFailed() {
-    if (ShareMgr::inst().currentShareType == ShareMgr::shareEventType.at("hyyq")) MessageBox::Inst()->Show("分享失败,请重试~");
+    if (ShareMgr::inst().currentShareType == ShareMgr::shareEventType.at("hyyq"))
+        MessageBox::Inst()->Show("分享失败,请重试~");
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ const std::map<std::string, int> ShareMgr::shareEventType{{"", 0},     {"cj", 1}
                                                           {"fxzl", 8}, {"dns", 9},  {"dnsup", 10}, {"xns", 11}};
 
 REEF_EXPOSE(ShareMgr, s) {
-    s.Property("inst", +[] { return &ShareMgr::inst(); });
+    s.Property(
+        "inst", +[] { return &ShareMgr::inst(); });
     s.Variable("shareEventType", &ShareMgr::shareEventType);
 }
 
