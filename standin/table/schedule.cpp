@@ -1,0 +1,135 @@
+// What swims when: an endless round of waves, with special fish, bosses and tides among them.
+
+#include "standin/table/schedule.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/settings.h"
+
+namespace reef::standin {
+namespace {
+
+const Setting kSchedule{"standin.schedule", "all",
+                        "What swims by itself: \"all\", only ordinary \"waves\", or \"none\""};
+
+constexpr int kWaveSeconds = 30, kTideSeconds = 20;
+constexpr int kNotice = 4;  // clients hear of a wave that many seconds before it starts
+constexpr int kSpecialDelay = 12;
+
+/// A rhythm in the count of waves.
+struct Every {
+    bool Holds(int wave) const { return wave % period == phase; }
+
+    int period, phase;
+};
+
+constexpr Every kSpecials{2, 1}, kBosses{4, 2}, kTides{12, 9};
+
+const FishTrack& AnyOf(RandomStream& random, const std::vector<const FishTrack*>& tracks) {
+    return *tracks.at(random.Range(0, static_cast<int>(tracks.size())));
+}
+
+/// The bosses are shared out among the rooms, the richest to the last.
+const FishTrack& AnyBoss(Table& table) {
+    std::vector<const FishTrack*> bosses = table.backend.catalogue.Tracks("boss_");
+    std::stable_sort(bosses.begin(), bosses.end(), [](const FishTrack* a, const FishTrack* b) {
+        return a->rows.front().kind->MeanWorth() < b->rows.front().kind->MeanWorth();
+    });
+    const std::vector<TsvRow>& rooms = table.backend.catalogue.Rows("ct_scene");
+    const auto cut = [&](size_t room) { return bosses.begin() + room * bosses.size() / rooms.size(); };
+    const size_t room = &table.room - rooms.data();
+    return AnyOf(table.backend.random, {cut(room), cut(room + 1)});
+}
+
+void AlertAt(Table& table, double time, const char* alert) {
+    table.seaTimetable.At(time, [&table, alert] { table.Broadcast(alert); });
+}
+
+void WatchBoss(Table& table, int fishId, double exit) {
+    if (!table.sea.Find(fishId) || table.sea.Time() >= exit) return table.Broadcast("boss_clear");
+    table.seaTimetable.At(table.sea.Time() + 1, [=, &table] { WatchBoss(table, fishId, exit); });
+}
+
+void AlertOfBoss(Table& table, const Group& group) {
+    const FishTrack::Row& boss = group.track->rows.front();
+    table.Broadcast("boss_warning");
+    table.seaTimetable.At(group.start + boss.enter, [&table, id = group.firstId, exit = group.start + boss.exit] {
+        table.Broadcast("boss_start");
+        WatchBoss(table, id, exit);
+    });
+}
+
+void ScatterWaves(Table& table) {
+    std::vector<int> fishIds;
+    for (const Group& group : table.sea.Groups()) {
+        if (!group.track->name.starts_with("group_")) continue;
+        for (const int id : group.Survivors()) fishIds.push_back(id);
+    }
+    Scatter(table, fishIds);
+}
+
+void AlertOfTide(Table& table, const Group& group) {
+    table.Broadcast("tide_warning");
+    table.seaTimetable.At(group.start, [&table] { ScatterWaves(table); });
+    AlertAt(table, group.start, "tide_start");
+    AlertAt(table, group.start + group.track->lastExit, "tide_clear");
+}
+
+const Group& SpawnAt(Table& table, const FishTrack& track, int start) {
+    const Group& group = table.sea.Add(track, start);
+    const Json entry =
+        Json::Object({{"grpId", track.name}, {"enT", table.sea.EnterTime(group)}, {"fStartId", group.firstId}});
+    table.Broadcast("add_group", Json::Object({{"groups", Json::Array({entry})}}));
+    if (track.name.starts_with("boss_")) AlertOfBoss(table, group);
+    if (track.name.starts_with("tide_")) AlertOfTide(table, group);
+    return group;
+}
+
+/// Deals the ordinary tracks like cards, so that none comes twice before all have come.
+struct WaveDeck {
+    const FishTrack& Draw(Backend& backend) {
+        if (cards.empty()) backend.random.Shuffle(cards = backend.catalogue.Tracks("group_"));
+        const FishTrack* top = cards.at(cards.size() - 1);
+        cards.pop_back();
+        return *top;
+    }
+
+    std::vector<const FishTrack*> cards;
+};
+
+void RunWave(Table& table, int wave, int start) {
+    start = std::max(start, static_cast<int>(table.sea.Time()) - 2 * kWaveSeconds);  // the machine may have slept
+    const std::string schedule = kSchedule.Text();
+    const bool withEvents = schedule == "all", isTide = withEvents && kTides.Holds(wave);
+    const int next = start + (isTide ? kTideSeconds : kWaveSeconds);
+    table.seaTimetable.At(next - kNotice, [=, &table] { RunWave(table, wave + 1, next); });
+
+    Backend& backend = table.backend;
+    if (isTide) {
+        SpawnAt(table, AnyTrack(backend, "tide_"), start);
+    } else if (schedule != "none") {
+        SpawnAt(table, table.State<WaveDeck>().Draw(backend), start);
+        if (withEvents && kBosses.Holds(wave)) SpawnAt(table, AnyBoss(table), start - kNotice);
+        if (withEvents && kSpecials.Holds(wave)) SpawnAt(table, AnyTrack(backend, "special_"), start + kSpecialDelay);
+    }
+}
+
+const OnTableOpened kFirstWave{[](Table& table) { RunWave(table, 0, 0); }};
+
+}  // namespace
+
+const Group& Spawn(Table& table, const FishTrack& track, int delay) {
+    return SpawnAt(table, track, static_cast<int>(std::ceil(table.sea.Time())) + delay);
+}
+
+const FishTrack& AnyTrack(Backend& backend, std::string_view prefix) {
+    return AnyOf(backend.random, backend.catalogue.Tracks(prefix));
+}
+
+void Scatter(Table& table, const std::vector<int>& fishIds) {
+    for (const int id : fishIds) table.sea.Kill(id);
+    table.Broadcast("killedFishes", Json::Object({{"fishes", Json::ArrayOf(fishIds)}}));
+}
+
+}  // namespace reef::standin

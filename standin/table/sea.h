@@ -1,0 +1,61 @@
+#pragma once
+
+#include <list>
+#include <optional>
+#include <set>
+
+#include "standin/data/catalogue.h"
+
+namespace reef::standin {
+
+struct Fish {
+    int id = 0;
+    const FishKind* kind = nullptr;
+};
+
+/// One run of a track. Row n of it is the fish `firstId` + n.
+struct Group {
+    std::vector<int> Survivors() const;
+
+    const FishTrack* track = nullptr;
+    int start = 0;  ///< in the sea's time
+    int firstId = 0;
+    std::set<int> dead;
+};
+
+/// The fish of one table. Its time is in seconds and stands still during a freeze. Starts and freezes are whole
+/// seconds, because the snapshot can tell a client nothing finer.
+class Sea {
+public:
+    /// `epoch` is the server time at which the sea's time is 0.
+    explicit Sea(double epoch) : epoch(epoch) {}
+
+    double Epoch() const { return epoch; }
+    double Time() const;
+
+    const Group& Add(const FishTrack& track, int start);
+    const std::list<Group>& Groups() const { return groups; }
+    /// The group's start on the clients' clock, which runs on through freezes.
+    int EnterTime(const Group& group) const { return group.start + secondsFrozen; }
+    /// The "groups" of a snapshot or a resync.
+    Json DescribeGroups() const;
+
+    /// The fish, if it is alive and a client could have it on the screen.
+    std::optional<Fish> Find(int fishId) const;
+    void Kill(int fishId);
+
+    /// The server time at which the running freeze began; 0 when there is none.
+    double FrozenSince() const { return frozenSince; }
+    void Freeze();
+    /// Ends the freeze as one of that length.
+    void Thaw(int seconds);
+
+private:
+    double epoch;
+    double frozenSince = 0;
+    int secondsFrozen = 0;
+    int nextId = 1;
+    std::list<Group> groups;
+};
+
+}  // namespace reef::standin

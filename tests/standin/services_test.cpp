@@ -1,0 +1,151 @@
+#include "engine/base/clock.h"
+#include "engine/resources/manifest.h"
+#include "engine/resources/mount.h"
+#include "standin/web/login.h"
+#include "tests/support/standin_fixture.h"
+
+namespace reef::standin {
+namespace {
+
+using testing::ElementsAre;
+
+const std::string kMobile = "13800000000";
+
+class StandInServices : public StandInTest {
+protected:
+    std::string SendCode() {
+        Call("open/v4/user/sendSmsVerifyCode", {{"mobile", kMobile}});
+        std::string code;
+        server->With([&](Backend& backend) { code = SmsCodeOf(backend, kMobile); });
+        return code;
+    }
+
+    Json ByCode(const std::string& code) {
+        return Call("open/v4/user/checkSmsVerifyCode", {{"mobile", kMobile}, {"vcode", code}});
+    }
+
+    static Utils::UrlParams As(const Json& login) {
+        return {{"userId", login.String("userId")}, {"token", login.String("token")}};
+    }
+};
+
+TEST_F(StandInServices, ChecksBothSignaturesOverTheDecodedValues) {
+    const Utils::UrlParams params{{"BIParams", "a b+c&d=e~渔"}, {"empty", ""}};
+    const std::string startUp = "nautexo/api/hall/vx3_app_store?", check = "nautexo/sales/getUserInfo?";
+    const std::pair<std::string, int> cases[] = {
+        {startUp + Utils::GetUrlParams(params), 200},
+        {check + Utils::GetUrlParamsWithCode(params), 200},
+        {startUp + Utils::GetUrlParamsWithCode(params), 403},
+        {check + Utils::GetUrlParams(params), 403},
+        {startUp + Utils::GetUrlParamsWithoutNicai(params), 403},
+        {startUp + "userId=1&" + Utils::GetUrlParams(params), 403},
+    };
+    for (const auto& [address, status] : cases) EXPECT_EQ(Fetch(address).status, status) << address;
+
+    server->With([](Backend& backend) { backend.faults.maintenance = true; });
+    EXPECT_EQ(Fetch(check + Utils::GetUrlParamsWithCode(params)).status, 503);
+}
+
+TEST_F(StandInServices, ServesOnlyTheContentAndSpoilsItOnDemand) {
+    const BundleInfo bundle = ReadPackedManifest(PackedFolder())->Bundles().front();
+    const std::string root = "vx3/release/1.280n/android/", whole = Files::Read(PackedFolder() + "/" + bundle.hash);
+    EXPECT_TRUE(Fetch(root + bundle.hash).body == whole);
+    EXPECT_EQ(Fetch(root + "..%2F..%2Fpack%2Fsigning.key").status, 404);
+
+    server->With([&](Backend& backend) { backend.faults = {.corrupt = {bundle.group}, .missing = {"manifest"}}; });
+    const std::string spoilt = Fetch(root + bundle.hash).body;
+    EXPECT_TRUE(spoilt != whole && spoilt.size() == whole.size());
+    EXPECT_EQ(Fetch(root + "manifest").status, 404);
+}
+
+TEST_F(StandInServices, AnSmsCodeWorksOnceAndBrieflyAndCannotBeGuessed) {
+    std::string code = SendCode();
+    for (int guess = 0; guess < 5; ++guess) EXPECT_NE(ByCode("wrong").Int("code"), 0);
+    EXPECT_NE(ByCode(code).Int("code"), 0);
+
+    code = SendCode();
+    Clock::Advance(301);
+    EXPECT_NE(ByCode(code).Int("code"), 0);
+
+    code = SendCode();
+    EXPECT_EQ(ByCode(code).String("mobile"), kMobile);
+    EXPECT_NE(ByCode(code).Int("code"), 0);
+}
+
+TEST_F(StandInServices, AGuestBindsANumberAndComesBackByPasswordWithNoSecretStored) {
+    const Json guest = LogInGuest("first-device"), stranger = LogInGuest("other-device");
+    const auto bind = [&](const Json& proof) {
+        return Call("open/v6/user/ios/dobbsnid", {{"snsId", "mobile:" + kMobile},
+                                                  {"vcode", SendCode()},
+                                                  {"userId", guest.String("userId")},
+                                                  {"passwd", proof.String("userPwd")}});
+    };
+    const auto byPassword = [&](const char* password) {
+        return Call("open/v4/user/ios/checkpd", {{"mobile", kMobile}, {"password", password}, {"userId", ""}});
+    };
+    EXPECT_NE(bind(stranger).Int("code"), 0);
+    EXPECT_EQ(bind(guest).Int("code"), 0);
+    EXPECT_NE(byPassword("").Int("code"), 0) << "there is no password yet";
+    Call("open/v4/user/ios/changepd", {{"mobile", kMobile}, {"password", "sea-horse"}, {"vcode", SendCode()}});
+    Call("open/v4/user/role/create", As(guest));
+
+    Kill();
+    EXPECT_NE(byPassword("sea-horsf").Int("code"), 0);
+    const Json back = byPassword("sea-horse");
+    EXPECT_EQ(back.Int("userId"), guest.Int("userId"));
+    EXPECT_EQ(back.At("userList").Size(), 2u);
+    EXPECT_EQ(Call("open/v4/user/ios/lbtoken", {{"token", guest.String("token")}}).Int("userId"), guest.Int("userId"));
+    for (const std::string& file : Files::List(dataDir + "/server")) {
+        const std::string bytes = Files::Read(dataDir + "/server/" + file);
+        for (const std::string& secret : {std::string("sea-horse"), guest.String("token"), std::string("first-device")})
+            EXPECT_EQ(bytes.find(secret), bytes.npos) << secret;
+    }
+}
+
+TEST_F(StandInServices, CertificationTellsAMinorByTheDateOfBirth) {
+    const Json guest = LogInGuest("first-device");
+    Change(guest.Int("userId"), R"({"certification": "none"})");
+    const std::pair<const char*, int> cases[] = {
+        {"110101200013450011", 30001}, {"110101201501010011", 30004}, {"11010119900101001X", 0}};
+    for (const auto& [card, limit] : cases) {
+        Utils::UrlParams form = As(guest);
+        form.insert({{"name", "张三"}, {"idcard", card}});
+        Fetch("nautexo/user/doCertification?" + Utils::GetUrlParamsWithoutNicai(form));
+        EXPECT_EQ(Call("nautexo/user/getCertificationInfo", As(guest)).At("result").Int("login_limited_code"), limit);
+    }
+}
+
+TEST_F(StandInServices, TheLinkLogsInOnlyTheTokensOwnerAndOnlyInOnePlace) {
+    Json login = LogInGuest("first-device");
+    TestClient first(*server, login);
+    EXPECT_THAT(first.TakeKeys(), ElementsAre("user_info", "game_data", "game_data", "room_list"));
+
+    TestClient impostor(*server, LogInGuest("other-device").Set("userId", first.userId));
+    EXPECT_THAT(impostor.TakeKeys(), ElementsAre("logout"));
+    EXPECT_TRUE(impostor.closed);
+    EXPECT_TRUE(first.TakeKeys().empty() && !first.closed);
+
+    TestClient second(*server, login);
+    second.TakeOne("room_list");
+    EXPECT_THAT(first.TakeKeys(), ElementsAre("logout"));
+    EXPECT_TRUE(first.closed);
+}
+
+TEST_F(StandInServices, TheLinkOutlivesBadRequestsAndDropsASilentClient) {
+    TestClient& client = Join();
+    for (const char* body : {"", "{", "[]", R"({"cmd": "x", "params": 3})", "$fs", "$fs\x01short", "$fs\x63"})
+        client.SendBody(body);
+    client.Ask("item_fish", "buy", Json::Object({{"itemId", 13101}, {"count", -5}}));
+    EXPECT_THAT(client.TakeKeys(), ElementsAre("item_fish_buy")) << "and no chg";
+    Run(10);
+    client.Sync();
+    EXPECT_GE(client.heartbeats, 4);
+
+    Clock::Advance(61);
+    server->Tick();
+    client.Sync();
+    EXPECT_TRUE(client.closed);
+}
+
+}  // namespace
+}  // namespace reef::standin

@@ -1,0 +1,223 @@
+#include "engine/base/settings.h"
+#include "standin/table/catching.h"
+#include "standin/table/schedule.h"
+#include "tests/support/standin_fixture.h"
+
+namespace reef::standin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StandInTable : public StandInTest {
+protected:
+    StandInTable() { Settings::AssignAll("standin.robots=0\nstandin.schedule=none\nstandin.catches=always", "test"); }
+
+    /// The id of the track's first fish, once that is in the sea.
+    int Release(std::string_view track) {
+        int id = 0;
+        server->With([&](Backend& backend) {
+            id = Spawn(backend.State<Tables>().back(), backend.catalogue.Track(track)).firstId;
+        });
+        Run(2);
+        return id;
+    }
+
+    int64_t Gold(const TestClient& client) { return PlayerOf(client.userId).Count(kGold); }
+
+    static void Use(TestClient& client, int skill, int withDiamonds = 0) {
+        client.Call("skill", Json::Object({{"subAction", "use"}, {"skillId", skill}, {"useDmd", withDiamonds}}));
+    }
+
+    /// The count of that item among a catch's rewards.
+    static int64_t Reward(const Json& caught, int item) {
+        for (const Json& entry : caught.At("items").Elements()) {
+            if (entry.Int("itemId") == item) return entry.Long("count");
+        }
+        return 0;
+    }
+
+    /// With so high a level that no level-up adds to the gold.
+    TestClient& Seated(std::string_view state = "{}") {
+        TestClient& client = Join();
+        Change(client.userId, R"({"level": 100, "gold": 1000, "weapon": 2102})");
+        Change(client.userId, state);
+        client.Sit();
+        client.TakeKeys();
+        return client;
+    }
+};
+
+TEST_F(StandInTable, ChargesEachShotAndPaysByTheMultipleThatWasCharged) {
+    TestClient &shooter = Seated(R"({"gold": 25})"), &neighbour = Seated();
+    const int clownfish = Release("tide_1");  // worth 3
+    shooter.Fire(1, 2102);
+    shooter.Fire(2, 2102);  // too dear by now
+    shooter.Fire(3, 2103);  // not unlocked
+    shooter.Fire(4, 2101, neighbour.seat);
+    std::vector<int> reasons;
+    for (const Json& response : shooter.Take("fire_response")) reasons.push_back(response.Int("reason"));
+    EXPECT_THAT(reasons, ElementsAre(0, 1, 2));
+    EXPECT_THAT(shooter.Take("fire_broadcast"), IsEmpty());
+    EXPECT_EQ(neighbour.TakeOne("fire_broadcast").Long("gold"), 5);
+
+    shooter.Hit(2, clownfish);
+    EXPECT_EQ(shooter.TakeOne("catch_failed").Int("reason"), 2);
+    shooter.Hit(1, clownfish);
+    shooter.Hit(1, clownfish + 1);
+    EXPECT_EQ(Reward(shooter.TakeOne("catch_success"), 1), 54);
+    EXPECT_EQ(shooter.TakeOne("chg").At("ud").Long("chip"), 59);
+    EXPECT_EQ(neighbour.TakeOne("catch_success").Int("fishId"), clownfish);
+
+    neighbour.Fire(1);
+    neighbour.Hit(1, clownfish);
+    EXPECT_EQ(neighbour.TakeOne("catch_failed").Int("reason"), 3);
+    EXPECT_THAT(Join().Sit().At("groups").At(0).At("died").AsList<int>(), ElementsAre(clownfish));
+}
+
+TEST_F(StandInTable, ABoxIsPaidOnceHoweverTheSittingEnds) {
+    const std::function<void(TestClient&, int)> endings[] = {
+        [](TestClient& client, int box) {
+            for (int claim = 0; claim < 2; ++claim) client.Call("get_settle_box", Json::Object({{"boxId", box}}));
+            client.Sync();
+        },
+        [](TestClient& client, int) {
+            client.Call("leave");
+            EXPECT_TRUE(client.TakeOne("leave").Bool("isForce"));
+        },
+        [&](TestClient&, int) { clients.clear(), server->Poll(1); },
+        [&](TestClient&, int) { Kill(), TestClient(*server, LogInGuest("test-device-4")).Sync(); },
+    };
+    for (const auto& end : endings) {
+        TestClient& client = Seated();
+        const int userId = client.userId, koi = Release("summon_1");  // worth 50
+        client.Fire(1);
+        client.Hit(1, koi);
+        const int box = static_cast<int>(Reward(client.TakeOne("catch_success"), 0xffff));
+        EXPECT_EQ(Gold(client), 990);
+        end(client, box);
+        EXPECT_EQ(PlayerOf(userId).Count(kGold), 990 + 450);
+    }
+}
+
+TEST_F(StandInTable, ReturnsTheSetShareOfWhatIsShot) {
+    Settings::Set("standin.catches", "chance");
+    Seated();
+    server->With([](Backend& backend) {
+        Seat& seat = *backend.links.front().seat;
+        for (const FishKind& kind : {FishKind{.tiers = {2}}, FishKind{.tiers = {40, 60, 80}}}) {
+            constexpr int kHits = 500'000;
+            double won = 0;
+            for (int hit = 0; hit < kHits; ++hit) {
+                if (RollCatch(seat, {1, &kind})) won += TakeFish(seat, {1, &kind}, kFirstWeapon).reward.at(kGold);
+            }
+            EXPECT_NEAR(won / (kHits * 10), 0.95, 0.03);
+        }
+    });
+}
+
+TEST_F(StandInTable, RobotsMakeRoomForFourPlayersAndFollowTheirHost) {
+    Settings::Set("standin.robots", "3");
+    TestClient &host = Seated(), &guest = Seated();
+    EXPECT_EQ(host.TakeOne("leave").Int("seatId"), guest.seat);
+    EXPECT_EQ(host.TakeOne("sit").At("info").Int("uid"), guest.userId);
+    Run(4);
+    EXPECT_EQ(guest.Take("game_send_robot_info").back().Int("userId"), host.userId);
+    EXPECT_EQ(host.Take("game_send_robot_fire_msg").size(), 2u);
+
+    guest.Fire(1, kFirstWeapon, 3);
+    host.Fire(2, kFirstWeapon, 3);
+    for (TestClient* client : {&host, &guest}) EXPECT_EQ(client->TakeOne("fire_broadcast").Int("bulletId"), 2);
+    EXPECT_EQ(Gold(host), 1000);
+
+    host.Call("leave");
+    Run(0.25);
+    EXPECT_EQ(guest.Take("game_send_robot_info").back().Int("userId"), guest.userId);
+    for (int more = 0; more < 3; ++more) EXPECT_EQ(Seated().tableId, guest.tableId);
+    EXPECT_NE(Seated().tableId, guest.tableId);
+}
+
+TEST_F(StandInTable, TheSeaNeverEmptiesAndEveryAlertIsEnded) {
+    Settings::AssignAll("standin.schedule=all\nstandin.robots=3", "test");
+    TestClient& client = Seated();
+    for (int second = 0; second < 340; second += 2) {
+        int swimming = 0;
+        server->With([&](Backend& backend) {
+            const Sea& sea = backend.State<Tables>().front().sea;
+            for (const Group& group : sea.Groups()) {
+                for (const int id : group.Survivors()) swimming += sea.Find(id).has_value();
+            }
+        });
+        ASSERT_GE(swimming, 10) << "after " << second << " s";
+        Run(2);
+    }
+    std::vector<std::string> alerts = client.TakeKeys();
+    std::erase_if(alerts,
+                  [](const std::string& key) { return !key.starts_with("boss_") && !key.starts_with("tide_"); });
+    for (const char* alert : {"boss_warning", "boss_start", "boss_clear"})
+        EXPECT_EQ(std::count(alerts.begin(), alerts.end(), alert), 3) << alert;
+    std::erase_if(alerts, [](const std::string& key) { return key.starts_with("boss_"); });
+    EXPECT_THAT(alerts, ElementsAre("tide_warning", "tide_start", "tide_clear"));
+}
+
+TEST_F(StandInTable, OverlappingFreezesShiftTheScheduleAsTheClientsDo) {
+    TestClient &first = Seated(), &second = Seated();
+    const int koi = Release("summon_1");  // gone after 23 s
+    const int entered = first.TakeOne("add_group").At("groups").At(0).Int("enT");
+    Use(first, 5102);
+    const double began = first.TakeOne("skill_freeze").Double("frozenTime");
+    Run(6.25);
+    Use(second, 5102);
+    Run(9);
+    EXPECT_THAT(first.Take("freeze_release"), IsEmpty());
+    Run(15);
+    const double frozen = first.TakeOne("freeze_release").Double("releaseTime") - began;
+    EXPECT_EQ(frozen, 16);
+    EXPECT_EQ(Join().Sit().At("groups").At(0).Int("enT"), entered + frozen);
+    first.Fire(1);
+    first.Hit(1, koi);
+    first.TakeOne("catch_success");
+}
+
+TEST_F(StandInTable, FuryIsPaidForDoublesTheCostAndEnds) {
+    TestClient& client = Seated(R"({"diamonds": 45, "items": {"3104": 0}})");
+    const auto aim = [&] {
+        client.Call("skill", Json::Object({{"subAction", "fish"}, {"skillId", 5104}, {"fId", 9}}));
+    };
+    Use(client, 5104);
+    EXPECT_EQ(client.TakeOne("storm_use").String("msg_key"), "string_refused_item");
+    Use(client, 5104, 1);
+    EXPECT_TRUE(client.TakeOne("storm_use").Bool("useDmd"));
+    Use(client, 5104, 1);
+    EXPECT_EQ(client.TakeOne("storm_use").String("msg_key"), "string_refused_cooling");
+    EXPECT_EQ(client.TakeOne("chg").At("ud").Int("diamond"), 25);
+
+    aim();
+    client.Fire(1);
+    Run(18);
+    aim();
+    client.Fire(2);
+    EXPECT_THAT(client.TakeKeys(), ElementsAre("storm_fish", "fire_response", "storm_release", "fire_response"));
+    EXPECT_EQ(Gold(client), 1000 - 20 - 10);
+}
+
+TEST_F(StandInTable, ProgressOpensTheNextRoomAndSurvivesAKill) {
+    TestClient& client = Seated(R"({"weapon": 2113, "level": 1, "exp": 99, "gold": 3000})");
+    const int userId = client.userId, clownfish = Release("tide_1");
+    client.Fire(1);
+    client.Hit(1, clownfish);
+    EXPECT_EQ(client.TakeOne("lvup").Int("uLv"), 2);
+    client.Ask("game", "quick_start", Json::Object({{"roomId", 28002}}));
+    EXPECT_NE(client.TakeOne("quick_start").Int("reason"), 0);
+
+    client.Sit();
+    client.Call("gup");
+    EXPECT_EQ(client.TakeOne("gup").Int("gLv"), 2114);
+    EXPECT_EQ(client.Sit(28002).Int("roomId") / 10000, 28002);
+    const Player before = PlayerOf(userId);
+    Kill();
+    EXPECT_EQ(PlayerOf(userId).Describe().Dump(), before.Describe().Dump());
+}
+
+}  // namespace
+}  // namespace reef::standin

@@ -1,0 +1,175 @@
+#include "tests/support/standin_fixture.h"
+
+#include <chrono>
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <unistd.h>
+
+#include "engine/base/clock.h"
+#include "net/net_coder.h"
+
+namespace reef::standin {
+namespace {
+
+constexpr int64_t kStartMs = 1'780'000'000'000;
+constexpr double kTickSeconds = 0.25;
+constexpr std::chrono::seconds kLongestWait(30);
+
+}  // namespace
+
+TestClient::TestClient(Server& server, const Json& login)
+    : userId(login.Int("userId")), server(server), socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    server.With([&](Backend& backend) { address.sin_port = htons(backend.gamePort); });
+    const int on = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) Fail("cannot connect");
+    codec.seed = FrameCodec::DecodeNumber(Read(FrameCodec::kHeaderSize));
+    EXPECT_NE(codec.seed, 0u);
+    Ask("bind_user", "", Json::Object({{"userId", userId}, {"authorCode", login.String("authorCode")}}));
+}
+
+TestClient::~TestClient() { close(socket); }
+
+void TestClient::SendBytes(std::string_view bytes) { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+void TestClient::Ask(std::string_view cmd, std::string_view action, Json params) {
+    SendBody(Json::Object({{"cmd", cmd}, {"params", params.Set("action", action)}}).Dump());
+}
+
+Json TestClient::Sit(int room) {
+    Ask("game", "quick_start", Json::Object({{"roomId", room}}));
+    const Json snapshot = TakeOne("table_info");
+    seat = snapshot.Int("seatId");
+    tableId = snapshot.Long("tableId");
+    return snapshot;
+}
+
+void TestClient::Call(std::string_view action, Json params) {
+    Ask("table_call", action, params.Set("seatId", params.Int("seatId", seat)).Set("tableId", tableId));
+}
+
+void TestClient::Fire(int bulletId, int weapon, int asSeat) {
+    SendBody(NetCoder::EncodeFireVerify({userId, tableId, asSeat ? asSeat : seat, weapon, 0.25f, 0.5f, bulletId}));
+}
+
+void TestClient::Hit(int bulletId, int fishId, int asSeat) {
+    SendBody(NetCoder::EncodeCatchVerify({userId, tableId, asSeat ? asSeat : seat, bulletId, kFirstWeapon, fishId}));
+}
+
+std::string TestClient::Read(size_t size) {
+    std::string bytes(size, '\0');
+    const auto limit = std::chrono::steady_clock::now() + kLongestWait;
+    for (size_t have = 0; have < size && !closed;) {
+        const ssize_t got = recv(socket, bytes.data() + have, size - have, MSG_DONTWAIT);
+        if (got > 0)
+            have += got;
+        else if (got == 0 || errno != EAGAIN)
+            closed = true;
+        else if (std::chrono::steady_clock::now() > limit)
+            Fail("the stand-in does not answer");
+        else
+            server.Poll(0.001);
+    }
+    return bytes;
+}
+
+// The answer to a request of no other interest marks the end.
+void TestClient::Sync() {
+    Ask("game", "match_list");
+    while (true) {
+        const size_t length = FrameCodec::DecodeNumber(Read(FrameCodec::kHeaderSize));
+        std::string body = Read(length);
+        if (closed) return;
+        if (length == 0) {
+            ++heartbeats;
+            continue;
+        }
+        const Json message = NetCoder::Decode(codec, body).value();
+        const Json result = message.Find("result").value_or(message);
+        const std::string key = message.String("cmd") + (result.Has("action") ? "_" + result.String("action") : "");
+        if (key == "match_list") return;
+        inbox.emplace_back(key, result);
+    }
+}
+
+std::vector<Json> TestClient::Take(std::string_view key) {
+    Sync();
+    std::vector<Json> taken;
+    inbox.remove_if([&](const auto& message) {
+        if (message.first == key) taken.push_back(message.second);
+        return message.first == key;
+    });
+    return taken;
+}
+
+Json TestClient::TakeOne(std::string_view key) {
+    const std::vector<Json> taken = Take(key);
+    if (taken.size() != 1) Fail("{} came {} times", key, taken.size());
+    return taken.front();
+}
+
+std::vector<std::string> TestClient::TakeKeys() {
+    Sync();
+    std::vector<std::string> keys;
+    for (const auto& message : std::exchange(inbox, {})) keys.push_back(message.first);
+    return keys;
+}
+
+StandInTest::StandInTest() {
+    Clock::Simulate(kStartMs);
+    Start();
+}
+
+StandInTest::~StandInTest() { Http::Shutdown(); }
+
+void StandInTest::Start() { server.emplace(ServerOptions{.dataDir = dataDir, .seed = 7, .stepped = true}); }
+
+HttpResponse StandInTest::Fetch(const std::string& pathAndQuery) {
+    const HttpTask task = Http::Get(server->Url() + pathAndQuery);
+    for (; !task.IsDone(); Http::Pump()) Http::WaitForResponse(1);
+    return task.Response();
+}
+
+Json StandInTest::Call(const std::string& path, const Utils::UrlParams& params) {
+    return Json::Parse(Fetch(path + "?" + Utils::GetUrlParams(params)).body).At("result");
+}
+
+Json StandInTest::LogInGuest(const std::string& device) {
+    return Call("open/v4/user/ios/creategt", {{"appId", "10010"}, {"uuid", device}});
+}
+
+TestClient& StandInTest::Join() {
+    TestClient& client = clients.emplace_back(*server, LogInGuest(fmt::format("test-device-{}", ++guests)));
+    client.TakeKeys();
+    return client;
+}
+
+void StandInTest::Run(double seconds) {
+    for (; seconds > 0; seconds -= kTickSeconds) {
+        for (TestClient& client : clients) client.Sync();
+        Clock::Advance(kTickSeconds);
+        server->Tick();
+    }
+}
+
+Player StandInTest::PlayerOf(int userId) {
+    Player player;
+    server->With([&](Backend& backend) { player = *backend.accounts.Load(userId); });
+    return player;
+}
+
+void StandInTest::Change(int userId, std::string_view state) {
+    server->With([&](Backend& backend) { backend.accounts.Load(userId)->Apply(Json::Parse(state)); });
+}
+
+void StandInTest::Kill() {
+    const std::string before = std::exchange(dataDir, dataDir + "/after");
+    for (const std::string& file : Files::List(before + "/server"))
+        Files::Write(dataDir + "/server/" + file, Files::Read(before + "/server/" + file));
+    clients.clear();
+    Start();
+}
+
+}  // namespace reef::standin
