@@ -57,7 +57,8 @@ TEST(LoginRules, AreAsLooseAsTheServiceExpects) {
 }
 
 TEST(CertificationCountdown, ShowsDaysHoursOrMinutes) {
-    for (const auto& [seconds, text] : {std::pair{-5, "00:00"}, {600, "10:00"}, {3661, "01时01:01"}, {86400, "24时00:00"}, {86401, "1天"}})
+    for (const auto& [seconds, text] :
+         {std::pair{-5, "00:00"}, {600, "10:00"}, {3661, "01时01:01"}, {86400, "24时00:00"}, {86401, "1天"}})
         EXPECT_EQ(CertificationCountdownText(seconds), text);
 }
 
@@ -149,8 +150,12 @@ TEST_F(Account, TheLargeButtonsFollowTheLoginTypes) {
     struct Case {
         const char *left, *right, *automatic, *shown;
     };
-    for (const Case& each : {Case{"", "", "", "L0"}, {"a", "", "b", "L-130 A12"}, {"", "b", "b", "R0"}, {"", "b", "c", "R-14 A14"},
-                             {"a", "b", "a", "L-130 R130"}, {"a", "b", "c", "L-120 R0 A120"}}) {
+    for (const Case& each : {Case{"", "", "", "L0"},
+                             {"a", "", "b", "L-130 A12"},
+                             {"", "b", "b", "R0"},
+                             {"", "b", "c", "R-14 A14"},
+                             {"a", "b", "a", "L-130 R130"},
+                             {"a", "b", "c", "L-120 R0 A120"}}) {
         const ObjectRef window = Asset::LoadPrefab({}, "ui_login", "loginNew");
         Global::loginTypeLeft = each.left;
         Global::loginTypeRight = each.right;
@@ -195,7 +200,8 @@ TEST_F(Account, TheBatteryOverlayReadsMicroUnitsAndSurvivesAnEmptyBattery) {
         battery->level = level;
         const ObjectRef overlay = Asset::LoadPrefab({}, "ui_dev", "battery");
         Run(0.1f);
-        EXPECT_EQ(TextAt("current"), fmt::format("<size=80>实时电流500毫安, 实时功率2000, 满电量能玩{}小时</size>", hours));
+        EXPECT_EQ(TextAt("current"),
+                  fmt::format("<size=80>实时电流500毫安, 实时功率2000, 满电量能玩{}小时</size>", hours));
         DestroyNow(overlay);
     }
 }

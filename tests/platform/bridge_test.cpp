@@ -128,8 +128,9 @@ TEST_F(Bridge, LoginsEndInAnEventOrAMessage) {
 
 TEST_F(Bridge, ARefusedCertificationCheckStillChoosesTheWindow) {
     Hear({"check_useridentify_success"});
-    EXPECT_EQ(Outcome(R"({"result": {"code": 1, "certificationNew": 1}})", [&] { plain.CheckUserIdentify("t", false, 0); }),
-              "|none");
+    EXPECT_EQ(
+        Outcome(R"({"result": {"code": 1, "certificationNew": 1}})", [&] { plain.CheckUserIdentify("t", false, 0); }),
+        "|none");
     EXPECT_TRUE(Certificate::certificationNew);
     EXPECT_FALSE(Strings::Contains(LastTarget(), "online_time"));
 }
@@ -138,7 +139,8 @@ TEST_F(Bridge, OnlyAConfiguredHostIsShownTheToken) {
     Global::token = "secret";
     EXPECT_TRUE(Strings::Contains(LegalPageUrl("privacy"), "qvsdktoken=secret"));
     EXPECT_FALSE(Strings::Contains(LegalPageUrl("protocol"), "secret"));
-    for (const char* page : {"https://evil.test/p", "http://127.0.0.1@evil.test/p", "https://evil.test/127.0.0.1", ""}) {
+    for (const char* page :
+         {"https://evil.test/p", "http://127.0.0.1@evil.test/p", "https://evil.test/127.0.0.1", ""}) {
         Global::childPrivacyUrl = page;
         EXPECT_FALSE(Strings::Contains(LegalPageUrl("child_privacy"), "secret")) << page;
     }
