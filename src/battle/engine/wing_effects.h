@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
+#include "lobby/wings/wing.h"
+
 namespace reef {
 
 /// The time between shots under the fast-fire wing.
 inline constexpr int64_t kWingFireMs = 166;
 
-/// Whether this client's player wears that wing.
-inline bool IsWingSpeedUp() {
-    return false;  // TODO(wings): Wing's speedUp
-}
+/// Whether this client's player has that wing's skill at work.
+inline bool IsWingSpeedUp() { return Wing::speedUp(); }
 
 }  // namespace reef

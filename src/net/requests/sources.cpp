@@ -6,6 +6,7 @@
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
 #include "platform/share/share_mgr.h"
+#include "store/purchase/store_ex.h"
 #include "ui/red_dots/game_notify.h"
 
 namespace reef::NetSender::Sources {
@@ -23,9 +24,7 @@ bool WantsReport(std::string_view module) {
 
 std::string& ShareFrom() { return ShareMgr::inst().curShareFrom; }
 
-void ResetCouponChain() {
-    // TODO(store): StoreEx::Reset()
-}
+void ResetCouponChain() { StoreEx::Reset(); }
 
 std::optional<bool> IsSkillFury() { return Game::play ? std::optional(Game::play->isSkillFury) : std::nullopt; }
 

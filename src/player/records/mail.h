@@ -43,7 +43,7 @@ struct MsgMail : MsgBase {
 struct MsgMailReceive : MsgBase {
     int code = 0;
     std::string action;
-    std::vector<MsgGiftItem> msgGiftItems;  ///< empty unless they were granted
+    std::vector<MsgGiftItem> msgGiftItems;
     static void Describe(Keys<MsgMailReceive>& k);
 };
 

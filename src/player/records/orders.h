@@ -35,6 +35,7 @@ struct MsgStoreFishBuy : MsgPurchasedGoods {
 struct MsgProductDelivery : MsgPurchasedGoods {
     std::string orderId;
     bool isError = false;  ///< nothing else is read then
+    static MsgProductDelivery Read(const Json& message);
     static void Describe(Keys<MsgProductDelivery>& k);
 };
 
