@@ -9,16 +9,16 @@
 namespace reef::NoticeFlapData {
 
 void SetNoticeInfo(bool needed, int count) {
-needFlapFace = needed;
-noticeCount = count;
-if (std::exchange(isInitFlap, false)) EventCenter::Trigger(Events::EVT_NOTICE_INIT);
+    needFlapFace = needed;
+    noticeCount = count;
+    if (std::exchange(isInitFlap, false)) EventCenter::Trigger(Events::EVT_NOTICE_INIT);
 }
 
 REEF_EXPOSE(NoticeFlapData, s) {
-s.Variable("isInitFlap", &isInitFlap);
-s.Variable("needFlapFace", &needFlapFace);
-s.Variable("noticeCount", &noticeCount);
-s.Variable("FlapUserId", &FlapUserId);
+    s.Variable("isInitFlap", &isInitFlap);
+    s.Variable("needFlapFace", &needFlapFace);
+    s.Variable("noticeCount", &noticeCount);
+    s.Variable("FlapUserId", &FlapUserId);
 }
 
 }  // namespace reef::NoticeFlapData

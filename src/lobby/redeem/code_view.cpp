@@ -8,25 +8,25 @@ namespace reef {
 /// The window in which the player types a gift code. The answer comes after it has closed.
 class CodeView final : public WindowBase {
 public:
-static void Describe(Members<CodeView>& m) {
-m.Base<WindowBase>();
-REEF_FIELDS(CodeView, input, codeDetail);
-m.Method("OnBtnRedeem", &CodeView::OnBtnRedeem);
-}
+    static void Describe(Members<CodeView>& m) {
+        m.Base<WindowBase>();
+        REEF_FIELDS(CodeView, input, codeDetail);
+        m.Method("OnBtnRedeem", &CodeView::OnBtnRedeem);
+    }
 
 private:
-void OnStart() override { input->onValueChanged.Add(this, &CodeView::OnTextChanged); }
+    void OnStart() override { input->onValueChanged.Add(this, &CodeView::OnTextChanged); }
 
-void OnTextChanged(std::string text) { codeDetail = std::move(text); }
+    void OnTextChanged(std::string text) { codeDetail = std::move(text); }
 
-void OnBtnRedeem() {
-if (codeDetail.empty()) return MessageTip::Inst()->Show("兑换码不可为空");
-NetSender::CodeGift(codeDetail);
-CloseWindow();
-}
+    void OnBtnRedeem() {
+        if (codeDetail.empty()) return MessageTip::Inst()->Show("兑换码不可为空");
+        NetSender::CodeGift(codeDetail);
+        CloseWindow();
+    }
 
-Ref<InputField> input;
-std::string codeDetail;
+    Ref<InputField> input;
+    std::string codeDetail;
 };
 
 REEF_COMPONENT(CodeView);

@@ -1,6 +1,5 @@
 #include "player/records/profile.h"
 
-
 namespace reef {
 
 REEF_REPLY("user_setSex", MsgUserSex);

@@ -1,6 +1,5 @@
 #include "player/records/rating.h"
 
-
 namespace reef {
 
 REEF_REPLY("game_pop_tu_cao", MsgRatingPopup);

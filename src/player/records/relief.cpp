@@ -1,6 +1,5 @@
 #include "player/records/relief.h"
 
-
 namespace reef {
 
 REEF_REPLY("bkrpt", MsgBankRupt);
@@ -13,8 +12,11 @@ REEF_RECORD(MsgComboNbomb);
 
 void MsgBankRupt::Describe(Keys<MsgBankRupt>& k) { REEF_OPTIONAL(seatId); }
 
-void MsgBenefitsCountDown::Describe(Keys<MsgBenefitsCountDown>& k) { k.Optional("senconds", REEF_FIELD(cdLeftTime));  // the server's spelling
-k.Optional("sendChips", REEF_FIELD(gainChips)); REEF_OPTIONAL(leftTimes, userId); }
+void MsgBenefitsCountDown::Describe(Keys<MsgBenefitsCountDown>& k) {
+    k.Optional("senconds", REEF_FIELD(cdLeftTime));  // the server's spelling
+    k.Optional("sendChips", REEF_FIELD(gainChips));
+    REEF_OPTIONAL(leftTimes, userId);
+}
 
 void MsgBenefitsYesterday::Describe(Keys<MsgBenefitsYesterday>& k) { REEF_OPTIONAL(userId, chip); }
 

@@ -12,42 +12,45 @@ enum BasePart : size_t { kId, kName, kChairmanName, kChairmanId, kMemberCount, k
 
 /// A text that ends before the part `last` leaves the union as it is.
 void ReadBase(UnionInfoSearch& info, const Json& object, BasePart last) {
-const auto parts = Strings::Split(object.String("base"), '#');
-if (parts.size() <= last) return;
-info.unionId = Strings::ParseInt(parts[kId]);
-info.unionName = parts[kName];
-info.chairManName = parts[kChairmanName];
-info.memNum = parts[kMemberCount] + "/50";
+    const auto parts = Strings::Split(object.String("base"), '#');
+    if (parts.size() <= last) return;
+    info.unionId = Strings::ParseInt(parts[kId]);
+    info.unionName = parts[kName];
+    info.chairManName = parts[kChairmanName];
+    info.memNum = parts[kMemberCount] + "/50";
 }
 
 void ReadOwnBase(MsgUnionInfo& msg, const Json& result) {
-const auto parts = Strings::Split(result.String("unionBaseInfo"), '#');
-if (parts.size() <= kIcon) return;
-msg.unionName = parts[kName];
-msg.chairManName = parts[kChairmanName];
-msg.chairManId = Strings::ParseInt(parts[kChairmanId]);
-msg.memNum = Strings::ParseInt(parts[kMemberCount]);
-msg.iconNum = Strings::ParseInt(parts[kIcon]);
+    const auto parts = Strings::Split(result.String("unionBaseInfo"), '#');
+    if (parts.size() <= kIcon) return;
+    msg.unionName = parts[kName];
+    msg.chairManName = parts[kChairmanName];
+    msg.chairManId = Strings::ParseInt(parts[kChairmanId]);
+    msg.memNum = Strings::ParseInt(parts[kMemberCount]);
+    msg.iconNum = Strings::ParseInt(parts[kIcon]);
 }
 
 template <class Info>
 void ExposeBase(Keys<Info>& k) {
-k.Computed(REEF_FIELD(unionId)); k.Computed(REEF_FIELD(unionName)); k.Computed(REEF_FIELD(chairManName)); k.Computed(REEF_FIELD(memNum));
+    k.Computed(REEF_FIELD(unionId));
+    k.Computed(REEF_FIELD(unionName));
+    k.Computed(REEF_FIELD(chairManName));
+    k.Computed(REEF_FIELD(memNum));
 }
 
 std::vector<UnionMsg> ReadChat(const Json& array) {
-auto lines = ReadValue<std::vector<UnionMsg>>(array);
-std::ranges::stable_sort(lines, {}, &UnionMsg::timeStamp);
-return lines;
+    auto lines = ReadValue<std::vector<UnionMsg>>(array);
+    std::ranges::stable_sort(lines, {}, &UnionMsg::timeStamp);
+    return lines;
 }
 
 OrderedMap<int, int> ReadBank(const Json& array) {
-OrderedMap<int, int> items;
-for (const Json& item : array.Elements()) {
-const int id = item.At("id").AsInt();
-if (!items.emplace(id, item.At("count").AsInt()).second) Fail("the union's bank lists item {} twice", id);
-}
-return items;
+    OrderedMap<int, int> items;
+    for (const Json& item : array.Elements()) {
+        const int id = item.At("id").AsInt();
+        if (!items.emplace(id, item.At("count").AsInt()).second) Fail("the union's bank lists item {} twice", id);
+    }
+    return items;
 }
 
 }  // namespace
@@ -81,17 +84,31 @@ REEF_REPLY("fish_union_setUnionSignature", MsgUnionSetSignature);
 REEF_REPLY("fish_union_unionTransfer", MsgUnionTransfer);
 REEF_REPLY("unionHorn", MsgUnionHornSummon);
 
-void UnionInfoSearch::Describe(Keys<UnionInfoSearch>& k) { k.Optional("sig", REEF_FIELD(signature)); ExposeBase(k);
-k.Then([](UnionInfoSearch& info, const Json& object) { ReadBase(info, object, kIcon); }); }
+void UnionInfoSearch::Describe(Keys<UnionInfoSearch>& k) {
+    k.Optional("sig", REEF_FIELD(signature));
+    ExposeBase(k);
+    k.Then([](UnionInfoSearch& info, const Json& object) { ReadBase(info, object, kIcon); });
+}
 
-void UnionInfo::Describe(Keys<UnionInfo>& k) { REEF_OPTIONAL(isApplied); k.Optional("unionSigContent", REEF_FIELD(signature)); ExposeBase(k);
-k.Then([](UnionInfo& info, const Json& object) { ReadBase(info, object, kMemberCount); }); }
+void UnionInfo::Describe(Keys<UnionInfo>& k) {
+    REEF_OPTIONAL(isApplied);
+    k.Optional("unionSigContent", REEF_FIELD(signature));
+    ExposeBase(k);
+    k.Then([](UnionInfo& info, const Json& object) { ReadBase(info, object, kMemberCount); });
+}
 
-void UnionMemberInfo::Describe(Keys<UnionMemberInfo>& k) { REEF_OPTIONAL(name, icon, level, isOnline, unionRoomId); k.Optional("userId", REEF_FIELD(id)); k.Optional("vip_level", REEF_FIELD(vipLevel)); }
+void UnionMemberInfo::Describe(Keys<UnionMemberInfo>& k) {
+    REEF_OPTIONAL(name, icon, level, isOnline, unionRoomId);
+    k.Optional("userId", REEF_FIELD(id));
+    k.Optional("vip_level", REEF_FIELD(vipLevel));
+}
 
 UnionMsg UnionMsg::Read(const Json& text) {
-const Json line = Json::Parse(text.AsString());
-return {.timeStamp = line.At(0).AsInt(), .speakerId = line.At(2).AsInt(), .speakerName = line.At(1).AsString(), .content = line.At(3).AsString()};
+    const Json line = Json::Parse(text.AsString());
+    return {.timeStamp = line.At(0).AsInt(),
+            .speakerId = line.At(2).AsInt(),
+            .speakerName = line.At(1).AsString(),
+            .content = line.At(3).AsString()};
 }
 
 void UnionMsg::Describe(Members<UnionMsg>& m) { REEF_FIELDS(UnionMsg, timeStamp, speakerName, speakerId, content); }
@@ -102,7 +119,10 @@ void MsgUnionResult::Describe(Keys<MsgUnionResult>& k) { REEF_OPTIONAL(code, uni
 
 void MsgUnionApplyAccept::Describe(Keys<MsgUnionApplyAccept>& k) { REEF_OPTIONAL(code, unionId, acUserId); }
 
-void MsgUnionApplyAccepted::Describe(Keys<MsgUnionApplyAccepted>& k) { k.Computed(REEF_FIELD(code)); REEF_OPTIONAL(unionId); }
+void MsgUnionApplyAccepted::Describe(Keys<MsgUnionApplyAccepted>& k) {
+    k.Computed(REEF_FIELD(code));
+    REEF_OPTIONAL(unionId);
+}
 
 void MsgUnionApplyRefuse::Describe(Keys<MsgUnionApplyRefuse>& k) { REEF_OPTIONAL(code, unionId, rfUserId); }
 
@@ -112,19 +132,47 @@ void MsgUnionTransfer::Describe(Keys<MsgUnionTransfer>& k) { REEF_OPTIONAL(code,
 
 void MsgUnionHornSummon::Describe(Keys<MsgUnionHornSummon>& k) { REEF_OPTIONAL(reason, seatId); }
 
-void MsgUnionApplyList::Describe(Keys<MsgUnionApplyList>& k) { REEF_OPTIONAL(code, unionId); k.Required("applyUsersInfo", REEF_FIELD(applyList)); }
+void MsgUnionApplyList::Describe(Keys<MsgUnionApplyList>& k) {
+    REEF_OPTIONAL(code, unionId);
+    k.Required("applyUsersInfo", REEF_FIELD(applyList));
+}
 
-void MsgUnionBankInfo::Describe(Keys<MsgUnionBankInfo>& k) { REEF_OPTIONAL(code); k.In("res"); k.Required("items", REEF_FIELD(items), ReadBank);
-k.Optional("left_store_count", REEF_FIELD(leftStoreCount)); k.Optional("left_consume_count", REEF_FIELD(leftConsumeCount)); REEF_OPTIONAL(hasBankPwd); }
+void MsgUnionBankInfo::Describe(Keys<MsgUnionBankInfo>& k) {
+    REEF_OPTIONAL(code);
+    k.In("res");
+    k.Required("items", REEF_FIELD(items), ReadBank);
+    k.Optional("left_store_count", REEF_FIELD(leftStoreCount));
+    k.Optional("left_consume_count", REEF_FIELD(leftConsumeCount));
+    REEF_OPTIONAL(hasBankPwd);
+}
 
-void MsgUnionChat::Describe(Keys<MsgUnionChat>& k) { REEF_OPTIONAL(code, chatCountLeft); k.StopUnlessZero(&MsgUnionChat::code); k.Required("allMsg", REEF_FIELD(unionMsgs), ReadChat); }
+void MsgUnionChat::Describe(Keys<MsgUnionChat>& k) {
+    REEF_OPTIONAL(code, chatCountLeft);
+    k.StopUnlessZero(&MsgUnionChat::code);
+    k.Required("allMsg", REEF_FIELD(unionMsgs), ReadChat);
+}
 
-void MsgUnionInfo::Describe(Keys<MsgUnionInfo>& k) { REEF_OPTIONAL(unionId, chatCount, unionSig, applyStat, hasBankPwd, ownBank); REEF_REQUIRED(membersInfo); k.Required("msgs", REEF_FIELD(unionMsgs), ReadChat);
-k.Computed(REEF_FIELD(unionName)); k.Computed(REEF_FIELD(chairManName)); k.Computed(REEF_FIELD(chairManId)); k.Computed(REEF_FIELD(memNum)); k.Computed(REEF_FIELD(iconNum)); k.Then(ReadOwnBase); }
+void MsgUnionInfo::Describe(Keys<MsgUnionInfo>& k) {
+    REEF_OPTIONAL(unionId, chatCount, unionSig, applyStat, hasBankPwd, ownBank);
+    REEF_REQUIRED(membersInfo);
+    k.Required("msgs", REEF_FIELD(unionMsgs), ReadChat);
+    k.Computed(REEF_FIELD(unionName));
+    k.Computed(REEF_FIELD(chairManName));
+    k.Computed(REEF_FIELD(chairManId));
+    k.Computed(REEF_FIELD(memNum));
+    k.Computed(REEF_FIELD(iconNum));
+    k.Then(ReadOwnBase);
+}
 
-void MsgUnionList::Describe(Keys<MsgUnionList>& k) { REEF_OPTIONAL(pageNum); k.Required("unionInfos", REEF_FIELD(unionList)); }
+void MsgUnionList::Describe(Keys<MsgUnionList>& k) {
+    REEF_OPTIONAL(pageNum);
+    k.Required("unionInfos", REEF_FIELD(unionList));
+}
 
-void MsgUnionRoomList::Describe(Keys<MsgUnionRoomList>& k) { REEF_OPTIONAL(code, unionId); k.Required("unionRooms", REEF_FIELD(rooms)); }
+void MsgUnionRoomList::Describe(Keys<MsgUnionRoomList>& k) {
+    REEF_OPTIONAL(code, unionId);
+    k.Required("unionRooms", REEF_FIELD(rooms));
+}
 
 void MsgUnionSearch::Describe(Keys<MsgUnionSearch>& k) { k.Required("unionInfo", REEF_FIELD(info)); }
 

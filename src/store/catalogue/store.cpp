@@ -6,20 +6,20 @@
 namespace reef {
 
 void Store::SetGameData(const MsgGameData& data) {
-if (!data.IsHall()) return;
-isPenny = data.gdata.penny;
-bought1Gift = data.gdata.QV28T000102_bought == 1;
+    if (!data.IsHall()) return;
+    isPenny = data.gdata.penny;
+    bought1Gift = data.gdata.QV28T000102_bought == 1;
 }
 
 std::optional<std::string> Store::GetConchProdId(int innerId) {
-constexpr int kOneYuanGift = 10808;
-if (innerId != kOneYuanGift) return std::nullopt;
-return "QV28T000102";
+    constexpr int kOneYuanGift = 10808;
+    if (innerId != kOneYuanGift) return std::nullopt;
+    return "QV28T000102";
 }
 
 void Model::Clear() {
-CannonGift::products.clear();
-ShopData::Release();
+    CannonGift::products.clear();
+    ShopData::Release();
 }
 
 }  // namespace reef

@@ -9,23 +9,23 @@
 namespace reef {
 
 std::vector<MsgCannonGiftList::Product> CannonGift::GetValidProducts() {
-const int64_t now = Utils::GetTimeStamp();
-auto open = products;
-std::erase_if(open, [now](const auto& box) { return now <= box.bgnTime || now >= box.endTime; });
-return open;
+    const int64_t now = Utils::GetTimeStamp();
+    auto open = products;
+    std::erase_if(open, [now](const auto& box) { return now <= box.bgnTime || now >= box.endTime; });
+    return open;
 }
 
 void CannonGift::Remove(const std::string& prodId) {
-const auto found = std::ranges::find(products, prodId, &MsgCannonGiftList::Product::prodId);
-if (found != products.end()) products.erase(found);
+    const auto found = std::ranges::find(products, prodId, &MsgCannonGiftList::Product::prodId);
+    if (found != products.end()) products.erase(found);
 }
 
 REEF_EXPOSE(GrowthGiftData, s) { s.Variable("finished", &GrowthGiftData::finished); }
 
 REEF_EXPOSE(ActivityGrowthBigGift, s) {
-s.Variable("isUnlock", &ActivityGrowthBigGift::isUnlock);
-s.Variable("gunUpReward", &ActivityGrowthBigGift::gunUpReward);
-s.Variable("growUpFundReward", &ActivityGrowthBigGift::growUpFundReward);
+    s.Variable("isUnlock", &ActivityGrowthBigGift::isUnlock);
+    s.Variable("gunUpReward", &ActivityGrowthBigGift::gunUpReward);
+    s.Variable("growUpFundReward", &ActivityGrowthBigGift::growUpFundReward);
 }
 
 }  // namespace reef

@@ -9,23 +9,23 @@
 namespace reef::RewardRefundedData {
 
 void SetRefunded(const std::string& action, const Json& rewards, const std::string& description) {
-const bool isConch = action == "conch_return";
-(isConch ? refundedConch : refundedItem) = GetReward(rewards);
-(isConch ? refundedConchDesc : refundedItemDesc) = description;
+    const bool isConch = action == "conch_return";
+    (isConch ? refundedConch : refundedItem) = GetReward(rewards);
+    (isConch ? refundedConchDesc : refundedItemDesc) = description;
 }
 
 std::vector<MsgGiftItem> GetReward(const Json& rewards) {
-auto gifts = Rewards::Gifts(rewards);
-Rewards::Credit(gifts);
-return gifts;
+    auto gifts = Rewards::Gifts(rewards);
+    Rewards::Credit(gifts);
+    return gifts;
 }
 
 bool CheckRefunded() {
-auto& queue = refundedConch.empty() ? refundedItem : refundedConch;
-if (queue.empty()) return false;
-// TODO(store): RewardRefunded's own popup, with the kind "conch_return" or "lottery_return" and its description
-GameReward::ShowReward(std::exchange(queue, {}));
-return true;
+    auto& queue = refundedConch.empty() ? refundedItem : refundedConch;
+    if (queue.empty()) return false;
+    // TODO(store): RewardRefunded's own popup, with the kind "conch_return" or "lottery_return" and its description
+    GameReward::ShowReward(std::exchange(queue, {}));
+    return true;
 }
 
 REEF_EXPOSE(RewardRefundedData, s) { s.Function("CheckRefunded", &CheckRefunded); }
