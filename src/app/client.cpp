@@ -70,9 +70,8 @@ Client::~Client() {
 
 void Client::Launch(std::string_view serverUrl) {
     Global::SetHosts(serverUrl);
-    // TODO(boot): mount only the built-in group and load the boot scene
-    MountPackedFolder();
-    World::LoadScene("stage");
+    MountBuiltIn();
+    World::LoadScene("boot");
 }
 
 void Client::Update(float seconds) {

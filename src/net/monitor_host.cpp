@@ -5,6 +5,8 @@
 #include "core/analytics/bi.h"
 #include "core/analytics/bi_events.h"
 #include "engine/base/log.h"
+#include "guide/guide_manager.h"
+#include "lobby/rooms/scene_lobby.h"
 #include "platform/bridge/framework.h"
 #include "platform/login/role_data.h"
 #include "player/me.h"
@@ -35,7 +37,7 @@ public:
     void OnBound() override {
         BI::Inst().ReportBi(BIEvents::SEND_BIND_USER,
                             {"primary_role", RoleData::inst.IsPrimaryRole(Me::userId) ? 1 : 0});
-        // TODO(lobby): clear SceneLobby::autoPlayedState when !GuideManager::IsSkipForceGuide() && Me::exp == 0
+        if (!GuideManager::IsSkipForceGuide() && Me::exp == 0) SceneLobby::autoPlayedState = false;
     }
 
     void ReleaseBattle() override { Game::Release(); }

@@ -1,4 +1,5 @@
 -- The window kit under real input: buttons, tabs, a scrolling list, input fields and a web page.
+stage()
 local function expect(path, wanted)
   local shown = text(path)
   assert(shown == wanted, ("%s shows %q, not %q"):format(path, shown, wanted))

@@ -1,4 +1,5 @@
 -- Cut-out fish, particles in the world and on a canvas, and a post effect.
+stage()
 open("ui_dev", "showcase")
 sleep(1)
 shot("showcase")

@@ -206,7 +206,9 @@ void VideoPlayerControl::Play() {
     const Ref<VideoPlayer> player = GetComponent<VideoPlayer>();
     player->clip = clips.front();
     player->prepareCompleted.Add(this, [this, player] {
-        if (const auto screen = GetComponent<RawImage>()) screen->SetTexture(player->targetTexture);
+        const Ref<RawImage> screen = GetComponent<RawImage>();
+        screen->SetTexture(player->targetTexture);
+        screen->SetAlpha(1);
         Backaground->SetActive(false);
     });
     player->Play();

@@ -5,6 +5,7 @@
 #include "core/audio/audio.h"
 #include "core/events/event_center.h"
 #include "core/events/ui_events.h"
+#include "lobby/settings/setting_window.h"
 
 namespace reef {
 
@@ -40,7 +41,7 @@ void PlaySoundWhenEnabled::OnEnable() {
 }
 
 void LobbyMusic::OnStart() {
-    // TODO(settings): call the settings window's Init, which re-applies the saved volumes
+    SettingWindow::Init();
     musics.push_back("bg_lobby");
     PlayFront();
 }

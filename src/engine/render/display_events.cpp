@@ -17,6 +17,7 @@ Key KeyOf(const SDL_Keysym& key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Enter;
         case SDLK_TAB: return Key::Tab;
+        case SDLK_SPACE: return Key::Space;
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_DELETE: return Key::Delete;
         case SDLK_LEFT: return Key::Left;

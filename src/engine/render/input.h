@@ -14,6 +14,7 @@ enum class Key {
     Escape,
     Enter,
     Tab,
+    Space,
     Backspace,
     Delete,
     Left,

@@ -170,6 +170,7 @@ void InputField::HandleKey(const InputEvent& event) {
             if (self) Unfocus();
             return;
         }
+        case Key::Space:
         case Key::None: return;
     }
     Commit(true);

@@ -28,6 +28,7 @@ public:
 
     /// Opens the platform's help desk.
     static void ShowHelp();
+    static void ShowMedalShop();
 
     /// The entries of the last "menu_list" reply, such as "btn_notice".
     static inline std::vector<std::string> menuLists;

@@ -5,16 +5,14 @@
 #include "battle/engine/play.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
+#include "lobby/rooms/unlock_fish_room_box.h"
 #include "platform/share/share_mgr.h"
 #include "store/purchase/store_ex.h"
 #include "ui/red_dots/game_notify.h"
 
 namespace reef::NetSender::Sources {
 
-bool TakeNewRoomFlag() {
-    // TODO(new-room offer): return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false)
-    return false;
-}
+bool TakeNewRoomFlag() { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); }
 
 bool WantsReport(std::string_view module) {
     const auto& stored = GameNotify::Inst().notifyList;

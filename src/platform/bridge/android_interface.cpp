@@ -181,4 +181,6 @@ void AndroidInterface::OnNativeScreenSizeChanged() {
               static_cast<int>(size.y));
 }
 
+REEF_CLASS(AndroidInterface);
+
 }  // namespace reef

@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/video/movie.h"
+#include "lobby/header/lobby_ui.h"
 #include "tests/support/test_web_server.h"
 
 namespace reef {
@@ -120,7 +121,7 @@ TEST_F(VideoTest, ThePopupCachesAPackedClipAndStaysSkippedDuringItsHold) {
     Pass(0.1f);
     EXPECT_FALSE(popup->vp->IsPlaying() || popup->targetUI->Enabled());
 
-    PlayMoviePopup::hasPrepareVideo = true;
+    LobbyUI::hasPrepareVideo = true;
     popup->PlayFunc();
     Pass(0.1f);
     EXPECT_TRUE(popup->targetUI->Enabled() && popup->btn_skip->Object().ActiveSelf());
@@ -138,7 +139,7 @@ TEST_F(VideoTest, ThePopupFallsBackToTheContentNetworkAndCachesNothing) {
     TestWebServer server;
     server.SetBody(Clip(5));
     Global::cdnUrl1 = server.Url("/cdn/");
-    PlayMoviePopup::hasPrepareVideo = true;
+    LobbyUI::hasPrepareVideo = true;
     MakePopup("promo.mp4");
     Pass(0.1f);
     FinishHttp();

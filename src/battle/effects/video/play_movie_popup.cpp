@@ -5,6 +5,7 @@
 #include "core/audio/audio.h"
 #include "core/global.h"
 #include "engine/io/files.h"
+#include "lobby/header/lobby_ui.h"
 #include "platform/bridge/framework.h"
 
 namespace reef {
@@ -41,11 +42,11 @@ std::string PlayMoviePopup::LocateClip() const {
 
 void PlayMoviePopup::PlayFunc() {
     MovieScreen::PlayFunc();
-    if (hasPrepareVideo) Object().Find("anchor/side/topUI/btn_skip")->SetActive(true);
+    if (LobbyUI::hasPrepareVideo) Object().Find("anchor/side/topUI/btn_skip")->SetActive(true);
 }
 
 void PlayMoviePopup::OnMovieStarted() {
-    if (!hasPrepareVideo) return vp->Stop();
+    if (!LobbyUI::hasPrepareVideo) return vp->Stop();
     targetUI->SetEnabled(true);
     Object().Find("anchor/side/img_bg/img_loading")->SetActive(false);
     Audio::PauseMusic();

@@ -12,10 +12,6 @@ public:
 
     void PlayFunc() override;
 
-    /// Whoever opens the popup sets this; without it the clip stops as soon as it starts.
-    // TODO(lobby): move this flag to LobbyUI
-    static inline bool hasPrepareVideo = false;
-
     std::string videoName = "maristel.mp4";
     /// Holds the first picture for `waitTime` seconds, and the last one for a moment.
     bool needWaitTime = false;

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "boot/downloads/loading.h"
+#include "core/assets/asset.h"
+#include "core/events/event_center.h"
+#include "engine/base/clock.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
+#include "lobby/header/lobby_menu.h"
+#include "lobby/notices/led_view.h"
+#include "lobby/notices/notice.h"
+#include "lobby/rooms/lobby_mode.h"
+#include "lobby/rooms/unlock_fish_room_box.h"
+#include "net/requests/sources.h"
+#include "player/logic.h"
+#include "player/me.h"
+#include "player/room_list.h"
+#include "tests/support/client_fixture.h"
+#include "ui/red_dots/game_red_dot.h"
+#include "ui/windows/ui_popup.h"
+
+namespace reef {
+namespace {
+
+class LobbyScreens : public ClientFixture {
+protected:
+    static ObjectRef Show(std::string_view bundle, std::string_view name) {
+        const ObjectRef screen = Asset::LoadPrefab(World::Find("/main_canvas"), bundle, name);
+        Run(0.1f);
+        return screen;
+    }
+};
+
+TEST_F(LobbyScreens, AVeteransTilesShiftOnceAndOpenWithTheCannon) {
+    RoomList::dict[28005] = std::make_shared<RoomList::RoomInfo>(RoomList::RoomInfo{28005, 0, 2134});
+    Me::level = 12;
+    Me::weaponId = 2133;
+    const ObjectRef tiles = Show("ui_lobby", "lobby_mode_new");
+    EXPECT_TRUE(tiles->Find("room_28001")->ActiveSelf());
+    EXPECT_TRUE(tiles->Find("room_28005/lock")->ActiveSelf());
+
+    Me::weaponId = 2134;
+    for (int round = 0; round < 2; ++round) {
+        EventCenter::Trigger("evt_get_hall_gamedata_sucess");
+        EXPECT_FALSE(tiles->Find("room_28001")->ActiveSelf());
+        EXPECT_EQ(tiles->Find("room_28002")->LocalPosition().x, -350);
+        EXPECT_EQ(tiles->Find("room_28003")->LocalPosition().x, 0);
+        EXPECT_EQ(tiles->Find("room_28005")->LocalPosition().x, 350);
+    }
+    EXPECT_FALSE(tiles->Find("room_28005/lock")->ActiveSelf());
+}
+
+TEST_F(LobbyScreens, TheTipComesAfterABattleAndOnceOnADevice) {
+    const auto tipShows = [] { return static_cast<bool>(Show("ui_lobby", "lobby_mode")->Find("mode_tips")); };
+    Me::weaponId = 2127;
+    EXPECT_FALSE(tipShows());
+    LobbyModeTips::enteredRoom = true;
+    EXPECT_TRUE(tipShows());
+    LobbyModeTips::showed = false;
+    EXPECT_FALSE(tipShows());
+}
+
+TEST_F(LobbyScreens, TheFirstNewRoomOfferCannotBeDeclined) {
+    const auto offerAndClose = [](int weapon) {
+        const auto offer = UIPopup::Load<UnlockFishRoomBox>("ui_game_ui", "unlock_fishroom");
+        offer->Init(weapon);
+        offer->CloseBtnEvent();
+        Run(0.1f);
+    };
+    offerAndClose(2127);
+    EXPECT_EQ(Logic::enterRoomId, 0);
+    offerAndClose(2114);
+    EXPECT_EQ(Logic::enterRoomId, 28002);
+    EXPECT_TRUE(RoomList::autoQuickStart);
+    EXPECT_TRUE(NetSender::Sources::TakeNewRoomFlag());
+    EXPECT_FALSE(NetSender::Sources::TakeNewRoomFlag());
+}
+
+TEST_F(LobbyScreens, ALongMenuDressesTheButtonsThatExistAndNeverDoublesABadge) {
+    const auto menu = Show("ui_lobby", "lobby")->GetComponentInChildren<LobbyMenu>(true);
+    LobbyMenu::menuLists = {"btn_mail",   "btn_unknown", "btn_code",  "btn_checkin",
+                            "btn_huanqu", "btn_help",    "btn_music", "btn_mail"};
+    EventCenter::Trigger("lobby_menu_list");
+    EventCenter::Trigger("lobby_menu_list");
+    Run(0.1f);
+    EXPECT_EQ(menu->Object().GetComponentsInChildren<GameRedDot>(true).size(), 3);
+    net.Sent();
+    for (const int slot : {-1, 0, 1, 8}) menu->OnClickButton(slot);
+    EXPECT_EQ(net.Sent().size(), 1);
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(LobbyScreens, TheMarqueeShowsEveryTextInTurn) {
+    const ObjectRef view = SceneObject::Create("view", World::Find("/main_canvas"));
+    view->AddComponent<LedView>();
+    const std::vector<std::string> texts{"first", "财神来敲门！{7}捕获金猪后抽中奖池大奖，瓜分了奖池5000金币", "third"};
+    for (const std::string& text : texts) EventCenter::Trigger("red_led", {text});
+    std::vector<std::string> shown;
+    for (const ObjectRef strip = view->Find("led/bg"); strip->ActiveSelf() && Time::Now() < 60; Run(0.5f)) {
+        const std::string text = strip->Find<Text>("mask/label")->GetText();
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    EXPECT_EQ(shown, texts);
+    EXPECT_LT(Time::Now(), 60);
+}
+
+TEST_F(LobbyScreens, ANoticeAddressIsAWebAddressOrAPlainPath) {
+    Clock::Simulate(0);
+    Clock::SetUtcOffset(0);
+    EXPECT_EQ(Notice::PageAddress("https://host/n?a=1"), "https://host/n?a=1?t=19700101000000");
+    EXPECT_EQ(Notice::PageAddress("pages/notice.html"), "pages/notice.html");
+    EXPECT_EQ(Notice::PageAddress("../prefs.json"), "");
+    EXPECT_EQ(Notice::PageAddress("/etc/passwd"), "");
+}
+
+TEST_F(LobbyScreens, TheLoadingBarNeverMovesBackAndThePictureSuitsTheWay) {
+    const auto loading = Show("ui_base", "loading")->GetComponent<Loading>();
+    loading->OnProgress(0.4f);
+    loading->OnProgress(0.3f);
+    EXPECT_FLOAT_EQ(loading->slider1->GetValue(), 0.4f);
+    for (const auto& [from, to, title] : {std::tuple{"login", "", true},
+                                          {"login", "lobby", true},
+                                          {"boot", "login", true},
+                                          {"lobby", "game", false},
+                                          {"login", "newbie", false}}) {
+        loading->LoadBg(from, to);
+        EXPECT_EQ(loading->bg1->ActiveSelf(), title) << from << " " << to;
+        EXPECT_NE(loading->bg2->ActiveSelf(), title);
+    }
+}
+
+}  // namespace
+}  // namespace reef

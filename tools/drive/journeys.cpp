@@ -1,0 +1,49 @@
+// The script functions that take the player from one scene to another through the real buttons.
+
+#include "battle/protocol/game.h"
+#include "engine/base/error.h"
+#include "engine/scene/world.h"
+#include "player/me.h"
+#include "tools/drive/looking.h"
+#include "tools/drive/session.h"
+#include "tools/drive/touching.h"
+
+namespace reef::drive {
+namespace {
+
+/// Long enough for a first download in real time.
+constexpr double kLongestJourney = 60;
+
+void Await(const Callback<bool()>& condition, std::string_view what) {
+    if (!Session::Current().Await(condition, kLongestJourney)) Fail("{} did not come", what);
+}
+
+bool HasArrived() {
+    return World::SceneName() == "newbie" || (World::SceneName() == "lobby" && !FindVisible("/Canvas/loading"));
+}
+
+void Login() {
+    const auto loginIsUp = [] { return FindVisible("btnGuest") || HasArrived(); };
+    Await([&] { return FindVisible("btnAgree") || loginIsUp(); }, "the consent or the login");
+    if (FindVisible("btnAgree")) Tap("btnAgree");
+    Await(loginIsUp, "the login");
+    if (!HasArrived()) {
+        if (!Me::privacyChecked) Tap("privacyToggle");
+        Tap("btnGuest");
+    }
+    Await(HasArrived, "the lobby");
+}
+
+void EnterRoom(int roomId) {
+    Tap(fmt::format("room_{}", roomId));
+    Await([] { return World::SceneName() == "game" && Game::playing; }, "the table");
+}
+
+}  // namespace
+
+REEF_EXPOSE(Drive, s) {
+    s.Function("login", &Login);
+    s.Function("enter_room", &EnterRoom);
+}
+
+}  // namespace reef::drive
