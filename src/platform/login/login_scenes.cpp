@@ -20,6 +20,7 @@
 #include "platform/bridge/sdk_events.h"
 #include "platform/login/login_data.h"
 #include "player/me.h"
+#include "store/catalogue/store.h"
 #include "ui/notices/message_box.h"
 #include "ui/screen/ui.h"
 #include "ui/windows/ui_popup.h"
@@ -37,7 +38,7 @@ private:
         UI::canvas = &Object();
         UIPopup::Load("ui_login", "loginNew", true);
         Audio::PlayMusic("bg_lobby");
-        // TODO(store): Model::Clear()
+        Model::Clear();
         LobbyPopNotice::inst.Release();
         BI::Inst().ReportBi(BIEvents::ENTER_LOGIN_SCENE);
     }
