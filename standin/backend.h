@@ -10,6 +10,7 @@
 #include "standin/extension.h"
 #include "standin/link/link.h"
 #include "standin/server.h"
+#include "standin/table/house_rules.h"
 
 namespace reef::standin {
 
@@ -30,6 +31,7 @@ public:
     Link* LinkOf(int userId);
 
     std::mutex lock;
+    HouseRules rules = HouseRules::FromSettings();
     const Catalogue catalogue;
     Accounts accounts;
     RandomStream random;  ///< for the game link alone, whose order of events repeats

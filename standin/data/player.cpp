@@ -8,6 +8,8 @@
 namespace reef::standin {
 namespace {
 
+constexpr int kHeadPictures = 6;
+
 const std::map<std::string, int Player::*> kNumbers{
     {"exp", &Player::exp},       {"level", &Player::level}, {"vip", &Player::vip},   {"charm", &Player::charm},
     {"weapon", &Player::weapon}, {"skin", &Player::skin},   {"wing", &Player::wing}, {"shots", &Player::shots}};
@@ -33,6 +35,8 @@ int64_t Player::Count(int item) const {
     const auto found = goods.find(item);
     return found == goods.end() ? 0 : found->second;
 }
+
+std::string Player::HeadPicture() const { return fmt::format("head_{}.png", id % kHeadPictures + 1); }
 
 bool Player::Has(const Goods& wanted) const {
     return std::all_of(wanted.begin(), wanted.end(),

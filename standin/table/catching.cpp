@@ -1,6 +1,5 @@
 #include "standin/table/catching.h"
 
-#include "engine/base/settings.h"
 #include "engine/io/big_endian.h"
 #include "net/battle_frames.h"
 #include "standin/hall/profile.h"
@@ -8,9 +7,6 @@
 namespace reef::standin {
 namespace {
 
-const Setting kReturn{"standin.return", "0.95", "The share of the gold shot that catches pay back, on average"};
-const Setting kCatches{"standin.catches", "chance",
-                       "Which hits catch: by \"chance\", \"always\" for players, always for \"robots\", or \"never\""};
 
 constexpr int kTenthsPaid = 9;
 // The item ids of a battle frame's reward entries.
@@ -35,9 +31,10 @@ const OnLogin kSettleAfterKill{[](Link& link) { OpenAllBoxes(*link.player); }};
 }  // namespace
 
 bool RollCatch(const Seat& seat, const Fish& fish, double shots) {
-    const std::string rule = kCatches.Text();
-    if (rule != "chance") return rule == (seat.IsRobot() ? "robots" : "always");
-    return seat.table.backend.random.Real() * fish.kind->MeanWorth() * kTenthsPaid / 10 < kReturn.Real() * shots;
+    using enum HouseRules::Catches;
+    const HouseRules& rules = seat.table.backend.rules;
+    if (rules.catches != ByChance) return rules.catches == (seat.IsRobot() ? RobotsAlways : PlayersAlways);
+    return seat.table.backend.random.Real() * fish.kind->MeanWorth() * kTenthsPaid / 10 < rules.payback * shots;
 }
 
 Catch TakeFish(Seat& seat, const Fish& fish, int weapon) {

@@ -5,13 +5,11 @@
 
 #include <algorithm>
 
-#include "engine/base/settings.h"
 #include "standin/table/skills.h"
 
 namespace reef::standin {
 namespace {
 
-const Setting kRobots{"standin.robots", "3", "How many robots a table has at most"};
 
 /// Both ends are included.
 struct Span {
@@ -100,7 +98,7 @@ void TakeTurn(Seat& robot) {
 /// The number of an empty seat when the table may have another robot, else 0.
 int SeatForRobot(const Table& table) {
     const int robots = static_cast<int>(table.Seats().size() - table.Clients().size());
-    for (int number = 1; number <= kSeats && robots < kRobots.Int(); ++number) {
+    for (int number = 1; number <= kSeats && robots < table.backend.rules.mostRobots; ++number) {
         if (!table.SeatAt(number)) return number;
     }
     return 0;

@@ -5,13 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/settings.h"
 
 namespace reef::standin {
 namespace {
 
-const Setting kSchedule{"standin.schedule", "all",
-                        "What swims by itself: \"all\", only ordinary \"waves\", or \"none\""};
 
 constexpr int kWaveSeconds = 30, kTideSeconds = 20;
 constexpr int kNotice = 4;  // clients hear of a wave that many seconds before it starts
@@ -100,15 +97,15 @@ struct WaveDeck {
 
 void RunWave(Table& table, int wave, int start) {
     start = std::max(start, static_cast<int>(table.sea.Time()) - 2 * kWaveSeconds);  // the machine may have slept
-    const std::string schedule = kSchedule.Text();
-    const bool withEvents = schedule == "all", isTide = withEvents && kTides.Holds(wave);
+    const HouseRules::Schedule schedule = table.backend.rules.schedule;
+    const bool withEvents = schedule == HouseRules::Schedule::All, isTide = withEvents && kTides.Holds(wave);
     const int next = start + (isTide ? kTideSeconds : kWaveSeconds);
     table.seaTimetable.At(next - kNotice, [=, &table] { RunWave(table, wave + 1, next); });
 
     Backend& backend = table.backend;
     if (isTide) {
         SpawnAt(table, AnyTrack(backend, "tide_"), start);
-    } else if (schedule != "none") {
+    } else if (schedule != HouseRules::Schedule::None) {
         SpawnAt(table, table.State<WaveDeck>().Draw(backend), start);
         if (withEvents && kBosses.Holds(wave)) SpawnAt(table, AnyBoss(table), start - kNotice);
         if (withEvents && kSpecials.Holds(wave)) SpawnAt(table, AnyTrack(backend, "special_"), start + kSpecialDelay);

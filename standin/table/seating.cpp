@@ -1,12 +1,12 @@
 // Finding a table, the snapshot, the resync, and leaving.
 
-#include "engine/base/settings.h"
+#include <algorithm>
+
 #include "standin/table/table.h"
 
 namespace reef::standin {
 namespace {
 
-const Setting kSeat{"standin.seat", "1", "The seat that a player gets when no other player has it"};
 
 constexpr int kRoomIdScale = 10000;  // a table's room id is the lobby's times this, plus a number of the server's own
 constexpr double kResyncSeconds = 30;
@@ -40,7 +40,7 @@ Seat& TakeSeat(Link& link, const TsvRow& room) {
     const bool isNew = shared == tables.end();
     Table& table = isNew ? tables.emplace_back(link.backend, ++link.backend.State<TableIds>().last, room) : *shared;
 
-    int number = static_cast<int>(std::clamp<long long>(kSeat.Int(), 1, kSeats));
+    int number = link.backend.rules.firstSeat;
     while (table.SeatAt(number) && !table.SeatAt(number)->IsRobot()) number = number % kSeats + 1;
     if (Seat* robot = table.SeatAt(number)) table.Vacate(*robot);
     Seat& seat = table.Sit(number, link.player, &link);

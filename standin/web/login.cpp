@@ -32,7 +32,7 @@ Json DescribeLogin(Accounts& accounts, const Player& player, const std::string& 
     const auto describe = [&](const Role& role, std::string_view idKey) {
         return Json::Object({{std::string(idKey), role.player->id},
                              {"userName", role.player->name},
-                             {"purl", ""},
+                             {"purl", role.player->HeadPicture()},
                              {"mobile", mobile},
                              {"token", role.token},
                              {"userPwd", role.token}});
@@ -70,7 +70,7 @@ WebReply ListRoles(const WebCall& call) {
     for (const auto& [player, token] : RolesOf(call.backend.accounts, *Caller(call), call.Param("token"))) {
         list.Push(Json::Object({{"user_id", player->id},
                                 {"name", player->name},
-                                {"purl", ""},
+                                {"purl", player->HeadPicture()},
                                 {"token", token},
                                 {"regist_time", player->created}}));
     }

@@ -131,6 +131,21 @@ TEST_F(StandInServices, TheLinkLogsInOnlyTheTokensOwnerAndOnlyInOnePlace) {
     EXPECT_TRUE(first.closed);
 }
 
+TEST_F(StandInServices, ReliefAndTheCertificationRewardCannotBeFarmed) {
+    TestClient& client = Join();
+    const auto goldAfter = [&](std::string_view cmd, std::string_view action) {
+        Change(client.userId, R"({"gold": 0})");
+        client.Ask(cmd, action);
+        client.Sync();
+        return PlayerOf(client.userId).Count(kGold);
+    };
+    for (const int gold : {20000, 20000, 20000, 0}) EXPECT_EQ(goldAfter("fish_benefits", "login"), gold);
+    for (const int gold : {10000, 0}) EXPECT_EQ(goldAfter("game", "certificationReward"), gold);
+    EXPECT_EQ(goldAfter("game", "bindPhoneReward"), 0);
+    Clock::Simulate(Clock::NowMs() + 86'400'000);
+    EXPECT_EQ(goldAfter("fish_benefits", "login"), 20000);
+}
+
 TEST_F(StandInServices, TheLinkOutlivesBadRequestsAndDropsASilentClient) {
     TestClient& client = Join();
     for (const char* body : {"", "{", "[]", R"({"cmd": "x", "params": 3})", "$fs", "$fs\x01short", "$fs\x63"})

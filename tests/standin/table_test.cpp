@@ -1,4 +1,3 @@
-#include "engine/base/settings.h"
 #include "standin/table/catching.h"
 #include "standin/table/schedule.h"
 #include "tests/support/standin_fixture.h"
@@ -11,7 +10,7 @@ using testing::IsEmpty;
 
 class StandInTable : public StandInTest {
 protected:
-    StandInTable() { Settings::AssignAll("standin.robots=0\nstandin.schedule=none\nstandin.catches=always", "test"); }
+    StandInTable() { SetRules("standin.robots=0\nstandin.schedule=none\nstandin.catches=always"); }
 
     /// The id of the track's first fish, once that is in the sea.
     int Release(std::string_view track) {
@@ -101,7 +100,7 @@ TEST_F(StandInTable, ABoxIsPaidOnceHoweverTheSittingEnds) {
 }
 
 TEST_F(StandInTable, ReturnsTheSetShareOfWhatIsShot) {
-    Settings::Set("standin.catches", "chance");
+    SetRules("standin.catches=chance");
     Seated();
     server->With([](Backend& backend) {
         Seat& seat = *backend.links.front().seat;
@@ -117,7 +116,7 @@ TEST_F(StandInTable, ReturnsTheSetShareOfWhatIsShot) {
 }
 
 TEST_F(StandInTable, RobotsMakeRoomForFourPlayersAndFollowTheirHost) {
-    Settings::Set("standin.robots", "3");
+    SetRules("standin.robots=3");
     TestClient &host = Seated(), &guest = Seated();
     EXPECT_EQ(host.TakeOne("leave").Int("seatId"), guest.seat);
     EXPECT_EQ(host.TakeOne("sit").At("info").Int("uid"), guest.userId);
@@ -138,7 +137,7 @@ TEST_F(StandInTable, RobotsMakeRoomForFourPlayersAndFollowTheirHost) {
 }
 
 TEST_F(StandInTable, TheSeaNeverEmptiesAndEveryAlertIsEnded) {
-    Settings::AssignAll("standin.schedule=all\nstandin.robots=3", "test");
+    SetRules("standin.schedule=all\nstandin.robots=3");
     TestClient& client = Seated();
     for (int second = 0; second < 340; second += 2) {
         int swimming = 0;
@@ -199,6 +198,34 @@ TEST_F(StandInTable, FuryIsPaidForDoublesTheCostAndEnds) {
     client.Fire(2);
     EXPECT_THAT(client.TakeKeys(), ElementsAre("storm_fish", "fire_response", "storm_release", "fire_response"));
     EXPECT_EQ(Gold(client), 1000 - 20 - 10);
+}
+
+TEST_F(StandInTable, AnEmoteCostsGoldAndChatReachesTheSenderToo) {
+    TestClient &sender = Seated(R"({"gold": 4000})"), &target = Seated();
+    for (const int seat : {4, target.seat, target.seat})
+        sender.Call("smile", Json::Object({{"smileId", 11301}, {"toSeatId", seat}}));
+    std::vector<std::string> refusals;
+    for (const Json& reply : sender.Take("table_smile")) refusals.push_back(reply.String("msg_key"));
+    EXPECT_THAT(refusals, ElementsAre("string_refused_nobody", "", "string_refused_gold"));
+    EXPECT_EQ(target.TakeOne("table_smile").Int("toCharm"), 1);
+    EXPECT_EQ(Gold(sender), 1000);
+
+    target.Ask("table_chat", "", Json::Object({{"msg", "你好"}}));
+    for (TestClient* client : {&target, &sender}) EXPECT_EQ(client->TakeOne("table_chat").Int("seatId"), target.seat);
+}
+
+TEST_F(StandInTable, TheForgeTakesNothingUnlessAllIsThere) {
+    TestClient& client = Seated(R"({"weapon": 2136, "diamonds": 19, "items": {"3111": 5, "3112": 5, "3113": 5, "3114": 5}})");
+    const auto forge = [&](int withEssence) {
+        client.Ask("game", "wpForge", Json::Object({{"spar", withEssence}}));
+        return client.TakeOne("wpForge").Int("reason");
+    };
+    EXPECT_EQ(forge(1), 3);
+    EXPECT_EQ(forge(0), 4);
+    Change(client.userId, R"({"diamonds": 20})");
+    EXPECT_EQ(forge(0), 0);
+    EXPECT_EQ(forge(0), 2);
+    EXPECT_EQ(PlayerOf(client.userId).weapon, 2137);
 }
 
 TEST_F(StandInTable, ProgressOpensTheNextRoomAndSurvivesAKill) {

@@ -8,6 +8,10 @@
 
 #include "engine/base/clock.h"
 #include "net/net_coder.h"
+#include "net/record.h"
+#include "engine/base/settings.h"
+#include "net/net_center.h"
+#include "tests/support/tables.h"
 
 namespace reef::standin {
 namespace {
@@ -88,7 +92,8 @@ void TestClient::Sync() {
         }
         const Json message = NetCoder::Decode(codec, body).value();
         const Json result = message.Find("result").value_or(message);
-        const std::string key = message.String("cmd") + (result.Has("action") ? "_" + result.String("action") : "");
+        const std::string key = Utils::GetCmdAction(message);
+        if (const auto* record = Replies::FindByKey(key)) record->read(message);
         if (key == "match_list") return;
         inbox.emplace_back(key, result);
     }
@@ -119,6 +124,7 @@ std::vector<std::string> TestClient::TakeKeys() {
 
 StandInTest::StandInTest() {
     Clock::Simulate(kStartMs);
+    LoadTables();
     Start();
 }
 
@@ -144,6 +150,11 @@ TestClient& StandInTest::Join() {
     TestClient& client = clients.emplace_back(*server, LogInGuest(fmt::format("test-device-{}", ++guests)));
     client.TakeKeys();
     return client;
+}
+
+void StandInTest::SetRules(std::string_view assignments) {
+    Settings::AssignAll(assignments, "rules");
+    server->With([](Backend& backend) { backend.rules = HouseRules::FromSettings(); });
 }
 
 void StandInTest::Run(double seconds) {

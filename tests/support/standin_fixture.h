@@ -13,7 +13,8 @@
 
 namespace reef::standin {
 
-/// A bare client of the game link, on a real socket.
+/// A bare client of the game link, on a real socket. It reads each message into the game's own record, and so throws
+/// for one that the game could not read.
 class TestClient {
 public:
     /// Connects, and binds as the user of that login result.
@@ -64,6 +65,8 @@ protected:
     /// A new guest's connection, with the login's messages taken.
     TestClient& Join();
 
+    /// Applies "standin.*" settings, one a line.
+    void SetRules(std::string_view assignments);
     /// Lets time pass, with the clients of `Join` keeping their links alive.
     void Run(double seconds);
     Player PlayerOf(int userId);

@@ -62,10 +62,15 @@ void Connect() {
     NetMonitor::Inst().Connect("127.0.0.1", port);
 }
 
-void SetCatches(std::string_view rule) { Settings::Set("standin.catches", rule); }
-void SetSchedule(std::string_view what) { Settings::Set("standin.schedule", what); }
-void SetSeat(int number) { Settings::Set("standin.seat", std::to_string(number)); }
-void SetRobots(int most) { Settings::Set("standin.robots", std::to_string(most)); }
+void SetRule(std::string_view key, std::string_view value) {
+    Settings::Set(key, value);
+    WithBackend([](Backend& backend) { backend.rules = standin::HouseRules::FromSettings(); });
+}
+
+void SetCatches(std::string_view rule) { SetRule("standin.catches", rule); }
+void SetSchedule(std::string_view what) { SetRule("standin.schedule", what); }
+void SetSeat(int number) { SetRule("standin.seat", std::to_string(number)); }
+void SetRobots(int most) { SetRule("standin.robots", std::to_string(most)); }
 
 }  // namespace
 
