@@ -56,7 +56,8 @@ const Request kRequests[] = {
 void SendUserInfo(Link& link) {
     const Player& player = *link.player;
     const Json noCard = Json::Object({{"isMember", false}});
-    const Json udata = Json::Object({{"name", player.name},{"purl", player.HeadPicture()},
+    const Json udata = Json::Object({{"name", player.name},
+                                     {"purl", player.HeadPicture()},
                                      {"chip", player.Count(kGold)},
                                      {"diamond", player.Count(kDiamonds)},
                                      {"coupon", player.Count(kMedals)},

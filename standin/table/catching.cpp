@@ -7,7 +7,6 @@
 namespace reef::standin {
 namespace {
 
-
 constexpr int kTenthsPaid = 9;
 // The item ids of a battle frame's reward entries.
 constexpr int kWireGold = 1, kWireDiamonds = 2, kWireBox = 0xffff;

@@ -10,7 +10,6 @@
 namespace reef::standin {
 namespace {
 
-
 /// Both ends are included.
 struct Span {
     int Draw(RandomStream& random) const { return random.Range(least, most + 1); }

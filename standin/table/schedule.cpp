@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace reef::standin {
 namespace {
-
 
 constexpr int kWaveSeconds = 30, kTideSeconds = 20;
 constexpr int kNotice = 4;  // clients hear of a wave that many seconds before it starts

@@ -7,7 +7,6 @@
 namespace reef::standin {
 namespace {
 
-
 constexpr int kRoomIdScale = 10000;  // a table's room id is the lobby's times this, plus a number of the server's own
 constexpr double kResyncSeconds = 30;
 

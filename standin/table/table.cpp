@@ -121,7 +121,8 @@ Json DescribeSeat(const Seat& seat) {
         {{"dress", WornWing(player)}, {"remain_seconds", WingTimes(seat.table.backend.catalogue, player)}});
     return Json::Object({{"uid", player.id},
                          {"sid", seat.number},
-                         {"nm", player.name},{"purl", player.HeadPicture()},
+                         {"nm", player.name},
+                         {"purl", player.HeadPicture()},
                          {"uLv", player.level},
                          {"gLv", player.weapon},
                          {"gLvNow", seat.weapon},

@@ -215,7 +215,8 @@ TEST_F(StandInTable, AnEmoteCostsGoldAndChatReachesTheSenderToo) {
 }
 
 TEST_F(StandInTable, TheForgeTakesNothingUnlessAllIsThere) {
-    TestClient& client = Seated(R"({"weapon": 2136, "diamonds": 19, "items": {"3111": 5, "3112": 5, "3113": 5, "3114": 5}})");
+    TestClient& client =
+        Seated(R"({"weapon": 2136, "diamonds": 19, "items": {"3111": 5, "3112": 5, "3113": 5, "3114": 5}})");
     const auto forge = [&](int withEssence) {
         client.Ask("game", "wpForge", Json::Object({{"spar", withEssence}}));
         return client.TakeOne("wpForge").Int("reason");

@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include "engine/base/clock.h"
-#include "net/net_coder.h"
-#include "net/record.h"
 #include "engine/base/settings.h"
 #include "net/net_center.h"
+#include "net/net_coder.h"
+#include "net/record.h"
 #include "tests/support/tables.h"
 
 namespace reef::standin {
