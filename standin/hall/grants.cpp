@@ -1,4 +1,5 @@
-// What the lobby gives away: relief for a player who has run out of gold, and the rewards for proving who one is.
+// What the lobby gives away: relief for a player who has run out of gold, the rewards for proving who one is, and
+// the gift for a redeem code.
 
 #include "engine/text/date_time.h"
 #include "engine/text/strings.h"
@@ -9,6 +10,9 @@ namespace {
 
 constexpr int64_t kReliefBelow = 1000, kRelief = 20000;
 constexpr int kReliefsPerDay = 3;
+
+constexpr std::string_view kWelcomeCode = "REEFSHOT";  // the notice page tells it
+const Goods kWelcomeGift{{kGold, 50000}, {kDiamonds, 100}, {3104, 5}};
 
 /// Paid on entering the lobby, with no countdown to sit out.
 void GrantRelief(Link& link, const Json&) {
@@ -25,31 +29,43 @@ void GrantRelief(Link& link, const Json&) {
     link.Send("fish_benefits", "yesterday_send", Json::Object({{"chip", kRelief}}));
 }
 
-void GrantOnce(Link& link, std::string_view action, bool earned) {
-    Player& player = *link.player;
-    const bool granted = earned && !player.notes.Has(action);
+/// Gives the goods unless the player has had those of that name, and returns the list for the reply.
+std::optional<Json> GrantOnce(Player& player, std::string_view name, const Goods& goods) {
+    if (player.notes.Has(name)) return std::nullopt;
+    player.notes.Set(name, true);
+    player.Give(goods);
     Json rewards = Json::Array();
-    if (granted) {
-        player.notes.Set(action, true);
-        for (const auto& [key, count] : link.backend.catalogue.PublicConfig().At("realNameAuthReward").Members()) {
-            const int item = Strings::ParseInt(key);
-            player.Give({{item, count.AsLong()}});
-            rewards.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));
-        }
-    }
-    link.Send("game", action, Json::Object({{"code", granted ? 0 : 1}, {"rwd", rewards}}));
+    for (const auto& [item, count] : goods) rewards.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));
+    return rewards;
+}
+
+void RewardProof(Link& link, std::string_view action, bool earned) {
+    Goods goods;
+    for (const auto& [item, count] : link.backend.catalogue.PublicConfig().At("realNameAuthReward").Members())
+        goods[Strings::ParseInt(item)] = count.AsLong();
+    const std::optional<Json> rewards = earned ? GrantOnce(*link.player, action, goods) : std::nullopt;
+    link.Send("game", action, Json::Object({{"code", rewards ? 0 : 1}, {"rwd", rewards.value_or(Json::Array())}}));
+}
+
+void Redeem(Link& link, const Json& params) {
+    enum { kRedeemed, kWrongCode, kUsedCode };
+    const bool known = Strings::EqualsIgnoreCase(params.String("giftsId"), kWelcomeCode);
+    const std::optional<Json> rewards = known ? GrantOnce(*link.player, "welcomeGift", kWelcomeGift) : std::nullopt;
+    const auto code = rewards ? kRedeemed : known ? kUsedCode : kWrongCode;
+    link.Send("user", "fishExCode", Json::Object({{"code", code}, {"rwitems", rewards.value_or(Json::Array())}}));
 }
 
 void RewardCertification(Link& link, const Json&) {
-    GrantOnce(link, "certificationReward", link.player->certification != Certification::None);
+    RewardProof(link, "certificationReward", link.player->certification != Certification::None);
 }
 
 void RewardBinding(Link& link, const Json&) {
-    GrantOnce(link, "bindPhoneReward", !link.backend.accounts.Mobile(link.player->accountId).empty());
+    RewardProof(link, "bindPhoneReward", !link.backend.accounts.Mobile(link.player->accountId).empty());
 }
 
 const Request kRequests[] = {
     {"fish_benefits/login", &GrantRelief},
+    {"user/fishExCode", &Redeem},
     {"game/certificationReward", &RewardCertification},
     {"game/bindPhoneReward", &RewardBinding},
 };

@@ -39,7 +39,7 @@ struct FixedAnswer {
 };
 
 const FixedAnswer kFixedAnswers[] = {
-    {"menu_list", "menu_list", R"({"menus": ["btn_notice", "btn_music"]})"},
+    {"menu_list", "menu_list", R"({"menus": ["btn_notice", "btn_code", "btn_music"]})"},
     {"module_tip/update", "module_tip_update", R"({"modules": []})"},
     {"module_tip/report", "module_tip_report", R"({"modules": []})"},
     {"game/update_lottery_types", "game_update_lottery_types", R"({"openType": ""})"},

@@ -131,17 +131,19 @@ TEST_F(StandInServices, TheLinkLogsInOnlyTheTokensOwnerAndOnlyInOnePlace) {
     EXPECT_TRUE(first.closed);
 }
 
-TEST_F(StandInServices, ReliefAndTheCertificationRewardCannotBeFarmed) {
+TEST_F(StandInServices, ReliefAndGiftsCannotBeFarmed) {
     TestClient& client = Join();
-    const auto goldAfter = [&](std::string_view cmd, std::string_view action) {
+    const auto goldAfter = [&](std::string_view cmd, std::string_view action, std::string_view code = "") {
         Change(client.userId, R"({"gold": 0})");
-        client.Ask(cmd, action);
+        client.Ask(cmd, action, Json::Object({{"giftsId", code}}));
         client.Sync();
         return PlayerOf(client.userId).Count(kGold);
     };
     for (const int gold : {20000, 20000, 20000, 0}) EXPECT_EQ(goldAfter("fish_benefits", "login"), gold);
     for (const int gold : {10000, 0}) EXPECT_EQ(goldAfter("game", "certificationReward"), gold);
     EXPECT_EQ(goldAfter("game", "bindPhoneReward"), 0);
+    EXPECT_EQ(goldAfter("user", "fishExCode", "REEF"), 0);
+    for (const int gold : {50000, 0}) EXPECT_EQ(goldAfter("user", "fishExCode", "reefshot"), gold);
     Clock::Simulate(Clock::NowMs() + 86'400'000);
     EXPECT_EQ(goldAfter("fish_benefits", "login"), 20000);
 }
