@@ -10,7 +10,7 @@
 #include "battle/protocol/game.h"
 #include "core/actions/action.h"
 #include "core/events/battle_events.h"
-#include "core/events/event_center.h"
+#include "core/events/listening_component.h"
 #include "core/events/skill_events.h"
 #include "core/events/ui_events.h"
 #include "engine/anim/animator.h"
@@ -22,15 +22,10 @@ namespace reef {
 namespace {
 
 /// Plays each seat's summon flight, and announces the first fish that answers it.
-class SkillSummon final : public Component {
+class SkillSummon final : public ListeningComponent {
     void OnEnable() override {
-        EventCenter::Listen(Events::SKILL_SUMMON, this, &SkillSummon::OnSummon);
-        EventCenter::Listen(Events::FISH_NEW, this, &SkillSummon::OnFishNew);
-    }
-
-    void OnDisable() override {
-        EventCenter::Ignore(Events::SKILL_SUMMON, this, &SkillSummon::OnSummon);
-        EventCenter::Ignore(Events::FISH_NEW, this, &SkillSummon::OnFishNew);
+        Hear(Events::SKILL_SUMMON, &SkillSummon::OnSummon);
+        Hear(Events::FISH_NEW, &SkillSummon::OnFishNew);
     }
 
     void OnSummon(const Args& args) {
@@ -90,21 +85,15 @@ private:
 };
 
 /// Holds the perspective camera's animation during a freeze, and restarts it on request.
-class PerspectiveCamera final : public Component {
+class PerspectiveCamera final : public ListeningComponent {
 public:
     static void Describe(Members<PerspectiveCamera>& m) { REEF_FIELDS(PerspectiveCamera, animator); }
 
 private:
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_FREEZE, this, &PerspectiveCamera::OnFreeze);
-        EventCenter::Listen(Events::EVT_UNFREEZE, this, &PerspectiveCamera::OnUnfreeze);
-        EventCenter::Listen(Events::EVT_PERSPECTIVE_CAMERA_INIT, this, &PerspectiveCamera::OnInit);
-    }
-
-    void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_FREEZE, this, &PerspectiveCamera::OnFreeze);
-        EventCenter::Ignore(Events::EVT_UNFREEZE, this, &PerspectiveCamera::OnUnfreeze);
-        EventCenter::Ignore(Events::EVT_PERSPECTIVE_CAMERA_INIT, this, &PerspectiveCamera::OnInit);
+        Hear(Events::EVT_FREEZE, &PerspectiveCamera::OnFreeze);
+        Hear(Events::EVT_UNFREEZE, &PerspectiveCamera::OnUnfreeze);
+        Hear(Events::EVT_PERSPECTIVE_CAMERA_INIT, &PerspectiveCamera::OnInit);
     }
 
     void OnFreeze() { animator->speed = 0; }

@@ -5,6 +5,7 @@
 #include "battle/engine/fish/fish_view.h"
 #include "battle/engine/paths/fish_manager.h"
 #include "config/battle_ids.h"
+#include "config/fish.h"
 #include "core/events/battle_events.h"
 #include "core/events/event_center.h"
 #include "core/utils/geometry.h"
@@ -107,6 +108,17 @@ void FishNode::Die(int reason, int seatId, const std::vector<MsgCommonItem>& ite
     if (controller) controller->Die(reason, direction);
     EventCenter::Trigger(Events::EVT_FISH_NODE_DESTROY, {fishId, reason, seatId, items});
     Destroy(Object(), reason == DieReason::EXIT ? 0 : kDeathShowSeconds);
+}
+
+int RichestOf(const std::vector<Ref<FishNode>>& fishes) {
+    int best = 0, bestScore = -1;
+    for (const Ref<FishNode>& fish : fishes) {
+        const auto row = Config::GetFish(fish->fishResId);
+        if (!row || row->score <= bestScore) continue;
+        best = fish->fishId;
+        bestScore = row->score;
+    }
+    return best;
 }
 
 REEF_COMPONENT(FishNode);

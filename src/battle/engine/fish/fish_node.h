@@ -53,4 +53,7 @@ private:
     bool AnyCollider(const Test& test) const;
 };
 
+/// The id of the fish with the highest score, the first of equals; 0 when there is none.
+int RichestOf(const std::vector<Ref<FishNode>>& fishes);
+
 }  // namespace reef

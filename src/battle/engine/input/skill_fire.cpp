@@ -29,14 +29,13 @@ void SkillFire::OnEnable() {
     listener.onTouchMove = {this, &SkillFire::OnTouchMove};
     listener.onTouchEnd = [this] { isHold = false; };
     TouchEngine::Add(listener);
-    EventCenter::Listen(Events::INNER_BULLET_HIT_FISH, this, &SkillFire::OnBulletHitFish);
-    EventCenter::Listen(Events::FIRE_ALLOW, this, &SkillFire::OnFireAllow);
+    Hear(Events::INNER_BULLET_HIT_FISH, &SkillFire::OnBulletHitFish);
+    Hear(Events::FIRE_ALLOW, &SkillFire::OnFireAllow);
 }
 
 void SkillFire::OnDisable() {
     TouchEngine::Remove(listener);
-    EventCenter::Ignore(Events::INNER_BULLET_HIT_FISH, this, &SkillFire::OnBulletHitFish);
-    EventCenter::Ignore(Events::FIRE_ALLOW, this, &SkillFire::OnFireAllow);
+    ListeningComponent::OnDisable();
     allowFire = listener.enable = true;
     isHold = false;
 }

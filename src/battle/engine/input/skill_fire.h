@@ -1,12 +1,13 @@
 #pragma once
 
 #include "battle/engine/input/touch_engine.h"
+#include "core/events/listening_component.h"
 
 namespace reef {
 
 /// The own seat's trigger: turns touches, and the modes that fire by themselves, into queued shots, and reports the
 /// hits of the own bullets.
-class SkillFire : public Component {
+class SkillFire : public ListeningComponent {
 public:
     /// False while a show has taken the cannon over.
     static inline bool allowFire = true;

@@ -20,19 +20,16 @@ void SkillLock::OnEnable() {
     listener.swallow = true;
     listener.onClick = {this, &SkillLock::OnClick};
     TouchEngine::Add(listener);
-    EventCenter::Listen(Events::SET_LOCK_STAT, this, &SkillLock::OnLockStat);
-    EventCenter::Listen(Events::SET_FURY_STAT, this, &SkillLock::OnFuryStat);
-    EventCenter::Listen(Events::FISH_DIE, this, &SkillLock::OnFishDie);
-    EventCenter::Listen(Events::AUTO_LOCK_FISH, this, &SkillLock::OnAutoLock);
+    Hear(Events::SET_LOCK_STAT, &SkillLock::OnLockStat);
+    Hear(Events::SET_FURY_STAT, &SkillLock::OnFuryStat);
+    Hear(Events::FISH_DIE, &SkillLock::OnFishDie);
+    Hear(Events::AUTO_LOCK_FISH, &SkillLock::OnAutoLock);
 }
 
 void SkillLock::OnDisable() {
     touchFishId = 0;
     TouchEngine::Remove(listener);
-    EventCenter::Ignore(Events::SET_LOCK_STAT, this, &SkillLock::OnLockStat);
-    EventCenter::Ignore(Events::SET_FURY_STAT, this, &SkillLock::OnFuryStat);
-    EventCenter::Ignore(Events::FISH_DIE, this, &SkillLock::OnFishDie);
-    EventCenter::Ignore(Events::AUTO_LOCK_FISH, this, &SkillLock::OnAutoLock);
+    ListeningComponent::OnDisable();
 }
 
 bool SkillLock::MayChoose() const {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "battle/engine/input/touch_engine.h"
+#include "core/events/listening_component.h"
 
 namespace reef {
 
 /// Lets the player, or the wing, choose the fish to follow while the own lock or fury runs.
-class SkillLock : public Component {
+class SkillLock : public ListeningComponent {
 protected:
     void OnEnable() override;
     void OnDisable() override;

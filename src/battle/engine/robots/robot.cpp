@@ -7,7 +7,6 @@
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
 #include "config/battle_ids.h"
-#include "config/fish.h"
 #include "core/events/battle_events.h"
 #include "core/events/event_center.h"
 #include "core/events/skill_events.h"
@@ -107,14 +106,11 @@ void Robot::SendSkill(std::string_view step, int skillId, std::string_view key, 
 
 int Robot::FindLockFishId() const {
     if (!Game::playing || !BattleWorld::Current()) return 0;
-    int best = 0, bestScore = -1;
-    for (const Ref<FishNode>& fish : BattleWorld::Current()->GetFishesInScreen()) {
+    const std::vector<Ref<FishNode>> seen = BattleWorld::Current()->GetFishesInScreen();
+    for (const Ref<FishNode>& fish : seen) {
         if (fish->fishId == curLockFishId) return curLockFishId;
-        const auto row = Config::GetFish(fish->fishResId);
-        if (!row || row->score <= bestScore) continue;
-        best = fish->fishId;
-        bestScore = row->score;
     }
+    const int best = RichestOf(seen);
     SendSkill("fish", SkillId::LOCK, "fId", best);
     return best;
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "battle/protocol/player_info.h"
+#include "core/events/listening_component.h"
+
+namespace reef {
+
+/// Shows the seated player's wing behind the cannon.
+class PlayerWing final : public ListeningComponent {
+public:
+    void Init(Shared<PlayerInfo> player);
+
+private:
+    void OnEnable() override;
+    void OnWingDress(const Args& args);
+    void Show(int fullWingId);
+
+    Shared<PlayerInfo> playerInfo;
+    ObjectRef wingGo;
+};
+
+}  // namespace reef
