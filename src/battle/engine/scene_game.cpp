@@ -41,8 +41,9 @@ constexpr int kLastPlainRoom = 28009;
 
 // The views that features put on the "View" object, in this order. A feature joins by having its component.
 constexpr std::string_view kFeatureViews[] = {
-    "ArenaView",   "BenefitView", "MiniGameView",      "LevelUpView",     "GoldenPigView",    "LedView",        "PlayerGuide",
-    "WingTip",     "CertificationView", "GameUIForgeView", "NewbieRewardView", "AchievementView", "BallinkoView"};
+    "ArenaView",        "BenefitView",     "MiniGameView", "LevelUpView",       "GoldenPigView",
+    "LedView",          "PlayerGuide",     "WingTip",      "CertificationView", "GameUIForgeView",
+    "NewbieRewardView", "AchievementView", "BallinkoView"};
 
 /// The root of the battle scene: asks for a seat, and builds the table's interface once it has one.
 class SceneGame final : public ListeningComponent {

@@ -62,7 +62,8 @@ void Player::ShowWaitingPanel() {
 }
 
 void Player::PlaceWaitingPanel() {
-    if (wattingPanelGo) wattingPanelGo->SetLocalPosition(Position::GetWaittiongPanelPositionUI(Position::GetRelativeSeat(seatId)));
+    if (wattingPanelGo)
+        wattingPanelGo->SetLocalPosition(Position::GetWaittiongPanelPositionUI(Position::GetRelativeSeat(seatId)));
 }
 
 REEF_COMPONENT(Player);

@@ -7,7 +7,8 @@ namespace reef {
 
 class PlayerBattery;
 
-/// One seat of the table: a waiting sign, or the seated player's battery and panels. The tutorial's seats derive from it.
+/// One seat of the table: a waiting sign, or the seated player's battery and panels. The tutorial's seats derive from
+/// it.
 class Player : public ListeningComponent {
 public:
     static void Describe(Members<Player>& m);

@@ -94,7 +94,8 @@ void PlayerBattery::OnEnable() {
 }
 
 void PlayerBattery::OnStart() {
-    if (playerInfo && playerInfo->userId == Me::userId && Game::roomId > 0) EventCenter::Trigger(Events::BATTERY_MOVE_END);
+    if (playerInfo && playerInfo->userId == Me::userId && Game::roomId > 0)
+        EventCenter::Trigger(Events::BATTERY_MOVE_END);
 }
 
 void PlayerBattery::Update() {
@@ -139,7 +140,8 @@ void PlayerBattery::SetModel(ObjectRef model) {
 }
 
 void PlayerBattery::RefreshCannon() {
-    ObjectRef model = Asset::LoadPrefab(weaponRoot, "cannon", "cannon_" + Config::GetCannonResStr(playerInfo->cannonId), false);
+    ObjectRef model =
+        Asset::LoadPrefab(weaponRoot, "cannon", "cannon_" + Config::GetCannonResStr(playerInfo->cannonId), false);
     if (!model) {
         playerInfo->cannonId = kDefaultSkin;
         model = Asset::LoadPrefab(weaponRoot, "cannon", "cannon_1");
@@ -177,10 +179,11 @@ void PlayerBattery::OnEventClearWeapon(const Args& args) {
 void PlayerBattery::MoveToSeat() {
     if (playerInfo->seatId != Game::seatId) return;
     const auto flash = [this] { Destroy(Asset::LoadPrefab(Object(), "ui_effect", "ui_paotai_guiwei01"), 2); };
-    RunAction(Object(), GAction::Sequence(GAction::DelayTime(0.1f),
-                                          GAction::MoveTo(1, Position::GetBatteryPositionUI(relativeSeat) - Vec2(0, 26)),
-                                          GAction::CallFunc(this, flash), GAction::DelayTime(0.5f),
-                                          GAction::CallFunc(this, [] { EventCenter::Trigger(Events::BATTERY_MOVE_END); })));
+    RunAction(Object(),
+              GAction::Sequence(GAction::DelayTime(0.1f),
+                                GAction::MoveTo(1, Position::GetBatteryPositionUI(relativeSeat) - Vec2(0, 26)),
+                                GAction::CallFunc(this, flash), GAction::DelayTime(0.5f),
+                                GAction::CallFunc(this, [] { EventCenter::Trigger(Events::BATTERY_MOVE_END); })));
 }
 
 REEF_COMPONENT(PlayerBattery);

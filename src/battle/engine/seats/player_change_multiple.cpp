@@ -19,7 +19,8 @@ PlayerInfo::WeaponInfo& Current() { return *Game::players->me()->curWeapon; }
 int HighestUnlocked() { return Game::players->me()->maxWeapon->weaponId; }
 int64_t Gold() { return HandlerPlayerProperty::Inst().gold; }
 
-/// The own seat's buttons for the stake of a shot. They go round: lowest, ..., highest unlocked, a locked preview of the next.
+/// The own seat's buttons for the stake of a shot. They go round: lowest, ..., highest unlocked, a locked preview of
+/// the next.
 class PlayerChangeMultiple final : public ListeningComponent {
 public:
     static void Describe(Members<PlayerChangeMultiple>& m) {

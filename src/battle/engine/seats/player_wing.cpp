@@ -27,7 +27,8 @@ void PlayerWing::Show(int fullWingId) {
     Destroy(wingGo);
     wingGo = Asset::LoadPrefab(Object(), "ui_wing", std::to_string(fullWingId), false);
     if (!wingGo) return;
-    for (const auto& skeleton : wingGo->GetComponentsInChildren<SkeletonPlayer>()) skeleton->AddAnimation(0, "standby", true);
+    for (const auto& skeleton : wingGo->GetComponentsInChildren<SkeletonPlayer>())
+        skeleton->AddAnimation(0, "standby", true);
 }
 
 namespace {
