@@ -4,6 +4,7 @@
 #include "config/items.h"
 #include "engine/text/strings.h"
 #include "player/me.h"
+#include "player/reward_ids.h"
 
 namespace reef::RewardName {
 namespace {
@@ -45,6 +46,17 @@ int MoneyOrKind(std::string_view name) { return MoneyOr(Kind, name); }
 int MoneyCouponOrSplit(std::string_view name) { return name == "user:coupon" ? ItemId::kMedal : MoneyOrSplit(name); }
 
 }  // namespace reef::RewardName
+
+int reef::Handler::GetItemIdInClient(std::string_view name) {
+    constexpr int kDeliveredConch = 108;
+    constexpr std::string_view kOwner = "user:";
+    if (name.starts_with("item:")) return RewardName::FourDigits(name);
+    if (name.starts_with(kOwner)) name.remove_prefix(kOwner.size());
+    if (name == "chip") return ItemId::kGold;
+    if (name == "diamond") return ItemId::kDiamond;
+    if (name == "medal" || name == "coupon") return ItemId::kMedal;
+    return name == "conch" ? kDeliveredConch : 0;
+}
 
 namespace reef::Rewards {
 

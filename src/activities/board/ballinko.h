@@ -11,8 +11,8 @@
 namespace reef::Ballinko {
 
 enum class BallinkoType { Normal, Pro };
-/// A game type beside 0, free, and 1, paid.
-inline constexpr int kNoGame = -1;
+// The game types.
+inline constexpr int kNoGame = -1, kFreeGame = 0, kPaidGame = 1;
 
 inline BallinkoType ballinkoType = BallinkoType::Normal;  ///< which game the last info described
 inline bool isSocketReconnect = false;                    ///< resume the Pro game when the link is back

@@ -62,7 +62,7 @@ struct MsgAchievementReward : MsgBase {
     int gameId = 0, code = 0, addAchievementPoint = 0;
     std::vector<MsgGiftItem> rewards;
     Shared<MsgAchievementInfo::Detail> achieveDetail;  ///< what takes the claimed one's place, if anything does
-    int64_t curAchievementId = 0;                      ///< the claimed one; 0 without `achieveDetail`
+    int64_t curAchievementId = 0;                      ///< the claimed one
     static void Describe(Keys<MsgAchievementReward>& k);
 };
 

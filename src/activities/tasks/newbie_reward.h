@@ -50,6 +50,8 @@ void CountShots(int multiple);
 /// For leaving the battle.
 void ResetNewbieData();
 
+/// The first five digits of the room id; throws outside a room.
+std::string CurrentRoomKind();
 std::string GetAtlasPlatform();
 
 }  // namespace reef::NewbieReward

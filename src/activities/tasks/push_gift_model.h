@@ -46,7 +46,7 @@ void SetNoticeOn(int noticeId, bool on);
 bool IsEnableNotification();
 void OpenMobileNotificationView();
 /// The title and the content are text keys.
-void PushMobileNotification(int alarmId, int64_t delaySeconds, const std::string& title, const std::string& subTitle,
+void PushMobileNotification(int alarmId, int delaySeconds, const std::string& title, const std::string& subTitle,
                             const std::string& content, const std::string& param);
 void CancelMobieNotification(int alarmId);
 /// Of the notification that started the game; empty when there is none.

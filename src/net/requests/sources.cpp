@@ -1,6 +1,7 @@
 #include "net/requests/sources.h"
 
 #include "activities/battle_events/arena.h"
+#include "activities/chance/mini_game.h"
 #include "battle/engine/nian_monster.h"
 #include "battle/engine/play.h"
 #include "battle/protocol/game.h"
@@ -31,10 +32,7 @@ std::optional<int> LaserSkillId() {
     return me ? std::optional(me->laserSkillId) : std::nullopt;
 }
 
-int MiniGameCardId() {
-    // TODO(mini-games): MiniGame's cardId
-    return 0;
-}
+int MiniGameCardId() { return MiniGame::cardId; }
 
 std::string BigNianVersion() { return NianMonster::bigNianVersion; }
 

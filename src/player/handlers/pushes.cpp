@@ -1,6 +1,7 @@
 // The pushes that keep the player's state current after the login.
 
 #include "activities/battle_events/hatch.h"
+#include "activities/chance/hunt_shark_model.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
 #include "core/events/event_center.h"
@@ -32,7 +33,7 @@ void ParserChangeData(const MsgChg& change) {
         Me::ChangeData(change);
         // The two activities read the bag's new counts.
         Bag::ChangeData(change);
-        // TODO(models): SHARK
+        ActivityHuntShark::ChangeData(change);
         Hatch::ChangeData(change);
     } else if (change.ud && Game::roomId > 0 && Game::players) {
         if (const auto seat = Game::players->Get(change.userId)) seat->ChangeData(*change.ud);

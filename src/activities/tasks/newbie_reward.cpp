@@ -1,0 +1,96 @@
+#include "activities/tasks/newbie_reward.h"
+
+#include <cmath>
+
+#include "activities/protocol/red_packet.h"
+#include "battle/protocol/game.h"
+#include "battle/protocol/players.h"
+#include "config/weapons.h"
+#include "core/events/event_center.h"
+#include "core/events/task_events.h"
+#include "core/global.h"
+#include "core/utils/server_clock.h"
+#include "engine/base/expose.h"
+
+namespace reef::NewbieReward {
+namespace {
+
+void SetNeed(double coins) {
+    needCostChip = coins;
+    CountShots(Game::players->Get(Game::seatId)->curWeapon->multiple);
+}
+
+}  // namespace
+
+void SetNewbieReward(const MsgNewBieRewardInfo& info) {
+    isShowNewbieTask = info.isShow;
+    if (!isShowNewbieTask) return;
+
+    rewardNum = info.rewardNum;
+    startTime = Utils::Tick();
+    leftTime = info.endTime;
+    costChip = info.costChip;
+    lotteryNum = info.lotteryCount;
+    rewardType = info.rewardType;
+    totalLotteryCount = info.totalLotteryCount;
+    leftLotteryCount = info.leftLotteryCount;
+    costChipCongfig = info.costChipConfig;
+    rewardConfig = info.rewardConfig;
+    roomId = CurrentRoomKind();
+    isLastRoom = info.isLastRoom;
+
+    if (leftLotteryCount > 0) {
+        SetNeed(costChipCongfig.at(static_cast<size_t>(lotteryNum)) - costChip);
+    } else {
+        needCostChip = needFireNum = 0;
+        if (isLastRoom) isLotteryFinish = true;
+    }
+    EventCenter::Trigger(Events::EVT_NEWBIE_REWARD_CHANGE);
+}
+
+void SetNewbieRewardLottery(const MsgNewBieRewardLottery& draw) {
+    costChip = 0;
+    ++lotteryNum;
+    rwd = draw.rwd;
+    rewardNum += rwd;
+    if (lotteryNum < std::ssize(costChipCongfig)) {
+        SetNeed(costChipCongfig.at(static_cast<size_t>(lotteryNum)));
+    } else {
+        needCostChip = needFireNum = 0;
+    }
+    EventCenter::Trigger(Events::EVT_NEWBIE_REWARD_CHANGE_LOTTERY, {rwd});
+}
+
+void SetNewbieRewardHuanqu(const MsgNewBieRewardHuanqu&) {
+    rewardNum -= kExchangeYuan;
+    EventCenter::Trigger(Events::EVT_NEWBIE_REWARD_CHANGE);
+}
+
+void OnFireResponse(int64_t cost, int weaponId) {
+    if (!isShowNewbieTask) return;
+    costChip += static_cast<double>(cost);
+    needCostChip = std::max(needCostChip - static_cast<double>(cost), 0.0);
+    if (const auto weapon = Config::GetWeapon(weaponId)) CountShots(weapon->multiple);
+    EventCenter::Trigger(Events::EVT_NEWBIE_REWARD_CHANGE);
+}
+
+void CountShots(int multiple) { needFireNum = std::ceil(needCostChip / std::max(multiple, 1)); }
+
+void ResetNewbieData() {
+    isShowNewbieTask = false;
+    rewardNum = rwd = 0;
+    costChip = needCostChip = needFireNum = 0;
+}
+
+std::string CurrentRoomKind() {
+    constexpr size_t kDigits = 5;
+    const std::string room = std::to_string(Game::roomId);
+    if (room.size() < kDigits) Fail("the red packets need a room");
+    return room.substr(0, kDigits);
+}
+
+std::string GetAtlasPlatform() { return Global::platform == "ios" ? "atlas_newbie_reward_ios" : "atlas_newbie_reward"; }
+
+REEF_EXPOSE(NewbieReward, s) { REEF_VARIABLES(isShowNewbieTask, rewardNum, needCostChip, leftLotteryCount); }
+
+}  // namespace reef::NewbieReward

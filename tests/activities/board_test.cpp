@@ -1,0 +1,166 @@
+#include "activities/board/ball_track.h"
+#include "activities/board/ballinko.h"
+#include "activities/protocol/corsair.h"
+#include "activities/protocol/monopoly.h"
+#include "activities/protocol/pinball.h"
+#include "tests/activities/activity_fixture.h"
+
+namespace reef {
+namespace {
+
+template <class Record>
+Record FromResult(const std::string& result) {
+    return ReadMessage<Record>(Json::Parse(R"({"result": )" + result + "}"));
+}
+
+TEST(BallTrack, ReadsLittleEndianRecordsAndStopsWhereTheyEnd) {
+    using namespace std::string_view_literals;
+    constexpr auto kBytes =
+        "\1\0\0\0\3\0\0\0\5\0\0\0\0\0\x20\x40\0\0\0\0\0\0\0\0\0\0\0\0"  // header
+        "\xff\xff\xff\xff"                                              // a negative count of statistics
+        "\2\0\0\0\0\0\0\0\7\0\0\0\1\0\0\0\2\0\0\0\x08\0\0\0\1\0\0\0"    // two hits at step 1
+        "\2\0\0\0\x0a\0\xf6\xff\x19\0\xd5\xff"sv;
+    BallTrack track;
+    EXPECT_THROW(track.Parse(kBytes.substr(0, kBytes.size() - 1)), Error);
+    track.Parse(kBytes);
+    EXPECT_EQ(std::tuple(track.SceneID, track.BornIndex, track.DeadIndex, track.LifeTime), std::tuple(1, 3, 5, 2.5f));
+    EXPECT_THAT(track.TrackPositions, ElementsAre(Vec2(1, -1), Vec2(2.5f, -4.3f)));
+    EXPECT_EQ(track.PositionAt(1).x, 1.75f);
+    EXPECT_EQ(track.FrameIndex().at(1).BallIndex, 8);
+    EXPECT_EQ(track.GetRewardBallTriggerNum(EFixedBallType::RewardB), 0);
+    EXPECT_THROW(track.GetRewardBallTriggerNum(EFixedBallType::White), Error);
+}
+
+using Pinball = ActivityFixture;
+
+TEST_F(Pinball, TheProStateChoosesWhatOpens) {
+    Watch({"evt_ballinko_show", "evt_ballinko_show_pro"});
+    const std::pair<const char*, std::vector<std::string>> kCases[] = {
+        {R"({"remain_count": 0})", {}},
+        {R"({"remain_count": 0, "isReconnect": true})", {"evt_ballinko_show"}},
+        {R"({"remain_count": 1, "game_type": 1, "is_buy_exchange": true})", {"evt_ballinko_show_pro"}},
+        {R"({"remain_count": 1, "isReconnect": true,
+             "reward_a": [{"name": "user:chip", "count": 500}, {"name": "item:13101", "count": 2}]})",
+         {"evt_ballinko_show"}},
+    };
+    for (const auto& [result, events] : kCases) {
+        Handler::OnMsgPinBallInfoPro(FromResult<MsgBallinkoProInfo>(result));
+        EXPECT_EQ(TakeHeard(), events) << result;
+    }
+    EXPECT_FALSE(Ballinko::isSocketReconnect);
+    EXPECT_EQ(Ballinko::gameTypePro, -1);
+    EXPECT_EQ(Ballinko::rewardA->itemId, 3101);
+}
+
+TEST_F(Pinball, ABigPrizeNeedsCoinsAndEndsForEachBall) {
+    Handler::OnMsgPinBallRewardPro(FromResult<MsgBallinkoProReward>(R"({"total_chip_count": 5000000000, "reward_c":
+        {"path_data_list": ["YQ==", ""], "chip_count_list": [7, 8, 9], "pos_pair_list": [[1, 2], [3, 4]]}})"));
+    EXPECT_EQ(Ballinko::chipNumPro, 5'000'000'000);
+    EXPECT_THAT(Ballinko::ballCPath, ElementsAre("a", ""));
+    EXPECT_THAT(Ballinko::ballCReward, ElementsAre(7, 8));
+    EXPECT_THAT(Ballinko::ballCEnd, ElementsAre(2, 4));
+    EXPECT_FALSE(FromResult<MsgBallinkoProReward>(R"({"reward_c": {"path_data_list": []}})").ballCPath);
+    EXPECT_ANY_THROW(FromResult<MsgBallinkoProReward>(
+        R"({"reward_c": {"path_data_list": [""], "chip_count_list": [], "pos_pair_list": [[1, 2]]}})"));
+}
+
+TEST(DiceBoardCells, SnakeUpFromTheBottomLeft) {
+    const std::pair<int, Vec2> kCells[] = {
+        {0, {-574.75, -265}}, {1, {-470.25, -265}}, {11, {470.25, -159}}, {60, {-470.25, 265}}};
+    for (const auto& [cell, point] : kCells) EXPECT_EQ(MonopolyData::GetPt(cell), point) << cell;
+}
+
+class DiceBoard : public ActivityFixture {
+protected:
+    void ReplyMap(int mission) {
+        net.Reply("game_monopoly_map", R"({"mission_prize_summary": [[], []],
+            "final_mission_prize": [{"name": "user:diamond", "count": 9}],
+            "maps": {"10001": [4], "10002": [], "10003": 57, "10004": {"12": 30}, "mission_id": )" +
+                                           std::to_string(mission) + "}}");
+    }
+
+    Amounts FinishMission() {
+        HandlerPlayerProperty::Inst().ClearEvtList();
+        net.Reply("game_monopoly_move", R"({"move_result": {"move_path_list": [1, 4, 57],
+            "mission_prize": [{"name": "user:chip", "count": 70}], "move_reward_list": [{"type": "empty"},
+            {"type": "ratio", "reward": 0.5}, {"type": "mission", "reward": [{"name": "user:chip", "count": 70}]}]}})");
+        return Pending();
+    }
+};
+
+TEST_F(DiceBoard, AMoveSpendsADieAndOnlyTheLastMissionPaysTheGrandReward) {
+    EXPECT_EQ(FinishMission(), (Amounts{{101, 70}, {3564, -1}})) << "before any map";
+    ReplyMap(1);
+    EXPECT_EQ(MonopolyData::row, 5);
+    EXPECT_EQ(MonopolyData::transfers.at(12), 30);
+    EXPECT_EQ(FinishMission(), (Amounts{{101, 70}, {3564, -1}}));
+    ReplyMap(2);
+    EXPECT_EQ(FinishMission(), (Amounts{{101, 70}, {102, 9}, {3564, -1}}));
+    EXPECT_EQ(MonopolyData::mission_rewards.at(1).at(0).itemCount, 70);
+    EXPECT_EQ(MonopolyData::move_rewards.at(1).at(0).addition, 0.5f);
+    EXPECT_NE(MonopolyData::move_rewards.at(2).at(0).evtId, 0);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(DiceBoard, RefusedAndHalfReadMovesCostNothing) {
+    Watch({"evt_monopoly_spin_end"});
+    net.Reply("game_monopoly_move", R"({"code": 1})");
+    net.Reply("game_monopoly_move", R"({"move_result": {"move_path_list": [1, 2], "move_reward_list":
+        [{"type": "common", "reward": [{"name": "user:chip", "count": 1}]}, {"type": "common"}]}})");
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_THAT(Pending(), IsEmpty());
+}
+
+TEST_F(DiceBoard, ClaimableTasksComeFirstAndAClaimRefreshesThem) {
+    Watch({"monopoly_get_task_info"});
+    net.Reply("table_call2_monopoly_quest_task_info", R"({"quest_task_info": [
+        {"task_id": 1, "rewarded": true, "reward_items": [{"name": "user:chip"}]},
+        {"task_id": 2, "max_progress": 1, "reward_items": [{"name": "user:chip"}]},
+        {"task_id": 3, "reward_items": [{"name": "user:chip"}]}]})");
+    std::string order;
+    for (const auto& task : args["monopoly_get_task_info"].Get<MsgMonopolyGetTaskInfo>(0).items) order += task.taskId;
+    EXPECT_EQ(order, "321");
+    net.Reply("game_monopoly_quest_task_reward", R"({"reward_items": [{"name": "item:13564", "count": 2}]})");
+    EXPECT_THAT(net.SentKeys(), ElementsAre("game/monopoly_quest_task_info"));
+    EXPECT_EQ(Pending(), (Amounts{{3564, 2}}));
+}
+
+TEST_F(DiceBoard, DailyTreasuresWithoutRewardsStillArrive) {
+    Watch({"monopoly_notify_daily_reward", "monopoly_get_daily_reward", "corsair_notify_daily_reward"});
+    net.Reply("game_monopoly_task_notify", R"({"reward": []})");
+    net.Reply("game_monopoly_task_get", R"({"reward": []})");
+    net.Reply("game_notify_pirate_daily_reward", R"({"res": {"rewards": []}})");
+    EXPECT_EQ(heard.size(), 3u);
+}
+
+using TreasureMap = ActivityFixture;
+
+TEST_F(TreasureMap, OnlyALivingPirateAtTheShipStartsAHunt) {
+    using namespace GameCorsairData;
+    const auto reply = [&](const std::string& rest) {
+        net.Reply("game_get_pirate_mission", R"({"res": {"map": [0, 5], "chips": [1], )" + rest + "}}");
+        return std::tuple(pos, isOver, leftBlood);
+    };
+    EXPECT_EQ(reply(R"("pos": 1, "pirate": {"totalBlood": 9000, "hurt": 1500})"), std::tuple(1, false, 7500));
+    EXPECT_EQ(reply(R"("pos": 0)"), std::tuple(0, false, 7500));
+    EXPECT_EQ(reply(R"("pos": 1)"), std::tuple(1, true, 7500));
+    EXPECT_EQ(reply(R"("pos": 35)"), std::tuple(1, true, 7500));
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(TreasureMap, MovesAndAttacksCostACompassButTransfersDoNot) {
+    using namespace GameCorsairData;
+    auto& wallet = HandlerPlayerProperty::Inst();
+    wallet.ItemDict[itemId] = 5;
+    net.Reply("game_pirate_move", R"({"res": {"moveType": 1, "nextPos": 7, "dir": [1, 0]}})");
+    EXPECT_EQ(dir, Vec2(0, -1));
+    net.Reply("game_pirate_move", R"({"res": {"moveType": 3, "nextPos": 20, "dir": [], "pirate": {"totalBlood": 8}}})");
+    net.Reply("game_pirate_move", R"({"code": 1})");
+    EXPECT_EQ(std::tuple(prePos, pos, leftBlood), std::tuple(7, 20, 8));
+    net.Reply("game_attack_pirate", R"({"res": {"hitValue": 1200, "isDouble": true}})");
+    EXPECT_EQ(hitValue, 2400);
+    EXPECT_EQ(wallet.GetItemCount(itemId), 3);
+}
+
+}  // namespace
+}  // namespace reef
