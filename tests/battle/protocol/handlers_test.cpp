@@ -217,7 +217,7 @@ TEST_F(BattleReplies, OnlyTheOwnSeatSeesItsRefusal) {
 }
 
 TEST_F(BattleReplies, FishAreHeldBackFromTheFirstFreezeToItsReleaseAndNoLonger) {
-    World::Create("sea")->AddComponent<GameView>();
+    SceneObject::Create("sea")->AddComponent<GameView>();
     AddBoss();
     const double due = BossEnterTime();
     net.Reply("skill_freeze", R"({"seatId": 2, "frozenTime": 1700000100})");
