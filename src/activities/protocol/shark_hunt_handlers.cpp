@@ -63,7 +63,8 @@ void OnMsgHeroRank(const MsgSeckillingRank& msg) {
     Hunt::myScore = msg.myself.score;
     Hunt::heros = msg.rankDatas;
     Hunt::heroItems.clear();
-    for (const auto& tier : msg.rankRewardForClientShow) Hunt::heroItems.insert(Hunt::heroItems.end(), tier.begin(), tier.end());
+    for (const auto& tier : msg.rankRewardForClientShow)
+        Hunt::heroItems.insert(Hunt::heroItems.end(), tier.begin(), tier.end());
     EventCenter::Trigger(Events::EVT_UPDATE_RANKING_DATA);
 }
 

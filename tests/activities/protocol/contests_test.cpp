@@ -38,7 +38,8 @@ TEST_F(ArenaReplies, OnlyAGrantedPrizeIsCreditedAndRefreshesTheList) {
     net.Reply("match_reward", R"({"reason": 1, "reward": [{"name": "user:chip", "count": 5}]})");
     EXPECT_EQ(TakeBoxText(), "奖励领取失败,稍后重试");
     EXPECT_THAT(pending, IsEmpty());
-    net.Reply("match_reward", R"({"reward": [{"name": "item:13101", "count": 5}, {"name": "user:coupon", "count": 1}]})");
+    net.Reply("match_reward",
+              R"({"reward": [{"name": "item:13101", "count": 5}, {"name": "user:coupon", "count": 1}]})");
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_EQ(pending[0].itemId, 3101);
     EXPECT_EQ(pending[1].itemId, 103);
@@ -56,7 +57,9 @@ TEST_F(ArenaReplies, AResultWithoutAReasonIsANormalEnd) {
 using SharkHuntReplies = ClientFixture;
 
 TEST_F(SharkHuntReplies, TheStateAndTheRankingsFillTheModel) {
-    net.Reply("game_enterCNYDefend", R"({"isReceived": 2, "big_firecrackers": 6, "vipPrivilege": {}, "fishDrop": {"z": "3", "a": 5}, "dead_award": {}})");
+    net.Reply(
+        "game_enterCNYDefend",
+        R"({"isReceived": 2, "big_firecrackers": 6, "vipPrivilege": {}, "fishDrop": {"z": "3", "a": 5}, "dead_award": {}})");
     EXPECT_FALSE(ActivityHuntShark::isReceived);
     EXPECT_EQ(ActivityHuntShark::torpedo, 6);
     EXPECT_EQ(ActivityHuntShark::fishDrop.begin()->second, 3);
@@ -79,9 +82,13 @@ TEST_F(SharkHuntReplies, ADamageRankingWithTooFewPrizesChangesNothing) {
 }
 
 TEST_F(SharkHuntReplies, ARefusedHitIsExplainedAndPaysNothing) {
-    for (const auto& [reason, key] : {std::pair{1, "string_daojushuliangbugou"}, {2, "string_zuanshibuzu"},
-                                      {99, "string_buzaihuodongshijiannei"}, {7, "string_neibucuowu"}}) {
-        net.Reply("game_hitNian", fmt::format(R"({{"reason": {}, "dead_award": {{}}, "rwx": [{{"name": "user:chip", "count": 5}}]}})", reason));
+    for (const auto& [reason, key] : {std::pair{1, "string_daojushuliangbugou"},
+                                      {2, "string_zuanshibuzu"},
+                                      {99, "string_buzaihuodongshijiannei"},
+                                      {7, "string_neibucuowu"}}) {
+        net.Reply("game_hitNian",
+                  fmt::format(R"({{"reason": {}, "dead_award": {{}}, "rwx": [{{"name": "user:chip", "count": 5}}]}})",
+                              reason));
         EXPECT_NE(Config::Str(key), key);
         EXPECT_EQ(TakeToastText(), Config::Str(key));
     }

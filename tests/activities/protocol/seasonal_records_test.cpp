@@ -27,15 +27,20 @@ TEST(SeasonalRecords, EachEventNamesItsRewardsByItsOwnRule) {
         {"name": "item:13088", "count": 5, "type": "item", "kindId": 13077}, {"name": "user:chip", "count": 50}]})";
     EXPECT_THAT(ReadResult<MsgChristmasEggGetReward>(listed).rewards, ElementsAre(Pair(3077, 5)));
     EXPECT_THAT(ReadResult<MsgWishPoolWeekReward>(listed).rewards.value(), ElementsAre(Pair(3088, 1), Pair(101, 50)));
-    EXPECT_THAT(ReadResult<MsgSecondAnniversaryLotteryBuyEgg>(fmt::format(R"({{"res": {}}})", listed)).res.rewards, ElementsAre(Pair(3088, 5)));
-    EXPECT_THAT(Amounts(ReadResult<MsgWishPoolLottery>(R"({"reward_index_list": [], "rewards": [{"name": "card_book", "count": 2051}]})").giftItems), ElementsAre(Pair(2051, 1)));
+    EXPECT_THAT(ReadResult<MsgSecondAnniversaryLotteryBuyEgg>(fmt::format(R"({{"res": {}}})", listed)).res.rewards,
+                ElementsAre(Pair(3088, 5)));
+    EXPECT_THAT(Amounts(ReadResult<MsgWishPoolLottery>(
+                            R"({"reward_index_list": [], "rewards": [{"name": "card_book", "count": 2051}]})")
+                            .giftItems),
+                ElementsAre(Pair(2051, 1)));
 }
 
 TEST(SeasonalRecords, ARefusalCreditsNothing) {
     const auto& pending = HandlerPlayerProperty::Inst().evtLists;
     for (const int code : {1, 0}) {
         constexpr std::string_view kGift = R"([{"name": "item:13101", "count": 1}])";
-        const std::string flat = fmt::format(R"({{"code": {0}, "reward": {1}, "rewards": {1}, "res": {1}, "reward_index_list": []}})", code, kGift);
+        const std::string flat = fmt::format(
+            R"({{"code": {0}, "reward": {1}, "rewards": {1}, "res": {1}, "reward_index_list": []}})", code, kGift);
         ReadResult<MsgDuanWuActiveLottery>(flat);
         ReadResult<MsgDuanWuActiveReward>(flat);
         ReadResult<MsgWishPoolLottery>(flat);
@@ -46,7 +51,8 @@ TEST(SeasonalRecords, ARefusalCreditsNothing) {
 }
 
 TEST(SeasonalRecords, OnlyTheStartCheckReadsATasksProgressOutsideRes) {
-    const std::string_view result = R"({"progress": 1, "res": {"progress": 2, "isFinalTask": 2, "notifyChipCount": 3}})";
+    const std::string_view result =
+        R"({"progress": 1, "res": {"progress": 2, "isFinalTask": 2, "notifyChipCount": 3}})";
     EXPECT_EQ(ReadResult<MsgFishCanStartTask>(result).progress, 1);
     EXPECT_TRUE(ReadResult<MsgFishCanStartTask>(result).isFinalTask);
     EXPECT_EQ(ReadResult<MsgRefreshFishTaskInfo>(result).progress, 2);
@@ -58,21 +64,28 @@ TEST(SeasonalRecords, AbsentIsNotEmpty) {
     EXPECT_FALSE(ReadResult<MsgHappyAleatoryContract>("{}").record);
     EXPECT_TRUE(ReadResult<MsgHappyAleatoryContract>(R"({"record": []})").record);
     EXPECT_EQ(ReadResult<MsgSecondAnniversaryLotteryBuyEgg>(R"({"code": 2})").code, 2);
-    EXPECT_THAT(ReadResult<MsgSecondAnniversaryLotteryRanking>(R"({"rankInfo": {"rank_info": []}})").rankInfo.at("rankInfo").my_rank_info, IsEmpty());
+    EXPECT_THAT(ReadResult<MsgSecondAnniversaryLotteryRanking>(R"({"rankInfo": {"rank_info": []}})")
+                    .rankInfo.at("rankInfo")
+                    .my_rank_info,
+                IsEmpty());
     for (const auto& [member, number] : {std::pair{"", -1}, {R"("numberA": null,)", 0}, {R"("numberA": 7,)", 7}}) {
-        const std::string result = fmt::format(R"({{"lotteryList": {{{} "rankList": [], "myLotteryInfo": {{"lotteryNumberList": []}}}}}})", member);
+        const std::string result = fmt::format(
+            R"({{"lotteryList": {{{} "rankList": [], "myLotteryInfo": {{"lotteryNumberList": []}}}}}})", member);
         EXPECT_EQ(ReadResult<MsgMoneyCatLotteryList>(result).lotteryList.numberA, number);
     }
 }
 
 TEST(SeasonalRecords, SomeNeedNoResult) {
-    const std::string_view info = R"({"random_reward": {"b": "20", "a": 5}, "scratch_off": {}, "aleatorycontract": {}, "huanqu_list": []})";
+    const std::string_view info =
+        R"({"random_reward": {"b": "20", "a": 5}, "scratch_off": {}, "aleatorycontract": {}, "huanqu_list": []})";
     const auto bare = ReadMessage<MsgHappyTycoon>(Json::Parse(info));
     EXPECT_THAT(bare.info.random_reward, ElementsAre(Pair("b", 20), Pair("a", 5)));
     EXPECT_FALSE(bare.info.huanqu_list);
     EXPECT_EQ(ReadResult<MsgHappyTycoon>(fmt::format(R"({{"code": 3, "info": {}}})", info)).code, 3);
     EXPECT_THAT(ReadMessage<MsgTreasureRankInfo>(Json::Object()).rank_info, IsEmpty());
-    EXPECT_EQ(ReadResult<MsgTreasureRankInfo>(R"({"tabs": {"my_rank_info": {"rank_reward": {"count": 4}}}})").my_rank_info->reward_count, 4);
+    EXPECT_EQ(ReadResult<MsgTreasureRankInfo>(R"({"tabs": {"my_rank_info": {"rank_reward": {"count": 4}}}})")
+                  .my_rank_info->reward_count,
+              4);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ protected:
 
     static std::string Player(int user, int seat) {
         return fmt::format(R"({{"uid": {}, "sid": {}, "gLv": 2105, "gLvNow": 2101, "chip": 1000,
-                               "wingInfo": {{"remain_seconds": {{}}}}}})", user, seat);
+                               "wingInfo": {{"remain_seconds": {{}}}}}})",
+                           user, seat);
     }
 
     void Sit(int seat = 1) {
@@ -175,7 +176,8 @@ TEST_F(BattleReplies, OnlyAnAcceptedShotCostsCoins) {
 }
 
 TEST_F(BattleReplies, ABroadcastQueuesTheShotButLeavesTheOwnCoinsAlone) {
-    for (const int seat : {1, 2, 3, 20002}) net.Feed(fmt::format(R"({{"cmd": "fire_broadcast", "seatId": {}, "bulletId": 4, "gold": 7}})", seat));
+    for (const int seat : {1, 2, 3, 20002})
+        net.Feed(fmt::format(R"({{"cmd": "fire_broadcast", "seatId": {}, "bulletId": 4, "gold": 7}})", seat));
     EXPECT_EQ(Seat(1).gold, 1000);
     EXPECT_EQ(Seat(2).gold, 7);
     EXPECT_EQ(Game::bulletManager->GetReadyLength(2), 1);
@@ -231,8 +233,9 @@ TEST_F(BattleReplies, FishAreHeldBackFromTheFirstFreezeToItsReleaseAndNoLonger) 
 
 TEST_F(BattleReplies, BetweenTablesOnlyAReturnedItemCounts) {
     Game::Release();
-    for (const char* key : {"focus_use", "focus_fish", "focus_release", "storm_use", "storm_release", "skill_freeze",
-                            "freeze_release", "gchg", "gup", "leave", "lvup", "killedFishes", "fire_response", "fire_broadcast"}) {
+    for (const char* key :
+         {"focus_use", "focus_fish", "focus_release", "storm_use", "storm_release", "skill_freeze", "freeze_release",
+          "gchg", "gup", "leave", "lvup", "killedFishes", "fire_response", "fire_broadcast"}) {
         net.Reply(key, R"({"seatId": 1, "userId": 20002, "gLv": 2102})");
     }
     net.Reply("skill_return", R"({"gain": {"itemId": 13101, "count": 1}})");

@@ -1,3 +1,5 @@
+#include "tests/support/records.h"
+
 #include "battle/protocol/big_monster_records.h"
 #include "battle/protocol/boss_slot_records.h"
 #include "battle/protocol/boss_weapon_records.h"
@@ -6,7 +8,6 @@
 #include "battle/protocol/tournament_records.h"
 #include "player/me.h"
 #include "player/wallet.h"
-#include "tests/support/records.h"
 
 namespace reef {
 namespace {
@@ -18,7 +19,8 @@ TEST(BattleRecords, GainsAreSixtyFourBitsWide) {
     constexpr int64_t kHuge = 3'000'000'000;
     EXPECT_EQ(ReadResult<MsgLaserEnd>(R"({"win": 3000000000})").win, kHuge);
     EXPECT_EQ(ReadResult<MsgLaserHit>(R"({"gain": {"dmd": 1, "chip": 3000000000}})").items.at(0).itemCount, kHuge);
-    EXPECT_THAT(ReadResult<MsgNbombExplode>(R"({"catched": {"9": "3000000000", "4": 1}})").items, ElementsAre(Pair(9, kHuge), Pair(4, 1)));
+    EXPECT_THAT(ReadResult<MsgNbombExplode>(R"({"catched": {"9": "3000000000", "4": 1}})").items,
+                ElementsAre(Pair(9, kHuge), Pair(4, 1)));
     const auto hit = ReadResult<MsgBigMonsterLoseHp>(R"({"lose": 3000000000, "rewards": [
         {"name": "user:chip", "count": 2999999999}, {"name": "item:13101", "count": 2}, {"name": "user:chip", "count": 1}]})");
     EXPECT_EQ(hit.lose, kHuge);
@@ -29,17 +31,21 @@ TEST(BattleRecords, GainsAreSixtyFourBitsWide) {
 TEST(BattleRecords, OnlyWhatWasGrantedToTheOwnUserIsCredited) {
     Me::userId = 7;
     const auto& pending = HandlerPlayerProperty::Inst().evtLists;
-    for (const auto& [head, credits] : {std::pair{R"("userId": 8)", 0u}, {R"("userId": 7, "code": 1)", 0u}, {R"("userId": 7)", 4u}}) {
+    for (const auto& [head, credits] :
+         {std::pair{R"("userId": 8)", 0u}, {R"("userId": 7, "code": 1)", 0u}, {R"("userId": 7)", 4u}}) {
         const std::string result = fmt::format(R"({{{}, "rw": {{"chip": 500, "dmd": 2, "item:13101": 1}},
-            "rewards": [{{"name": "user:chip", "count": 9}}]}})", head);
-        EXPECT_THAT(Amounts(ReadResult<MsgRoomTournamentReward>(result).msgGiftItems), ElementsAre(Pair(101, 500), Pair(102, 2), Pair(3101, 1)));
+            "rewards": [{{"name": "user:chip", "count": 9}}]}})",
+                                               head);
+        EXPECT_THAT(Amounts(ReadResult<MsgRoomTournamentReward>(result).msgGiftItems),
+                    ElementsAre(Pair(101, 500), Pair(102, 2), Pair(3101, 1)));
         EXPECT_THAT(Amounts(ReadResult<MsgBigMonsterGetReward>(result).rewards), ElementsAre(Pair(101, 9)));
         EXPECT_EQ(pending.size(), credits) << head;
     }
 }
 
 TEST(BattleRecords, ALaserItemCarriesTheCoinsListedBeforeIt) {
-    const auto boss = ReadResult<MsgCatchBoss>(R"({"gain": [{"itemId": 3106, "count": 1}, {"itemId": 1, "count": 5000}, {"itemId": 3109, "count": 1}]})");
+    const auto boss = ReadResult<MsgCatchBoss>(
+        R"({"gain": [{"itemId": 3106, "count": 1}, {"itemId": 1, "count": 5000}, {"itemId": 3109, "count": 1}]})");
     EXPECT_EQ(boss.gain, 5000);
     EXPECT_EQ(boss.items.at(0).gain, 0);
     EXPECT_EQ(boss.items.at(2).gain, 5000);
@@ -50,7 +56,9 @@ TEST(BattleRecords, IrregularShapes) {
     EXPECT_EQ(ReadResult<MsgLockUse>(R"({"msg_key": "no"})").str, "");
     EXPECT_EQ(ReadResult<MsgDrillHit>(R"({"gain": {"chip": 6}})").items.at(0).itemCount, 6);
     EXPECT_EQ(ReadResult<MsgRoomTournamentEnd>(R"({"rankList": [[3, 77, 250, 0]]})").rankList.at(0).id, "77");
-    EXPECT_EQ(ReadResult<MsgDragonPlate>(R"({"score_list": [[0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[10,1],[]]})").scores.back(), 10);
+    EXPECT_EQ(ReadResult<MsgDragonPlate>(R"({"score_list": [[0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[10,1],[]]})")
+                  .scores.back(),
+              10);
 
     const auto ranks = ReadResult<MsgBigMonsterRankInfo>(R"({"rankInfo": {
         "2": {"catchUserId": 5, "catchUserName": ["Ann"], "rank": []}, "10": {"catchUserName": "nobody", "rank": []}}})");
@@ -75,7 +83,8 @@ TEST(BattleRecords, MalformedRepliesFail) {
         {"cmtb_match_info", R"({"info": [{"rid": 1}, {"rid": 1}]})"},
         {"cmTbMatch_reward", R"({"rw": {"pearl": 1}})"},
     };
-    for (const auto& [key, result] : cases) EXPECT_THROW(MsgBase::Convert(key, Json::Object({{"result", Json::Parse(result)}})), Error) << key;
+    for (const auto& [key, result] : cases)
+        EXPECT_THROW(MsgBase::Convert(key, Json::Object({{"result", Json::Parse(result)}})), Error) << key;
 }
 
 }  // namespace
