@@ -1,0 +1,142 @@
+#include "battle/protocol/game.h"
+#include "core/assets/asset.h"
+#include "core/events/event_center.h"
+#include "engine/io/prefs.h"
+#include "engine/widgets/image.h"
+#include "net/requests/account.h"
+#include "tests/support/shell_fixture.h"
+#include "ui/docks/dock_manager.h"
+#include "ui/lists/ui_grid.h"
+#include "ui/lists/ui_scroll_rect.h"
+#include "ui/red_dots/game_notify.h"
+#include "ui/red_dots/game_red_dot.h"
+
+namespace reef {
+namespace {
+
+using testing::ElementsAre;
+using Place = Dock::Position;
+
+class Docks : public ShellFixture {
+protected:
+    void LoadBar(std::string_view name) { bar = Asset::LoadPrefab(World::Find("main_canvas"), "ui_dock", name); }
+
+    /// Its button is a badge.
+    Ref<Dock> AddDock(Place pos, int order) {
+        const Ref<Dock> dock = bar->AddComponent<Dock>();
+        dock->bundleName = "ui_common";
+        dock->prefabName = "notice";
+        dock->pos = pos;
+        dock->order = order;
+        dock->Show();
+        return dock;
+    }
+
+    Dock& Named(std::string_view className) { return *bar->GetComponent(className).As<Dock>(); }
+
+    ObjectRef bar;
+};
+
+TEST_F(Docks, FillTheirSlotsByRankAndMoveUp) {
+    LoadBar("dock_lobby");
+    const std::vector<Ref<Dock>> docks{AddDock(Place::Top, -1), AddDock(Place::Top, -4), AddDock(Place::Top, -3),
+                                       AddDock(Place::Top, -2)};
+    const auto slots = [&] {
+        std::vector<std::string> names;
+        for (const auto& dock : docks) names.push_back(dock->go ? dock->go->Parent()->Name() : "");
+        return names;
+    };
+    Hear({"dock_refresh"});
+    Run(0.125f);
+    EXPECT_THAT(slots(), ElementsAre("", "top01", "top02", "top03"));
+
+    heard.clear();
+    docks[1]->Hide();
+    docks[2]->Hide();
+    Run(0.125f);
+    EXPECT_THAT(slots(), ElementsAre("top02", "", "", "top01"));
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(Docks, AColumnGrowsScrollsPointsAtHiddenDotsAndShrinks) {
+    LoadBar("dock_lobby");
+    std::vector<Ref<Dock>> docks;
+    for (int i = 0; i < 6; ++i) docks.push_back(AddDock(Place::Right, i));
+    Run(0.25f);
+    const Ref<UIScrollRectSnap> column = DockManager::inst->rightScroll;
+    const Ref<Image> moreBelow = column->Object().Find<Image>("moreBottom");
+    EXPECT_TRUE(column->arrowSrc->ActiveSelf());
+    EXPECT_FALSE(column->arrowDst->ActiveSelf());
+    EXPECT_FALSE(moreBelow->Enabled());
+    docks[5]->go->GetComponent<GameRedDot>()->SetDotVisible(true);
+    Run(1);
+    EXPECT_TRUE(moreBelow->Enabled());
+
+    column->OnBtnSrc();
+    column->OnBtnSrc();
+    Run(1);
+    EXPECT_NEAR(column->VerticalPosition(), 0, 0.001f);
+    EXPECT_FALSE(moreBelow->Enabled());
+
+    for (const int i : {0, 4, 5}) docks[i]->Hide();
+    Run(1);
+    EXPECT_EQ(DockManager::inst->rightDockGrid->itemCount(), 3);
+    EXPECT_FALSE(column->arrowSrc->ActiveSelf() || column->arrowDst->ActiveSelf());
+    EXPECT_NEAR(column->content->AnchoredPosition().y, 0, 0.1f);
+}
+
+TEST_F(Docks, TheBattleBarFollowsTheRoomAndTheSeat) {
+    const struct {
+        int room, seat;
+        Place menu, shop, fury;
+        bool freeze, lottery;
+    } cases[] = {{280010001, 1, Place::LeftEdge, Place::Right, Place::Left, true, true},
+                 {280100001, 1, Place::RightEdge, Place::Right, Place::Bottom, false, false},
+                 {280100001, 2, Place::LeftEdge, Place::Left, Place::Bottom, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room + c.seat);
+        Game::roomId = c.room;
+        Game::seatId = c.seat;
+        LoadBar("dock_game");
+        // The layout is not needed, and the buttons would want a table.
+        for (const Ref<Dock>& dock : bar->GetComponents<Dock>()) dock->visible = false;
+        DockManager::inst->SetEnabled(false);
+        World::Step(0);
+        EXPECT_EQ(Named("DockGameUIMenu").pos, c.menu);
+        EXPECT_EQ(Named("DockGameUIShop").pos, c.shop);
+        EXPECT_EQ(Named("DockGameUIFury").pos, c.fury);
+        EXPECT_EQ(Named("DockGameUIFreeze").visible, c.freeze);
+        EXPECT_EQ(Named("DockGameUILottery").visible, c.lottery);
+        EXPECT_EQ(Named("DockGameUIWeaponUpgrade").visible, c.freeze);
+        EventCenter::Trigger("show_forge_tip");
+        EXPECT_FALSE(Named("DockGameUIWeaponUpgrade").visible);
+        EXPECT_EQ(Named("DockGameUIForge").visible, c.freeze);
+        DestroyNow(bar);
+    }
+}
+
+using RedDots = ShellFixture;
+
+TEST_F(RedDots, FollowTheServersCounts) {
+    const auto badge = Asset::LoadPrefab<GameRedDot>(World::Find("main_canvas"), "ui_common", "notice");
+    badge->SetDotName("charge");
+    badge->AddDotName("lobby_menu");
+    EXPECT_FALSE(badge->dot->ActiveSelf());
+
+    net.Reply("module_tip_update", R"({"modules": [{"name": "message", "count": 2, "needReport": 1}, {"name": "charge"}]})");
+    EXPECT_TRUE(badge->dot->ActiveSelf());
+    NetSender::ReportNotify("charge");
+    NetSender::ReportNotify("message");
+    EXPECT_THAT(net.SentKeys(), ElementsAre("module_tip/report"));
+
+    net.Reply("module_tip_report", R"({"modules": [{"name": "message"}, {"name": "message"}]})");
+    EXPECT_TRUE(badge->dot->ActiveSelf());
+    net.Reply("module_tip_report", R"({"modules": [{"name": "message"}]})");
+    EXPECT_FALSE(badge->dot->ActiveSelf());
+
+    Prefs::SetInt("charge", 1);
+    EXPECT_TRUE(GameNotify::Inst().GetNotify("charge"));
+}
+
+}  // namespace
+}  // namespace reef

@@ -1,0 +1,186 @@
+#include "battle/effects/sorting/sorting_node.h"
+#include "battle/engine/position.h"
+#include "battle/protocol/game.h"
+#include "core/events/chance_events.h"
+#include "core/events/event_center.h"
+#include "core/events/ui_events.h"
+#include "core/global.h"
+#include "core/utils/errands.h"
+#include "core/utils/purchases.h"
+#include "engine/anim/particle_system.h"
+#include "engine/render/canvas.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
+#include "player/wallet.h"
+#include "tests/support/shell_fixture.h"
+#include "ui/notices/message_box.h"
+#include "ui/notices/message_tip.h"
+#include "ui/rewards/game_reward.h"
+#include "ui/rewards/game_reward_item.h"
+#include "ui/rewards/game_reward_view.h"
+
+namespace reef {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Windows = ShellFixture;
+using Rewards = ShellFixture;
+using Errands = ShellFixture;
+
+ObjectRef OpenWindow() { return UIPopup::Load("ui_dev", "window", false); }
+
+TEST_F(Windows, StackByOrderThenArrivalAndAreDrawnSo) {
+    const ObjectRef box = MessageBox::Inst()->Object();
+    const ObjectRef first = OpenWindow(), second = OpenWindow();
+    const auto sparks = SceneObject::Create("sparks", first)->AddComponent<ParticleSystem>();
+    UIPopup::Load("ui_base", "touch_effect");
+    World::Step(0);
+
+    EXPECT_THAT(OpenWindows(), ElementsAre("touch_effect", "window", "window", "message_box"));
+    EXPECT_EQ(second->LocalPosition().z, -2);
+    const auto orderOf = [](const ObjectRef& window) { return window->GetComponent<Canvas>()->SortingOrder(); };
+    EXPECT_LT(orderOf(first), sparks->SortingOrder());
+    EXPECT_LT(sparks->SortingOrder(), orderOf(second));
+    EXPECT_LT(orderOf(second), orderOf(box));
+
+    Hear({Events::UI_POPUP_WINDOW});
+    EXPECT_FALSE(UIPopup::Load("ui_dev", "window", true));
+    EXPECT_THAT(heard, IsEmpty());
+    UIPopup::Clear();
+    World::Step(0);
+    EXPECT_THAT(OpenWindows(), ElementsAre("touch_effect"));
+}
+
+TEST_F(Windows, PostsAreTakenOneAtATimeHighestFirst) {
+    std::vector<int> taken;
+    for (const int order : {1, 3, 2}) UIPopup::Post("", "", float(order), [&, order] { taken.push_back(order); });
+    Run(0.5f);
+    EXPECT_THAT(taken, ElementsAre(3));
+    UIPopup::PostNext = true;
+    Run(0.5f);
+    EXPECT_THAT(taken, ElementsAre(3, 2));
+}
+
+TEST_F(Windows, TheBackKeyReachesTheTopWindowHoweverTheOthersWent) {
+    const ObjectRef lowest = OpenWindow(), middle = OpenWindow(), top = OpenWindow();
+    MessageBox::Inst()->OnbtnOk();
+    Destroy(middle);
+    World::Step(0);
+
+    PressBack();
+    EXPECT_FALSE(top);
+    ASSERT_TRUE(lowest);
+    lowest->GetComponent<WindowBase>()->DelBackKey();
+    PressBack();
+    EXPECT_TRUE(lowest);
+}
+
+TEST_F(Windows, EachWayOutOfAMessageBoxRunsItsOwnCallbacksOnce) {
+    using Way = void (MessageBox::*)();
+    const std::pair<Way, std::string> ways[] = {{&MessageBox::OnbtnOk, "ok ticked gone "},
+                                                {&MessageBox::OnbtnCancel, "cancel ticked gone "},
+                                                {&MessageBox::OnBtnClose, "gone "},
+                                                {&MessageBox::CloseWindow, "gone "}};
+    for (const auto& [way, expected] : ways) {
+        std::string calls;
+        const auto box = MessageBox::Inst();
+        box->ShowWithDestroy(nullptr, nullptr, "?", [&] { calls += "gone "; });
+        box->Show([&] { calls += "ok "; }, [&] { calls += "cancel "; },
+                  [&](bool on) { calls += on ? "ticked " : "unticked "; }, "?");
+        box->toggle->SetOn(true);
+        ((*box).*way)();
+        ((*box).*way)();
+        World::Step(0);
+        EXPECT_EQ(calls, expected);
+    }
+}
+
+TEST_F(Windows, TheSharedToastGoesAtItsEarliestTime) {
+    const auto toast = MessageTip::Inst();
+    toast->Show("first", 5);
+    Run(1);
+    MessageTip::Inst()->Show("second", 2);
+    Run(1.75f);
+    EXPECT_EQ(toast->textTips->GetText(), "second");
+    Run(0.5f);
+    EXPECT_FALSE(toast);
+}
+
+TEST_F(Rewards, ALongListComesInTensAndEachCellHoldsItsCreditBack) {
+    std::vector<MsgGiftItem> gifts;
+    for (int i = 0; i < 23; ++i) gifts.emplace_back(101, 100);
+    Hear({Events::LOTTERY_REWARD_ANI_FINISH});
+    GameReward::ShowReward(gifts);
+
+    Run(4.75f);
+    EXPECT_EQ(HandlerPlayerProperty::Inst().gold, 0);
+    EXPECT_EQ(World::FindComponent<GameRewardView>()->timeText->GetText(), "1");
+    Run(0.375f);
+    EXPECT_EQ(HandlerPlayerProperty::Inst().gold, 1000);
+    EXPECT_THAT(OpenWindows(), ElementsAre("reward"));
+    PressBack();
+    EXPECT_THAT(OpenWindows(), ElementsAre("reward_5"));
+    EXPECT_THAT(heard, IsEmpty());
+    PressBack();
+    EXPECT_EQ(HandlerPlayerProperty::Inst().gold, 2300);
+    EXPECT_THAT(heard, ElementsAre("lottery_reward_ani_finish"));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(Rewards, InABattleMoneyFliesToTheWalletAndTheRestToTheCannon) {
+    Position::Init();
+    Game::seatId = 2;
+    Global::currentScene = "game";
+    GameReward::ShowReward({{101, 5, MsgGiftItem::kNoCredit}, {3901, 72, MsgGiftItem::kNoCredit}, {3901, 999999, -2}});
+    const auto cells = UIPopup::inst->canvas->GetComponentsInChildren<GameRewardItem>();
+    EXPECT_EQ(cells.at(1)->num->GetText(), "3天");
+    EXPECT_EQ(cells.at(2)->num->GetText(), "永久");
+
+    const auto placeOf = [&](int i) { return Vec2(UIPopup::inst->canvas->ToLocal(cells[i]->icon->Object().Position())); };
+    Vec2 gold, wing;
+    for (; cells[0]; World::Step(0.01f)) gold = placeOf(0), wing = placeOf(1);
+    EXPECT_LT(glm::distance(gold, Position::GetPropertyPositionUI(2)), 5);
+    EXPECT_LT(glm::distance(wing, Position::GetCannonPositionUI(2)), 5);
+    EXPECT_EQ(HandlerPlayerProperty::Inst().gold, 0);
+}
+
+TEST_F(Rewards, LeavingTheSceneOpensNoFurtherPopup) {
+    GameReward::ShowReward(std::vector<MsgGiftItem>(12, {101, 1, MsgGiftItem::kNoCredit}));
+    World::LoadScene("stage");
+    World::Step(0);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(Errands, APurchaseIsSentOnlyWhenAffordableAndConfirmed) {
+    HandlerPlayerProperty::Inst().conch = 99;
+    Utils::Buy("炮台", 100, "game", "buy_it", "id", 7);
+    EXPECT_EQ(TakeBoxText(), "您的点券不足，是否前往充值？");
+
+    HandlerPlayerProperty::Inst().conch = 100;
+    Utils::Buy("炮台", 100, "game", "buy_it", "id", 7);
+    EXPECT_EQ(MessageBox::_messageBox->tips->GetText(), "您确定消耗100点券购买炮台吗？");
+    EXPECT_THAT(net.SentKeys(), IsEmpty());
+    MessageBox::_messageBox->OnbtnOk();
+    EXPECT_EQ(net.SentParams().Int("id"), 7);
+}
+
+TEST_F(Errands, DrawsAreThrottledAndAJumpBackHappensOnce) {
+    for (const float pause : {1.f, 1.125f, 0.f}) {
+        Utils::LuckyStrikeDraw(1);
+        Run(pause);
+    }
+    EXPECT_EQ(net.SentKeys().size(), 2u);
+
+    Hear({"reopen"});
+    Utils::InitUIJump();
+    Utils::Register("reopen");
+    EventCenter::Trigger("close_shop");
+    EventCenter::Trigger("evt_close_activity");
+    EXPECT_THAT(heard, ElementsAre("reopen"));
+}
+
+}  // namespace
+}  // namespace reef
