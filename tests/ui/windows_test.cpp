@@ -9,6 +9,7 @@
 #include "core/utils/purchases.h"
 #include "engine/anim/particle_system.h"
 #include "engine/render/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "player/wallet.h"
