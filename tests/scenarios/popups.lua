@@ -1,6 +1,5 @@
 -- Windows, a message box, toasts and rewards pile up on the popup layer, and the back key takes them off one by one.
 stage()
-Position.Init()
 spawn("ui/dev/showcase", wait "main_canvas")
 open("ui_base", "touch_effect")
 

@@ -6,6 +6,7 @@
 #include "core/events/event_center.h"
 #include "core/events/ui_events.h"
 #include "engine/base/log.h"
+#include "engine/widgets/layout.h"
 #include "ui/lists/ui_grid.h"
 #include "ui/lists/ui_scroll_rect.h"
 #include "ui/screen/ui.h"
@@ -113,8 +114,11 @@ void DockManager::Clear(UIGrid& grid) {
         const ObjectRef cell = grid.GetItem(i);
         const auto standsInCell = [&](const Ref<Dock>& dock) { return dock->go && dock->go->Parent() == cell; };
         if (std::any_of(docks.begin(), docks.end(), standsInCell)) break;
+        if (cell) cell->SetActive(false);
         grid.RemoveAt(i);
     }
+    // The scroll area is about to measure what is left.
+    Layout::ArrangeNow(grid.Object());
 }
 
 void DockManager::OnEventDeviceOrientation() {
