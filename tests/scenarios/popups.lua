@@ -19,7 +19,7 @@ tap "diamond4"
 wait "common_tips/view"
 sleep(0.15)
 shot "windows"
-tap(0, -60)
+tap(0, -110)
 wait_gone "common_tips/view"
 
 local answer
