@@ -1,6 +1,6 @@
 -- Windows, a message box, toasts and rewards pile up on the popup layer, and the back key takes them off one by one.
 stage()
-spawn("ui/dev/showcase", wait "main_canvas")
+wait("main_canvas"):AddComponent("Image").sprite = "dev/sea"
 open("ui_base", "touch_effect")
 
 local function gift(id, count, doubled)
@@ -48,8 +48,8 @@ wait_gone "window"
 
 Game.seatId = 1
 Global.currentScene = "game"
-MessageTip2.Inst:Show("锁定道具不足，请先购买", "skill")
-MessageTip2.Inst:Show("冰冻已生效", "center")
+MessageTip2.Inst:Show("锁定道具不足，请先购买", MessageTip2.skill)
+MessageTip2.Inst:Show("冰冻已生效", MessageTip2.center)
 sleep(0.5)
 shot "battle_toasts"
 wait_gone "message_tips2"

@@ -89,6 +89,11 @@ void MessageTip2::Show(const std::string& text, MessageTypes type) {
 
 REEF_EXPOSE(MessageTip, s) { s.Property("Inst", &MessageTip::Inst); }
 
-REEF_EXPOSE(MessageTip2, s) { s.Property("Inst", &MessageTip2::Inst); }
+REEF_EXPOSE(MessageTip2, s) {
+    using Type = MessageTip2::MessageTypes;
+    static constexpr std::array kTypes{Type::skill, Type::center, Type::wing, Type::cannonTitle};
+    for (size_t i = 0; i < kTypes.size(); ++i) s.Variable(EnumNames(kTypes[i])[i], &kTypes[i]);
+    s.Property("Inst", &MessageTip2::Inst);
+}
 
 }  // namespace reef
