@@ -96,8 +96,11 @@ TEST_F(Numbers, ACountEndsExactlyOnItsLatestTarget) {
         const char* from;
         int64_t to;
         const char* shown;
-    } cases[] = {{"0", 10000, "10,000"}, {"1,000", 500, "500"}, {"1,000", 1007, "1,007"},
-                 {"90,000,000,000", 90000000450, "90,000,000,450"}, {"none", 5, "none"}};
+    } cases[] = {{"0", 10000, "10,000"},
+                 {"1,000", 500, "500"},
+                 {"1,000", 1007, "1,007"},
+                 {"90,000,000,000", 90000000450, "90,000,000,450"},
+                 {"none", 5, "none"}};
     for (const auto& c : cases) {
         label->SetText(c.from);
         UIRollNumber::Play(label, c.to + 99999);

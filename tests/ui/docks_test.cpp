@@ -123,7 +123,8 @@ TEST_F(RedDots, FollowTheServersCounts) {
     badge->AddDotName("lobby_menu");
     EXPECT_FALSE(badge->dot->ActiveSelf());
 
-    net.Reply("module_tip_update", R"({"modules": [{"name": "message", "count": 2, "needReport": 1}, {"name": "charge"}]})");
+    net.Reply("module_tip_update",
+              R"({"modules": [{"name": "message", "count": 2, "needReport": 1}, {"name": "charge"}]})");
     EXPECT_TRUE(badge->dot->ActiveSelf());
     NetSender::ReportNotify("charge");
     NetSender::ReportNotify("message");

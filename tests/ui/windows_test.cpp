@@ -139,7 +139,9 @@ TEST_F(Rewards, InABattleMoneyFliesToTheWalletAndTheRestToTheCannon) {
     EXPECT_EQ(cells.at(1)->num->GetText(), "3天");
     EXPECT_EQ(cells.at(2)->num->GetText(), "永久");
 
-    const auto placeOf = [&](int i) { return Vec2(UIPopup::inst->canvas->ToLocal(cells[i]->icon->Object().Position())); };
+    const auto placeOf = [&](int i) {
+        return Vec2(UIPopup::inst->canvas->ToLocal(cells[i]->icon->Object().Position()));
+    };
     Vec2 gold, wing;
     for (; cells[0]; World::Step(0.01f)) gold = placeOf(0), wing = placeOf(1);
     EXPECT_LT(glm::distance(gold, Position::GetPropertyPositionUI(2)), 5);
