@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace reef {
+
+/// Carries the icon of a feature that has just been unlocked from the middle of the screen to its button, in about
+/// five seconds. The template is "item_collect" of the bundle "ui_effect".
+class GameEffectItemCollect final : public Component {
+public:
+    static void Describe(Members<GameEffectItemCollect>& m);
+
+    /// The world point of the screen's centre.
+    Vec3 GetBeginPosition() const;
+    void Play();
+
+    std::string SrcBundle, SrcPrefab, DstBundle, DstPrefab;
+    /// World points.
+    Vec2 SrcPoint{0}, DstPoint{0};
+    ObjectRef transItem1, transItem2, transLine;
+
+private:
+    void OnStart() override;
+    void Move();
+};
+
+}  // namespace reef
