@@ -8,6 +8,7 @@
 #include "activities/tasks/achievement.h"
 #include "activities/tasks/sign.h"
 #include "activities/tasks/three_day_gift_model.h"
+#include "battle/engine/nian_monster.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/player_info.h"
 #include "config/cannons.h"
@@ -112,7 +113,7 @@ void OnMsgGameConfig(const MsgGameConfig& msg) {
         Config::RefreshCannon(*msg.guns);
     }
     if (msg.wings) Wing::SetAvailableWingIds(*msg.wings);
-    // TODO(models): NIAN
+    if (msg.nianRewards) NianMonster::InitNianRewards(*msg.nianRewards);
 }
 
 }  // namespace
