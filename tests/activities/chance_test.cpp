@@ -6,6 +6,7 @@
 #include "activities/chance/lucky_wheel_model.h"
 #include "activities/chance/mini_game.h"
 #include "activities/protocol/hatching.h"
+#include "config/cannons.h"
 #include "config/texts.h"
 #include "engine/io/browser.h"
 #include "platform/share/rating.h"
@@ -209,7 +210,22 @@ TEST_F(Prompts, OnlyWebAddressesAreOpened) {
     EXPECT_THAT(opened, ElementsAre("https://example.org/a"));
 }
 
-TEST_F(Prompts, TheGrowthFundPaysOrSaysWhyNot) {
+using CannonOffers = ActivityFixture;
+
+TEST_F(CannonOffers, ARaiseReachesTheSeatOnlyForTheCannonInUse) {
+    Config::RefreshCannon({1, 2});
+    Config::GetCannon(2)->unlocked = true;
+    net.Reply("game_get_cannon_list", R"({"ret": {"cannon": 1, "list": [{"cannonId": 1, "level": 1}]}})");
+    EXPECT_FALSE(Config::GetCannon(2)->unlocked);
+    Sit(28001);
+    Game::players->me()->cannonId = 1;
+    net.Reply("game_raise_cannon", R"({"ret": {"cannon_id": 1, "new_level": 2}})");
+    net.Reply("game_raise_cannon", R"({"ret": {"cannon_id": 2, "new_level": 3}})");
+    EXPECT_EQ(Config::GetCannon(2)->curLevel, 3);
+    EXPECT_EQ(Game::players->me()->cannonLevel, 2);
+}
+
+TEST_F(CannonOffers, TheGrowthFundPaysOrSaysWhyNot) {
     net.Reply("game_grow_up_fund_list", R"({"isUnlock": 2, "gunUpReward": [], "growUpFundReward": []})");
     EXPECT_TRUE(ActivityGrowthBigGift::gunUpReward && !ActivityGrowthBigGift::isUnlock);
     net.Reply("game_grow_up_fund_get_reward", R"({"code": 1, "reason": "string_huodongyijieshu"})");

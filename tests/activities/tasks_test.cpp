@@ -1,4 +1,4 @@
-#include "activities/protocol/sign_in.h"
+#include "activities/protocol/activity_list.h"
 #include "activities/tasks/achievement.h"
 #include "activities/tasks/benefit.h"
 #include "activities/tasks/daily_task_model.h"
@@ -133,6 +133,19 @@ TEST_F(FreeRewards, ThePushGiftIsClaimedOnceAndHatchingNoticesShareASwitch) {
     SetNoticeOn(10011, false);
     EXPECT_FALSE(IsNoticeOn(10018));
     EXPECT_TRUE(IsNoticeOn(10019));
+}
+
+TEST(ActivityList, SkipsNamelessTabsAndReadsOnlyTheChargeRewards) {
+    const auto list = ReadMessage<MsgActivityUpdate>(
+        Json::Parse(R"({"result": {"info": [{"name": "x"}, {"Id": "a", "isopen": 1, "isOpen": 0}]}})"));
+    ASSERT_EQ(list.info.size(), 1u);
+    EXPECT_EQ(list.info[0].isOpen, 1);
+    const auto rewards = [](const std::string& id) {
+        const std::string start = R"({"result": {"rwx": {"item:13588": 2, "chip": 100}, "activityId": ")";
+        return ReadMessage<MsgActivityReward>(Json::Parse(start + id + R"("}})")).rewards;
+    };
+    EXPECT_THAT(rewards("charge"), ElementsAre(Pair(3588, 2)));
+    EXPECT_THAT(rewards("other"), IsEmpty());
 }
 
 class Achievements : public ActivityFixture {
@@ -298,10 +311,10 @@ TEST_F(Newcomer, AcceptedShotsOpenTheDocksThatHaveSomethingToOffer) {
     Initialize();
     Watch({"evt_show_free_guide"});
 
-    net.Reply("fire_response", R"({"reason": 0})");
-    net.Reply("fire_response", R"({"reason": 1})");
+    net.Feed(R"({"cmd": "fire_response", "reason": 0})");
+    net.Feed(R"({"cmd": "fire_response", "reason": 1})");
     EXPECT_FALSE(IsUnlockGameModule("DockFreeAchievement"));
-    net.Reply("fire_response", R"({"reason": 0})");
+    net.Feed(R"({"cmd": "fire_response", "reason": 0})");
     EXPECT_THAT(unlockShowList, ElementsAre("DockFreeAchievement"));
     EXPECT_TRUE(RemoveAndCheckFirstUnlock("DockFreeAchievement"));
     EXPECT_FALSE(RemoveAndCheckFirstUnlock("DockFreeAchievement"));
@@ -310,7 +323,7 @@ TEST_F(Newcomer, AcceptedShotsOpenTheDocksThatHaveSomethingToOffer) {
     EventCenter::Trigger("battery_move_end");
     EXPECT_EQ(args["evt_show_free_guide"].String(0), "DockOnlineGift");
     Release();
-    net.Reply("fire_response", R"({"reason": 0})");
+    net.Feed(R"({"cmd": "fire_response", "reason": 0})");
     EXPECT_EQ(Game::fireCount, 2);
 }
 

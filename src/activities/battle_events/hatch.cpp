@@ -16,6 +16,16 @@ namespace reef {
 
 void EggTips::Describe(Members<EggTips>& m) { REEF_FIELDS(EggTips, reward, probability); }
 
+void MatureEgg::Describe(Members<MatureEgg>& m) { REEF_FIELDS(MatureEgg, eggId, times); }
+
+void HatchTaskConfigInfo::Describe(Members<HatchTaskConfigInfo>& m) {
+    REEF_FIELDS(HatchTaskConfigInfo, desc, desc_str, task_id, reward_id, reward_count, total_pro);
+}
+
+void HatchTaskInfo::Describe(Members<HatchTaskInfo>& m) {
+    REEF_FIELDS(HatchTaskInfo, taskId, percent, progress, state, total);
+}
+
 namespace Hatch {
 
 static bool IsEgg(const std::vector<std::string>& actions) { return !actions.empty() && actions.front() == "egg"; }
@@ -109,7 +119,7 @@ std::string GetEggDropEff(int itemId) {
 REEF_EXPOSE(Hatch, s) {
     REEF_VARIABLES(eggBookList, eggLists, matureInfoDict, eggTipsDict, st, et, hatchPits, matureEndTime, unclock_num,
                    eggItems, quickMap, eggDropCount, mysticalEggList, isShowWindow, tabType, eggItemView, isWaitPutEgg,
-                   curPitPosition, unclockHatchPosConfigs);
+                   curPitPosition, unclockHatchPosConfigs, matureEggs, hatchTaskInfoDict, hatchTaskInfos);
     REEF_FUNCTIONS(InitEggItem, UpdateEggItem, CheckQuickSynthesize, GetFreeEggHitPos, isHaveEgg, GetMatureInfo,
                    UpdateMysticalEggList, GetEggDropEff);
     s.Property(

@@ -48,6 +48,25 @@ struct EggTips {
     static void Describe(Members<EggTips>& m);
 };
 
+// The hatching tasks and the tally of ripened eggs. No reply carries them: they are the hot-update module's to fill.
+
+struct MatureEgg {
+    int eggId = 0, times = 0;
+    static void Describe(Members<MatureEgg>& m);
+};
+
+struct HatchTaskConfigInfo {
+    std::string desc, desc_str;
+    int task_id = 0, reward_id = 0, reward_count = 0;
+    float total_pro = 0;
+    static void Describe(Members<HatchTaskConfigInfo>& m);
+};
+
+struct HatchTaskInfo {
+    int taskId = 0, percent = 0, progress = 0, state = 0, total = 0;
+    static void Describe(Members<HatchTaskInfo>& m);
+};
+
 /// Egg hatching. Its window is the hot-update module's. The thousands of an egg id are its grade.
 namespace Hatch {
 
@@ -96,6 +115,9 @@ inline bool eggItemView = false;
 inline bool isWaitPutEgg = false;
 inline int curPitPosition = 0;
 inline SynthesizeData synthesizeData;
+inline std::map<int, MatureEgg> matureEggs;
+inline std::map<int, HatchTaskConfigInfo> hatchTaskInfoDict;
+inline std::vector<HatchTaskInfo> hatchTaskInfos;
 
 /// Follows an own change of items, which the bag has already taken.
 void ChangeData(const MsgChg& change);

@@ -180,6 +180,7 @@ void RefreshWithoutOpening() {
 void OnMsgHatchStaticInfo(const MsgStaticHatchInfo& msg) {
     if (msg.code != 0) return;
     Hatch::matureInfoDict = msg.matureInfoDict;
+    Hatch::hatchTaskInfoDict.clear();
     Hatch::unclockHatchPosConfigs = msg.unclockHatchPosConfigs;
     Hatch::eggTipsDict = msg.eggTipsDict;
     Hatch::eggDropCount = msg.eggDropTimes;
@@ -187,6 +188,8 @@ void OnMsgHatchStaticInfo(const MsgStaticHatchInfo& msg) {
 
 void OnMsgHatchTotalInfo(const MsgTotalHatchInfo& msg) {
     if (msg.code != 0) return;
+    Hatch::matureEggs.clear();
+    Hatch::hatchTaskInfos.clear();
     Hatch::hatchPits = msg.hatchPits;
     Hatch::unclock_num = msg.max_unlock;
     Hatch::matureEndTime = msg.matureEndTime;
