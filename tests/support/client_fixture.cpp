@@ -1,5 +1,6 @@
 #include "tests/support/client_fixture.h"
 
+#include "core/assets/asset.h"
 #include "core/events/event_center.h"
 #include "core/global.h"
 #include "engine/base/log.h"
@@ -25,6 +26,7 @@ ClientFixture::ClientFixture() {
         if (level == Log::Level::Error) errors.emplace_back(line);
     });
     MountPackedContent();
+    Asset::InitAsset();
     Global::Inst();
     Global::LoadConfig();
     Global::enableHandleEventException = false;

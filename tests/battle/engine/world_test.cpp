@@ -1,3 +1,5 @@
+#include "engine/scene/world.h"
+
 #include <gmock/gmock.h>
 
 #include "battle/engine/bullets/bullet_manager.h"
@@ -22,7 +24,6 @@
 #include "engine/base/clock.h"
 #include "engine/resources/content.h"
 #include "engine/scene/template.h"
-#include "engine/scene/world.h"
 #include "tests/support/client_fixture.h"
 
 namespace reef {
@@ -34,7 +35,8 @@ using testing::IsEmpty;
 constexpr int kStart = 1'780'000'000;
 constexpr int64_t kRobotId = 5'000'000'000;
 
-/// The own player at seat 1 and a robot at seat 2, in a sea with one path: from left to right through the middle, in 10 s.
+/// The own player at seat 1 and a robot at seat 2, in a sea with one path: from left to right through the middle, in 10
+/// s.
 class BattleWorldTest : public ClientFixture {
 protected:
     BattleWorldTest() {
@@ -51,7 +53,9 @@ protected:
         Game::bulletManager = std::make_shared<BulletManager>();
         Game::seatId = 1;
         Game::playing = true;
-        world = Template::Compile(R"(<GameView fishRoot="@." bulletRoot="@."/>)", "world.xml")->Instantiate()->GetComponent<GameView>();
+        world = Template::Compile(R"(<GameView fishRoot="@." bulletRoot="@."/>)", "world.xml")
+                    ->Instantiate()
+                    ->GetComponent<GameView>();
         net.Sent();
     }
 
@@ -89,7 +93,8 @@ TEST_F(BattleWorldTest, APathIsTimedInDesignUnitsAndABadLineIsNamed) {
     EXPECT_EQ(path->actions.size(), 1u);
     EXPECT_TRUE(Path::CheckTime(7, -1.9, 0));
     EXPECT_FALSE(Path::CheckTime(7, -2.1, 0) || Path::CheckTime(8, 0, 0));
-    EXPECT_THAT([] { Path::Parse("\n1|x|0,0,0;1,1,0|0,0,0,0|5"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("line 2")));
+    EXPECT_THAT([] { Path::Parse("\n1|x|0,0,0;1,1,0|0,0,0,0|5"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("line 2")));
     EXPECT_TRUE(Path::Get(7));
 }
 
@@ -115,7 +120,8 @@ TEST_F(BattleWorldTest, TheScheduleOrdersAndThinsAGroup) {
         while (const auto wave = schedule.Fetch(1000)) ids.push_back(wave->fishId);
         return ids;
     };
-    for (const char* name : {"three", "boss_three"}) Track::Parse(name, "header\n1101|0|5|1\n\n1101|2|20|1\n1101|2|8|1");
+    for (const char* name : {"three", "boss_three"})
+        Track::Parse(name, "header\n1101|0|5|1\n\n1101|2|20|1\n1101|2|8|1");
     EXPECT_THAT(scheduled("three", 30, {}), ElementsAre(500, 502, 501));
     EXPECT_THAT(scheduled("three", 30, {501}), ElementsAre(500, 502));
     EXPECT_THAT(scheduled("three", -10, {}), ElementsAre(501));
@@ -152,12 +158,16 @@ TEST_F(BattleWorldTest, TwentyFishSpawnInAFrameAndAreaSamplingTakesOnlySmallOnes
 }
 
 TEST_F(BattleWorldTest, CollidersKeepTheirExactBounds) {
-    const auto shape = [](std::string_view xml) { return Template::Compile(xml, "shape.xml")->Instantiate()->GetComponent<FishCollider>(); };
+    const auto shape = [](std::string_view xml) {
+        return Template::Compile(xml, "shape.xml")->Instantiate()->GetComponent<FishCollider>();
+    };
     const auto box = shape(R"(<Node><FishColliderBox size="4 2 0"/></Node>)");
     const auto turned = shape(R"(<Node turn="90"><FishColliderBox size="4 2 2"/></Node>)");
     const auto circle = shape(R"(<Node scale="2"><FishColliderCircle radius=".5"/></Node>)");
-    EXPECT_TRUE(box->CheckCollision({1.9f, 0.9f, 0}) && turned->CheckCollision({0, 1.9f, 0}) && circle->CheckCollision({1, 0, 0}));
-    EXPECT_FALSE(box->CheckCollision({2, 0, 0}) || turned->CheckCollision({1.9f, 0, 0}) || circle->CheckCollision({1.01f, 0, 0}));
+    EXPECT_TRUE(box->CheckCollision({1.9f, 0.9f, 0}) && turned->CheckCollision({0, 1.9f, 0}) &&
+                circle->CheckCollision({1, 0, 0}));
+    EXPECT_FALSE(box->CheckCollision({2, 0, 0}) || turned->CheckCollision({1.9f, 0, 0}) ||
+                 circle->CheckCollision({1.01f, 0, 0}));
     EXPECT_TRUE(box->CheckCollision({0, 0}, {5, 0}, 0) && circle->CheckCollision({-5, 0.9f}, {5, 0.9f}, 0));
     EXPECT_FALSE(box->CheckCollision({-5, 0}, {-0.01f, 0}, 9) || circle->CheckCollision({-5, 0}, {-0.01f, 0}, 9));
 }
@@ -206,8 +216,10 @@ TEST_F(BattleWorldTest, ALockedBulletOfAnUnknownWeaponStillArrivesAndOneWhoseFis
 
 TEST_F(BattleWorldTest, OnlyItsHostSendsForARobotAndOnlyWhileTheWorldLasts) {
     const auto order = [&](int64_t host) {
-        net.Reply("game_send_robot_info", fmt::format(R"({{"userId": {}, "robot_info": [{{"robot_id": {}, "seat_id": 2}}]}})", host, kRobotId));
-        net.Reply("game_send_robot_fire_msg", fmt::format(R"({{"userId": {}, "fire_type": 1, "fire_interval": 60}})", kRobotId));
+        net.Reply("game_send_robot_info",
+                  fmt::format(R"({{"userId": {}, "robot_info": [{{"robot_id": {}, "seat_id": 2}}]}})", host, kRobotId));
+        net.Reply("game_send_robot_fire_msg",
+                  fmt::format(R"({{"userId": {}, "fire_type": 1, "fire_interval": 60}})", kRobotId));
         net.Reply("game_send_robot_skill_msg", fmt::format(R"({{"userId": {}, "skill_type": 5106}})", kRobotId));
         EventCenter::Trigger(Events::INNER_BULLET_HIT_FISH, {2, 1, 9, Vec2(1)});
         Pass(0.05f);
@@ -226,10 +238,11 @@ TEST_F(BattleWorldTest, OnlyItsHostSendsForARobotAndOnlyWhileTheWorldLasts) {
 TEST_F(BattleWorldTest, AnotherSeatsMissingCannonLeavesTheOwnSkinAlone) {
     const auto seatWith = [&](int seatId) {
         Config::RefreshCannon({2});
-        Config::GetCannon(2)->style = {99};
-        Config::GetCannon(2)->curLevel = 1;
+        Config::GetCannon(2)->style = {98, 99};
+        Config::GetCannon(2)->maxLevel = 2;
         Game::players->Get(seatId)->cannonId = 2;
-        Asset::LoadPrefab<PlayerBattery>(World::Find("/main_canvas"), "ui_player", "player_battery")->Init(Game::players->Get(seatId));
+        Asset::LoadPrefab<PlayerBattery>(World::Find("/main_canvas"), "ui_player", "player_battery")
+            ->Init(Game::players->Get(seatId));
         EXPECT_EQ(Game::players->Get(seatId)->cannonId, 1);
         return net.SentKeys();
     };
