@@ -14,7 +14,15 @@ gtest_discover_tests(reefshot-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.lua)
+list(FILTER scenarios EXCLUDE REGEX "\\.2\\.lua$")
 foreach(script IN LISTS scenarios)
     cmake_path(GET script STEM name)
-    add_test(NAME Scenario.${name} COMMAND reefshot-drive ${script} --out ${CMAKE_BINARY_DIR}/shots/${name})
+    cmake_path(REPLACE_EXTENSION script .2.lua OUTPUT_VARIABLE sequel)
+    set(shots ${CMAKE_BINARY_DIR}/shots/${name})
+    if(EXISTS ${sequel})
+        add_test(NAME Scenario.${name} COMMAND sh ${CMAKE_SOURCE_DIR}/tests/scenarios/launch_twice.sh
+                                               $<TARGET_FILE:reefshot-drive> ${shots} ${script} ${sequel})
+    else()
+        add_test(NAME Scenario.${name} COMMAND reefshot-drive ${script} --out ${shots})
+    endif()
 endforeach()

@@ -35,10 +35,19 @@ WebReply Connection(const WebCall& call) {
     return Json::Object({{"code", 0}, {"ip", host}, {"port", backend.gamePort}});
 }
 
-/// The client reads only the status, and takes any error for maintenance.
-WebReply NetworkCheck(const WebCall& call) {
+/// Tells of any role of the caller's account. The network check reads only the status, and takes any error for
+/// maintenance.
+WebReply UserInfo(const WebCall& call) {
     if (call.backend.faults.maintenance) return WebReply(kUnavailable);
-    return Success(Json::Object({{"userId", Caller(call)->id}}));
+    Accounts& accounts = call.backend.accounts;
+    if (const auto caller = accounts.OfToken(call.Param("token"))) {
+        for (const int id : accounts.Roles(caller->accountId)) {
+            if (std::to_string(id) != call.Param("userId")) continue;
+            const auto role = accounts.Load(id);
+            return Success(Json::Object({{"userId", id}, {"name", role->name}, {"level", role->level}}));
+        }
+    }
+    throw Refusal{"登录已失效，请重新登录"};
 }
 
 /// Reports are counted and thrown away.
@@ -47,7 +56,7 @@ WebReply Analytics(const WebCall&) { return Json::Object({{"code", 0}}); }
 const Route kRoutes[] = {
     {"nautexo/api/hall/vx3_app_store", {Signed::WithCode, &StartUp}},
     {"nautexo/getconn", {Signed::WithCode, &Connection}},
-    {"nautexo/sales/getUserInfo", {Signed::WithDigest, &NetworkCheck}},
+    {"nautexo/sales/getUserInfo", {Signed::WithDigest, &UserInfo}},
     {kAnalyticsPath, {Signed::No, &Analytics}},
 };
 

@@ -16,6 +16,8 @@ using Kind = InputEvent::Kind;
 // Something that keeps bobbing is tapped in motion after this long.
 constexpr double kLongestWaitForRest = 1;
 constexpr float kRestPixels = 0.5f;
+// A window holds still for a frame or two before it pops open.
+constexpr int kRestFrames = 3;
 
 Vec2 ToScreen(Vec2 point) { return (point / Screen::UiSize() + 0.5f) * Screen::Size(); }
 
@@ -53,6 +55,7 @@ void Tap(std::string_view path) {
     Wait(path);
     const double restless = Clock::SteadySeconds() + kLongestWaitForRest;
     Vec2 point(-1);
+    int stillFrames = 0;
     std::string obstacle;
     const auto reachable = [&] {
         const ObjectRef target = FindVisible(path);
@@ -60,7 +63,8 @@ void Tap(std::string_view path) {
         if (!target) return false;
         const Vec2 before = std::exchange(point, Pointer::LocalToScreen(*target, target->LocalRect().Centre()));
         obstacle = Obstacle(*target, point);
-        return obstacle.empty() && (glm::distance(before, point) < kRestPixels || Clock::SteadySeconds() > restless);
+        stillFrames = glm::distance(before, point) < kRestPixels ? stillFrames + 1 : 0;
+        return obstacle.empty() && (stillFrames >= kRestFrames || Clock::SteadySeconds() > restless);
     };
     if (!Session::Current().Await(reachable, kDefaultWait)) Fail("\"{}\" {}", path, obstacle);
     Drag(point, point, 0);

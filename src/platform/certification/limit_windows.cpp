@@ -105,7 +105,8 @@ private:
         EventCenter::Listen(SdkEvents::MSG_BIND_SNS_INFO_SUCCESS, this, &Authentication::ShowIdentityPanel);
         EventCenter::Listen(SdkEvents::DO_USERIDENTIFY_SUCCESS, this, &Authentication::OnIdentified);
         const bool atLogin = Global::currentScene == "login";
-        if (!atLogin) closeBtn->SetActive(false);
+        // A certified player is let out again.
+        closeBtn->SetActive(atLogin || Certificate::inst.verified);
         ShowPanel(atLogin ? tips_panel : card_panel);
     }
 

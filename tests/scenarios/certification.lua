@@ -1,0 +1,49 @@
+-- An uncertified player is asked until they certify; a minor is then sent back to the login screen.
+local accounts = require "lib.accounts"
+
+standin.certification "none"
+accounts.reach_login()
+tap "privacyToggle"
+tap "btnGuest"
+wait_scene("lobby", 30)
+wait "btnCertification"
+tap "certification/btnClose"
+sleep(0.5)
+accounts.fill("fullName", "珊瑚")
+accounts.fill("id", "110101202003070010")
+tap "btnSubmit"
+sleep(0.5)
+shot "form"
+assert(standin.player().certification == "none" and find "certification")
+
+accounts.fill("id", "110101202003070016")
+tap "btnSubmit"
+wait "adultLimit"
+back()
+sleep(0.5)
+shot "minor"
+assert(Certificate.inst.isCertification and not Certificate.inst.isAudit and not find "certification")
+tap "adultLimit/btnLeave"
+wait "btnGuest"
+
+-- The module's own window, and an adult.
+standin.certification "none"
+tap "btnGuest"
+wait_scene("lobby", 30)
+wait "certification"
+sleep(1)
+Certificate.certificationNew = true
+tap "certification/btnClose"
+wait "certificationNew"
+accounts.fill("fullName", "珊瑚")
+accounts.fill("id", "110101199003070011")
+shot "form_new"
+tap "btnSubmit"
+wait_gone "certificationNew"
+sleep(2)
+assert(Certificate.inst.isAudit and not find "certification" and not find "auth_limit_tip1" and not find "btnCertification")
+
+tap "btnAuthentication"
+tap "authentication/btnClose"
+wait_gone "authentication"
+assert(scene() == "lobby")
