@@ -24,7 +24,6 @@
 #include "ui/notices/message_box.h"
 #include "ui/screen/ui.h"
 #include "ui/windows/ui_popup.h"
-#include "store/catalogue/store.h"
 
 namespace reef {
 
