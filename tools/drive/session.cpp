@@ -75,7 +75,7 @@ float Session::AdvanceTime() {
         client.GetDisplay().WaitForNextFrame();
         return static_cast<float>(Clock::SteadySeconds() - std::exchange(lastFrameTime, Clock::SteadySeconds()));
     }
-    if (Http::IsBusy()) Http::WaitForResponse(kLongestHttpWait);
+    Http::WaitForAll(kLongestHttpWait);
     const double seconds = 1.0 / (Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : kUncappedFrameRate);
     Clock::Advance(seconds);
     KeepInStep(StandIn());

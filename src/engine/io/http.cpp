@@ -57,6 +57,18 @@ public:
         anyFinished.wait_for(held, std::chrono::duration<double>(seconds), [&] { return !finished.empty(); });
     }
 
+    /// Also puts the outcomes in the order of `tasks`.
+    void WaitForAll(const std::vector<Task>& tasks, double seconds) {
+        const auto rank = [&](const Outcome& outcome) { return std::find(tasks.begin(), tasks.end(), outcome.task); };
+        const auto awaited = [&](const Outcome& outcome) { return rank(outcome) != tasks.end(); };
+        std::unique_lock held(lock);
+        anyFinished.wait_for(held, std::chrono::duration<double>(seconds), [&] {
+            return std::count_if(finished.begin(), finished.end(), awaited) == std::ssize(tasks);
+        });
+        std::sort(finished.begin(), finished.end(),
+                  [&](const Outcome& a, const Outcome& b) { return rank(a) < rank(b); });
+    }
+
 private:
     void Run() {
         constexpr int kIdleMs = 10'000;
@@ -202,6 +214,10 @@ bool IsBusy() { return !TheClient().undelivered.empty(); }
 
 void WaitForResponse(double seconds) {
     if (IsBusy()) TheClient().worker->WaitForFinished(seconds);
+}
+
+void WaitForAll(double seconds) {
+    if (IsBusy()) TheClient().worker->WaitForAll(TheClient().undelivered, seconds);
 }
 
 void Shutdown() {

@@ -81,6 +81,8 @@ void Pump();
 bool IsBusy();
 /// Blocks until a response is ready for `Pump`, nothing is in flight, or the real seconds have passed.
 void WaitForResponse(double seconds);
+/// Likewise for every request. The next `Pump` delivers them in the order of their sending, so that a run repeats.
+void WaitForAll(double seconds);
 /// Cancels everything and ends the thread. A later `Send` starts it again.
 void Shutdown();
 
