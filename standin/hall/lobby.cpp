@@ -1,10 +1,14 @@
 // What the client asks after its login and on entering the lobby. The lists name only features that exist.
 
+#include "engine/base/settings.h"
 #include "standin/hall/equipment.h"
 #include "standin/hall/profile.h"
 
 namespace reef::standin {
 namespace {
+
+const Setting kNoticeAtEntry{"standin.notice_at_entry", "false",
+                             "Open the notice when a player first enters the lobby"};
 
 Json VipDescriptions(const Catalogue& catalogue) {
     Json texts = Json::Object();
@@ -33,6 +37,11 @@ void SendNotice(Link& link, const Json&) {
     link.Send("user", "hallNotice", Json::Object({{"notice", root.empty() ? "" : root + "notice.html"}}));
 }
 
+void SendNoticeInfo(Link& link, const Json&) {
+    link.Send("game", "flap_your_face",
+              Json::Object({{"state", kNoticeAtEntry.Flag()}, {"notice_list", Json::Array({"notice.html"})}}));
+}
+
 /// The requests whose answer never varies, each with its routing key and its result.
 struct FixedAnswer {
     std::string request, key, result;
@@ -59,7 +68,8 @@ const bool kFixedAnswersRegistered = [] {
     return true;
 }();
 
-const Request kRequests[] = {{"game/get_game_config", &SendConfig}, {"user/hallNotice", &SendNotice}};
+const Request kRequests[] = {
+    {"game/get_game_config", &SendConfig}, {"user/hallNotice", &SendNotice}, {"game/flap_your_face", &SendNoticeInfo}};
 
 }  // namespace
 }  // namespace reef::standin

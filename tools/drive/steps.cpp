@@ -54,7 +54,10 @@ REEF_EXPOSE(Drive, s) {
     s.Function(
         "quit_requested", +[] { return Application::quitRequested; });
     s.Function(
-        "say", +[](std::string_view line) { fmt::print("{}\n", line); });
+        "say", +[](std::string_view line) {
+            fmt::print("{}\n", line);
+            std::fflush(stdout);
+        });
 }
 
 }  // namespace reef::drive

@@ -1,0 +1,27 @@
+-- A veteran's lobby: three rooms, and the notice that the server wants seen, once.
+set("standin.notice_at_entry", "true")
+standin.set { weapon = 2136, vip = 4, gold = 9876543210 }
+login()
+wait "notice/webView"
+tap "notice/btnClose"
+sleep(1)
+assert(not find "room_28001" and not find "room_28005/lock")
+shot "veteran"
+resize(1400, 640)
+sleep(0.2)
+shot "wide"
+resize(960, 720)
+sleep(0.2)
+shot "tall"
+
+SceneLoading.LoadScene("lobby", "lobby")
+wait_scene "loading"
+wait_scene "lobby"
+sleep(2)
+assert(not find "notice/webView")
+
+-- The reload road passes the launcher a second time without starting anything twice.
+NetMonitor.Inst:Close()
+SceneLoading.LoadScene("preload")
+wait_scene "launcher"
+wait_scene "login"
