@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/desktop_sdk.h"
 #include "battle/effects/video/media_view_control.h"
 #include "battle/effects/video/play_movie.h"
 #include "battle/effects/video/play_movie_popup.h"
@@ -34,6 +35,7 @@ class VideoTest : public testing::Test {
 protected:
     void SetUp() override {
         Files::UseDataDir(folder.Path());
+        NativeSdk::installed = MakeDesktopSdk();
         Content::MountFiles({{"short.y4m", Clip(5)}, {"long.y4m", Clip(500)}, {"junk.y4m", "no film"}});
     }
     void TearDown() override {
