@@ -6,7 +6,8 @@ target_compile_options(reef_tests PRIVATE -O0)
 target_link_libraries(reef_tests PRIVATE GTest::gmock PkgConfig::ENGINE_LIBS PkgConfig::STANDIN_LIBS)
 target_precompile_headers(reef_tests PRIVATE ${REEF_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 
-reef_program(reefshot-tests tests/main.cpp reef_engine reef_game reef_standin reef_pack reef_tests GTest::gmock)
+reef_program(reefshot-tests tests/main.cpp reef_engine reef_game reef_standin reef_pack reef_hostile reef_tests
+             GTest::gmock)
 add_dependencies(reefshot-tests content)
 
 # Each test gets a process of its own, so the models' static state starts fresh.

@@ -42,6 +42,12 @@ public:
         return found == Handlers().end() ? nullptr : &found->second;
     }
 
+    static std::vector<Key> Keys() {
+        std::vector<Key> keys;
+        for (const auto& [key, handler] : Handlers()) keys.push_back(key);
+        return keys;
+    }
+
 private:
     static auto& Handlers() {
         static std::map<Key, Handler> handlers;

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     app.add_option("--out", outDir, "Where screenshots go")->type_name("DIR");
     app.add_flag("--verbose", options.verbose, "Print the whole log");
     CLI11_PARSE(app, argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // what a script printed must not be lost with the process
     try {
         reef::Random::Seed(seed);
         return reef::drive::PlayScript(script, options, outDir) ? 0 : 1;

@@ -86,6 +86,7 @@ float Session::AdvanceTime() {
 void Session::Frame() {
     if (!std::exchange(started, true)) client.Launch(ServerUrl());
     client.Update(AdvanceTime());
+    if (afterFrame) afterFrame();
     CheckLog();
 }
 
@@ -112,9 +113,13 @@ void Session::ExpectErrors(std::string_view text) {
 }
 
 std::string Session::Shot(std::string_view name) {
-    const std::string path = Files::Inside(outDir, fmt::format("{}.png", name));
     client.Draw();
-    Files::Write(path, client.GetDisplay().Screenshot().EncodePng());
+    return Save(name, client.GetDisplay().Screenshot());
+}
+
+std::string Session::Save(std::string_view name, const Bitmap& picture) {
+    const std::string path = Files::Inside(outDir, fmt::format("{}.png", name));
+    Files::Write(path, picture.EncodePng());
     return path;
 }
 

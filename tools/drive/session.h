@@ -5,6 +5,7 @@
 
 #include "app/client.h"
 #include "engine/base/callback.h"
+#include "engine/render/bitmap.h"
 #include "standin/server.h"
 
 namespace reef::drive {
@@ -30,6 +31,10 @@ public:
     void ExpectErrors(std::string_view text);
     /// Writes <out>/<name>.png and returns that path.
     std::string Shot(std::string_view name);
+    std::string Save(std::string_view name, const Bitmap& picture);
+
+    /// Called after every frame.
+    Callback<void()> afterFrame;
 
     Client& GetClient() { return client; }
     /// Started at its first use. Throws in a run with --server.

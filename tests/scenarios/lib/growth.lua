@@ -1,0 +1,19 @@
+-- Whether what is alive stays flat.
+local growth = {}
+
+-- Caches of fish, effects and glyphs go on filling for long after the warm-up.
+local SLACK = { objects = 1.25, listeners = 1, textures = 1.25, kilobytes = 1.15 }
+
+function growth.least(so_far, counts)
+  for name, count in pairs(so_far or {}) do counts[name] = math.min(counts[name], count) end
+  return counts
+end
+
+function growth.assert_flat(before, after)
+  for name, slack in pairs(SLACK) do
+    print(name, before[name], after[name])
+    assert(after[name] <= before[name] * slack, ("%s grew from %d to %d"):format(name, before[name], after[name]))
+  end
+end
+
+return growth
