@@ -4,6 +4,7 @@
 #include "battle/engine/bullets/bullet_manager.h"
 #include "battle/engine/position.h"
 #include "battle/engine/seats/player_battery.h"
+#include "battle/hud/seats/player_properties.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
 #include "core/assets/asset.h"
@@ -39,13 +40,13 @@ void Player::Fill(const Shared<PlayerInfo>& player) {
     Object().DestroyChildren();
     battery = Asset::LoadPrefab<PlayerBattery>(Object(), "ui_player", "player_battery");
     battery->Init(player);
-    // TODO(hud): load "player_property" of "ui_player" and Init its PlayerProperties with the player
+    Asset::LoadPrefab<PlayerProperties>(Object(), "ui_player", "player_property")->Init(player);
     // TODO(arena): in a match, another player's panel is "arena_property" of "ui_arena" instead
     if (player->userId == Me::userId && !Arena::inArena) LoadOwnControls();
 }
 
 void Player::LoadOwnControls() {
-    // TODO(hud): load "player_skill_weapon" of "ui_player"
+    Asset::LoadPrefab(Object(), "ui_player", "player_skill_weapon");
     Asset::LoadPrefab(Object(), "ui_player", "player_multiple");
 }
 
