@@ -1,4 +1,5 @@
-// The forge's button, and the tip that brings it in when diamonds unlock no more. Only templates and the scene name them.
+// The forge's button, and the tip that brings it in when diamonds unlock no more. Only templates and the scene name
+// them.
 
 #include "battle/hud/cannon/equipment_entry.h"
 #include "battle/protocol/game.h"
