@@ -7,9 +7,11 @@ local DESIGN_WIDTH, DESIGN_HEIGHT = 1136, 640
 local OVERHANG = 1.04
 
 function Sea:Awake()
+    self.specialMusic = {} -- the latest first
     self:Listen("table_info", self.Show)
     self:Listen("screen_size_changed", self.Fit)
-    self:Listen("special_game_music_end", self.PlayMusic)
+    self:Listen("special_game_music_begin", self.OnMusicBegin)
+    self:Listen("special_game_music_end", self.OnMusicEnd)
 end
 
 function Sea:Start()
@@ -29,8 +31,25 @@ function Sea:Fit()
     self.object.localScale = Vec3(scale, scale, 1)
 end
 
+function Sea:Forget(music)
+    for i = #self.specialMusic, 1, -1 do
+        if self.specialMusic[i] == music then table.remove(self.specialMusic, i) end
+    end
+end
+
+function Sea:OnMusicBegin(args)
+    self:Forget(args[1])
+    table.insert(self.specialMusic, 1, args[1])
+    self:PlayMusic()
+end
+
+function Sea:OnMusicEnd(args)
+    self:Forget(args[1])
+    self:PlayMusic()
+end
+
 function Sea:PlayMusic()
-    if self.room then Audio.PlayMusic(Config.GetScene(tostring(self.room)).BGM) end
+    if self.room then Audio.PlayMusic(self.specialMusic[1] or Config.GetScene(tostring(self.room)).BGM) end
 end
 
 return Sea

@@ -2,6 +2,7 @@
 #include "activities/chance/golden_pig.h"
 #include "activities/chance/mini_game.h"
 #include "activities/tasks/newbie_reward.h"
+#include "battle/effects/post/camera_bloom.h"
 #include "battle/engine/game_view.h"
 #include "battle/engine/nian_monster.h"
 #include "battle/engine/paths/path.h"
@@ -18,6 +19,7 @@
 #include "engine/base/log.h"
 #include "engine/io/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/quality.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader.h"
 #include "engine/scene/world.h"
@@ -120,7 +122,9 @@ private:
         constexpr int kLowDetail = 150, kFullDetail = 300;
         const int level = Prefs::GetInt("quality_level", 1);
         if (level < 0 || level > 2) return;
-        // TODO(effects): enable the bloom component of "Camera_EffectBloom" when the level is above 0
+        const ObjectRef camera = World::Find("Camera_EffectBloom");
+        if (const auto bloom = camera ? camera->GetComponent<CameraBloom>() : nullptr) bloom->SetEnabled(level > 0);
+        Quality::level = Quality::kLow + level;
         Shader::SetMaximumLod(level == 0 ? kLowDetail : kFullDetail);
     }
 

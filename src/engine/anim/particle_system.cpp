@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/render/canvas.h"
 #include "engine/render/painter.h"
+#include "engine/render/quality.h"
 #include "engine/text/strings.h"
 
 namespace reef {
@@ -195,7 +196,7 @@ void ParticleSystem::Simulate(float seconds) {
     if (time < 0) return;
     const bool ends = duration > 0 && !loop;
     const float flowing = std::max((ends ? std::min(time, duration) : time) - before, 0.f);
-    owed += rate * flowing;
+    owed += rate * flowing * Quality::ParticleShare();
     if (flowing > 0 && ScaleOf(toWorld) > 0) owed += trail * glm::length(way) / ScaleOf(toWorld) / kTrailLength;
 
     // Spread over the frame and over the way that the emitter came, so that a stream has no clumps.

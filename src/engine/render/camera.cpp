@@ -50,6 +50,13 @@ void Camera::Describe(Members<Camera>& m) {
     m.Property(
          "exceptLayers", noNames, +[](Camera& self, std::string_view names) { self.cullingMask = ~MaskOf(names); })
         .NotCloned();
+    m.Property(
+        "firstSortingLayer", +[](Camera& self) { return std::string(SortingLayerName(self.firstSortingLayer)); },
+        +[](Camera& self, std::string_view name) { self.firstSortingLayer = SortingLayerNamed(name); });
+    m.Property(
+        "lastSortingLayer", +[](Camera& self) { return std::string(SortingLayerName(self.lastSortingLayer)); },
+        +[](Camera& self, std::string_view name) { self.lastSortingLayer = SortingLayerNamed(name); });
+    m.Field("restsWhenEmpty", &Camera::restsWhenEmpty);
     m.Field("clear", &Camera::clear);
     m.Field("background", &Camera::background);
     m.Method("WorldToScreen", &Camera::WorldToScreen);

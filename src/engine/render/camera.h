@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/draw_order.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/view.h"
 #include "engine/scene/component.h"
@@ -49,6 +50,10 @@ public:
     float depth = 0;
     /// One bit for each object layer.
     int cullingMask = -1;
+    /// The sorting layers that it draws. Two cameras can share them out, with image effects in between.
+    SortingLayer firstSortingLayer = SortingLayer::Background, lastSortingLayer = SortingLayer::Popup;
+    /// While it has nothing to draw, it is left out together with its image effects.
+    bool restsWhenEmpty = false;
     /// Whether it starts from `background` or draws over the cameras before it. The first on the display always clears.
     bool clear = false;
     Color background{0, 0, 0, 1};

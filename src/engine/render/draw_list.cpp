@@ -24,12 +24,20 @@ uint64_t SortKey(SortingLayer layer, int order, const SceneObject& object, const
     return uint64_t(int(layer) - int(SortingLayer::Background)) << 56 | rank << 32 | nearness;
 }
 
-bool IsSeenBy(const Camera& camera, const DrawItem& item) {
-    if (item.renderer->SortsByCanvas() && item.scope.camera) return item.scope.camera == &camera;
-    return camera.Sees(item.renderer->Object().Layer());
+}  // namespace
+
+bool DrawList::IsSeenBy(const Camera& camera, const DrawItem& item) {
+    const Renderer& renderer = *item.renderer;
+    const Canvas* canvas = renderer.SortsByCanvas() ? item.scope.sortingCanvas : nullptr;
+    if (canvas && item.scope.camera) return item.scope.camera == &camera;
+    if (!camera.Sees(renderer.Object().Layer())) return false;
+    const SortingLayer layer = canvas ? canvas->sortingLayer : renderer.GetSortingLayer();
+    return layer >= camera.firstSortingLayer && layer <= camera.lastSortingLayer;
 }
 
-}  // namespace
+bool DrawList::HasAnythingFor(const Camera& camera) const {
+    return std::any_of(items.begin(), items.end(), [&](const DrawItem& item) { return IsSeenBy(camera, item); });
+}
 
 void DrawList::Gather() {
     items.clear();

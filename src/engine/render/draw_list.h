@@ -23,7 +23,10 @@ public:
     /// What a camera draws, back to front; with no camera, everything. Good until the next call.
     std::span<const Entry> Ordered(const Camera* camera, const View& view);
 
+    bool HasAnythingFor(const Camera& camera) const;
+
 private:
+    static bool IsSeenBy(const Camera& camera, const DrawItem& item);
     void Visit(const SceneObject& object, const DrawScope& outer);
 
     /// In tree order.

@@ -126,7 +126,10 @@ void DrawScene() {
     static std::vector<const Camera*> toTextures, toDisplay;
     toTextures.clear();
     toDisplay.clear();
-    for (const Camera* camera : Camera::All()) (camera->target ? toTextures : toDisplay).push_back(camera);
+    for (const Camera* camera : Camera::All()) {
+        if (camera->restsWhenEmpty && !list.HasAnythingFor(*camera)) continue;
+        (camera->target ? toTextures : toDisplay).push_back(camera);
+    }
     for (const Camera* camera : toTextures) DrawToTexture(*camera);
     DrawToDisplay(toDisplay);
     gl::AgeTemporaries();

@@ -1,0 +1,62 @@
+-- Announces bosses and tides, and asks for their music while they last.
+local Warnings = require("frame.behaviour"):Extend()
+
+local BOSS_MUSIC, TIDE_MUSIC = "bg_boss_coming", "bg_tide"
+local BOSS_TYPE = 5
+local WORLD_BOSS = 1601
+-- How long the music waits for a boss that was announced.
+local ENTRANCE_SECONDS = 12
+
+local function beginMusic(name) EventCenter.Trigger("special_game_music_begin", { name }) end
+local function endMusic(name) EventCenter.Trigger("special_game_music_end", { name }) end
+
+function Warnings:Awake()
+    self.bosses = {}
+    self:Listen("table_info", function() self.seated = true end)
+    self:Listen("track_coming", self.OnBossComing)
+    self:Listen("fish_new", self.OnFishNew)
+    self:Listen("fish_die", self.OnFishDie)
+    self:ListenMessage("tide_warning", self.OnTideComing)
+    self:ListenMessage("tide_start", function() beginMusic(TIDE_MUSIC) end)
+    self:ListenMessage("tide_clear", function() endMusic(TIDE_MUSIC) end)
+end
+
+function Warnings:Show(name)
+    self.object:DestroyChildren()
+    Audio.PlayEffect(name)
+    return Asset.LoadPrefab(self.object, "effect", name)
+end
+
+function Warnings:OnBossComing(args)
+    -- The table's snapshot and a resync name the tracks of bosses that have long come.
+    if not self.seated or next(self.bosses) then return end
+    local row = Config.GetFish(tonumber(args[1]:match("^boss_(%d+)")) or WORLD_BOSS)
+    local banner = self:Show("boss_warning")
+    if row then banner:FindDeep("detail"):GetComponent("Text").text = Config.Str(row.fishName) end
+    beginMusic(BOSS_MUSIC)
+    self:After(ENTRANCE_SECONDS, self.EndBossMusicIfNone)
+end
+
+function Warnings:OnFishNew(args)
+    local row = Config.GetFish(args[2])
+    if not row or row.fishType ~= BOSS_TYPE then return end
+    self.bosses[args[1]] = true
+    beginMusic(BOSS_MUSIC)
+end
+
+function Warnings:OnFishDie(args)
+    if not self.bosses[args[1]] then return end
+    self.bosses[args[1]] = nil
+    self:EndBossMusicIfNone()
+end
+
+function Warnings:EndBossMusicIfNone()
+    if not next(self.bosses) then endMusic(BOSS_MUSIC) end
+end
+
+function Warnings:OnTideComing()
+    self:Show("tide_warning")
+    beginMusic(TIDE_MUSIC)
+end
+
+return Warnings
