@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/effects/settle_box.h"
 #include "battle/protocol/game.h"
 #include "config/item_id.h"
 #include "config/items.h"
@@ -140,7 +141,7 @@ void HandlerPlayerProperty::Idle(float seconds) {
     if (sysDelta > kResyncSeconds) {
         sysDelta = 0;
         SyncUserData();
-        // TODO(battle effects): GameEffectSettleBox::GetAllSettleBox()
+        GameEffectSettleBox::GetAllSettleBox();
     }
     if (eventId > kRestartIdsAbove && evtLists.empty()) eventId = 0;
 }

@@ -10,7 +10,8 @@ class FishView;
 
 /// The codes of a fish's `moneyEffect` list.
 namespace GoldEffect {
-enum : int { NUMBER, GOLD_FLY, GOLD_FLY_BIG, GOLD_SCROLL, GOLD_TURNTABLE, FLOAT_SCROLL, FLOAT_TURNTABLE, BIGWIN };
+inline constexpr int NUMBER = 0, GOLD_FLY = 1, GOLD_FLY_BIG = 2, GOLD_SCROLL = 3, GOLD_TURNTABLE = 4, FLOAT_SCROLL = 5,
+                     FLOAT_TURNTABLE = 6, BIGWIN = 7;
 }
 
 /// The catalogue of the battle's passing sights. An entry loads a template of the bundle "effect" as a child, fills in

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "battle/effects/game_effect.h"
 #include "battle/engine/paths/fish_manager.h"
 #include "battle/engine/paths/path.h"
 #include "battle/engine/paths/track.h"
@@ -29,13 +30,12 @@ class SkillSummon final : public ListeningComponent {
     }
 
     void OnSummon(const Args& args) {
-        constexpr float kFlightDepth = 50000;
         const auto* waves = Track::GetWaves(args.String(1));
         const Shared<const Path> path = waves && !waves->empty() ? Path::Get(waves->front().pathId) : nullptr;
         if (!path) return;
-        [[maybe_unused]] const Vec2 from = Position::GetSeatPositionUI(Position::GetRelativeSeat(args.Int(0)));
-        [[maybe_unused]] const Vec3 to(Position::ConvertPtUI(Position::View2UI(path->path.front())), kFlightDepth);
-        // TODO(effects): GameEffect's Summon(from, to)
+        const Vec2 from = Position::GetSeatPositionUI(Position::GetRelativeSeat(args.Int(0)));
+        const Vec2 to = Position::ConvertPtUI(Position::View2UI(path->path.front()));
+        if (GameEffect::inst) GameEffect::inst->Summon(from, to);
         summonPathList.push_back(path->pathId);
     }
 

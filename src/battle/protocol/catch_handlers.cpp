@@ -1,6 +1,7 @@
 // The server's verdicts on shots and hits.
 
 #include "activities/tasks/newbie_reward.h"
+#include "battle/effects/settle_box.h"
 #include "battle/engine/battle_world.h"
 #include "battle/engine/bullets/bullet_manager.h"
 #include "battle/engine/paths/fish_manager.h"
@@ -56,7 +57,7 @@ void OnMsgFireBroadcast(const MsgFireBroadcast& msg) {
 
 void OnMsgCatchSuccess(const MsgCatchSuccess& msg) {
     if (!Seats::IsValid(msg.seatId)) Fail("a catch names seat {}", msg.seatId);
-    // TODO(effects): if (msg.seatId == Game::seatId && msg.boxId > 0) GameEffectSettleBox::AddSettleBox(msg.boxId)
+    if (msg.seatId == Game::seatId && msg.boxId > 0) GameEffectSettleBox::AddSettleBox(msg.boxId);
 
     // Listeners still find the fish alive, to start its rewards from where it is.
     constexpr bool kToCannon = true;

@@ -1,6 +1,7 @@
 // Summon, lock, fury and freeze, of any seat. Costs and cooldowns are the skill buttons' business. A negative reason
 // starts every skill but the summon.
 
+#include "battle/effects/game_effect.h"
 #include "battle/engine/battle_world.h"
 #include "battle/engine/paths/fish_manager.h"
 #include "battle/engine/play.h"
@@ -36,7 +37,7 @@ void OnMsgSkillLockBegin(const MsgLockUse& msg) {
     if (!player || !Game::play) return;
     SetOwnFlag(*player, &Play::isSkillLock, true);
     EventCenter::Trigger(Events::SET_LOCK_STAT, {msg.seatId, true, msg.isUseDiamond});
-    // TODO(effects): if (GameEffect::inst) GameEffect::inst->LockEffect(msg.seatId)
+    if (GameEffect::inst) GameEffect::inst->LockEffect(msg.seatId);
     Audio::PlayEffect("lock");
 }
 
@@ -54,7 +55,7 @@ void OnMsgSkillLockEnd(const MsgLockRelease& msg) {
     SetOwnFlag(*player, &Play::isSkillLock, false);
     if (!player->isFury) {
         player->lockFishId = 0;
-        // TODO(effects): if (GameEffect::inst) GameEffect::inst->UnLockEffect(msg.seatId)
+        if (GameEffect::inst) GameEffect::inst->UnLockEffect(msg.seatId);
     }
     EventCenter::Trigger(Events::SET_LOCK_STAT, {msg.seatId, false, false});
     EventCenter::Trigger(Events::BATTERY_UNLOCK_FISH, {msg.seatId});
@@ -67,7 +68,7 @@ void OnMsgSkillFuryBegin(const MsgLockUse& msg) {
     player->isFury = true;
     SetOwnFlag(*player, &Play::isSkillFury, true);
     EventCenter::Trigger(Events::SET_FURY_STAT, {msg.seatId, true, msg.isUseDiamond});
-    // TODO(effects): if (GameEffect::inst) GameEffect::inst->FuryEffect(msg.seatId)
+    if (GameEffect::inst) GameEffect::inst->FuryEffect(msg.seatId);
 }
 
 void OnMsgSkillFuryEnd(const MsgLockRelease& msg) {
@@ -77,7 +78,7 @@ void OnMsgSkillFuryEnd(const MsgLockRelease& msg) {
     player->isFury = false;
     SetOwnFlag(*player, &Play::isSkillFury, false);
     EventCenter::Trigger(Events::SET_FURY_STAT, {msg.seatId, false, false});
-    // TODO(effects): if (GameEffect::inst) GameEffect::inst->UnFuryEffect(msg.seatId)
+    if (GameEffect::inst) GameEffect::inst->UnFuryEffect(msg.seatId);
     EventCenter::Trigger(Events::BATTERY_UNLOCK_FISH, {msg.seatId});
 }
 
@@ -91,7 +92,7 @@ void OnMsgSkillFreezeBegin(const MsgFreeze& msg) {
     EventCenter::Trigger(Events::EVT_FREEZE, {msg.seatId, msg.frozenTime, msg.isUseDiamond});
     if (const Ref<BattleWorld> world = BattleWorld::Current()) {
         world->Freeze();
-        // TODO(effects): if (GameEffect::inst) GameEffect::inst->FreezeEffect()
+        if (GameEffect::inst) GameEffect::inst->FreezeEffect();
     }
     Audio::PlayEffect("freeze");
 }
@@ -108,7 +109,7 @@ void OnMsgSkillFreezeEnd(const MsgFreezeRelease& msg) {
     EventCenter::Trigger(Events::EVT_UNFREEZE, {begin, msg.releaseTime});
     if (const Ref<BattleWorld> world = BattleWorld::Current()) {
         world->Unfreeze(begin, msg.releaseTime);
-        // TODO(effects): if (GameEffect::inst) GameEffect::inst->UnFreezeEffect()
+        if (GameEffect::inst) GameEffect::inst->UnFreezeEffect();
         play->isSkillFrozen = false;
         play->frozenBgnTime = 0;
     }

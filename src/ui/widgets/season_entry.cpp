@@ -1,3 +1,4 @@
+#include "battle/effects/drops/item_collect.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "guide/free_guide.h"
@@ -18,8 +19,7 @@ private:
     void OnStart() override {
         if (!FreeGuideMgr::RemoveAndCheckFirstUnlock("DockFreeSeason")) return;
         SetShown(false);
-        // TODO(item flights): play "ui_effect"/"item_collect" here, from "effect"/"ui_unlock_season00" at its begin
-        // position to "effect"/"ui_unlock_season01" at the button
+        GameEffectItemCollect::Unlock(Object(), "season", Object().Position());
         CallAfter(kUnlockSeconds, &SeasonEntry::ShowIcon);
     }
 

@@ -12,6 +12,9 @@ class GameEffectItemCollect final : public Component {
 public:
     static void Describe(Members<GameEffectItemCollect>& m);
 
+    /// Loads and plays the flight under `host`, with the icons "ui_unlock_<feature>00" and "ui_unlock_<feature>01".
+    static void Unlock(ObjectRef host, std::string_view feature, Vec2 buttonWorldPoint);
+
     /// The world point of the screen's centre.
     Vec3 GetBeginPosition() const;
     void Play();

@@ -15,6 +15,8 @@ int64_t TailUnit(int64_t target, int movingDigits = kMovingDigits);
 int64_t CountedValue(int64_t from, int64_t to, float share, int64_t tail = 1);
 /// Shows an amount with separators, and lets `judged` choose the font and switch the decoration, if there is one.
 void ShowGain(Ref<Text> text, Ref<ShowEffectNumber> decoration, int64_t shown, int64_t judged);
+/// Multiplies the scale by `factor` and takes it back over `seconds`.
+void JumpInSize(SceneObject& object, float factor, float seconds, float riseSeconds = 0);
 
 /// What the three plain counting labels share.
 class CountingLabel : public Component {

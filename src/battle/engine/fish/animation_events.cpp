@@ -1,3 +1,4 @@
+#include "battle/effects/game_effect.h"
 #include "core/actions/action.h"
 #include "core/assets/asset.h"
 #include "core/audio/audio.h"
@@ -62,8 +63,8 @@ public:
     }
 
 private:
-    static void Shake([[maybe_unused]] float seconds, [[maybe_unused]] float strength) {
-        // TODO(effects): GameEffect's ScreenShakeCustomize(seconds, strength)
+    static void Shake(float seconds, float strength) {
+        if (GameEffect::inst) GameEffect::inst->ScreenShakeCustomize(seconds, strength);
     }
 
     void SoundHere(std::string_view name) { Audio::PlayEffect(name, true, Object()); }

@@ -1,5 +1,6 @@
 #include "battle/engine/robots/robot_model.h"
 
+#include "battle/effects/game_effect.h"
 #include "battle/engine/robots/robot.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
@@ -89,7 +90,7 @@ void RobotModel::OnPlayerLeave(const Args& args) {
     allRobots.erase(args.Long(0));
     if (Game::bulletManager) Game::bulletManager->Reset(seatId);
     EventCenter::Trigger(Events::SET_LOCK_STAT, {seatId, false, false});
-    // TODO(effects): GameEffect's UnLockEffect(seatId)
+    if (GameEffect::inst) GameEffect::inst->UnLockEffect(seatId);
 }
 
 REEF_EXPOSE(RobotModel, s) { s.Function("isMyRobot", &RobotModel::isMyRobot); }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/assets/asset.h"
+
+/// What the battle's effects share. Positions are UI units.
+namespace reef::Effects {
+
+inline constexpr std::string_view kBundle = "effect";
+/// The share of multiple times worth that a catch pays.
+inline constexpr float kPayout = 0.9f;
+
+/// Nothing when the template is missing.
+inline ObjectRef Load(ObjectRef parent, std::string_view name) { return Asset::LoadPrefab(parent, kBundle, name); }
+template <class T>
+Ref<T> Load(ObjectRef parent, std::string_view name) {
+    return Asset::LoadPrefab<T>(parent, kBundle, name);
+}
+
+bool IsOwnSeat(int seatId);
+/// The muzzle of the seat's cannon.
+Vec2 FirePosition(int seatId);
+/// Where a reward flies: to the cannon, or else to the boss score panel.
+Vec2 RewardTarget(int seatId, bool isRecovery);
+/// A uniform offset within plus and minus `reach`.
+Vec2 Jitter(Vec2 reach);
+/// The multiple that the seat's player fires, or `fallback` without one.
+int SeatMultiple(int seatId, int fallback);
+
+/// Queues a credit in the displayed wallet and returns its id; another seat's reward books nothing and gives 0.
+int BookCredit(int seatId, float seconds, int64_t count, int itemId);
+void CommitCredit(int evtId);
+
+}  // namespace reef::Effects

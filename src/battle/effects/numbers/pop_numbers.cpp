@@ -1,0 +1,54 @@
+#include "battle/effects/numbers/pop_numbers.h"
+
+#include "battle/effects/effect_support.h"
+#include "core/actions/action.h"
+#include "engine/base/random.h"
+#include "engine/text/format.h"
+#include "engine/widgets/text.h"
+#include "player/me.h"
+
+namespace reef {
+
+REEF_COMPONENT(GameEffectGoldNum);
+
+void GameEffectGoldNum::Describe(Members<GameEffectGoldNum>& m) {
+    m.Base<Component>();
+    REEF_FIELDS(GameEffectGoldNum, gold_text, pt, seatId, gold);
+}
+
+void GameEffectGoldNum::OnStart() {
+    constexpr float kBeat = 0.12f, kLifeSeconds = 2.2f;
+    SceneObject& label = gold_text->Object();
+    label.SetLocalScale({0.1f, 0.1f, 1});
+    label.SetLocalPosition(pt);
+    gold_text->SetFont(Asset::LoadFnt(Effects::IsOwnSeat(seatId) ? "fnt01" : "fnt05"));
+    gold_text->SetText(Format("+{0}", gold));
+    const ActionPtr pop =
+        GAction::Sequence(GAction::ScaleTo(kBeat, 1.5f), GAction::ScaleTo(kBeat, 0.9f), GAction::ScaleTo(kBeat, 1));
+    RunAction(label, GAction::Sequence(GAction::Spawn(GAction::MoveBy(1, {0, 40}), pop),
+                                       GAction::Spawn(GAction::MoveBy(0.5f, {0, 10}), GAction::FadeTo(0.25f, 0)),
+                                       GAction::RemoveSelf()));
+    Destroy(Object(), kLifeSeconds);
+}
+
+REEF_COMPONENT(GameEffectBeastLoseHp);
+
+void GameEffectBeastLoseHp::Describe(Members<GameEffectBeastLoseHp>& m) {
+    m.Base<Component>();
+    REEF_FIELDS(GameEffectBeastLoseHp, hp);
+    m.Method("Play", &GameEffectBeastLoseHp::Play);
+}
+
+void GameEffectBeastLoseHp::Play(Vec2 fishPos, int64_t loseHp, int64_t userId) {
+    constexpr int kScatter = 50;
+    Object().SetLocalPosition(fishPos + Vec2{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter)});
+    if (userId != Me::userId) hp->SetFont(Asset::LoadFnt("fnt_monster_yellow"));
+    hp->SetText(Format("-{0}", loseHp));
+    const ActionPtr rise = GAction::Spawn(GAction::Sequence(GAction::ScaleTo(0.1f, 1.5f), GAction::ScaleTo(0.3f, 1)),
+                                          GAction::MoveBy(1, {0, 100}),
+                                          GAction::Sequence(GAction::DelayTime(0.8f), GAction::FadeTo(0.2f, 0)));
+    RunAction(hp->Object(), GAction::Sequence(GAction::FadeTo(0.001f, 1), rise, GAction::RemoveSelf()));
+    Destroy(Object(), 1);
+}
+
+}  // namespace reef
