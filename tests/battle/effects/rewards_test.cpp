@@ -1,0 +1,276 @@
+#include <gmock/gmock.h>
+
+#include "battle/effects/coins/coin_flights.h"
+#include "battle/effects/coins/coin_flock.h"
+#include "battle/effects/drops/effect_drop.h"
+#include "battle/effects/game_effect.h"
+#include "battle/effects/numbers/rolling_numbers.h"
+#include "battle/effects/settle_box.h"
+#include "battle/effects/shows/round_gain.h"
+#include "battle/engine/bullets/bullet_manager.h"
+#include "battle/engine/fish/fish_view.h"
+#include "battle/engine/game_view.h"
+#include "battle/engine/paths/fish_manager.h"
+#include "battle/engine/paths/path.h"
+#include "battle/engine/paths/track.h"
+#include "battle/engine/play.h"
+#include "battle/engine/position.h"
+#include "battle/protocol/game.h"
+#include "battle/protocol/players.h"
+#include "config/item_id.h"
+#include "core/assets/asset.h"
+#include "core/events/battle_events.h"
+#include "core/events/boss_events.h"
+#include "core/events/skill_events.h"
+#include "core/utils/server_clock.h"
+#include "engine/base/clock.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/text.h"
+#include "player/me.h"
+#include "player/wallet.h"
+#include "tests/support/client_fixture.h"
+
+namespace reef {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr int kOwn = 1, kOther = 2, kTimesTen = 2101;
+// A fish's id is its kind here. The ray's tiers are 100, 180 and 300.
+constexpr int kTurtle = 1111, kKoi = 1201, kRay = 1306;
+
+/// The own player fires tens at seat 1, and one fish of each kind lies still in the sea.
+class RewardsTest : public ClientFixture {
+protected:
+    RewardsTest() {
+        constexpr int kNow = 1'780'000'000;
+        Clock::Simulate(kNow * int64_t{1000});
+        Utils::SetServerTime(kNow, kNow);
+        Position::Init();
+        const auto me = std::make_shared<PlayerInfo>();
+        me->userId = kUserId;
+        me->seatId = Game::seatId = kOwn;
+        me->curWeapon = std::make_shared<PlayerInfo::WeaponInfo>(Me::weaponId = kTimesTen);
+        Game::players = std::make_shared<Players>(std::vector<Shared<PlayerInfo>>{me});
+        Game::fishManager = std::make_shared<FishManager>();
+        Game::bulletManager = std::make_shared<BulletManager>();
+        Game::play = std::make_shared<Play>();
+        Path::Parse("1|x|68,320,0;1068,320,0|0,0,401.33,320;734.67,320,0,0|10");
+        for (const int kind : {kTurtle, kKoi, kRay}) {
+            Track::Parse(std::to_string(kind), fmt::format("header\n{}|0|100|1", kind));
+            Game::fishManager->Cache(std::to_string(kind), kind, -50);
+        }
+        Game::playing = true;
+        root = Template::Compile(R"(<GameView fishRoot="@." bulletRoot="@."/>)", "sea.xml")->Instantiate();
+        root->SetName("Root3D");
+        effects = SceneObject::Create("effects", World::Find("/main_canvas"))->AddComponent<GameEffect>();
+        drops = SceneObject::Create("drops", World::Find("/main_canvas"))->AddComponent<GameEffectDrop>();
+        Run(0.1f);
+        net.Sent();
+    }
+
+    static void Catch(int seatId, int fishId, std::vector<MsgCommonItem> items, int boxId = 0, bool isRecovery = true) {
+        if (seatId == kOwn) GameEffectSettleBox::AddSettleBox(boxId);
+        EventCenter::Trigger(Events::CATCH_SUCCESS, {3, seatId, 1, fishId, items, kTimesTen, isRecovery, boxId});
+    }
+
+    /// Each pending credit as "count x item in seconds".
+    static std::vector<std::string> Pending() {
+        std::vector<std::string> credits;
+        for (const auto& credit : HandlerPlayerProperty::Inst().evtLists)
+            credits.push_back(fmt::format("{}x{} in {}", credit.count, credit.itemId, credit.duration));
+        return credits;
+    }
+
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> names;
+        for (const SceneObject* parent : {&effects->Object(), &drops->Object()}) {
+            for (const SceneObject* child : parent->Children()) names.push_back(child->Name());
+        }
+        return names;
+    }
+
+    std::string TextOf(std::string_view name) const {
+        return effects->Object().FindDeep(name)->GetComponent<Text>()->GetText();
+    }
+
+    ObjectRef root;
+    Ref<GameEffect> effects;
+    Ref<GameEffectDrop> drops;
+};
+
+TEST_F(RewardsTest, OnlyTheLastEffectOfAnOwnCatchBooksItsGoldAndEveryEffectEnds) {
+    Hear({Events::EVT_GAME_DROP_BOSS_BGN});
+    Catch(kOwn, 9999, {{ItemId::COIN, 1}, {ItemId::CAKE, 1}});
+    EXPECT_THAT(Shown(), IsEmpty()) << "that fish has left";
+
+    const std::vector<MsgCommonItem> loot{
+        {ItemId::COIN, 450}, {ItemId::DIAMOND, 25}, {ItemId::LASER2, 2}, {ItemId::CRYSTAL_RED, 3}};
+    Catch(kOther, kKoi, loot);
+    EventCenter::Trigger(Events::INNER_SKILL_EXPLODE_FISH, {5, kOwn, 0, kTurtle, "180", 0.f, kTimesTen});
+    EventCenter::Trigger(Events::INNER_SKILL_EXPLODE_FISH, {5, kOwn, 0, kKoi, 450, 0.f, kTimesTen});
+    EXPECT_THAT(Shown(),
+                ElementsAre("gold_pie", "gold_scroll", "gold_fly", "diamond_fly", "drop_laser", "crystal_fly"));
+    EXPECT_THAT(Pending(), IsEmpty());
+
+    Catch(kOwn, kKoi, loot);
+    Catch(kOwn, kTurtle, {{ItemId::COIN, 180}, {ItemId::CAKE, 1}});
+    EXPECT_THAT(Pending(), ElementsAre("450x101 in 3", "25x102 in 2", "1x3107 in 3", "1x3107 in 3", "3x3114 in 3",
+                                       "180x101 in 2.5"));
+    EXPECT_THAT(heard, ElementsAre("game_drop_boss_bgn"));
+    Run(5.2f);
+    EXPECT_THAT(Shown(), IsEmpty());
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(RewardsTest, ABoxIsClaimedOnceByTheFirstEffectToEndOrElseByTheIdleWallet) {
+    Catch(kOwn, kRay, {{ItemId::COIN, 2700}}, 5);
+    Catch(kOther, kRay, {{ItemId::COIN, 2700}}, 6);
+    Run(3);
+    EXPECT_THAT(net.Sent(), IsEmpty());
+    Run(1.5f);
+    EXPECT_EQ(net.SentParams().Int("boxId"), 5);
+    EXPECT_THAT(Pending(), ElementsAre(StartsWith("2700x101")));
+
+    EventCenter::Trigger(Events::PLAYER_LEAVE, {int64_t{7}, kOther});
+    Run(0.1f);
+    EXPECT_THAT(Shown(), ElementsAre("gold_turntable"));
+    DestroyNow(effects->Object());
+    EXPECT_EQ(HandlerPlayerProperty::Inst().gold, 2700);
+    EXPECT_THAT(net.Sent(), IsEmpty());
+
+    Catch(kOwn, 9999, {{ItemId::COIN, 900}}, 7);
+    Run(1.2f);
+    EXPECT_EQ(net.SentParams().Int("boxId"), 7);
+}
+
+TEST_F(RewardsTest, ABossesItemWaitsForThatBossToEndAndIsBookedOnce) {
+    Catch(kOwn, kRay, {{ItemId::FREEZE, 2}}, 0, false);
+    EventCenter::Trigger(Events::EVT_BOSS_END, {kKoi});
+    Run(0.5f);
+    EXPECT_THAT(Shown(), ElementsAre("item_drop"));
+    for (int i = 0; i < 2; ++i) EventCenter::Trigger(Events::EVT_BOSS_END, {kRay});
+    EXPECT_THAT(Pending(), ElementsAre("2x3102 in 0.2"));
+}
+
+TEST_F(RewardsTest, ATurntableClimbsThroughTheTiersReachedAndNeverShowsMoreThanWasWon) {
+    struct Case {
+        int64_t gold;
+        std::string first, last;
+        float seconds;
+    };
+    for (const Case& show :
+         {Case{2700, "900", "2,700", 10}, {1620, "900", "1,620", 6.5f}, {900, "900", "900", 3}, {90, "90", "90", 3}}) {
+        SCOPED_TRACE(show.gold);
+        effects->GoldTurntable(kOwn, kRay, kRay, show.gold, kTimesTen, true, true, Vec2(0), 0);
+        Run(0.2f);
+        EXPECT_EQ(TextOf("number"), show.first);
+        Run(show.seconds - 0.4f);
+        EXPECT_EQ(TextOf("number"), show.last);
+        EXPECT_EQ(Pending().size(), 1u);
+        Run(0.4f);
+        EXPECT_THAT(Pending(), IsEmpty());
+        Run(0.5f);
+        EXPECT_THAT(Shown(), IsEmpty());
+    }
+}
+
+TEST_F(RewardsTest, AFloatingShowEndsOnTheLastTierReachedAndPaysWhenItGoes) {
+    for (const auto& [gold, last] : {std::pair{1620, "1800"}, {90, "90"}}) {
+        effects->FloatTurntable(kOwn, kRay, kRay, Vec2(0), gold, 0);
+        Run(2);
+        EXPECT_EQ(TextOf("text"), last);
+        EXPECT_EQ(Pending().size(), 1u);
+        Run(5.5f);
+        EXPECT_THAT(Pending(), IsEmpty());
+    }
+}
+
+TEST_F(RewardsTest, CoinsLineUpByWorthStayOnTheScreenAndEndAtTheirTarget) {
+    for (const auto& [value, coins] : {std::pair{3.f, 1}, {4, 2}, {20, 5}, {21, 6}, {51, 7}, {250, 8}, {251, 10}})
+        EXPECT_EQ(CoinFlight::GetGoldFlyCount(value), coins) << value;
+
+    constexpr int kSevenCoins = 1202;
+    const float edge = -Position::halfUIWidth;
+    effects->GoldFly(kOwn, kSevenCoins, {edge, 0}, 1, kTimesTen, false, false, 0);
+    const auto& routes = effects->Object().GetComponentInChildren<CoinFlock>()->Routes();
+    ASSERT_EQ(routes.size(), 7u);
+    EXPECT_EQ(routes[0].At(0), Vec2(edge + 56, 48));
+    EXPECT_EQ(routes[4].At(0), Vec2(edge + 84, -8));
+    EXPECT_EQ(routes[6].At(99), Position::GetBossScorePanelPositionUI());
+    EXPECT_EQ(TextOf("gold_text"), "540") << "the fish's worth, whatever the gold";
+}
+
+TEST_F(RewardsTest, CountsKeepTheirLeadingDigitsMovingAndEndOnTheWholeAmount) {
+    EXPECT_EQ(TailUnit(1234), 1);
+    EXPECT_EQ(CountedValue(0, 123'456'789, 0.5f, TailUnit(123'456'789)), 61'700'000);
+
+    const auto panel = Asset::LoadPrefab<GameEffectBossPanelRoundGain>(effects->Object(), "effect", "boss_round_gain");
+    panel->isSetTailZero = true;
+    panel->StartRolling(12'345'678, 1);
+    for (int i = 0; i < 2; ++i) effects->GoldFlyFakeNoNumber(kOwn, kTurtle, Vec2(0), false, true);
+    Run(0.5f);
+    EXPECT_THAT(TextOf("total"), testing::EndsWith("00"));
+    Run(0.85f);
+    EXPECT_EQ(TextOf("total"), "12,345,678");
+    ASSERT_EQ(panel->root->ChildCount(), 1) << "the second amount waits its turn";
+    EXPECT_EQ(TextOf("floats/flash"), "+200");
+
+    const auto ball = Asset::LoadPrefab<GameEffectCarrierBallFloatNumber>(effects->Object(), "effect", "rollingNumber");
+    ball->seatId = kOwn;
+    ball->gain = 123'456'789;
+    Run(2.8f);
+    EXPECT_EQ(ball->text->GetText(), "123,456,789");
+    EXPECT_THAT(Pending(), ElementsAre(StartsWith("123456789x101")));
+}
+
+TEST_F(RewardsTest, ASeatHasOneMarkAndABadSeatLeavesNothing) {
+    effects->FuryEffect(kOwn);
+    effects->LockEffect(kOwn);
+    Run(0.1f);
+    EXPECT_THAT(Shown(), ElementsAre("lock_common"));
+    effects->UnFuryEffect(kOwn);
+    EXPECT_THROW(effects->LockEffect(5), Error);
+    EXPECT_THROW(effects->GoldPie(9, Vec2(0), 1, true, true, 0), Error);
+    Run(0.1f);
+    EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(RewardsTest, OverlappingShakesLeaveTheWorldAtRestAndATimedOneShutsOutTheOthers) {
+    effects->ScreenShake_1();
+    effects->ScreenShake_2();
+    Run(0.3f);
+    EXPECT_GT(root->LocalScale().x, 1.05f);
+    Run(1.2f);
+    EXPECT_EQ(root->LocalPosition(), Vec3(0));
+    EXPECT_NEAR(root->LocalScale().x, 1, 1e-4);
+
+    effects->ScreenShakeCustomize(0.5f, 1);
+    EXPECT_FALSE(effects->isCustomizeShake);
+    effects->ScreenShakeCustomize(0.6f, 1);
+    effects->ScreenShake_2();
+    Run(0.3f);
+    EXPECT_NEAR(root->LocalScale().x, 1, 1e-4);
+    Run(0.4f);
+    EXPECT_FALSE(effects->isCustomizeShake);
+}
+
+TEST_F(RewardsTest, TheGoldOfAFishThatHasDiedBurstsWhereItLies) {
+    const Ref<FishView> view = GameView::inst->GetFishByFishId(kKoi);
+    view->Object().SetPosition(Vec2(2, 1));
+    GameView::inst->FishDie(kKoi, 3);
+    effects->GoldBigExplode(view, 0);
+    effects->DieEffectZoomOutFade(view);
+    effects->DieEffectRotateFade2(view);
+    Run(0.1f);
+    EXPECT_NEAR(effects->Object().Find("catch_star")->LocalPosition().x, 200, 1);
+    Run(3);
+    EXPECT_THAT(Shown(), IsEmpty());
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace reef
