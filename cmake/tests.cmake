@@ -27,3 +27,6 @@ foreach(script IN LISTS scenarios)
         add_test(NAME Scenario.${name} COMMAND reefshot-drive ${script} --out ${shots})
     endif()
 endforeach()
+
+add_test(NAME Scenario.shared_table COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scenarios/shared_table.sh
+                                            ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${CMAKE_BINARY_DIR}/shots/shared_table)

@@ -1,0 +1,32 @@
+-- A sitting in each room, from the near side of the table and from the far one.
+local sitting = require "lib.sitting"
+
+standin.set { gold = 50000000, weapon = 2136 }
+login()
+for index, room in ipairs { 28001, 28002, 28003, 28005 } do
+    local seat = index % 2 == 1 and 1 or 3
+    standin.seat(seat)
+    enter_room(room)
+    assert(Game.BigRoomID == room and Game.seatId == seat)
+    wait("sea_" .. room)
+    wait_gone "loading"
+    assert(#BattleWorld.current:GetFishesInScreen() > 5, "the sea is full from the start")
+
+    local own = sitting.count("catch_success", function(args) return args[2] == seat end)
+    local robots = sitting.count("fire_battery", function(args) return args[1] ~= Me.userId end)
+    local before = standin.gold()
+    for _ = 1, 30 do
+        sitting.hunt(4)
+        if own.times >= 3 and robots.times > 0 then break end
+    end
+    shot(tostring(room))
+    assert(own.times >= 3 and robots.times > 0 and standin.gold() ~= before)
+    assert(find("seat" .. seat .. "/player_battery").position.y < 0, "the own cannon is at the bottom")
+    sitting.settle()
+
+    tap "btnMenu"
+    tap "btnExit"
+    wait_scene "lobby"
+    wait_gone "/Canvas/loading"
+    sitting.settle()
+end

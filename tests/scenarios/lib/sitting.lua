@@ -1,0 +1,37 @@
+-- Steps at a table.
+local sitting = {}
+
+-- Counts an event from now on, as far as `wanted` accepts its arguments.
+function sitting.count(event, wanted)
+    local counter = { times = 0 }
+    EventCenter.Listen(event, function(args)
+        if not wanted or wanted(args) then counter.times = counter.times + 1 end
+    end)
+    return counter
+end
+
+-- Holds fire at one fish after another.
+function sitting.hunt(rounds)
+    for round = 1, rounds do
+        local seen = BattleWorld.current:GetFishesInScreen()
+        local at = #seen > 0 and BattleWorld.current:GetFishPosUI(seen[round * 7 % #seen + 1].fishId) or Vec2(0, 60)
+        hold(math.max(-330, math.min(330, at.x)), math.max(-120, math.min(150, at.y)), 1)
+    end
+end
+
+-- Lets every bullet and every coin land. The wallet must then show the server's balance, and go on showing it.
+function sitting.settle()
+    local function level()
+        local wallet = HandlerPlayerProperty.inst
+        return wallet.gold == standin.gold() and wallet.diamond == standin.diamonds()
+    end
+    local calm = 0
+    for _ = 1, 200 do
+        sleep(1)
+        calm = level() and calm + 1 or 0
+        if calm == 6 then return end
+    end
+    error(("the wallet shows %d, the server has %d"):format(HandlerPlayerProperty.inst.gold, standin.gold()), 2)
+end
+
+return sitting
