@@ -36,12 +36,14 @@ public:
     /// Called after every frame.
     Callback<void()> afterFrame;
 
+    /// The first half of a frame, for whoever updates the client itself: gives the seconds that have passed.
+    float AdvanceTime();
+
     Client& GetClient() { return client; }
     /// Started at its first use. Throws in a run with --server.
     standin::Server& StandIn();
 
 private:
-    float AdvanceTime();
     std::string ServerUrl();
 
     ClientOptions options;

@@ -1,0 +1,191 @@
+// The battle at its busiest, in the real client against the stand-in: four seats at the fastest fire rate, 150 fish on
+// the screen and 1,500 coins in the air.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "battle/effects/game_effect.h"
+#include "battle/engine/battle_world.h"
+#include "battle/engine/bullets/bullet_manager.h"
+#include "battle/engine/paths/fish_manager.h"
+#include "battle/engine/play.h"
+#include "battle/engine/robots/robot.h"
+#include "battle/protocol/game.h"
+#include "battle/protocol/players.h"
+#include "bench/bare_loop.h"
+#include "bench/benchmark.h"
+#include "core/utils/server_clock.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/io/files.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_scene.h"
+#include "engine/scene/world.h"
+#include "engine/script/lua_host.h"
+#include "net/net_center.h"
+#include "tools/drive/session.h"
+
+namespace reef::bench {
+namespace {
+
+constexpr int kFish = 150, kCoins = 1500;
+constexpr int kBareSprites = 2000;
+constexpr float kBareSpritePixels = 48;
+constexpr float kFastestFire = 0.1f;
+constexpr int kWarmUpFrames = 320, kTimedFrames = 200, kCalmFrames = 200;
+
+constexpr std::string_view kSitDown = R"(
+    standin.set { gold = 100000000 }
+    standin.schedule "none"
+    standin.catches "never"
+    login()
+    enter_room(28001)
+    wait_until(function() return Game.players:Get(2) and Game.players:Get(3) and Game.players:Get(4) end, 60))";
+
+int CoinsBelow(const SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return 0;
+    int coins = object.Name() == "coin";
+    for (const SceneObject* child : object.Children()) coins += CoinsBelow(*child);
+    return coins;
+}
+
+class Storm {
+public:
+    struct Figures {
+        double frame = 0, logic = 0, bare = 0;  // median seconds
+        int drawCalls = 0;                      // the most
+    };
+
+    explicit Storm(drive::Session& session) : session(session) {}
+
+    Figures Measure(int factor) {
+        std::vector<double> frames, logics, bares;
+        Figures figures;
+        for (int frame = -kWarmUpFrames; frame < kTimedFrames; ++frame) {
+            Stoke(kFish * factor, kCoins * factor);
+            const float seconds = session.AdvanceTime();
+            const double update = SecondsOf([&] { session.GetClient().Update(seconds); });
+            if (frame < -kTimedFrames / 10) continue;
+            const double draw = SecondsOf([&] { Draw(); }), bareFrame = SecondsOf([&] { bare.Frame(); });
+            if (frame < 0) continue;
+            frames.push_back(update + draw);
+            logics.push_back(update + DrawStats().buildSeconds);
+            bares.push_back(bareFrame);
+            figures.drawCalls = std::max(figures.drawCalls, DrawStats().drawCalls);
+        }
+        session.CheckLog();
+        figures = {Median(frames), Median(logics), Median(bares), figures.drawCalls};
+        Log::Info("x{}: frame {:.2f} ms, logic {:.2f} ms, bare {:.2f} ms; {} fish, {} coins, {} quads", factor,
+                  figures.frame * 1000, figures.logic * 1000, figures.bare * 1000, FishOnScreen(), Coins(), DrawStats().quads);
+        return figures;
+    }
+
+    /// The most allocations in a frame in which nothing came or went, while the storm dies down.
+    int QuietAllocations() {
+        Game::play->isSkillAuto = false;
+        for (int seat = 2; seat <= kSeatCount; ++seat) Game::players->Get(seat)->gold = 0;  // stops the robots
+        const auto activity = [] {
+            const NetTraffic traffic = NetCenter::Traffic();
+            return std::tuple(World::HierarchyRevision(), traffic.queued, traffic.received);
+        };
+        int most = 0, quietFrames = 0;
+        for (int frame = 0; frame < kCalmFrames; ++frame) {
+            const auto before = activity();
+            const float seconds = session.AdvanceTime();
+            const int allocations = AllocationsOf([&] {
+                session.GetClient().Update(seconds);
+                Draw();
+            });
+            if (activity() != before) continue;
+            ++quietFrames;
+            most = std::max(most, allocations);
+        }
+        if (quietFrames == 0) Fail("no frame was quiet");
+        Log::Info("{} quiet frames", quietFrames);
+        return most;
+    }
+
+private:
+    static int FishOnScreen() { return static_cast<int>(BattleWorld::Current()->GetFishesInScreen().size()); }
+    static int Coins() { return CoinsBelow(*World::Find("/main_canvas")); }
+
+    void Draw() {
+        session.GetClient().Draw();
+        session.GetClient().GetDisplay().Present();
+    }
+
+    void Stoke(int fish, int coins) {
+        // An ordinary wave, joined at its fullest.
+        if (FishOnScreen() < fish && Time::Frame() % 4 == 0) {
+            const int wave = ++waves;
+            Game::fishManager->Cache(fmt::format("group_{}", wave % 12 + 1), 1'000'000 + wave * 100,
+                                     Utils::GetServerTimeElapse() - Random::Range(8.f, 22.f));
+        }
+        // Spread over the frames, as catches are.
+        for (int flights = 0; flights < coins / 250 && Coins() < coins; ++flights) {
+            GameEffect::inst->GoldFlyFake(Random::Range(1, 5), Random::Range(1108, 1114), Robot::GetRandomFirePos(), true, false);
+        }
+        Game::play->isSkillAuto = Game::players->me()->isSuperFury = true;
+        Game::play->lastFirePtUI = Robot::GetRandomFirePos();
+        for (int seat = 2; seat <= kSeatCount; ++seat) {
+            if (Game::bulletManager->GetReadyLength(seat) > 0) continue;
+            const auto& weapon = *Game::players->Get(seat)->curWeapon;
+            Game::bulletManager->Cache(seat, 0, false, weapon, kFastestFire, 0, Robot::GetRandomFirePos());
+        }
+    }
+
+    drive::Session& session;
+    BareLoop bare{kBareSprites, kBareSpritePixels, true};
+    int waves = 0;
+};
+
+/// In kilobytes.
+long PeakOfTheBareLoop() {
+    const pid_t child = fork();
+    if (child == 0) {
+        const Display display({.offscreen = true});
+        BareLoop bare(kBareSprites, kBareSpritePixels, true);
+        for (int frame = 0; frame < kTimedFrames; ++frame) bare.Frame();
+        _exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || status != 0) Fail("the bare loop has failed");
+    return usage.ru_maxrss;
+}
+
+long OwnPeak() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void MeasureStorm() {
+    const long barePeak = PeakOfTheBareLoop();
+    const Files::TempFolder data;
+    const ClientOptions options{.dataDir = data.Path(), .mute = true, .offscreen = true};
+    Configure(options);
+    Random::Seed(1);
+    drive::Session session(options, data.Path());
+    LuaHost script;
+    script.Import("Drive");
+    script.Run(kSitDown, "storm");
+
+    Storm storm(session);
+    const Storm::Figures figures = storm.Measure(1);
+    Report("storm_vs_bare", figures.frame / figures.bare);
+    Report("storm_logic_vs_bare", figures.logic / figures.bare);
+    Report("storm_draw_calls", figures.drawCalls);
+    Log::Info("peak memory {} MB, bare {} MB", OwnPeak() / 1024, barePeak / 1024);
+    Report("memory_vs_bare", static_cast<double>(OwnPeak()) / static_cast<double>(barePeak));
+    Report("growth_2x", storm.Measure(2).logic / figures.logic);
+    Report("quiet_allocations", storm.QuietAllocations());
+}
+
+const Benchmark kStorm{
+    {"storm_vs_bare", "storm_logic_vs_bare", "storm_draw_calls", "growth_2x", "quiet_allocations", "memory_vs_bare"},
+    MeasureStorm};
+
+}  // namespace
+}  // namespace reef::bench
