@@ -24,8 +24,9 @@ for index, room in ipairs { 28001, 28002, 28003, 28005 } do
     assert(find("seat" .. seat .. "/player_battery").position.y < 0, "the own cannon is at the bottom")
     sitting.settle()
 
-    tap "btnMenu"
-    tap "btnExit"
+    tap "btnShowMenu"
+    tap "btnLeave"
+    tap "message_box/btnOk"
     wait_scene "lobby"
     wait_gone "/Canvas/loading"
     sitting.settle()
