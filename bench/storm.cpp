@@ -41,7 +41,7 @@ constexpr std::string_view kSitDown = R"(
     standin.catches "never"
     login()
     enter_room(28001)
-    wait_until(function() return Game.players:Get(2) and Game.players:Get(3) and Game.players:Get(4) end, 60))";
+    wait_until(function() return (Game.players:Get(2) and Game.players:Get(3) and Game.players:Get(4)) ~= nil end, 60))";
 
 int CoinsBelow(const SceneObject& object) {
     if (!object.ActiveInHierarchy()) return 0;

@@ -19,8 +19,8 @@ end
 assert(BattleWorld.current:GetFishResID(fish) == 0, "the golden fish was caught")
 
 standin.close()
-tap "message_box/btnOk"
 wait_scene("lobby", 30)
+wait_until(function() return NetMonitor.Inst:CheckState() end, 30)
 wait_gone "/Canvas/loading"
 sitting.settle()
 assert(standin.gold() > before, "the catch was paid")

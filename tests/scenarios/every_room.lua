@@ -1,7 +1,6 @@
 -- A sitting in each room, from the near side of the table and from the far one.
 local sitting = require "lib.sitting"
 
-standin.set { gold = 50000000, weapon = 2136 }
 login()
 for index, room in ipairs { 28001, 28002, 28003, 28005 } do
     local seat = index % 2 == 1 and 1 or 3
@@ -24,10 +23,17 @@ for index, room in ipairs { 28001, 28002, 28003, 28005 } do
     assert(find("seat" .. seat .. "/player_battery").position.y < 0, "the own cannon is at the bottom")
     sitting.settle()
 
+    -- The first room is for beginners only, and the others need a stronger cannon.
+    if index == 1 then standin.set { gold = 50000000, weapon = 2136 } end
     tap "btnShowMenu"
     tap "btnLeave"
     tap "message_box/btnOk"
     wait_scene "lobby"
     wait_gone "/Canvas/loading"
+    if index == 1 then
+        standin.close()
+        tap "message_box/btnOk"
+        wait_gone "room_28001"
+    end
     sitting.settle()
 end

@@ -6,7 +6,7 @@ EventCenter.Listen("fish_new", function(args)
     print(("fish %d kind %d path %d at %.1f"):format(args[1], args[2], args[4].pathId, args[4].enterTime))
 end)
 enter_room(28001)
-wait_until(function() return Game.players:Get(1) and Game.players:Get(2) end, 120)
+wait_until(function() return Game.players:Get(1) ~= nil and Game.players:Get(2) ~= nil end, 120)
 
 local own = sitting.count("catch_success", function(args) return args[2] == Game.seatId end)
 local others = sitting.count("catch_success", function(args) return args[2] ~= Game.seatId end)
