@@ -77,7 +77,8 @@ public:
         session.CheckLog();
         figures = {Median(frames), Median(logics), Median(bares), figures.drawCalls};
         Log::Info("x{}: frame {:.2f} ms, logic {:.2f} ms, bare {:.2f} ms; {} fish, {} coins, {} quads", factor,
-                  figures.frame * 1000, figures.logic * 1000, figures.bare * 1000, FishOnScreen(), Coins(), DrawStats().quads);
+                  figures.frame * 1000, figures.logic * 1000, figures.bare * 1000, FishOnScreen(), Coins(),
+                  DrawStats().quads);
         return figures;
     }
 
@@ -124,7 +125,8 @@ private:
         }
         // Spread over the frames, as catches are.
         for (int flights = 0; flights < coins / 250 && Coins() < coins; ++flights) {
-            GameEffect::inst->GoldFlyFake(Random::Range(1, 5), Random::Range(1108, 1114), Robot::GetRandomFirePos(), true, false);
+            GameEffect::inst->GoldFlyFake(Random::Range(1, 5), Random::Range(1108, 1114), Robot::GetRandomFirePos(),
+                                          true, false);
         }
         Game::play->isSkillAuto = Game::players->me()->isSuperFury = true;
         Game::play->lastFirePtUI = Robot::GetRandomFirePos();

@@ -106,7 +106,8 @@ void RunWave(Table& table, int wave, int start) {
     } else if (schedule != HouseRules::Schedule::None) {
         SpawnAt(table, table.State<WaveDeck>().Draw(backend), start);
         // Four cannons empty the sea faster than one group fills it. A tide would only scatter the second.
-        if (!withEvents || !kTides.Holds(wave + 1)) SpawnAt(table, table.State<WaveDeck>().Draw(backend), start + kWaveSeconds / 2);
+        if (!withEvents || !kTides.Holds(wave + 1))
+            SpawnAt(table, table.State<WaveDeck>().Draw(backend), start + kWaveSeconds / 2);
         if (withEvents && kBosses.Holds(wave)) SpawnAt(table, AnyBoss(table), start - kNotice);
         if (withEvents && kSpecials.Holds(wave)) SpawnAt(table, AnyTrack(backend, "special_"), start + kSpecialDelay);
     }
