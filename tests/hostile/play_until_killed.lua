@@ -1,5 +1,4 @@
 -- Played by kills_test.cpp: wins gold, and reports the player and the stand-in's balance after every frame.
-
 standin.catches "always"
 local known = false
 after_frame(function()

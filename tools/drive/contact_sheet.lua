@@ -1,9 +1,9 @@
--- Played by scripts/contact-sheet. Each window shows as its template has it, before any code has filled it.
+-- Played by scripts/contact-sheet. Each template shows as it is written, before any code has filled it; the parts
+-- among them complain of that.
 local ON_A_SHEET = 16
 
+expect_errors ""
 stage()
-standin.connect()
-wait_until(function() return Me.gold > 0 end)
 World.Create("kept", UIPopup.inst.canvas)  -- Clear spares the first child
 local caption = spawn("ui/dev/caption"):FindDeep("name"):GetComponent "Text"
 

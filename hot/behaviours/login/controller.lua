@@ -72,7 +72,8 @@ function Controller:ShowPanel(name)
     if name then self:Find(name).active = true end
     self:Find("shade").active = name ~= nil
     self:Find("home").active = name == nil
-    World.Find("/main_canvas/title"):Find("logo").active = name == nil
+    local title = World.Find("/main_canvas/title")
+    if title then title:Find("logo").active = name == nil end
     self:Find("connecting").active = false
 end
 

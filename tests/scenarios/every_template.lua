@@ -1,0 +1,24 @@
+-- Every shipped template but the scenes, which the other scenarios enter, opens without an error.
+
+-- A window stays up for some frames. Anything else is a part that its maker fills before its first frame, so it only
+-- wakes and is taken down again.
+local function open_and_close(name)
+  local object = spawn(name, UIPopup.inst.canvas)
+  if object:GetComponent "SortingNode" or object:GetComponent "WindowBase" or object:GetComponent "UIPopupProperty" then
+    sleep(0.1)
+  else
+    object.active = false
+  end
+  UIPopup.Clear()
+  sleep(0.01)
+end
+
+login()
+for _, folder in ipairs { "ui/", "effect/", "cannon/", "fish/" } do
+  local names = templates(folder)
+  assert(#names > 0, folder)
+  for _, name in ipairs(names) do
+    local opened, problem = pcall(open_and_close, name)
+    assert(opened, ("%s: %s"):format(name, problem))
+  end
+end

@@ -1,0 +1,30 @@
+-- No reply, however damaged, may crash or stall a running battle.
+local hostile = require "lib.hostile"
+
+overhear_replies()
+standin.catches "always"
+login()
+enter_room(28001)
+hold(0, 100, 4)
+
+-- The stand-in never heard of those replies, so it still has the player seated.
+local function return_to_table()
+  hostile.close_windows()
+  if scene() == "game" and Game.playing then return end
+  World.LoadScene "lobby"
+  wait_scene "lobby"
+  sleep(1)
+  hostile.close_windows()
+  enter_room(28001)
+end
+
+local function ids_at_table()
+  local ids = { Me.userId }
+  for _, fish in ipairs(BattleWorld.current and BattleWorld.current:GetFishesInScreen() or {}) do
+    table.insert(ids, fish.fishId)
+  end
+  return ids
+end
+
+hostile.sweep(return_to_table, ids_at_table)
+shot "after"
