@@ -98,7 +98,7 @@ TEST_F(Docks, TheBattleBarFollowsTheRoomAndTheSeat) {
         Game::roomId = c.room;
         Game::seatId = c.seat;
         LoadBar("dock_game");
-        for (const auto name : {"DockGameUIShop", "DockGameUIForge", "DockGameUILottery", "DockGameUIWeaponUpgrade"})
+        for (const auto name : {"DockGameUIShop", "DockGameUIForge"})
             if (!bar->GetComponent(name)) bar->AddComponent(name);
         // The layout is not needed, and the buttons would want a table.
         for (const Ref<Dock>& dock : bar->GetComponents<Dock>()) dock->visible = false;

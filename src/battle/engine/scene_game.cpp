@@ -142,7 +142,8 @@ private:
         Asset::LoadPrefab(rootUI, "ui_dock", "dock_game");
         Asset::LoadPrefab(rootUI, "ui_dock", "dock_game_fixed");
         for (const std::string_view feature : kFeatureViews) Attach(feature);
-        // TODO(hud): load "player_tips" of "ui_player" under the view
+        Asset::LoadPrefab(view, "ui_player", "player_tips");
+        Asset::LoadPrefab(rootUI, "ui_player", "player_info");
         Destroy(loading->Object(), 0.25f);
         // TODO(three-day gift): after 0.5 s, offer "3day_gift" to a player without experience who has not had it today
     }
