@@ -6,6 +6,7 @@
 #include "activities/tasks/newbie_task_model.h"
 #include "battle/engine/nian_monster.h"
 #include "battle/protocol/game.h"
+#include "config/constants.h"
 #include "core/actions/action.h"
 #include "core/assets/asset.h"
 #include "core/audio/audio.h"
@@ -23,16 +24,16 @@ bool IsBlockedByWorldBoss() { return NianMonster::bigNianStat > 0; }
 
 bool IsRedPacketReady() { return NewbieReward::leftLotteryCount > 0 && NewbieReward::needCostChip <= 0; }
 
-void ClosePanel(const std::string& name) { EventCenter::Trigger(Events::EVT_TASK_TITLE_CLOSE, {name}); }
+void ClosePanel(const std::string& name) { EventCenter::Trigger(GameTaskConst::EVT_TASK_TITLE_CLOSE, {name}); }
 
 /// Puts the bar on the battle's view, and announces each new task.
 class GameTaskManagerView final : public ListeningComponent {
-    void OnEnable() override { Hear(Events::EVT_SHOW_MID_TIPS, &GameTaskManagerView::OnTaskStarted); }
+    void OnEnable() override { Hear(NewbieTaskConst::EVT_SHOW_MID_TIPS, &GameTaskManagerView::OnTaskStarted); }
     void OnStart() override { Asset::LoadPrefab(Object(), "ui_game", "task_title"); }
 
     void OnTaskStarted() {
         if (IsBlockedByWorldBoss()) {
-            EventCenter::Trigger(Events::EVT_TASK_TITLE_SHOW, {"ui_game", kTask});
+            EventCenter::Trigger(GameTaskConst::EVT_TASK_TITLE_SHOW, {"ui_game", kTask});
         } else if (!FreeGuideMgr::IsValidNewTaskUI()) {
             Asset::LoadPrefab(Object(), "ui_effect", "eff_rwks_ziti");
             Audio::PlayEffect("mission_start");
@@ -43,11 +44,11 @@ class GameTaskManagerView final : public ListeningComponent {
 }  // namespace
 
 void GameTaskBaseTitle::ListenEvent() {
-    EventCenter::Listen(Events::EVT_TASK_TITLE_CLOSE, this, &GameTaskBaseTitle::OnCloseTaskTitle);
+    EventCenter::Listen(GameTaskConst::EVT_TASK_TITLE_CLOSE, this, &GameTaskBaseTitle::OnCloseTaskTitle);
 }
 
 void GameTaskBaseTitle::IgnoreEvent() {
-    EventCenter::Ignore(Events::EVT_TASK_TITLE_CLOSE, this, &GameTaskBaseTitle::OnCloseTaskTitle);
+    EventCenter::Ignore(GameTaskConst::EVT_TASK_TITLE_CLOSE, this, &GameTaskBaseTitle::OnCloseTaskTitle);
 }
 
 void GameTaskBaseTitle::OnCloseTaskTitle(const Args& args) {
@@ -60,18 +61,18 @@ void GameTaskController::Describe(Members<GameTaskController>& m) {
 }
 
 void GameTaskController::OnEnable() {
-    Hear(Events::EVT_TASK_TITLE_SHOW, &GameTaskController::OnShowTopTitle);
-    Hear(Events::EVT_TASK_TITLE_HIDE, [this](const Args& args) { PopTask(args.String(1)); });
-    Hear(Events::EVT_TASK_TITLE_FINISH, &GameTaskController::OnSwapTopTitle);
-    Hear(Events::EVT_TASK_TITLE_ALL_HIDE, &GameTaskController::OnHideAll);
-    Hear(Events::EVT_TASK_TITLE_ALL_RESET, &GameTaskController::OnResetAll);
-    Hear(Events::EVT_NEWBIE_TASK_REWARD_GETED, &GameTaskController::OnNewbieRewardClaimed);
+    Hear(GameTaskConst::EVT_TASK_TITLE_SHOW, &GameTaskController::OnShowTopTitle);
+    Hear(GameTaskConst::EVT_TASK_TITLE_HIDE, [this](const Args& args) { PopTask(args.String(1)); });
+    Hear(GameTaskConst::EVT_TASK_TITLE_FINISH, &GameTaskController::OnSwapTopTitle);
+    Hear(GameTaskConst::EVT_TASK_TITLE_ALL_HIDE, &GameTaskController::OnHideAll);
+    Hear(GameTaskConst::EVT_TASK_TITLE_ALL_RESET, &GameTaskController::OnResetAll);
+    Hear(NewbieTaskConst::EVT_NEWBIE_TASK_REWARD_GETED, &GameTaskController::OnNewbieRewardClaimed);
     Hear(Events::EVT_NEWBIE_REWARD_CHANGE, [] {
         if (IsRedPacketReady())
-            EventCenter::Trigger(Events::EVT_TASK_TITLE_FINISH, {std::string(NewbieReward::kBundle), kRedPacket});
+            EventCenter::Trigger(GameTaskConst::EVT_TASK_TITLE_FINISH, {std::string(NewbieReward::kBundle), kRedPacket});
     });
     Hear(Events::EVT_GOLDEN_PIG_HIDE_TITLE,
-         [] { EventCenter::Trigger(Events::EVT_TASK_TITLE_HIDE, {"ui_golden_pig", kPig}); });
+         [] { EventCenter::Trigger(GameTaskConst::EVT_TASK_TITLE_HIDE, {"ui_golden_pig", kPig}); });
     RefreshBtn();
 }
 
@@ -169,7 +170,7 @@ void GameTaskController::ChangeTaskTitle(std::string to) {
     if (Find(curTask)) ClosePanel(curTask);
     curTask = to;
     Asset::LoadPrefab(baseObj, bundle, to);
-    EventCenter::Trigger(Events::EVT_TASK_TITLE_OPEND, {to});
+    EventCenter::Trigger(GameTaskConst::EVT_TASK_TITLE_OPEND, {to});
 }
 
 bool GameTaskController::IsFinished(std::string_view name) {
