@@ -34,7 +34,7 @@ Rect BoundsOf(const SceneObject& rig) {
     Rect all{Vec2(0), Vec2(0)};
     for (const Ref<SpriteRenderer>& part : rig.GetComponentsInChildren<SpriteRenderer>(true)) {
         const Rect own = part->Bounds();
-        for (const Vec2 corner : {own.min, own.max, Vec2(own.min.x, own.max.y), Vec2(own.max.x, own.min.y)}) {
+        for (const Vec2& corner : {own.min, own.max, Vec2(own.min.x, own.max.y), Vec2(own.max.x, own.min.y)}) {
             const Vec2 point = rig.ToLocal(part->Object().ToWorld({corner, 0}));
             all = {glm::min(all.min, point), glm::max(all.max, point)};
         }

@@ -18,7 +18,9 @@
 namespace reef {
 namespace {
 
-constexpr char kTask[] = "newbie_task_title", kRedPacket[] = "newbie_reward_title", kPig[] = "pig_title";
+constexpr const char* kTask = GameTaskConst::TITLE_NAME_NEWBIE_TASK;
+constexpr const char* kRedPacket = GameTaskConst::TITLE_NAME_NEWBIE_REWARD;
+constexpr const char* kPig = GameTaskConst::TITLE_NAME_GOLD_PIG;
 
 bool IsBlockedByWorldBoss() { return NianMonster::bigNianStat > 0; }
 

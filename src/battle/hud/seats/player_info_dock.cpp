@@ -97,7 +97,7 @@ private:
     }
 
     void OnVipLevelUp(const Json& message) {
-        const Json result = message["result"];
+        const Json result = message.At("result");
         if (const Shared<PlayerInfo> player = Seats::OfUser(result.Long("userId", 0)))
             player->vipLv = result.Int("vipLevel", player->vipLv);
     }

@@ -1,0 +1,38 @@
+-- Auto-fire shoots without a finger, uses up the chosen skills but no diamonds, and stops when told or broke.
+local hud = require "lib.hud"
+standin.schedule "waves"
+standin.catches "never"
+hud.sit { items = { [3101] = 1, [3104] = 1 } }
+local gold, diamonds = standin.gold(), standin.diamonds()
+
+tap "skill_auto"
+tap "IsLock"
+tap "IsFury"
+tap "GoldFish"
+sleep(0.3)
+shot "window"
+tap "btnStart"
+wait_until(function() return Game.play.isSkillFury and hud.me().lockFishId > 0 end)
+sleep(2)
+shot "running"
+wait_until(function() return Game.play.isSkillLock and hud.me().lockFishId > 0 end, 25)
+wait_until(function() return not Game.play.isSkillLock end, 25)
+gold = standin.gold()
+sleep(4)
+assert(standin.gold() < gold and standin.diamonds() == diamonds and not find "message_box")
+
+standin.catches "chance"
+sleep(10)
+tap "skill_auto"
+assert(wait "IsFury":GetComponent("Toggle").isOn, "the settings are kept")
+tap "btnStop"
+hud.settle()
+assert(not Game.play.isSkillAuto and not find "skill_auto/running")
+
+standin.catches "never"
+standin.set { gold = 55 }
+hud.settle()
+tap "skill_auto"
+tap "btnStart"
+wait_until(function() return standin.gold() == 5 and not Game.play.isSkillAuto end)
+hud.settle()

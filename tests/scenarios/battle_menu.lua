@@ -1,0 +1,47 @@
+-- The menu with the fish book, the weapon rack, the HUD on other screens, and the way back to the lobby.
+local hud = require "lib.hud"
+hud.sit { items = { [3106] = 3, [3110] = 12 } }
+hold(100, 100, 4)
+shot "hud"
+
+tap "btnShowMenu"
+tap "btnWeapons"
+sleep(0.3)
+shot "menu"
+assert(hud.count "laser1" == 3 and hud.count "superNbomb" == 2000)
+tap(200, 100)
+wait_gone "btnLeave"
+assert(wait "rack".localScale.x < 1, "a touch on the sea folds both away")
+
+hud.menu "btnFishBook"
+assert(text "fish1601/worth" == "1000-2000倍")
+for _, tab in ipairs { "bosses", "prizes", "common" } do
+    tap("tab_" .. tab)
+    sleep(0.3)
+    shot("book_" .. tab)
+end
+assert(text "fish1102/title" == "小丑鱼" and not find "fish1601")
+tap "tab_bosses"
+drag(0, -200, 0, 100, 0.3)
+sleep(1.5)
+shot "book_scrolled"
+tap "fish_book/btnClose"
+
+hud.menu "btnSetting"
+wait "setting"
+back()
+
+for name, size in pairs { tablet = { 1024, 768 }, wide = { 1680, 720 } } do
+    resize(size[1], size[2])
+    sleep(1)
+    shot(name)
+end
+resize(1136, 640)
+
+hud.menu "btnLeave"
+tap "btnCancel"
+hud.settle()
+hud.menu "btnLeave"
+tap "btnOk"
+wait_scene "lobby"
+wait_until(function() return HandlerPlayerProperty.inst.gold == standin.gold() end)

@@ -1,0 +1,47 @@
+-- What the scenarios of the battle's HUD share.
+local hud = {}
+
+function hud.me() return Game.players:Get(Game.seatId) end
+
+-- Logs in with those changes to the account, and sits down in the first room.
+function hud.sit(account)
+    standin.set(account or {})
+    login()
+    enter_room(28001)
+    wait "skill_lock"
+    wait_gone "loading"
+end
+
+-- The number on a skill's button.
+function hud.count(button) return tonumber(text(button .. "/num")) end
+
+function hud.cover(button) return wait(button .. "/sweep"):GetComponent("Image").fillAmount end
+
+-- Waits until the own seat's panel shows the stand-in's balances.
+function hud.settle()
+    sleep(3)
+    local function shown(label) return tonumber((text("seat" .. Game.seatId .. "/" .. label):gsub(",", ""))) end
+    wait_until(function() return shown "gold" == standin.gold() and shown "diamonds" == standin.diamonds() end, 40)
+end
+
+-- Taps the fish nearest to the centre, until the server confirms a target.
+function hud.lock_a_fish()
+    for _ = 1, 10 do
+        local nearest
+        for _, fish in ipairs(GameView.inst:GetFishesInScreen()) do
+            local at = GameView.inst:GetFishPosUI(fish.fishId)
+            if not nearest or at.x ^ 2 + at.y ^ 2 < nearest.x ^ 2 + nearest.y ^ 2 then nearest = at end
+        end
+        tap(nearest.x, nearest.y)
+        sleep(0.2)
+        if hud.me().lockFishId > 0 then return end
+    end
+    error "no fish could be locked"
+end
+
+function hud.menu(entry)
+    tap "btnShowMenu"
+    tap(entry)
+end
+
+return hud
