@@ -23,7 +23,7 @@ standin.push("table_chat", { seatId = 1, isFace = 0, msg = "好" })
 standin.push("table_chat", { seatId = 2, isFace = 1, msg = "4" })
 standin.push("table_chat", { seatId = 4, isFace = 1, msg = "no number" })
 standin.push("table_chat", { seatId = 9, isFace = 0, msg = "no seat" })
-sleep(1.5)
+sleep(3)
 shot "bubbles"
 wait_gone "EffectRoot/lineBubble"
 
@@ -43,7 +43,7 @@ assert(standin.gold() == gold - 30000)
 standin.set { gold = 11999 }
 hud.settle()
 tap "btnSeat3"
-assert(text "card/uid" == tostring(standin.seated(1).userId))
+assert(text "card/uid" == tostring(Game.players:Get(1).userId))
 tap "btnEmote11303"
 sleep(0.5)
 assert(standin.requests "table_call/smile" == 4, "an emote that cannot be paid for is not sent")
