@@ -38,8 +38,8 @@ public:
     static inline bool isShowGoNewRoom = true;
 
     static void Describe(Members<GameWeaponUpgrade>& m) {
-        REEF_FIELDS(GameWeaponUpgrade, animator, textDiamond, textMulpitle, textGold, slider, effectGo, diamonGo, goldGo,
-                    guideGo, isShow);
+        REEF_FIELDS(GameWeaponUpgrade, animator, textDiamond, textMulpitle, textGold, slider, effectGo, diamonGo,
+                    goldGo, guideGo, isShow);
         m.Method("OnClickWeapon", &GameWeaponUpgrade::OnClickWeapon);
         m.Method("OnClickPanel", &GameWeaponUpgrade::OnClickPanel);
         m.Method("GotoNextRoom", &GameWeaponUpgrade::GotoNextRoom);

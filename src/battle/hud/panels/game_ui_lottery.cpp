@@ -124,7 +124,8 @@ private:
 
     void Refresh() {
         StopAllActions(poolChip->Object());
-        curJackPot < Lottery::lotteryPool ? RollNumber(curJackPot, Lottery::lotteryPool) : ShowPool(Lottery::lotteryPool);
+        curJackPot < Lottery::lotteryPool ? RollNumber(curJackPot, Lottery::lotteryPool)
+                                          : ShowPool(Lottery::lotteryPool);
         group_fish->SetActive(!CanDraw());
         textLottery->Object().SetActive(CanDraw());
         particle->SetActive(CanDraw());

@@ -71,10 +71,12 @@ void GameTaskController::OnEnable() {
     Hear(NewbieTaskConst::EVT_NEWBIE_TASK_REWARD_GETED, &GameTaskController::OnNewbieRewardClaimed);
     Hear(Events::EVT_NEWBIE_REWARD_CHANGE, [] {
         if (IsRedPacketReady())
-            EventCenter::Trigger(GameTaskConst::EVT_TASK_TITLE_FINISH, {std::string(NewbieReward::kBundle), kRedPacket});
+            EventCenter::Trigger(GameTaskConst::EVT_TASK_TITLE_FINISH,
+                                 {std::string(NewbieReward::kBundle), kRedPacket});
     });
-    Hear(Events::EVT_GOLDEN_PIG_HIDE_TITLE,
-         [] { EventCenter::Trigger(GameTaskConst::EVT_TASK_TITLE_HIDE, {"ui_golden_pig", kPig}); });
+    Hear(Events::EVT_GOLDEN_PIG_HIDE_TITLE, [] {
+        EventCenter::Trigger(GameTaskConst::EVT_TASK_TITLE_HIDE, {"ui_golden_pig", kPig});
+    });
     RefreshBtn();
 }
 

@@ -2,8 +2,8 @@
 
 #include "battle/engine/position.h"
 #include "battle/hud/touch_dismissal.h"
-#include "battle/protocol/player_info.h"
 #include "battle/protocol/game.h"
+#include "battle/protocol/player_info.h"
 #include "battle/protocol/players.h"
 #include "battle/protocol/seats.h"
 #include "config/texts.h"
@@ -124,7 +124,9 @@ private:
         if (!Seats::At(from) || !Seats::At(to)) return;
         const ObjectRef emote = Asset::LoadPrefab(Object(), "ui_game", "expression_" + std::to_string(args.Int(2)));
         if (!emote) return;
-        const auto cannonOf = [](int seatId) { return Position::GetCannonPositionUI(Position::GetRelativeSeat(seatId)); };
+        const auto cannonOf = [](int seatId) {
+            return Position::GetCannonPositionUI(Position::GetRelativeSeat(seatId));
+        };
         emote->SetLocalPosition(cannonOf(from));
         RunAction(emote, GAction::Sequence(GAction::MoveTo(0.5f, cannonOf(to)), GAction::DelayTime(1.2f),
                                            GAction::RemoveSelf()));
