@@ -18,7 +18,8 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT)
 
 if(REEF_SANITIZERS)
     add_compile_options(-g1 -fsanitize=${REEF_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${REEF_SANITIZERS})
+    # The checks' records hold millions of addresses, which a movable program would relocate in every test's process.
+    add_link_options(-fsanitize=${REEF_SANITIZERS} -no-pie)
 endif()
 
 find_program(CCACHE ccache)
