@@ -6,7 +6,9 @@
 #include "engine/io/crypto.h"
 #include "net/net_monitor.h"
 #include "player/me.h"
+#include "standin/table/aimed_weapons.h"
 #include "standin/table/schedule.h"
+#include "standin/table/world_boss.h"
 #include "tools/drive/standin_control.h"
 
 namespace reef::drive {
@@ -42,12 +44,22 @@ Json DescribeSeatAt(int number) {
     });
 }
 
+standin::Seat& RobotAt(Backend& backend, int number) {
+    standin::Seat* seat = OwnTable(backend).SeatAt(number);
+    if (!seat || !seat->IsRobot()) Fail("no robot sits at seat {}", number);
+    return *seat;
+}
+
 void Unseat(int number) {
-    WithBackend([&](Backend& backend) {
-        standin::Seat* seat = OwnTable(backend).SeatAt(number);
-        if (!seat || !seat->IsRobot()) Fail("no robot sits at seat {}", number);
-        seat->table.Vacate(*seat);
-    });
+    WithBackend([&](Backend& backend) { OwnTable(backend).Vacate(RobotAt(backend, number)); });
+}
+
+void ArmRobotAt(int number, int skill) {
+    WithBackend([&](Backend& backend) { ArmRobot(RobotAt(backend, number), skill); });
+}
+
+void CallWorldBoss() {
+    WithBackend([](Backend& backend) { AnnounceWorldBoss(OwnTable(backend)); });
 }
 
 /// Does for the client what the login screen would, as a new guest.
@@ -84,6 +96,8 @@ REEF_EXPOSE(standin, s) {
     s.Function("clear_sea", &ClearSea);
     s.Function("seated", &DescribeSeatAt);
     s.Function("unseat", &Unseat);
+    s.Function("arm_robot", &ArmRobotAt);
+    s.Function("world_boss", &CallWorldBoss);
 }
 
 }  // namespace reef::drive

@@ -1,0 +1,47 @@
+-- A boss in the sea, on its aura: it makes an entrance, and shows its might every so often until it dies.
+local Boss = require("frame.behaviour"):Extend()
+
+local SECONDS_BETWEEN_MOVES = 13
+
+function Boss:Start()
+    local fish = self.object
+    while not fish:GetComponent("FishNode") do fish = fish.parent end
+    self.node = fish:GetComponent("FishNode")
+    self.view, self.controller = self.node.fishView, self.node.controller
+    self.aura = self.object:GetComponent("Animator")
+    self.nextMove = (self:Age() // SECONDS_BETWEEN_MOVES + 1) * SECONDS_BETWEEN_MOVES
+end
+
+-- Seconds on its path. They are the same on every client, so the whole table sees a move together.
+function Boss:Age()
+    return Utils.GetServerTimeElapse(0) - self.controller.fishEnterTime
+end
+
+function Boss:Update()
+    -- Outside a battle a boss is only a picture.
+    self.object.active = self.node.isAlive
+    if not self.node.isAlive or not self.controller.isMoving then return end
+    if self.hasEntered then
+        self:Act()
+    elseif Position.CheckInScreenView(Position.UI2View(BattleWorld.current:GetFishPosUI(self.node.fishId))) then
+        self.hasEntered = true
+        self:Enter()
+    end
+end
+
+function Boss:Enter()
+    self.aura:Play("enter")
+end
+
+function Boss:Act()
+    if self:Age() < self.nextMove then return end
+    self.nextMove = self.nextMove + SECONDS_BETWEEN_MOVES
+    self:Move("move")
+end
+
+-- Unless it is out of sight or in the middle of another.
+function Boss:Move(state)
+    if self.controller.isInScreen and self.aura:CurrentState() == "idle" then self.aura:Play(state) end
+end
+
+return Boss

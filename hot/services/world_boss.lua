@@ -1,0 +1,43 @@
+-- Opens the panels of the world-boss event.
+local Behaviour = require "frame.behaviour"
+
+local service = require("frame.scope"):New()
+
+local KILLED = 3
+-- The result waits until the boss's last burst, or its flight, has been seen.
+local KILL_SHOW_SECONDS, FLIGHT_SECONDS = 4, 1.5
+
+local title
+
+local function showTitle()
+    if NianMonster.bigNianStat > 0 and not IsAlive(title) and Game.playing then
+        title = Asset.LoadPrefab(UI.view, "ui_monster", "monster_title")
+    end
+end
+
+local function removeTitle()
+    if not IsAlive(title) then return end
+    World.Destroy(title)
+    title = nil
+    EventCenter.Trigger("EVT_TASK_TITLE_ALL_RESET", {})
+end
+
+for _, event in ipairs { "big_monster_ready", "big_monster_start", "big_monster_Info_ready" } do
+    service:Listen(event, showTitle)
+end
+service:Listen("big_monster_del_title", removeTitle)
+
+-- After a lost link the event may be over; if it is not, the server tells of it again.
+service:Listen("table_info", function()
+    NianMonster.bigNianStat = 0
+    removeTitle()
+end)
+
+service:Listen("big_monster_tips", function(self, args)
+    local wasKilled, tableId = args[1] == KILLED, Game.tableId
+    self:After(wasKilled and KILL_SHOW_SECONDS or FLIGHT_SECONDS, function()
+        if not Game.playing or Game.tableId ~= tableId then return end
+        local window = UIPopup.Load("ui_monster", "monster_result", false, "QhxBehaviour")
+        Behaviour.Of(window):Show(wasKilled, args[2], args[3])
+    end)
+end)
