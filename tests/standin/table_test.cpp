@@ -1,5 +1,6 @@
 #include "standin/table/catching.h"
 #include "standin/table/schedule.h"
+#include "standin/table/world_boss.h"
 #include "tests/support/standin_fixture.h"
 
 namespace reef::standin {
@@ -245,6 +246,39 @@ TEST_F(StandInTable, ProgressOpensTheNextRoomAndSurvivesAKill) {
     const Player before = PlayerOf(userId);
     Kill();
     EXPECT_EQ(PlayerOf(userId).Describe().Dump(), before.Describe().Dump());
+}
+
+TEST_F(StandInTable, ABombPaysEachFishOnceAndOnlyAfterItsShot) {
+    TestClient& client = Seated(R"({"items": {"3110": 1, "3106": 1}})");
+    const int fishId = Release("tide_1");
+    const auto step = [&](std::string_view name) {
+        client.Call("skill", Json::Object({{"subAction", name},
+                                           {"skillId", 5110},
+                                           {"loc", Json::Array({0, 0})},
+                                           {"catched", Json::Array({fishId, fishId, 60000})}}));
+    };
+    Use(client, 5110);
+    Use(client, 5106);
+    EXPECT_EQ(client.TakeOne("laser_use").String("msg_key"), "string_refused_armed");
+    for (const char* name : {"explode", "shot", "explode", "explode"}) step(name);
+    const Json blast = client.TakeOne("nbomb_explode");
+    EXPECT_GT(blast.Long("win"), 0);
+    EXPECT_EQ(blast.At("catched").Long(std::to_string(fishId)), blast.Long("win"));
+    EXPECT_EQ(Gold(client), 1000 + blast.Long("win"));
+}
+
+TEST_F(StandInTable, ANewcomerHearsOfAHeldLaserAndOfTheWorldBoss) {
+    TestClient& owner = Seated(R"({"items": {"3107": 1}})");
+    Use(owner, 5107);
+    owner.Sync();
+    server->With([](Backend& backend) { AnnounceWorldBoss(backend.State<Tables>().back()); });
+    Run(12);
+    TestClient& newcomer = Join();
+    newcomer.Sit();
+    EXPECT_EQ(newcomer.TakeOne("laser_use").Int("skillId"), 5107);
+    EXPECT_EQ(newcomer.TakeOne("bigNianInfo").Int("bigNianStat"), 2);
+    newcomer.Ask("game", "server_big_nian_get_reward", Json::Object({{"bigNianVersion", 1}}));
+    EXPECT_EQ(newcomer.TakeOne("game_server_big_nian_get_reward").Int("code"), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/engine/bullets/bullet_manager.h"
 #include "battle/engine/game_view.h"
+#include "battle/engine/nian_monster.h"
 #include "battle/engine/paths/fish_manager.h"
 #include "battle/engine/play.h"
 #include "battle/protocol/game.h"
@@ -242,6 +243,55 @@ TEST_F(BattleReplies, BetweenTablesOnlyAReturnedItemCounts) {
     EXPECT_THAT(errors, IsEmpty());
     ASSERT_EQ(wallet.evtLists.size(), 1u);
     EXPECT_EQ(wallet.evtLists[0].itemId, 3101);
+}
+
+TEST_F(BattleReplies, ALasersCatchesNameItsWeaponAndOnlyOtherSeatsShotsAreReplayed) {
+    Hear({"laser_fire", "laser_end"});
+    Watch("catch_success");
+    net.Reply("laser_use", R"({"seatId": 2, "skillId": 5108})");
+    EXPECT_FALSE(Game::play->isSkillLaser);
+    net.Reply("laser_shot", R"({"seatId": 1, "loc": [0, 0]})");
+    net.Reply("laser_shot", R"({"seatId": 2, "loc": [0, 0]})");
+    net.Reply("laser_penetrate", R"({"seatId": 2, "fId": 4})");
+    net.Reply("laser_penetrate", R"({"seatId": 3, "fId": 4, "isCatched": true})");
+    net.Reply("laser_penetrate", R"({"seatId": 2, "fId": 5, "isCatched": true})");
+    net.Reply("laser_release", R"({"seatId": 2})");
+    EXPECT_THAT(heard, ElementsAre("laser_fire", "catch_success", "laser_end"));
+    EXPECT_EQ(last.Int(5), 2203);
+    EXPECT_EQ(Seat(2).laserSkillId, 0);
+}
+
+TEST_F(BattleReplies, TheLargeBombReportsEachFishAsTheSmallOneDoes) {
+    Hear({"nbomb_explode"});
+    Watch("inner_skill_explode_fish");
+    net.Reply("supper_nbomb_explode", R"({"seatId": 2, "win": 30, "catched": {"9": 10, "4": 20}})");
+    EXPECT_THAT(heard, ElementsAre("nbomb_explode", "inner_skill_explode_fish", "inner_skill_explode_fish"));
+    EXPECT_EQ(last.Int(3), 4);
+    EXPECT_EQ(last.Int(6), 2205);
+}
+
+TEST_F(BattleReplies, TheWorldBossNeedsThreeStagesAndDropsOnlyForThisTable) {
+    Hear({"big_monster_start", "big_monster_update_hp", "big_monster_drop", "big_monster_del_hp", "catch_boss"});
+    net.Reply("game_big_nian_start", R"({"stageHpInfo": [1, 2]})");
+    EXPECT_THAT(heard, IsEmpty());
+    net.Reply("game_big_nian_start", R"({"stageHpInfo": [1, 2, 4, 8]})");
+    EXPECT_EQ(NianMonster::bigNianHp, 7);
+    net.Reply("game_big_nian_lose_hp", R"({"catchUserId": 2, "rewards": []})");
+    net.Reply("game_big_nian_lose_hp", R"({"catchUserId": 20002, "rewards": []})");
+    net.Reply("game_big_nian_dead", R"({"catchUserId": 30003, "rankInfo": {"rank": []}})");
+    EXPECT_THAT(heard, ElementsAre("big_monster_start", "big_monster_update_hp", "big_monster_update_hp",
+                                   "big_monster_drop", "big_monster_del_hp"));
+    EXPECT_EQ(NianMonster::bigNianStat, NianMonster::kNoBoss);
+}
+
+TEST_F(BattleReplies, OnlyTheOwnGrantedPigKillIsCredited) {
+    for (const auto& [seat, code] : {std::pair{2, 0}, {1, 5}, {1, 0}}) {
+        EXPECT_THAT(wallet.evtLists, IsEmpty());
+        net.Reply("game_golden_pig_kill_reward",
+                  fmt::format(R"({{"seatId": {}, "code": {}, "rewardChip": 70, "lotteryList": [], "lotteryScore": []}})",
+                              seat, code));
+    }
+    EXPECT_EQ(wallet.evtLists.at(0).count, 70);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+-- The world boss is killed and pays by rank; the next one gets away.
+local aimed = require "lib.aimed"
+
+aimed.sit { robots = 2, catches = "chance", schedule = "none" }
+local arrivals, hits = aimed.watch "fish_new", aimed.watch "big_monster_update_hp"
+local results = aimed.watch "big_monster_tips"
+
+standin.world_boss()
+wait "monster_title/notice"
+sleep(1)
+shot "coming"
+wait("monster_title/hp", 12)
+wait_until(function() return arrivals.times == 1 end)
+local boss = arrivals.args[1]
+aimed.wait_in_sight(boss, 480)
+aimed.shoot_at(boss, function() return hits.times > 0 and hits.args[4] < NianMonster.totalHp / 2 end)
+shot "fight"
+aimed.shoot_at(boss, function() return results.times == 1 end)
+sleep(1.7)
+shot "killed"
+assert(not find "monster_title")
+wait "monster_result"
+sleep(1)
+shot "result"
+tap "monster_result/btnOk"
+wait_until(function() return standin.item(3108) == 1 end)
+sleep(2)
+shot "reward"
+back()
+aimed.wait_for_wallet()
+aimed.assert_cannon_fires()
+
+standin.robots(0)
+standin.unseat(2)
+standin.unseat(3)
+standin.world_boss()
+wait("monster_result", 80)
+sleep(1)
+shot "escaped"
+assert(results.args[1] == 2 and NianMonster.bigNianStat == 0)
+tap "monster_result/btnOk"
+sleep(1)
+assert(standin.requests "game/server_big_nian_get_reward" == 1 and BattleWorld.current.fishCount == 0)
