@@ -37,6 +37,8 @@ void SpecialWeapon::TakeSeat(int seat) {
     Hear(Events::PLAYER_LEAVE, [this](const Args& args) {
         if (args.Int(1) == seatId && !std::exchange(seatWasLeft, true)) OnSeatLeft();
     });
+    // After a lost link the server has forgotten the weapon, and nothing else would end it.
+    Hear(Events::EVT_TABLE_INFO, [this] { End(); });
 }
 
 bool SpecialWeapon::IsOwn() const { return seatId == Game::seatId; }
