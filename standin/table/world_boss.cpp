@@ -18,7 +18,7 @@ constexpr int kFirstVisit = 345, kSecondsBetweenVisits = 700;
 constexpr int kNoticeSeconds = 10, kFightSeconds = 60, kLastSeconds = 10;
 constexpr int kStages = 3;
 // A hit takes off its cost. Each stage has that many shots of every seat's cannon; robots aim at nothing.
-constexpr int kPlayerShotsPerStage = 40, kRobotShotsPerStage = 12;
+constexpr int kPlayerShotsPerStage = 40, kRobotShotsPerStage = 22;
 const FishKind kDropOfAHit{kWorldBoss, FishClass::Small, {10}};
 constexpr int kTenthsPaid = 9;
 

@@ -20,7 +20,7 @@ assert(not find "gold_bigwin" and HandlerPlayerProperty.inst.gold == gold)
 
 -- Another client's weapons are only shown.
 local visitor = standin.seated(2)
-visitor.uid, visitor.sid, visitor.wingInfo = 777, 4, nil
+visitor.uid, visitor.sid, visitor.wingInfo = 777, 4, { remain_seconds = { none = 0 } }
 standin.push("sit", { info = visitor })
 standin.push("laser_use", { seatId = 4, skillId = 5109 })
 standin.push("laser_shot", { seatId = 4, loc = { 0.3, -0.2 } })

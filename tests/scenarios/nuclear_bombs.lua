@@ -31,6 +31,7 @@ assert(standin.item(3110) == 1 and standin.item(3126) == 0)
 standin.catches "never"
 drop "nbomb"
 wait "message_box"
+sleep(0.6)
 shot "miss"
 tap "btnOk"
 aimed.wait_for_wallet()

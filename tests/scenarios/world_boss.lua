@@ -1,7 +1,7 @@
 -- The world boss is killed and pays by rank; the next one gets away.
 local aimed = require "lib.aimed"
 
-aimed.sit { robots = 2, catches = "chance", schedule = "none" }
+aimed.sit { robots = 2, weapon = 2114, catches = "chance", schedule = "none" }
 local arrivals, hits = aimed.watch "fish_new", aimed.watch "big_monster_update_hp"
 local results = aimed.watch "big_monster_tips"
 
@@ -23,10 +23,9 @@ wait "monster_result"
 sleep(1)
 shot "result"
 tap "monster_result/btnOk"
-wait_until(function() return standin.item(3108) == 1 end)
+wait_until(function() return standin.item(3108) + standin.item(3107) == 1 end)
 sleep(2)
 shot "reward"
-back()
 aimed.wait_for_wallet()
 aimed.assert_cannon_fires()
 

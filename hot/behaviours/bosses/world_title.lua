@@ -2,7 +2,7 @@
 local WorldTitle = require("frame.behaviour"):Extend()
 
 local FIGHTING = 2
-local STAGE_COLORS = { Color(1, 1, 1, 1), Color(1, 0.88, 0.3, 1), Color(1, 0.6, 0.5, 1) }
+local STAGES = 3
 local URGENT = Color(1, 0.4, 0.35, 1)
 
 function WorldTitle:Awake()
@@ -41,12 +41,11 @@ function WorldTitle:ShowHp(hp)
     local total, stages = NianMonster.totalHp, NianMonster.stageHpInfo
     if not self.isFighting or total <= 0 then return end
     local stage, taken = 1, total - hp
-    while stage < #STAGE_COLORS and taken >= stages[stage] do
+    while stage < STAGES and taken >= stages[stage] do
         stage, taken = stage + 1, taken - stages[stage]
     end
     local label = self:Find("hp/Text", "Text")
     label.text = Config.StrFormat("string_monster_hp", stage, Utils.FormatNumber(hp), Utils.FormatNumber(total))
-    label.color = STAGE_COLORS[stage]
     self:Find("hp/fill", "Image").fillAmount = hp / total
 end
 

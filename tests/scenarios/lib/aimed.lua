@@ -3,13 +3,14 @@ local aimed = {}
 
 -- Sits at a table with ordinary waves, where the player's hits always catch. No level-up adds to the gold.
 function aimed.sit(options)
-    standin.set { level = 100, weapon = options.weapon, items = options.items }
+    standin.set { weapon = options.weapon, items = options.items }
     standin.seat(options.seat or 1)
     standin.robots(options.robots or 0)
     standin.catches(options.catches or "always")
     standin.schedule(options.schedule or "waves")
     login()
     enter_room(28001)
+    standin.set { level = 100 }
     sleep(1.5)
 end
 
