@@ -49,11 +49,12 @@ wait_gone "GameEffect_Laser_3"
 -- A lost link takes the laser out of the hand, and the server gives it back.
 aimed.pick "laser1"
 wait "GameEffect_Laser_1"
+standin.set { level = 1 }
 standin.close()
-tap "message_box/btnOk"
-wait_gone "GameEffect_Laser_1"
-wait_until(function() return Game.playing end)
-sleep(2)
+wait_scene "lobby"
 assert(standin.item(3106) == 1)
+enter_room(28001)
+sleep(2)
+assert(not find "GameEffect_Laser_1")
 aimed.wait_for_wallet()
 aimed.assert_cannon_fires()

@@ -19,10 +19,8 @@ for level, aim in ipairs(aims) do
     assert(laser.rebound == 3)
     shot("beam" .. level)
 
-    print(level, Time.now, ended.times, standin.gold() - gold)
     hold(0, 60, 0.5)
     wait "gold_bigwin"
-    print(level, Time.now, ended.args[2], standin.gold() - gold)
     assert(ended.times == level and ended.args[2] > 0)
     assert(standin.gold() == gold + ended.args[2], "the win is not what was paid, or the cannon fired meanwhile")
     assert(standin.item(3105 + level) == 0)
@@ -31,6 +29,5 @@ for level, aim in ipairs(aims) do
     aimed.wait_for_wallet()
     assert(not find "GameEffect_Laser_3" and not find("laser_" .. 5105 + level))
     aimed.assert_cannon_fires()
-    standin.spawn("group_" .. level)
-    sleep(14)
+    aimed.await_fresh_sea("group_" .. level)
 end

@@ -23,8 +23,7 @@ for _, button in ipairs { "nbomb", "superNbomb" } do
     assert(HandlerPlayerProperty.inst.gold == gold, "the wallet ran ahead of the big win")
     aimed.wait_for_wallet()
     aimed.assert_cannon_fires()
-    standin.spawn "group_1"
-    sleep(14)
+    aimed.await_fresh_sea "group_1"
 end
 assert(standin.item(3110) == 1 and standin.item(3126) == 0)
 

@@ -33,12 +33,19 @@ function aimed.wait_for_wallet()
     end, 20)
 end
 
+-- From here on nothing is caught.
 function aimed.assert_cannon_fires()
     standin.catches "never"
     local before = standin.gold()
     hold(0, 60, 0.6)
     wait_until(function() return standin.gold() < before end, 2)
-    standin.clear_sea()
+end
+
+-- Refills the sea, and lets the bullets that still bounce about it land before hits catch again.
+function aimed.await_fresh_sea(track)
+    standin.spawn(track)
+    sleep(14)
+    wait_until(function() return #BattleWorld.current.bulletRoot.children == 0 end, 60)
     standin.catches "always"
 end
 
