@@ -52,6 +52,7 @@ wait "GameEffect_Laser_1"
 standin.set { level = 1 }
 standin.close()
 wait_scene "lobby"
+sleep(3)
 assert(standin.item(3106) == 1)
 enter_room(28001)
 sleep(2)

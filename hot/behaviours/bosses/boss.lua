@@ -23,7 +23,7 @@ function Boss:Update()
     if not self.node.isAlive or not self.controller.isMoving then return end
     if self.hasEntered then
         self:Act()
-    elseif Position.CheckInScreenView(Position.UI2View(BattleWorld.current:GetFishPosUI(self.node.fishId))) then
+    elseif Position.CheckInScreenView(self.node.object.position) then
         self.hasEntered = true
         self:Enter()
     end
