@@ -86,7 +86,8 @@ void Shoot(Seat& seat, const Json& params) {
     Held* held = HeldFor(seat, params, false);
     if (!held) return;
     const std::vector<Json> loc = params.At("loc").Elements();
-    const Json aim = Json::Array({std::clamp(loc.at(0).AsDouble(), -1., 1.), std::clamp(loc.at(1).AsDouble(), -1., 1.)});
+    const Json aim =
+        Json::Array({std::clamp(loc.at(0).AsDouble(), -1., 1.), std::clamp(loc.at(1).AsDouble(), -1., 1.)});
     held->isFired = true;
     seat.Announce(ReplyKey(held->skill, "shot"), Json::Object({{"loc", aim}}));
     FinishAfter(seat, IsLaser(held->skill) ? kBeamSeconds : kPatience);
@@ -158,9 +159,9 @@ void TemptRobot(Seat& robot) {
     ArmRobot(robot, kRobotSkills[backend.random.Range(0, static_cast<int>(std::size(kRobotSkills)))]);
 }
 
-const SkillStep kSteps[] = {{"5106/use", &TakeUp},      {"5107/use", &TakeUp},     {"5108/use", &TakeUp},
-                            {"5109/use", &TakeUp},      {"5110/use", &TakeUp},     {"5111/use", &TakeUp},
-                            {"shot", &Shoot},           {"penetrate", &Penetrate}, {"5110/explode", &Explode},
+const SkillStep kSteps[] = {{"5106/use", &TakeUp},     {"5107/use", &TakeUp},     {"5108/use", &TakeUp},
+                            {"5109/use", &TakeUp},     {"5110/use", &TakeUp},     {"5111/use", &TakeUp},
+                            {"shot", &Shoot},          {"penetrate", &Penetrate}, {"5110/explode", &Explode},
                             {"5111/explode", &Explode}};
 const OnLeaving kGiveBack{&GiveBack};
 const OnSeated kHeldWeapons{&TellHeldWeapons};

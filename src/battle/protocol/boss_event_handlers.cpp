@@ -51,10 +51,9 @@ void OnMsgGameGoldPigKillReward(const MsgPigBossKillReward& msg) {
     if (msg.code != 0) return;
     GoldenPig::OnGoldPigSlot(msg);
     EventCenter::Trigger(Events::EVT_GOLDEN_PIG_HIDE_TITLE);
-    GoldenPig::goldPigEvtId =
-        msg.seatId != Game::seatId
-            ? 0
-            : HandlerPlayerProperty::Inst().RegisterPropertyEvent(kPigCreditSeconds, msg.rewardChip, ItemId::kGold);
+    GoldenPig::goldPigEvtId = msg.seatId != Game::seatId ? 0
+                                                         : HandlerPlayerProperty::Inst().RegisterPropertyEvent(
+                                                               kPigCreditSeconds, msg.rewardChip, ItemId::kGold);
 }
 
 void OnMsgGoldenPigRecord(const MsgAuPigBossUpdate& msg) { EventCenter::Trigger(Events::EVT_GOLDEN_PIG_RECORD, {msg}); }

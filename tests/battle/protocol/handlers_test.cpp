@@ -287,9 +287,10 @@ TEST_F(BattleReplies, TheWorldBossNeedsThreeStagesAndDropsOnlyForThisTable) {
 TEST_F(BattleReplies, OnlyTheOwnGrantedPigKillIsCredited) {
     for (const auto& [seat, code] : {std::pair{2, 0}, {1, 5}, {1, 0}}) {
         EXPECT_THAT(wallet.evtLists, IsEmpty());
-        net.Reply("game_golden_pig_kill_reward",
-                  fmt::format(R"({{"seatId": {}, "code": {}, "rewardChip": 70, "lotteryList": [], "lotteryScore": []}})",
-                              seat, code));
+        net.Reply(
+            "game_golden_pig_kill_reward",
+            fmt::format(R"({{"seatId": {}, "code": {}, "rewardChip": 70, "lotteryList": [], "lotteryScore": []}})",
+                        seat, code));
     }
     EXPECT_EQ(wallet.evtLists.at(0).count, 70);
 }
