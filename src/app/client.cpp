@@ -11,10 +11,12 @@
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/io/prefs.h"
+#include "engine/io/url.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_scene.h"
 #include "engine/render/input.h"
 #include "engine/render/sprite.h"
+#include "engine/resources/content.h"
 #include "engine/resources/modules.h"
 #include "engine/resources/mount.h"
 #include "engine/scene/template.h"
@@ -50,6 +52,11 @@ void Configure(const ClientOptions& options) {
     const std::string file = Files::ConfigDir() + "/settings";
     Settings::AssignAll(Files::TryRead(file).value_or(""), file);
     for (const std::string& assignment : options.settings) Settings::Assign(assignment);
+    try {
+        if (!options.server.empty()) WebUrl::Usable(options.server);
+    } catch (const Error& error) {
+        Fail("--server: {}", error.what());
+    }
 }
 
 Client::Client(const ClientOptions& options) : display(std::make_unique<Display>(DisplayOptions(options))) {
@@ -71,6 +78,7 @@ Client::~Client() {
 void Client::Launch(std::string_view serverUrl) {
     Global::SetHosts(serverUrl);
     MountBuiltIn();
+    if (!display->IsOffscreen()) display->SetIcon(Bitmap::Decode(Content::Read("icon/reefshot.png").value()));
     World::LoadScene("boot");
 }
 

@@ -8,7 +8,6 @@
 #include "core/utils/device.h"
 #include "engine/anim/timers.h"
 #include "engine/base/application.h"
-#include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/render/input.h"
 #include "engine/render/screen.h"
@@ -154,9 +153,9 @@ class DesktopSdk final : public NativeSdk {
         if (method == "jumpAppMarket") Toast("string_desktop_no_store");
         if (method == "showAIHelp")
             Sdk().ShowError(Me::communicate.empty() ? Config::Str("string_desktop_no_service") : Me::communicate);
-        if (method == "installAPK") Log::Warning("a new version is at {}; install it by hand", arguments.String(0));
+        if (method == "installAPK") fmt::print("A new version is at {}; install it by hand.\n", arguments.String(0));
         if (method == "doRestart") {
-            Log::Warning("the game ends now; start it again");
+            fmt::print("The game ends now; start it again.\n");
             Application::Quit();
         }
         return {};

@@ -4,6 +4,7 @@
 #include "app/client.h"
 #include "engine/base/application.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/base/settings_help.h"
 #include "engine/io/files.h"
 #include "engine/render/display.h"
@@ -13,6 +14,7 @@ namespace reef {
 namespace {
 
 void Play(const ClientOptions& options) {
+    Log::SetPrintLevel(Log::Level::Error);  // warnings include the link's everyday news, which is not for players
     Configure(options);
     std::optional<standin::Server> standIn;
     if (options.server.empty()) standIn.emplace(standin::ServerOptions{.dataDir = Files::DataDir()});
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
     app.add_option("--size", options.size, "The window's size")->type_name("WxH");
     app.add_flag("--fullscreen", options.fullScreen, "Fill the screen (Alt+Enter switches)");
     app.add_flag("--mute", options.mute, "Play no sound");
-    app.add_flag("--verbose", options.verbose, "Print the whole log");
+    app.add_flag("--verbose", options.verbose, "Print the whole log, not only errors");
     app.footer(reef::SettingsHelp);
     CLI11_PARSE(app, argc, argv);
     try {

@@ -28,6 +28,12 @@ REEF_EXPOSE(MsgGiftItem, s) {
         "New", +[](int id, int64_t count, int evtId) { return MsgGiftItem(id, count, evtId); });
 }
 
+REEF_EXPOSE(MsgGiftItemDouble, s) {
+    s.Function(
+        "New",
+        +[](int id, int64_t count, bool doubled) -> MsgGiftItem { return MsgGiftItemDouble(id, count, doubled); });
+}
+
 REEF_EXPOSE(MsgCommonItem, s) {
     s.Function(
         "New", +[](int id, int64_t count) {

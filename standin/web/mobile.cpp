@@ -1,7 +1,6 @@
 // Accounts with a mobile number: SMS codes, which go to the log, passwords, and binding a number to a guest.
 
 #include "engine/base/clock.h"
-#include "engine/base/log.h"
 #include "engine/io/big_endian.h"
 #include "engine/io/crypto.h"
 #include "engine/text/strings.h"
@@ -47,7 +46,7 @@ WebReply SendCode(const WebCall& call) {
     const uint64_t secret = BigEndianReader(Crypto::RandomBytes(sizeof(uint64_t))).I64();
     const std::string digits = fmt::format("{:06}", secret % kCodes);
     WaitingCodes(call.backend)[mobile] = {digits, Clock::SteadySeconds() + kCodeSeconds};
-    Log::Warning("stand-in: the SMS code for {} is {}", mobile, digits);
+    fmt::print(stderr, "stand-in: the SMS code for {} is {}\n", mobile, digits);  // whatever the log's level
     return Success();
 }
 

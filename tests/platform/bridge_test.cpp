@@ -2,6 +2,7 @@
 
 #include "core/events/event_center.h"
 #include "core/global.h"
+#include "core/utils/web.h"
 #include "engine/base/clock.h"
 #include "engine/io/prefs.h"
 #include "engine/text/strings.h"
@@ -133,6 +134,14 @@ TEST_F(Bridge, ARefusedCertificationCheckStillChoosesTheWindow) {
         "|none");
     EXPECT_TRUE(Certificate::certificationNew);
     EXPECT_FALSE(Strings::Contains(LastTarget(), "online_time"));
+}
+
+TEST_F(Bridge, ASilentServiceDoesNotHangTheLogin) {
+    Global::SetHosts(server.Url("/hang/"));
+    int outcome = Utils::kHttpOk;
+    SDK::GetConn([&](int code, const std::string&) { outcome = code; });
+    FinishHttp();
+    EXPECT_EQ(outcome, Utils::kHttpFailed);
 }
 
 TEST_F(Bridge, OnlyAConfiguredHostIsShownTheToken) {

@@ -34,7 +34,8 @@ accounts.told "验证码错误"
 assert(text "sendDisableBtn":match "^5%d秒$")
 shot "cool_down"
 wait("sendBtn", 61)
-tap "vcodePanel/btnClose"
+back()
+wait_gone "vcodePanel"
 log_in_by_code()
 wait_scene("lobby", 30)
 assert(Me.userId == guest)

@@ -64,7 +64,7 @@ struct TestWebServer::State {
         for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0;) {
             connections.push_back(connection);
             const auto request = ReadRequest(connection);
-            if (!request || request->target == "/hang") continue;
+            if (!request || request->target.starts_with("/hang")) continue;
             const std::lock_guard held(lock);
             requests.push_back(*request);
             const std::string answer = Answer(request->target, body);

@@ -30,6 +30,9 @@ function Controller:Awake()
         self:OnClick(panel .. "/btnClose", self.ShowHome)
     end
 
+    self.onBackKey = self:Bind(self.OnBackKey)
+    BackKey.RegisterBackKey(self.onBackKey)
+
     self:Listen("show_login_view", function(_, args) self:Choose(args[1]) end)
     self:Listen("login_success_ret", self.OnLoginSuccess)
     self:Listen("login_failed_ret", self.OnLoginFailed)
@@ -57,7 +60,13 @@ function Controller:Update()
     self.upgrade.active = Me.userId > 0 and Me.mobile == 0
 end
 
+-- The back key is the open panel's close button.
+function Controller:OnBackKey()
+    if self.panel then self:Find(self.panel .. "/btnClose", "Button"):Click() end
+end
+
 function Controller:OnDestroy()
+    BackKey.DelBackKey(self.onBackKey)
     self:LeaveRoad()
 end
 

@@ -72,6 +72,18 @@ void ReqActInfo() { Request("get_new_user_3day_gift_info"); }
 void ReqGetReward() { Request("get_new_user_3day_gift_reward"); }
 void ReqLedInfo() { Request("get_new_user_3day_gift_leds"); }
 
+REEF_EXPOSE(ThreeDayGiftConst, s) {
+    using namespace ThreeDayGiftConst;
+    s.Property(
+        "MSG_ON_REWARD_INFO_BACK", +[] { return MSG_ON_REWARD_INFO_BACK; });
+    s.Property(
+        "MSG_ON_ACT_INFO_BACK", +[] { return MSG_ON_ACT_INFO_BACK; });
+    s.Property(
+        "MSG_ON_LED_INFO_BACK", +[] { return MSG_ON_LED_INFO_BACK; });
+    s.Property(
+        "EVT_REFRESH_THREE_DAY_UI", +[] { return EVT_REFRESH_THREE_DAY_UI; });
+}
+
 REEF_EXPOSE(ThreeDayGiftModel, s) { REEF_VARIABLES(canShow, isRewardGeted); }
 
 }  // namespace reef::ThreeDayGiftModel

@@ -6,14 +6,10 @@
 #include <curl/curl.h>
 
 #include "engine/base/error.h"
-#include "engine/base/settings.h"
 #include "engine/io/url.h"
 
 namespace reef {
 namespace {
-
-const Setting kAllowPlain{"http.allow_plain", "false",
-                          "Allow unencrypted HTTP to other machines, as on a home network"};
 
 constexpr long kMaxRedirects = 8;
 constexpr long kStallSeconds = 30;
@@ -48,18 +44,14 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpTask::State> state)
 }
 
 void HttpTransfer::SetAddress() {
-    const auto url = WebUrl::Parse(task->request.url);
-    if (!url) Fail("Not an http or https address");
-    const bool plainAllowed = kAllowPlain.Flag();
-    if (!url->secure && !url->IsLoopback() && !plainAllowed) {
-        Fail("Plain HTTP to {} is refused; use https or set {}=true", url->host, kAllowPlain.Key());
-    }
+    const WebUrl url = WebUrl::Usable(task->request.url);
     curl_easy_setopt(Handle(), CURLOPT_URL, task->request.url.c_str());
-    if (url->IsLoopback()) curl_easy_setopt(Handle(), CURLOPT_PROXY, "");
+    if (url.IsLoopback()) curl_easy_setopt(Handle(), CURLOPT_PROXY, "");
     curl_easy_setopt(Handle(), CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(Handle(), CURLOPT_MAXREDIRS, kMaxRedirects);
     // A redirect must never lead from an encrypted address, or from this machine, to the open network in the clear.
-    curl_easy_setopt(Handle(), CURLOPT_REDIR_PROTOCOLS_STR, plainAllowed && !url->secure ? "http,https" : "https");
+    curl_easy_setopt(Handle(), CURLOPT_REDIR_PROTOCOLS_STR,
+                     WebUrl::PlainAllowed() && !url.secure ? "http,https" : "https");
 }
 
 void HttpTransfer::SetLimits() {

@@ -5,10 +5,15 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
+#include "engine/base/error.h"
+#include "engine/base/settings.h"
 #include "engine/text/strings.h"
 
 namespace reef {
 namespace {
+
+const Setting kAllowPlain{"http.allow_plain", "false",
+                          "Allow unencrypted HTTP to other machines, as on a home network"};
 
 std::string PartOf(CURLU* url, CURLUPart which) {
     char* part = nullptr;
@@ -27,6 +32,17 @@ std::optional<WebUrl> WebUrl::Parse(std::string_view text) {
     if (scheme != "http" && scheme != "https") return std::nullopt;
     return WebUrl{scheme == "https", PartOf(url.get(), CURLUPART_HOST)};
 }
+
+WebUrl WebUrl::Usable(std::string_view text) {
+    const auto url = Parse(text);
+    if (!url) Fail("Not an http or https address");
+    if (!url->secure && !url->IsLoopback() && !PlainAllowed()) {
+        Fail("Plain HTTP to {} is refused; use https or set {}=true", url->host, kAllowPlain.Key());
+    }
+    return *url;
+}
+
+bool WebUrl::PlainAllowed() { return kAllowPlain.Flag(); }
 
 bool WebUrl::IsLoopback() const {
     in_addr address{};

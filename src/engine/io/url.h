@@ -14,6 +14,10 @@ struct WebUrl {
 
     /// Nothing unless the text is a well-formed http or https address.
     static std::optional<WebUrl> Parse(std::string_view text);
+    /// Throws unless the text is an address that may be fetched: https, or plain http where that is allowed.
+    static WebUrl Usable(std::string_view text);
+    /// Whether plain http may leave this machine.
+    static bool PlainAllowed();
 
     bool IsLoopback() const;
 };

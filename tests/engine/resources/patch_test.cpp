@@ -8,6 +8,7 @@
 #include "engine/resources/patch_manager.h"
 #include "tests/support/pack_project.h"
 #include "tests/support/test_web_server.h"
+#include "tools/pack/publish.h"
 
 namespace reef {
 namespace {
@@ -191,6 +192,19 @@ TEST_F(Patching, RecoversFromADamagedCacheAndADeadServer) {
     EXPECT_TRUE(UpdateManifest().Succeeded());
     EXPECT_TRUE(Fetch("base"));
     EXPECT_EQ(Content::Read("game/rules.txt"), "first");
+}
+
+TEST_F(Patching, FourGigabytesToFetchAreNotNothing) {
+    const auto packed = ReadPackedManifest(project.Packed());
+    std::vector<BundleInfo> bundles = packed->Bundles();
+    for (const char* name : {"a", "b", "c", "d"})
+        bundles.push_back({name, "films", Crypto::Sha256Hex(name), int64_t{1} << 30, false, {name}});
+    const Manifest next(packed->Version() + 1, bundles);
+    const std::string manifest = next.Sign(SigningKey(project.Packed() + "/../state/signing.key"));
+    Files::Write(Served(kManifestFile), manifest);
+    Files::Write(Served(kVersionFile), ContentVersion{next.Version(), Crypto::Sha256Hex(manifest)}.Text());
+    LaunchAndPatch();
+    EXPECT_EQ(PatchManager::Instance().CreateDownloader({"films"}, 1, 1)->TotalBytes(), int64_t{1} << 32);
 }
 
 TEST_F(Patching, OfflineHasEverything) {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/base/error.h"
+#include "engine/render/bitmap.h"
 #include "engine/text/strings.h"
 #include "tools/pack/art/art_library.h"
 #include "tools/pack/art/atlas.h"
@@ -37,6 +38,25 @@ void QueueTexture(PackRun& run, const Library& art, const std::string& source) {
                }});
 }
 
+/// The desktop wants a window's icon as a plain picture, with straight alpha.
+std::string AsPng(const Raster& raster) {
+    Bitmap picture{raster.width, raster.height};
+    for (const uint32_t pixel : raster.pixels) {
+        const uint32_t alpha = pixel >> 24;
+        for (const int shift : {0, 8, 16}) picture.rgba.push_back(alpha ? (pixel >> shift & 255) * 255 / alpha : 0);
+        picture.rgba.push_back(alpha);
+    }
+    return picture.EncodePng();
+}
+
+void QueueIcon(PackRun& run, const Library& art, const std::string& source) {
+    const auto drawings = art->CutSource(source);
+    const std::string name = source.substr(0, source.size() - kExtension.size()) + ".png";
+    run.Queue({name + art->Key(drawings.at(0)), [=] {
+                   return std::vector<PackedAsset>{{name, AsPng(art->Draw(drawings)[0])}};
+               }});
+}
+
 void PackArt(PackRun& run) {
     const auto textures = run.Take("textures", kExtension);
     std::map<std::string, std::vector<std::string>> sheetsOfAtlas;
@@ -51,6 +71,7 @@ void PackArt(PackRun& run) {
     const Library art = std::make_shared<ArtLibrary>(run);
     for (const auto& [stem, sheets] : sheetsOfAtlas) QueueAtlas(run, art, stem, sheets);
     for (const std::string& source : textures) QueueTexture(run, art, source);
+    for (const std::string& source : run.Take("icon", kExtension)) QueueIcon(run, art, source);
 }
 
 const PackStep kStep{"art", PackArt};

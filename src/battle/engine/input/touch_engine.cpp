@@ -74,4 +74,48 @@ void TouchEngine::Update() {
 
 REEF_COMPONENT(TouchEngine);
 
+namespace {
+
+/// A script's listener is a component, so that it ends with the object that it is made for.
+class ScriptTouchListener final : public Component {
+public:
+    static void Describe(Members<ScriptTouchListener>& m) {
+        m.Base<Component>();
+        Forward<&TouchListener::enable>(m, "enable");
+        Forward<&TouchListener::pass>(m, "pass");
+        Forward<&TouchListener::swallow>(m, "swallow");
+        Forward<&TouchListener::onTouchBegin>(m, "onTouchBegin");
+        Forward<&TouchListener::onTouchMove>(m, "onTouchMove");
+        Forward<&TouchListener::onTouchEnd>(m, "onTouchEnd");
+        Forward<&TouchListener::onClick>(m, "onClick");
+    }
+
+    TouchListener listener;
+
+private:
+    template <auto kField>
+    static void Forward(Members<ScriptTouchListener>& m, std::string_view name) {
+        using Field = std::remove_reference_t<decltype(listener.*kField)>;
+        m.Property(
+            name, +[](ScriptTouchListener& self) { return self.listener.*kField; },
+            +[](ScriptTouchListener& self, Field value) { self.listener.*kField = std::move(value); });
+    }
+};
+
+REEF_COMPONENT(ScriptTouchListener);
+
+}  // namespace
+
+REEF_EXPOSE(TouchListener, s) {
+    s.Function(
+        "New", +[](ObjectRef owner) { return owner->AddComponent<ScriptTouchListener>(); });
+}
+
+REEF_EXPOSE(TouchEngine, s) {
+    s.Function(
+        "Add", +[](ScriptTouchListener& held) { TouchEngine::Add(held.listener); });
+    s.Function(
+        "Remove", +[](ScriptTouchListener& held) { TouchEngine::Remove(held.listener); });
+}
+
 }  // namespace reef

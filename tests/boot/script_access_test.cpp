@@ -1,0 +1,156 @@
+// What the hot-update module may rely on. A patch can bring scripts to an old client, so none of it may go missing.
+
+#include <gmock/gmock.h>
+
+#include "activities/protocol/achievements.h"
+#include "activities/protocol/pearl_gift.h"
+#include "battle/engine/bullets/bullet_manager.h"
+#include "battle/engine/input/touch_engine.h"
+#include "battle/engine/paths/fish_manager.h"
+#include "battle/engine/play.h"
+#include "battle/protocol/big_monster_records.h"
+#include "battle/protocol/player_info.h"
+#include "battle/protocol/players.h"
+#include "battle/protocol/seat_records.h"
+#include "boot/patch/fsm_manager.h"
+#include "config/table.h"
+#include "engine/script/lua_host.h"
+#include "engine/text/strings.h"
+#include "net/net_sender.h"
+#include "platform/login/role_data.h"
+#include "player/records/game_data.h"
+#include "player/records/login.h"
+#include "player/records/marquee.h"
+#include "player/records/vip.h"
+#include "player/room_list.h"
+#include "store/catalogue/shop_data.h"
+#include "tests/support/shell_fixture.h"
+
+namespace reef {
+namespace {
+
+constexpr const char* kGlobals = R"(
+    Achievement ActivityFreeCoin ActivityGrowthBigGift Arena Asset Audio AutoFire BI Bag BagItemInfo Ballinko
+    Benefit Certificate ChannelUtil Config DockManager DoleData EventCenter FixedDockManager Framework4Vexa
+    FreeGuideMgr FsmManager GAction GActionManager Game GameEffect GameEffectFakeCoin GameEffectItemCollect
+    GameEffectSettleBox GameLauncher GameLogger GameNotify GameReward GameSound GameView Global GoldenPig
+    GrowthGiftData GuideManager Hall Handler HandlerPlayerProperty Hatch JsonUtility LobbyMenu LobbyPopNotice Logic
+    LoginData Lottery Me MessageBox MessageTip MessageTip2 MiniGame MsgArtifactAddition MsgCommonItem MsgGiftItem
+    MsgGiftItemDouble MsgGrowUpItemData MsgGrowUpRewardItemData NetCenter NetMonitor NetSender NianMonster
+    NoticeFlapData Path PearlGiftData Position PropertyEvents QhxUtility Res RewardRefundedData RobotModel RoleData
+    RollText RoomList SDK SceneExit SceneLoading SceneLobby SettingTest ShareMgr ShopData Sign SkillFire StoreEx
+    ThreeDayGiftConst ThreeDayGiftModel TouchEngine TouchListener UI UIPopup UITouchEffect UnlockFishRoomBox Utils
+    Weapon WeaponInfo WeaponUpgrade Wing)";
+
+constexpr const char* kComponents = R"(
+    ArtifactItemTrailEffects CachedObjectList ChannelUtil CommonTipsPointer Dock DockManager DownloadView
+    EffectDelay EffectRotate EventRelay FishAnchor FishController FishMask FishNode FishView FishView1115
+    FishView1401 FishView1402 FishView1403 FishView1505 FishView1508 FishView1510 FishView1512 FishView1525
+    FishView1530 FishView1532 FishView1533 FishView1535 FishView1536 FishView1542 FishViewGoldGod FishViewNormal
+    FixedDockManager Framework4Vexa GameEffect GameEffectBigwin GameEffectBossPanelRoundGain GameEffectDiamondFly
+    GameEffectDropLaser GameEffectItemCollect GameEffectItemFly GameEffectLaserDrop GameEffectObject
+    GameEffectRollingNumber GameEffectSettleBox GameLauncher GameRedDot GameRewardView GameView Loading LobbyMenu
+    LoginButtons MediaViewControl MessageBox MessageTip MessageTip2 NetMonitor QhxBehaviour QhxDock Rating RollText
+    SceneExit SceneLoading SceneLobby SettingTest ShareQRCode SkillFire TouchEngine UIAutoHide UIBubble UIGrid
+    UIPopup UIRaycaster UIRollPool3D UISafeArea UIScrollRect UIScrollView UIToggleGroup UIToggleGroupFnt
+    UITouchEffect UI_WeaponPanel UnlockFishRoomBox WindowBase)";
+
+constexpr const char* kReplies = R"(
+    MsgBallinkoProInfo MsgBallinkoProReward MsgBigMonsterInfo MsgBigMonsterRankInfo MsgCatchBoss MsgChg
+    MsgDoleUpdate MsgFreeCoinReward MsgLeave MsgMiniGameStart MsgPearlBankruptGift MsgPearlGiftTaskInfo
+    MsgPearlPresentReward MsgSigninCheckin MsgStoreFishBuy MsgTableChat)";
+
+std::vector<std::string> Words(std::string_view text) {
+    auto words = Strings::Split(Strings::Replace(text, "\n", " "), ' ');
+    std::erase(words, "");
+    return words;
+}
+
+template <class... T>
+void ExpectDescribed() {
+    for (const Class* type : {&ClassOf<T>()...})
+        EXPECT_FALSE(type->fields.empty() && type->methods.empty()) << type->name;
+}
+
+class ScriptAccess : public ShellFixture {
+protected:
+    ~ScriptAccess() override { Modules::Shutdown(); }
+
+    Value Lua(const std::string& source) { return lua.Run(source, source); }
+
+    LuaHost lua;
+};
+
+TEST_F(ScriptAccess, EveryMemberOfEveryGlobalCanBeRead) {
+    Modules::Create<FsmManager>(FsmManager::CreateParameters{});
+    for (const std::string& name : Words(kGlobals)) {
+        const Class* scope = Classes::FindNamespace(name);
+        ASSERT_TRUE(scope) << name;
+        for (const FieldInfo& field : scope->fields)
+            EXPECT_NO_THROW(Lua(fmt::format("return {}.{}", name, field.name)));
+    }
+}
+
+TEST_F(ScriptAccess, ComponentsAreMadeAndRepliesReadByName) {
+    Lua(R"(host = World.Create("host") host.active = false)");
+    for (const std::string& name : Words(kComponents)) {
+        EXPECT_EQ(Lua(fmt::format("return tostring(host:AddComponent '{}')", name)).String(), name);
+    }
+    for (const std::string& name : Words(kReplies)) EXPECT_TRUE(Replies::FindByName(name)) << name;
+}
+
+TEST_F(ScriptAccess, RecordsAndRowsShowTheirFields) {
+    ExpectDescribed<BulletManager, FishManager, Play, PlayerInfo, PlayerInfo::WeaponInfo, Players, Table, NianReward,
+                    MsgAchievementInfo::AchieveSub::AchieveDetail, MsgBigMonsterEnd::RankInfo,
+                    MsgBigMonsterRankInfo::RankInfo, MsgBigMonsterRankInfo::RankInfo::RankData, HighVipBack,
+                    MsgGameData::GData::NewRechargeGiftInfo, MsgHighVipBackReward::RewardItem,
+                    MsgHighVipBackStatus::DayInfo, MsgLedData, MsgLotteryTask::Reward, MsgPearBankruptGiftInfo,
+                    TaskInfo, NetSender::JObjectWrapper, RoleData::RoleInfo, RoomList::RoomInfo,
+                    ShopData::CommonProduct>();
+    for (const char* field :
+         {"GetBigMonsterReward(1).rank", "GetCannonEffect(1).id", "GetCannonMethod(1).id", "GetCannonSpeciality(1).id",
+          "GetSeries(1).series", "GetConfigWings()[1].name", "GetFish(1101).score", "GetForge(2136).weapon_unlock",
+          "GetItem(101).icon", "GetPaotai(1).item_id", "GetUserLvel(1).level", "GetWeapon(2101).multiple"}) {
+        EXPECT_FALSE(Lua(fmt::format("return Config.{}", field)).IsNull()) << field;
+    }
+    EXPECT_TRUE(Lua("return MsgGiftItemDouble.New(101, 5, true).isDouble").Bool());
+}
+
+TEST_F(ScriptAccess, AScriptsTouchListenerAnswersUntilItsObjectGoes) {
+    const auto sea = SceneObject::Create("sea")->AddComponent<TouchEngine>();
+    const auto touch = [&] {
+        static_cast<PointerDownHandler&>(*sea).OnPointerDown({});
+        static_cast<PointerUpHandler&>(*sea).OnPointerUp({});
+        return Lua("return ended").Int();
+    };
+    Lua(R"(
+        ended, takes, owner = 0, false, World.Create("owner")
+        local listener = TouchListener.New(owner)
+        listener.onTouchBegin = function() return takes end
+        listener.onTouchEnd = function() ended = ended + 1 end
+        TouchEngine.Add(listener))");
+    EXPECT_EQ(touch(), 0);
+    Lua("takes = true");
+    EXPECT_EQ(touch(), 1);
+    Lua("World.Destroy(owner)");
+    Run(0.1f);
+    EXPECT_EQ(touch(), 1);
+}
+
+TEST_F(ScriptAccess, StatesMayBeWrittenInLua) {
+    EXPECT_EQ(Lua(R"(
+        local runner, said = StateRunner.New(), {}
+        local function say(word) table.insert(said, word) end
+        runner:Add { name = "wait", update = function() runner:Transition "play" end, exit = function() say "left" end }
+        runner:Add { name = "play", enter = function() say "entered" end, message = say }
+        runner:Run "wait"
+        runner:HandleMessage "unheard"
+        runner:Update()
+        runner:HandleMessage "heard"
+        return runner.CurrentName .. ": " .. table.concat(said, " "))")
+                  .String(),
+              "play: left entered heard");
+}
+
+}  // namespace
+}  // namespace reef
