@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "activities/chance/lottery.h"
+#include "activities/tasks/newbie_task_model.h"
+#include "battle/engine/nian_monster.h"
+#include "battle/engine/play.h"
+#include "battle/hud/panels/task_title.h"
+#include "battle/hud/skills/ui_skill.h"
+#include "battle/protocol/game.h"
+#include "core/assets/asset.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "player/me.h"
+#include "player/wallet.h"
+#include "tests/support/client_fixture.h"
+
+namespace reef {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kOwnSeat = 1, kOtherSeat = 2;
+
+class Hud : public ClientFixture {
+protected:
+    Hud() {
+        Game::seatId = kOwnSeat;
+        Game::play = std::make_shared<Play>();
+    }
+
+    static ObjectRef Load(std::string_view bundle, std::string_view name) {
+        return Asset::LoadPrefab(World::Find("/main_canvas"), bundle, name);
+    }
+
+    static void Raise(std::string_view event, const Args& args = {}) { EventCenter::Trigger(event, args); }
+
+    HandlerPlayerProperty& wallet = HandlerPlayerProperty::Inst();
+};
+
+TEST_F(Hud, TheLockStaysCoveredUntilLockAndFuryHaveBothEnded) {
+    const auto lock = Load("ui_game_ui", "skill_lock")->GetComponent<UI_Skill>();
+    wallet.diamond = 10;
+    Raise("set_lock_stat", {kOtherSeat, true, true});
+    EXPECT_FALSE(lock->bCD);
+
+    Raise("set_lock_stat", {kOwnSeat, true, true});
+    EXPECT_EQ(wallet.diamond, 8);
+    Game::play->isSkillFury = true;
+    Raise("set_lock_stat", {kOwnSeat, false, false});
+    EXPECT_TRUE(lock->bCD);
+    Raise("set_fury_stat", {kOwnSeat, false, false});
+    EXPECT_FALSE(lock->bCD);
+
+    Me::TryLockSeconds = 60;
+    Raise("set_lock_stat", {kOwnSeat, true, true});
+    EXPECT_TRUE(lock->bCD);
+    EXPECT_EQ(wallet.diamond, 8) << "a trial is free";
+}
+
+TEST_F(Hud, AWeaponCoversItsKindAndIsPaidForOnce) {
+    const ObjectRef rack = Load("ui_player", "player_skill_weapon");
+    const auto button = [&](std::string_view name) { return rack->FindDeep(name)->GetComponent<UI_Skill>(); };
+    wallet.diamond = 5000;
+    wallet.ItemDict = {{3106, 2}, {3107, 2}};
+
+    Raise("nbomb_begin", {kOwnSeat, 5111, 0, true});
+    Raise("laser_begin", {kOwnSeat, 5107});
+    EXPECT_EQ(wallet.diamond, 3000);
+    EXPECT_EQ(button("laser1")->count, 2);
+    EXPECT_EQ(button("laser2")->count, 1);
+    for (const auto name : {"laser1", "nbomb"}) {
+        EXPECT_EQ(button(name)->maskImage->FillAmount(), 1) << name;
+        EXPECT_FALSE(button(name)->bCD) << name;
+    }
+
+    Raise("laser_fire", {kOwnSeat, Vec2(0), 5107});
+    Raise("nbomb_fire", {kOtherSeat, Vec2(0)});
+    EXPECT_TRUE(button("laser4")->bCD);
+    EXPECT_FALSE(button("nbomb")->bCD);
+
+    button("laser3")->OnClick();
+    EXPECT_THAT(TakeBoxText(), testing::HasSubstr("黄金激光"));
+    button("superNbomb")->OnClick();
+    EXPECT_THAT(TakeBoxText(), testing::HasSubstr("VIP5"));
+    EXPECT_THAT(net.SentKeys(), ElementsAre());
+}
+
+TEST_F(Hud, OnlyTheOwnDrawEmptiesTheCounterWhateverTheSizeOfTheId) {
+    Me::userId = (int64_t{1} << 32) + 7;
+    Lottery::lotteryFishNum = 5;
+    Lottery::lotteryPool = 900;
+    const ObjectRef counter = Load("ui_lottery", "game_ui_lottery");
+
+    Raise("lottery_result", {kOtherSeat, nullptr, 7});
+    EXPECT_EQ(Lottery::lotteryPool, 900);
+    Run(0.3f);
+    Raise("lottery_result", {kOwnSeat, nullptr, Me::userId});
+    Run(1);
+    EXPECT_EQ(Lottery::lotteryFishNum, 0);
+    EXPECT_EQ(counter->FindDeep("pool")->GetComponent<Text>()->GetText(), "0") << "the roll under way must stop";
+}
+
+TEST_F(Hud, TheForgeTipCannotBeClosedAtFirstAndThenBringsTheButton) {
+    Hear({"show_forge_tip"});
+    const ObjectRef tip = Load("ui_game_ui", "forge_tip");
+    const auto close = tip->FindDeep("btnClose")->GetComponent<Button>();
+    Run(1);
+    close->onClick.Emit();
+    Run(1.3f);
+    EXPECT_THAT(heard, ElementsAre());
+    close->onClick.Emit();
+    Run(2);
+    EXPECT_THAT(heard, ElementsAre("show_forge_tip"));
+    Run(3.5f);
+    EXPECT_FALSE(tip);
+}
+
+TEST_F(Hud, TheTaskBarChoosesCyclesAndWithdrawsItsPanels) {
+    const auto bar = Load("ui_game", "task_title")->GetComponent<GameTaskController>();
+    const auto tell = [](std::string_view event, const char* panel) { Raise(event, {"ui_game", panel}); };
+
+    tell("EVT_TASK_TITLE_SHOW", "unheard_of");
+    tell("EVT_TASK_TITLE_SHOW", "title_panel");
+    EXPECT_EQ(bar->curTask, "title_panel");
+    EXPECT_FALSE(bar->btnRight->ActiveSelf());
+
+    tell("EVT_TASK_TITLE_SHOW", "pig_title");
+    EXPECT_EQ(bar->curTask, "pig_title");
+    EXPECT_TRUE(bar->btnRight->ActiveSelf());
+    for (const auto next : {"title_panel", "pig_title"}) {
+        bar->OnBtnRight();
+        Run(0.6f);
+        EXPECT_EQ(bar->curTask, next);
+    }
+
+    NewbieTaskModel::taskInfo.isFinish = true;
+    tell("EVT_TASK_TITLE_SHOW", "newbie_task_title");
+    tell("EVT_TASK_TITLE_FINISH", "pig_title");
+    EXPECT_EQ(bar->curTask, "newbie_task_title") << "a finished panel keeps the front";
+    tell("EVT_TASK_TITLE_HIDE", "newbie_task_title");
+    EXPECT_EQ(bar->curTask, "title_panel");
+
+    NianMonster::bigNianStat = 1;
+    Raise("EVT_TASK_TITLE_ALL_HIDE");
+    tell("EVT_TASK_TITLE_SHOW", "newbie_reward_title");
+    EXPECT_EQ(bar->curTask, "");
+    NianMonster::bigNianStat = 0;
+    Raise("EVT_TASK_TITLE_ALL_RESET");
+    EXPECT_EQ(bar->curTask, "newbie_reward_title");
+}
+
+}  // namespace
+}  // namespace reef
