@@ -4,7 +4,7 @@ local Sea = require("frame.behaviour"):Extend()
 local FIRST_ROOM = 28001
 local DESIGN_WIDTH, DESIGN_HEIGHT = 1136, 640
 -- A screen shake must not show the picture's edge.
-local OVERHANG = 1.04
+local OVERHANG = 1.11
 
 function Sea:Awake()
     self.specialMusic = {} -- the latest first
