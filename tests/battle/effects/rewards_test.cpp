@@ -24,6 +24,7 @@
 #include "core/events/skill_events.h"
 #include "core/utils/server_clock.h"
 #include "engine/base/clock.h"
+#include "engine/resources/content.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/text.h"
@@ -237,6 +238,19 @@ TEST_F(RewardsTest, ASeatHasOneMarkAndABadSeatLeavesNothing) {
     EXPECT_THROW(effects->GoldPie(9, Vec2(0), 1, true, true, 0), Error);
     Run(0.1f);
     EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(RewardsTest, WithoutItsTemplatesACatchShowsNothingAndTheWalletStillClaimsItsBox) {
+    Content::MountFiles({{"tables/PrefabManifest.bytes", "// lists no template"}});
+    Asset::InitAsset();
+    Catch(kOwn, kRay, {{ItemId::COIN, 2700}, {ItemId::DIAMOND, 1}, {ItemId::LASER1, 1}}, 5);
+    effects->LockEffect(kOwn);
+    effects->Gold_Explode(Vec2(0), 1);
+    effects->BigWin(1, 0, 0);
+    EXPECT_THAT(Pending(), IsEmpty());
+    EXPECT_THAT(Shown(), IsEmpty());
+    Run(1.2f);
+    EXPECT_EQ(net.SentParams().Int("boxId"), 5);
 }
 
 TEST_F(RewardsTest, OverlappingShakesLeaveTheWorldAtRestAndATimedOneShutsOutTheOthers) {

@@ -62,7 +62,7 @@ private:
     bool IsFlying(const CoinRoute& route) const { return time >= route.Delay() && time < route.End(); }
 
     std::vector<SpritePtr> frames;
-    float coinSize = 52, fps = 22;
+    float coinSize = 48, fps = 22;
     std::vector<CoinRoute> routes;
     float time = 0;
 };
