@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/resources/content.h"
 #include "engine/resources/resource_manager.h"
+#include "engine/video/video_player.h"
 #include "engine/widgets/button.h"
 #include "platform/bridge/framework.h"
 #include "platform/bridge/native_sdk.h"
@@ -62,6 +63,24 @@ TEST_F(PatchScreen, TooLittleSpaceHoldsTheDownloadAndAsksAgain) {
     Frames();
     EXPECT_FALSE(box);
     EXPECT_TRUE(canvas->Find("bootMessageBox"));
+}
+
+TEST_F(PatchScreen, AShippedVideoReplacesTheStillPictureOnceTheDownloadBegins) {
+    std::string clip = "YUV4MPEG2 W16 H16 F5:1 Ip A1:1 C420jpeg\n";
+    for (int picture = 0; picture < 10; ++picture) clip += "FRAME\n" + std::string(384, '\x80');
+    Content::MountFiles({{"video/cgVideo.y4m", clip}});
+    const ObjectRef screen = SceneObject::Create("video", canvas), still = Block({}, {});
+    screen->AddComponent<RawImage>()->SetAlpha(0);
+    screen->AddComponent<VideoPlayer>()->playOnAwake = false;
+    screen->AddComponent<VideoPlayerControl>()->Backaground = still;
+    Run(0.1f);
+    Modules::Create<EventManager>();  // as after the consent
+    Run(0.1f);
+    EXPECT_TRUE(still->ActiveSelf());
+    PatchEventDispatcher::SendFoundUpdateFilesMsg(1, 1);
+    Run(0.5f);
+    EXPECT_FALSE(still->ActiveSelf());
+    EXPECT_EQ(screen->GetComponent<RawImage>()->Alpha(), 1);
 }
 
 }  // namespace

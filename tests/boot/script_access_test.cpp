@@ -33,14 +33,14 @@ constexpr const char* kGlobals = R"(
     Achievement ActivityFreeCoin ActivityGrowthBigGift Arena Asset Audio AutoFire BI Bag BagItemInfo Ballinko
     Benefit Certificate ChannelUtil Config DockManager DoleData EventCenter FixedDockManager Framework4Vexa
     FreeGuideMgr FsmManager GAction GActionManager Game GameEffect GameEffectFakeCoin GameEffectItemCollect
-    GameEffectSettleBox GameLauncher GameLogger GameNotify GameReward GameSound GameView Global GoldenPig
-    GrowthGiftData GuideManager Hall Handler HandlerPlayerProperty Hatch JsonUtility LobbyMenu LobbyPopNotice Logic
-    LoginData Lottery Me MessageBox MessageTip MessageTip2 MiniGame MsgArtifactAddition MsgCommonItem MsgGiftItem
-    MsgGiftItemDouble MsgGrowUpItemData MsgGrowUpRewardItemData NetCenter NetMonitor NetSender NianMonster
-    NoticeFlapData Path PearlGiftData Position PropertyEvents QhxUtility Res RewardRefundedData RobotModel RoleData
-    RollText RoomList SDK SceneExit SceneLoading SceneLobby SettingTest ShareMgr ShopData Sign SkillFire StoreEx
-    ThreeDayGiftConst ThreeDayGiftModel TouchEngine TouchListener UI UIPopup UITouchEffect UnlockFishRoomBox Utils
-    Weapon WeaponInfo WeaponUpgrade Wing)";
+    GameEffectSettleBox GameLauncher GameLogger GameNotify GameReward GameSound GameView GameWeaponUpgrade Global
+    GoldenPig GrowthGiftData GuideManager Hall Handler HandlerPlayerProperty Hatch JsonUtility LobbyMenu
+    LobbyPopNotice Logic LoginData Lottery Me MessageBox MessageTip MessageTip2 MiniGame MsgArtifactAddition
+    MsgCommonItem MsgGiftItem MsgGiftItemDouble MsgGrowUpItemData MsgGrowUpRewardItemData NetCenter NetMonitor
+    NetSender NianMonster NoticeFlapData Path PearlGiftData Position PropertyEvents QhxUtility Res
+    RewardRefundedData RobotModel RoleData RollText RoomList SDK SceneExit SceneLoading SceneLobby SettingTest
+    ShareMgr ShopData Sign SkillFire StoreEx ThreeDayGiftConst ThreeDayGiftModel TouchEngine TouchListener UI
+    UIPopup UITouchEffect UnlockFishRoomBox Utils Weapon WeaponInfo WeaponUpgrade Wing)";
 
 constexpr const char* kComponents = R"(
     ArtifactItemTrailEffects CachedObjectList ChannelUtil CommonTipsPointer Dock DockManager DownloadView
@@ -49,11 +49,11 @@ constexpr const char* kComponents = R"(
     FishView1530 FishView1532 FishView1533 FishView1535 FishView1536 FishView1542 FishViewGoldGod FishViewNormal
     FixedDockManager Framework4Vexa GameEffect GameEffectBigwin GameEffectBossPanelRoundGain GameEffectDiamondFly
     GameEffectDropLaser GameEffectItemCollect GameEffectItemFly GameEffectLaserDrop GameEffectObject
-    GameEffectRollingNumber GameEffectSettleBox GameLauncher GameRedDot GameRewardView GameView Loading LobbyMenu
-    LoginButtons MediaViewControl MessageBox MessageTip MessageTip2 NetMonitor QhxBehaviour QhxDock Rating RollText
-    SceneExit SceneLoading SceneLobby SettingTest ShareQRCode SkillFire TouchEngine UIAutoHide UIBubble UIGrid
-    UIPopup UIRaycaster UIRollPool3D UISafeArea UIScrollRect UIScrollView UIToggleGroup UIToggleGroupFnt
-    UITouchEffect UI_WeaponPanel UnlockFishRoomBox WindowBase)";
+    GameEffectRollingNumber GameEffectSettleBox GameLauncher GameRedDot GameRewardView GameView GameWeaponUpgrade
+    Loading LobbyMenu LoginButtons MediaViewControl MessageBox MessageTip MessageTip2 NetMonitor QhxBehaviour
+    QhxDock Rating RollText SceneExit SceneLoading SceneLobby SettingTest ShareQRCode SkillFire TouchEngine
+    UIAutoHide UIBubble UIGrid UIPopup UIRaycaster UIRollPool3D UISafeArea UIScrollRect UIScrollView UIToggleGroup
+    UIToggleGroupFnt UITouchEffect UI_WeaponPanel UnlockFishRoomBox WindowBase)";
 
 constexpr const char* kReplies = R"(
     MsgBallinkoProInfo MsgBallinkoProReward MsgBigMonsterInfo MsgBigMonsterRankInfo MsgCatchBoss MsgChg

@@ -1,4 +1,4 @@
--- The components that no screen of the game holds yet: the recorder, a module's dock, and the exit key.
+-- The components that no screen of the game holds yet: the recorder, a module's dock, the developer's tools and the exit key.
 stage()
 local canvas = wait "main_canvas"
 
@@ -18,6 +18,17 @@ local dock = World.Create("bar", canvas):AddComponent "QhxDock"
 dock:InitFixedDock("lobby.popups", "ui_common", "notice", canvas, true)
 dock:InitDock("lobby.other", "ui_base", "led", 1, 5, false)
 assert(dock.pos == 9 and dock.order == 0 and dock.prefabName == "notice" and dock.visible)
+
+local scaler = World.Create("scaler", canvas)
+local upgrade = scaler:AddComponent "TestUpgrade"
+upgrade.slider, upgrade.label, upgrade.target = scaler:AddComponent "Slider", World.Create("label", scaler):AddComponent "Text", scaler
+sleep(0.1)
+upgrade.slider.value = 0.5
+assert(scaler.localScale.x == 0.5 and upgrade.label.text == "0.5")
+
+scaler:AddComponent "ReplayJason":Jason()
+wait_until(function() return not IsAlive(scaler) end)
+canvas = wait "main_canvas"
 
 canvas:AddComponent "SceneExit"
 back()
