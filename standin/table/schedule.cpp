@@ -81,16 +81,17 @@ const Group& SpawnAt(Table& table, const FishTrack& track, int start) {
     return group;
 }
 
-/// Deals the ordinary tracks like cards, so that none comes twice before all have come.
-struct WaveDeck {
-    const FishTrack& Draw(Backend& backend) {
-        if (cards.empty()) backend.random.Shuffle(cards = backend.catalogue.Tracks("group_"));
+/// Deals the tracks whose names begin alike as if they were cards, so that none comes twice before all have come.
+struct Decks {
+    const FishTrack& Draw(Backend& backend, const std::string& prefix) {
+        std::vector<const FishTrack*>& cards = byPrefix[prefix];
+        if (cards.empty()) backend.random.Shuffle(cards = backend.catalogue.Tracks(prefix));
         const FishTrack* top = cards.at(cards.size() - 1);
         cards.pop_back();
         return *top;
     }
 
-    std::vector<const FishTrack*> cards;
+    std::map<std::string, std::vector<const FishTrack*>> byPrefix;
 };
 
 void RunWave(Table& table, int wave, int start) {
@@ -104,12 +105,12 @@ void RunWave(Table& table, int wave, int start) {
     if (isTide) {
         SpawnAt(table, AnyTrack(backend, "tide_"), start);
     } else if (schedule != HouseRules::Schedule::None) {
-        SpawnAt(table, table.State<WaveDeck>().Draw(backend), start);
+        SpawnAt(table, table.State<Decks>().Draw(backend, "group_"), start);
         // Four cannons empty the sea faster than one group fills it. A tide would only scatter the second.
         if (!withEvents || !kTides.Holds(wave + 1))
-            SpawnAt(table, table.State<WaveDeck>().Draw(backend), start + kWaveSeconds / 2);
+            SpawnAt(table, table.State<Decks>().Draw(backend, "group_"), start + kWaveSeconds / 2);
         if (withEvents && kBosses.Holds(wave)) SpawnAt(table, AnyBoss(table), start - kNotice);
-        if (withEvents && kSpecials.Holds(wave)) SpawnAt(table, AnyTrack(backend, "special_"), start + kSpecialDelay);
+        if (withEvents && kSpecials.Holds(wave)) SpawnAt(table, table.State<Decks>().Draw(backend, "special_"), start + kSpecialDelay);
     }
 }
 

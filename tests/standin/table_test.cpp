@@ -281,5 +281,51 @@ TEST_F(StandInTable, ANewcomerHearsOfAHeldLaserAndOfTheWorldBoss) {
     EXPECT_EQ(newcomer.TakeOne("game_server_big_nian_get_reward").Int("code"), 1);
 }
 
+TEST_F(StandInTable, AFishsWeaponPaysOnceWhetherItsClientReportsFallsSilentOrLeaves) {
+    struct Armed {
+        const char *track, *grant, *strike;
+    };
+    for (const Armed& fish : {Armed{"special_1401", "drill_get", "drill_explode"}, {"special_1407", "sbomb_get", "sbomb_burst"},
+                              {"special_1403", "drammer_get", "drammer_fire"},
+                              {"special_1409", "rulaishenzhang_get", "rulaishenzhang_fire"}}) {
+        for (const std::string_view ending : {"reports", "falls silent", "leaves"}) {
+            SCOPED_TRACE(fmt::format("{} {}", fish.track, ending));
+            TestClient& client = Seated();
+            const int giver = Release(fish.track), small = Release("tide_1");
+            client.Fire(1);
+            client.Hit(1, giver);
+            EXPECT_THAT(client.TakeKeys(), testing::Contains(fish.grant));
+            const int64_t before = Gold(client);
+
+            if (ending == "leaves") {
+                client.Call("leave");
+                client.Sync();
+                EXPECT_GT(Gold(client), before + 700);
+            } else {
+                const Json report = Json::Object({{"subAction", fish.strike},
+                                                  {"drill_fishId", giver},
+                                                  {"fIds", Json::Array({small, small, giver, 60000})}});
+                for (int again = 0; again < 2 && ending == "reports"; ++again) client.Call("skill", report);
+                client.Sync();
+                Run(70);
+                const Json strike = client.TakeOne(fish.strike);
+                EXPECT_EQ(strike.At("catchedFids").Size(), ending == "reports" ? 1u : 0u);
+                EXPECT_EQ(Gold(client) - before, strike.At("gain").IsObject() ? strike.At("gain").Long("chip") : strike.Long("gain"));
+            }
+            clients.clear(), server->Poll(1);
+        }
+    }
+}
+
+TEST_F(StandInTable, EveryFishWithAWeaponComesWithinTenMinutes) {
+    SetRules("standin.schedule=all");
+    TestClient& client = Seated();
+    Run(600);
+    std::set<std::string> tracks;
+    for (const Json& added : client.Take("add_group")) tracks.insert(added.At("groups").At(0).String("grpId"));
+    for (const int kind : {1401, 1402, 1403, 1406, 1407, 1408, 1409, 1410})
+        EXPECT_TRUE(tracks.contains(fmt::format("special_{}", kind))) << kind;
+}
+
 }  // namespace
 }  // namespace reef::standin

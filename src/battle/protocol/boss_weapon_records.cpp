@@ -68,7 +68,10 @@ void MsgSbombGet::Describe(Keys<MsgSbombGet>& k) {
     REEF_OPTIONAL(burstTimes);
 }
 
-void MsgSbombLoc::Describe(Keys<MsgSbombLoc>& k) { k.Required("locs", REEF_FIELD(locs), ListOf<ReadDecimal>); }
+void MsgSbombLoc::Describe(Keys<MsgSbombLoc>& k) {
+    k.Required("locs", REEF_FIELD(locs), ListOf<ReadDecimal>);
+    REEF_OPTIONAL(seatId);
+}
 
 void MsgSbombBurst::Describe(Keys<MsgSbombBurst>& k) {
     k.Base<BossWeaponStrike>();

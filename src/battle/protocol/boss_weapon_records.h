@@ -47,6 +47,7 @@ struct MsgSbombGet : BossWeaponGrant {
 /// "sbomb_locs"
 struct MsgSbombLoc : MsgBase {
     std::vector<int> locs;  ///< where it bursts, in order
+    int seatId = 0;         ///< 0 when the server does not say whose bomb it is
 
     static void Describe(Keys<MsgSbombLoc>& k);
 };

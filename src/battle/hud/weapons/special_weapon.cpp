@@ -4,6 +4,8 @@
 #include "battle/effects/numbers/rolling_numbers.h"
 #include "battle/effects/numbers/show_effect_number.h"
 #include "battle/engine/battle_world.h"
+#include "battle/engine/fish/fish_node.h"
+#include "battle/engine/fish/fish_view.h"
 #include "battle/engine/position.h"
 #include "battle/engine/robots/robot_model.h"
 #include "battle/protocol/game.h"
@@ -13,6 +15,7 @@
 #include "core/audio/audio.h"
 #include "core/events/battle_events.h"
 #include "core/events/boss_events.h"
+#include "engine/render/renderer.h"
 #include "engine/widgets/text.h"
 #include "player/wallet.h"
 
@@ -20,8 +23,18 @@ namespace reef {
 namespace {
 
 constexpr float kPanelDistance = 135;
+constexpr float kTurntableRollSeconds = 1.2f;
+
+constexpr std::pair<int, int> kSkillsOfCrabs[] = {{1401, 5115}, {1402, 5116}, {1403, 5117}, {1406, 5118}, {1407, 5119}, {1408, 5120}};
 
 }  // namespace
+
+int BossWeaponSkill(int fishResId) {
+    for (const auto& [crab, skill] : kSkillsOfCrabs) {
+        if (crab == fishResId) return skill;
+    }
+    return 0;
+}
 
 void SpecialWeapon::Describe(Members<SpecialWeapon>& m) {
     REEF_FIELDS(SpecialWeapon, seatId, relativeSeat, skillId, gain, evtId, titlePanel, turntableGo);
@@ -72,6 +85,18 @@ std::vector<int> SpecialWeapon::FishAround(Vec2 centre, float radius, float step
     return world ? world->GetFishesInRangeEvenly(Position::UI2View(centre), radius, step) : std::vector<int>{};
 }
 
+Ref<FishView> SpecialWeapon::TakeOverBoss(int fishId) {
+    const Ref<BattleWorld> world = BattleWorld::Current();
+    const Ref<FishNode> fish = world ? world->GetFishNode(fishId) : nullptr;
+    if (!fish || !fish->fishView) return nullptr;
+    // The fish forgets it, or its death show would play on the weapon.
+    const Ref<FishView> view = std::exchange(fish->fishView, nullptr);
+    view->Object().SetParent(Object(), Keep::World);
+    for (const Ref<Renderer>& part : view->Object().GetComponentsInChildren<Renderer>(true))
+        part->SetSortingLayer("Effect");
+    return view;
+}
+
 void SpecialWeapon::PlayIfOwn(std::string_view sound) const {
     if (IsOwn()) Audio::PlayEffect(sound);
 }
@@ -85,6 +110,8 @@ void SpecialWeapon::ShowTurntable(std::string_view name) {
     if (!turntableGo) return;
     ShowGain(turntableGo->FindDeep("gain")->GetComponent<Text>(),
              turntableGo->GetComponentInChildren<ShowEffectNumber>(), gain, gain);
+    if (const auto roller = turntableGo->GetComponentInChildren<GameEffectRollingNumber>())
+        roller->Init(gain, kTurntableRollSeconds, true);
     if (GameEffect::inst) GameEffect::inst->goTurntable = turntableGo;
     PlayIfOwn("gold_turntable");
 }

@@ -4,6 +4,11 @@
 
 namespace reef {
 
+class FishView;
+
+/// The skill under which a crab's drill, bomb or hammer is reported; 0 for any other kind of fish.
+int BossWeaponSkill(int fishResId);
+
 /// One use of a special weapon, on a host from GameEffect::AddEffect. It owns all that it loads and ends by removing
 /// its object. Every client shows it; only the one that plays the seat aims, tests hits and sends requests. Points are
 /// UI units.
@@ -38,6 +43,8 @@ protected:
     ObjectRef Flash(std::string_view name, Vec2 at, float seconds);
     /// The fish that an area strike reports, repeats included. Radius and step are view units.
     static std::vector<int> FishAround(Vec2 centre, float radius, float step);
+    /// Takes a live fish's look away from it, to be a child that outlasts the fish. Nothing for a fish that is gone.
+    Ref<FishView> TakeOverBoss(int fishId);
     void PlayIfOwn(std::string_view sound) const;
 
     // The gain panel in front of the cannon: the weapon's title, and later the turntable with `gain` in its place.
