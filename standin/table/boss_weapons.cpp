@@ -132,8 +132,9 @@ Json PointOf(const Json& params) {
 
 void ExplodeDrill(Seat& seat, const Json& params, Weapon& drill) {
     const Json at = PointOf(params);
-    seat.Announce("drill_explode",
-                  StrikeAll(seat, drill, params).Set("drill_fishId", drill.fishId).Set("loc", at).Set("gain", drill.gain));
+    seat.Announce(
+        "drill_explode",
+        StrikeAll(seat, drill, params).Set("drill_fishId", drill.fishId).Set("loc", at).Set("gain", drill.gain));
     PayOut(seat, Sort::Drill);
 }
 
@@ -207,7 +208,8 @@ void GrantBomb(Catch& caught) {
     Weapon* bomb = Grant(caught, Sort::Bomb, GainAt(caught, AnyLuck(caught)), "sbomb_get", details);
     if (!bomb) return;
     bomb->strikesLeft = bursts;
-    WhileHeld(caught.seat, Sort::Bomb, kLongestStrike, [](Seat& holder, Weapon&) { BurstBomb(holder, Json::Object()); });
+    WhileHeld(caught.seat, Sort::Bomb, kLongestStrike,
+              [](Seat& holder, Weapon&) { BurstBomb(holder, Json::Object()); });
 }
 
 // The hammer and the palm strike once.
@@ -227,13 +229,15 @@ void AwaitStrike(Seat& seat) {
 }
 
 void GrantHammer(Catch& caught) {
-    if (Grant(caught, Sort::Hammer, GainAt(caught, AnyLuck(caught)), "drammer_get")) AwaitStrike<Sort::Hammer>(caught.seat);
+    if (Grant(caught, Sort::Hammer, GainAt(caught, AnyLuck(caught)), "drammer_get"))
+        AwaitStrike<Sort::Hammer>(caught.seat);
 }
 
 // More palms win more.
 void GrantPalm(Catch& caught) {
     const int rounds = AnyStrikes(caught);
-    const int luck = kLeastLuck + (kMostLuck - kLeastLuck) * (rounds - kFewestStrikes) / (kMostStrikes - kFewestStrikes);
+    const int luck =
+        kLeastLuck + (kMostLuck - kLeastLuck) * (rounds - kFewestStrikes) / (kMostStrikes - kFewestStrikes);
     const int64_t gain = GainAt(caught, luck);
     if (Grant(caught, Sort::Palm, gain, "rulaishenzhang_get", Json::Object({{"rounds", rounds}, {"chip", gain}})))
         AwaitStrike<Sort::Palm>(caught.seat);
@@ -262,12 +266,10 @@ void GrantPlate(Catch& caught) {
 
 const CatchRule kGivers[] = {{1401, &GrantDrill},  {1406, &GrantDrill},  {1402, &GrantBomb}, {1407, &GrantBomb},
                              {1403, &GrantHammer}, {1408, &GrantHammer}, {1409, &GrantPalm}, {1410, &GrantPlate}};
-const SkillStep kSteps[] = {{"drill_fire", &ServeDrill<&FireDrill>},
-                            {"drill_hit", &ServeDrill<&HitWithDrill>},
-                            {"drill_explode", &ServeDrill<&ExplodeDrill>},
-                            {"sbomb_burst", &BurstBomb},
-                            {"drammer_fire", &StrikeOnce<Sort::Hammer>},
-                            {"rulaishenzhang_fire", &StrikeOnce<Sort::Palm>}};
+const SkillStep kSteps[] = {
+    {"drill_fire", &ServeDrill<&FireDrill>},       {"drill_hit", &ServeDrill<&HitWithDrill>},
+    {"drill_explode", &ServeDrill<&ExplodeDrill>}, {"sbomb_burst", &BurstBomb},
+    {"drammer_fire", &StrikeOnce<Sort::Hammer>},   {"rulaishenzhang_fire", &StrikeOnce<Sort::Palm>}};
 const SeatRequest kRoute{"sbomb_locs", &RouteBomb};
 const OnRobotTurn kHoldFire{&HoldRobotsFire};
 

@@ -11,6 +11,7 @@ namespace {
 constexpr int kWaveSeconds = 30, kTideSeconds = 20;
 constexpr int kNotice = 4;  // clients hear of a wave that many seconds before it starts
 constexpr int kSpecialDelay = 12;
+constexpr char kArmedFish[] = "special_14";  // the tutorial has a "special_" track of its own
 
 /// A rhythm in the count of waves.
 struct Every {
@@ -110,7 +111,8 @@ void RunWave(Table& table, int wave, int start) {
         if (!withEvents || !kTides.Holds(wave + 1))
             SpawnAt(table, table.State<Decks>().Draw(backend, "group_"), start + kWaveSeconds / 2);
         if (withEvents && kBosses.Holds(wave)) SpawnAt(table, AnyBoss(table), start - kNotice);
-        if (withEvents && kSpecials.Holds(wave)) SpawnAt(table, table.State<Decks>().Draw(backend, "special_"), start + kSpecialDelay);
+        if (withEvents && kSpecials.Holds(wave))
+            SpawnAt(table, table.State<Decks>().Draw(backend, kArmedFish), start + kSpecialDelay);
     }
 }
 

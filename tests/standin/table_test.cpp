@@ -285,7 +285,8 @@ TEST_F(StandInTable, AFishsWeaponPaysOnceWhetherItsClientReportsFallsSilentOrLea
     struct Armed {
         const char *track, *grant, *strike;
     };
-    for (const Armed& fish : {Armed{"special_1401", "drill_get", "drill_explode"}, {"special_1407", "sbomb_get", "sbomb_burst"},
+    for (const Armed& fish : {Armed{"special_1401", "drill_get", "drill_explode"},
+                              {"special_1407", "sbomb_get", "sbomb_burst"},
                               {"special_1403", "drammer_get", "drammer_fire"},
                               {"special_1409", "rulaishenzhang_get", "rulaishenzhang_fire"}}) {
         for (const std::string_view ending : {"reports", "falls silent", "leaves"}) {
@@ -310,7 +311,8 @@ TEST_F(StandInTable, AFishsWeaponPaysOnceWhetherItsClientReportsFallsSilentOrLea
                 Run(70);
                 const Json strike = client.TakeOne(fish.strike);
                 EXPECT_EQ(strike.At("catchedFids").Size(), ending == "reports" ? 1u : 0u);
-                EXPECT_EQ(Gold(client) - before, strike.At("gain").IsObject() ? strike.At("gain").Long("chip") : strike.Long("gain"));
+                EXPECT_EQ(Gold(client) - before,
+                          strike.At("gain").IsObject() ? strike.At("gain").Long("chip") : strike.Long("gain"));
             }
             clients.clear(), server->Poll(1);
         }
@@ -319,12 +321,13 @@ TEST_F(StandInTable, AFishsWeaponPaysOnceWhetherItsClientReportsFallsSilentOrLea
 
 TEST_F(StandInTable, EveryFishWithAWeaponComesWithinTenMinutes) {
     SetRules("standin.schedule=all");
-    TestClient& client = Seated();
-    Run(600);
+    TestClient& client = Join();
     std::set<std::string> tracks;
+    for (const Json& group : client.Sit().At("groups").Elements()) tracks.insert(group.String("grpId"));
+    Run(600);
     for (const Json& added : client.Take("add_group")) tracks.insert(added.At("groups").At(0).String("grpId"));
     for (const int kind : {1401, 1402, 1403, 1406, 1407, 1408, 1409, 1410})
-        EXPECT_TRUE(tracks.contains(fmt::format("special_{}", kind))) << kind;
+        EXPECT_THAT(tracks, testing::Contains(fmt::format("special_{}", kind)));
 }
 
 }  // namespace

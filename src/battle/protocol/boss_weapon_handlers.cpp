@@ -58,8 +58,8 @@ struct Blast {
     int bossId = 0;
 
     void Catch(int fishId, int64_t coins) const {
-        EventCenter::Trigger(Events::INNER_SKILL_EXPLODE_FISH,
-                             {DieReason::BOSS_CATCH, seatId, source, fishId, coins, scale, weaponId, isRecovery, bossId});
+        EventCenter::Trigger(Events::INNER_SKILL_EXPLODE_FISH, {DieReason::BOSS_CATCH, seatId, source, fishId, coins,
+                                                                scale, weaponId, isRecovery, bossId});
         Kill(fishId, seatId);
     }
 };
@@ -133,7 +133,9 @@ void OnMsgDrillHit(const MsgDrillHit& msg) {
     Kill(msg.fishId, msg.seatId);
 }
 
-void OnMsgDrillOver(const MsgDrillOver& msg) { EventCenter::Trigger(Events::DRILL_OVER, {msg.seatId, msg.drillFishId}); }
+void OnMsgDrillOver(const MsgDrillOver& msg) {
+    EventCenter::Trigger(Events::DRILL_OVER, {msg.seatId, msg.drillFishId});
+}
 
 void OnMsgDrillExplode(const MsgDrillExplode& msg) {
     EventCenter::Trigger(Events::DRILL_EXPLODE,
@@ -155,10 +157,9 @@ void OnMsgHammerExplode(const MsgHammerFire& msg) {
 
 void OnMsgRuLaiShenZhangGet(const MsgRuLaiShenZhangStart& msg) {
     if (!GameEffect::inst) return;
-    const int creditId =
-        msg.seatId == Game::seatId
-            ? HandlerPlayerProperty::Inst().RegisterPropertyEvent(kPalmCreditSeconds, msg.chip, ItemId::kGold)
-            : -1;
+    const int creditId = msg.seatId == Game::seatId ? HandlerPlayerProperty::Inst().RegisterPropertyEvent(
+                                                          kPalmCreditSeconds, msg.chip, ItemId::kGold)
+                                                    : -1;
     GameEffect::inst->AddEffect<GameEffectRuLaiShenZhang>("1409_rulaishengzhang_effect")
         ->Init(msg.seatId, msg.fishId, msg.rounds, msg.chip, creditId);
 }

@@ -101,10 +101,11 @@ void GameEffectFishDragonPlate::Init(int seat, Vec2 fishPos, int bossFishId, con
 }
 
 void GameEffectFishDragonPlate::FishDieEffect(Vec2 fishPos) {
-    RunAction(Load("fish_dragonplate", fishPos),
-              GAction::Sequence(GAction::MoveTo(1, Vec2(0)), GAction::DelayTime(0.9f),
-                                GAction::MoveTo(0.5f, Muzzle(kDistanceFromMuzzle)),
-                                GAction::CallFunc(this, &GameEffectFishDragonPlate::InitPlateUI), GAction::RemoveSelf()));
+    RunAction(
+        Load("fish_dragonplate", fishPos),
+        GAction::Sequence(GAction::MoveTo(1, Vec2(0)), GAction::DelayTime(0.9f),
+                          GAction::MoveTo(0.5f, Muzzle(kDistanceFromMuzzle)),
+                          GAction::CallFunc(this, &GameEffectFishDragonPlate::InitPlateUI), GAction::RemoveSelf()));
 }
 
 void GameEffectFishDragonPlate::InitPlateUI() {
@@ -124,16 +125,17 @@ void GameEffectFishDragonPlate::StartFlash() {
     plateUI->img2->SetLocalPosition(side);
     plateUI->titleGo->SetLocalScale(0);
     RunAction(plateUI->titleGo,
-              GAction::Sequence(GAction::Show(), GAction::ScaleTo(0.2f, 1.2f), GAction::ScaleTo(0.1f, 1),
-                                GAction::DelayTime(2), GAction::ScaleTo(0.1f, 1.2f), GAction::ScaleTo(0.2f, 0),
-                                GAction::DelayTime(0.5f), GAction::CallFunc(this, &GameEffectFishDragonPlate::StartRotate),
-                                GAction::RemoveSelf()));
+              GAction::Sequence(
+                  GAction::Show(), GAction::ScaleTo(0.2f, 1.2f), GAction::ScaleTo(0.1f, 1), GAction::DelayTime(2),
+                  GAction::ScaleTo(0.1f, 1.2f), GAction::ScaleTo(0.2f, 0), GAction::DelayTime(0.5f),
+                  GAction::CallFunc(this, &GameEffectFishDragonPlate::StartRotate), GAction::RemoveSelf()));
 }
 
 void GameEffectFishDragonPlate::StartRotate() {
     if (stepCounter > 0) plateUI->needle->SetLocalScale(plateUI->needle->LocalScale() + Vec3(0, kNeedleGrowth, 0));
     PlayIfOwn("boss_1410_roll");
-    Tweens::LocalRotate(plateUI->plates.at(stepCounter), {0, 0, destAngles.at(stepCounter)}, kRotateTime, RotateMode::Add)
+    Tweens::LocalRotate(plateUI->plates.at(stepCounter), {0, 0, destAngles.at(stepCounter)}, kRotateTime,
+                        RotateMode::Add)
         .Ease(EaseType::QuartInOut)
         .OnComplete({this, &GameEffectFishDragonPlate::OnFinishRotate});
 }
@@ -179,7 +181,8 @@ void GameEffectFishDragonPlate::PlayGrandPrize() {
 
 // The number is given no seat, or it would pay the gain a second time.
 void GameEffectFishDragonPlate::CountGain() {
-    const auto number = Asset::LoadPrefab<GameEffectCarrierBallFloatNumber>(plateUI->Object(), "effect", "rollingNumber");
+    const auto number =
+        Asset::LoadPrefab<GameEffectCarrierBallFloatNumber>(plateUI->Object(), "effect", "rollingNumber");
     number->gain = gain;
     number->text->Object().SetLocalScale(number->text->Object().LocalScale() * 1.5f);
     PlayIfOwn("boss_1410_countdown");

@@ -85,8 +85,9 @@ void GameEffectDrill::FlyCrabToCannon(Vec2 from) {
     crab->SetLocalAngle(IsFarSide() ? 180 : 0);
     const ActionPtr leap = GAction::Spawn(GAction::MoveTo(1.6f, Muzzle()),
                                           GAction::Sequence(GAction::ScaleTo(0.8f, 3), GAction::ScaleTo(0.8f, 1)));
-    RunAction(crab, GAction::Sequence(GAction::DelayTime(1.5f), leap, GAction::CallFunc(this, &GameEffectDrill::OnReady),
-                                      GAction::ScaleTo(0.3f, 0), GAction::RemoveSelf()));
+    RunAction(crab,
+              GAction::Sequence(GAction::DelayTime(1.5f), leap, GAction::CallFunc(this, &GameEffectDrill::OnReady),
+                                GAction::ScaleTo(0.3f, 0), GAction::RemoveSelf()));
 }
 
 void GameEffectDrill::OnReady() {

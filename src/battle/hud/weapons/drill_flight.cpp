@@ -41,7 +41,9 @@ Vec2 DrillFlight::PositionAt(int64_t tick) const {
 
 float DrillFlight::Heading() const { return glm::degrees(std::atan2(-moveDir.x, moveDir.y)); }
 
-void DrillFlight::ReviseAngle() { moveDir = {Revised(moveDir.x, kLeastShare), Revised(moveDir.y, kRaisedVerticalShare)}; }
+void DrillFlight::ReviseAngle() {
+    moveDir = {Revised(moveDir.x, kLeastShare), Revised(moveDir.y, kRaisedVerticalShare)};
+}
 
 DrillFlight::Bounce DrillFlight::TurnAtEdge() {
     return {TurnBack(moveDir.x, nextPoint.x, Position::halfUIWidth),

@@ -87,10 +87,10 @@ void GameEffectRuLaiShenZhang::InitEffect(Ref<FishView1409> fishView) {
         fishView->animatorBone->CrossFade("fankai", 0.3f);
         fishView->animatorBone->Play("1409_suofang", 1);
     };
-    RunAction(fishObj,
-              GAction::Sequence(GAction::ScaleTo(0.1f, kBossScale), GAction::MoveTo(2, Vec2(0))->Ease(EaseType::CubicOut),
-                                GAction::CallFunc(unfold), GAction::DelayTime(2.8f),
-                                GAction::CallFunc(this, &GameEffectRuLaiShenZhang::PlayFirstPalms)));
+    RunAction(fishObj, GAction::Sequence(GAction::ScaleTo(0.1f, kBossScale),
+                                         GAction::MoveTo(2, Vec2(0))->Ease(EaseType::CubicOut),
+                                         GAction::CallFunc(unfold), GAction::DelayTime(2.8f),
+                                         GAction::CallFunc(this, &GameEffectRuLaiShenZhang::PlayFirstPalms)));
 }
 
 void GameEffectRuLaiShenZhang::InitTitlePanel() {

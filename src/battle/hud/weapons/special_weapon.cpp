@@ -25,7 +25,8 @@ namespace {
 constexpr float kPanelDistance = 135;
 constexpr float kTurntableRollSeconds = 1.2f;
 
-constexpr std::pair<int, int> kSkillsOfCrabs[] = {{1401, 5115}, {1402, 5116}, {1403, 5117}, {1406, 5118}, {1407, 5119}, {1408, 5120}};
+constexpr std::pair<int, int> kSkillsOfCrabs[] = {{1401, 5115}, {1402, 5116}, {1403, 5117},
+                                                  {1406, 5118}, {1407, 5119}, {1408, 5120}};
 
 }  // namespace
 
