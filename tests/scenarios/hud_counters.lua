@@ -1,6 +1,7 @@
--- The auto-lock wing, the bonus counter and the reminders.
+-- The auto-lock wing, the bonus counter and the reminders, from the right-hand seat.
 local hud = require "lib.hud"
 standin.robots(0)
+standin.seat(2)
 standin.schedule "none"
 standin.catches "always"
 hud.sit { items = { [3101] = 5, [3106] = 1, [3903] = 1 }, notes = { lotteryFishNum = 3, lotteryPool = 1000 } }
@@ -21,6 +22,16 @@ sleep(1.2)
 shot "enough"
 wait_until(function() return not Game.play.isSkillLock end, 20)
 hud.settle()
+
+-- A boss counts when its show has ended.
+standin.spawn "boss_1501"
+tap "skill_lock"
+wait_until(function() return standin.player().notes.lotteryFishNum == 6 end, 18)
+sleep(0.5)
+assert(Lottery.lotteryFishNum == 5)
+wait_until(function() return Lottery.lotteryFishNum == 6 end, 40)
+assert(Lottery.lotteryPool == standin.player().notes.lotteryPool)
+wait_until(function() return not Game.play.isSkillLock end, 20)
 
 standin.catches "never"
 standin.schedule "waves"

@@ -34,6 +34,8 @@ function Plan:Update()
     self.nextThought = Time.now + THINKING
 
     local play, me = Game.play, Game.players:Get(Game.seatId)
+    -- A new snapshot of the table brings a fresh play state.
+    play.isSkillAuto = true
     if not me or AutoFire.pauseAutoFire or not SkillFire.allowFire or play.isSkillLaser or play.isSkillDrill then return end
     -- The true balance: winnings that are still in the air will pay for more shots.
     if Me.gold < me.curWeapon.costGold * (play.isSkillFury and Me.furyLevel + 1 or 1) then
