@@ -1,5 +1,6 @@
 // The window that lists the kinds of fish. Only its template and scripts name these.
 
+#include "boot/hot/qhx_behaviour.h"
 #include "config/fish.h"
 #include "config/texts.h"
 #include "core/assets/asset.h"
@@ -64,6 +65,9 @@ private:
         const ObjectRef backstage = SceneObject::Create("backstage", Object());
         backstage->SetActive(false);
         const ObjectRef rig = Asset::LoadPrefab(backstage, "fish", std::to_string(kind))->FindDeep("bone");
+        // A part with a script of its own, such as a boss's aura, needs the living fish.
+        for (const auto& script : rig->GetComponentsInChildren<QhxBehaviour>(true))
+            if (script) DestroyNow(script->Object());
         for (const auto& glitter : rig->GetComponentsInChildren<ParticleSystem>(true)) glitter->SetEnabled(false);
         for (const auto& part : rig->GetComponentsInChildren<SpriteRenderer>(true))
             part->Object().AddComponent<PortraitPart>();
