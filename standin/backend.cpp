@@ -16,7 +16,7 @@ uint64_t SystemSeed() { return BigEndianReader(Crypto::RandomBytes(sizeof(uint64
 
 Backend::Backend(const ServerOptions& options)
     : catalogue(PackedFolder()),
-      accounts(options.dataDir + "/server/accounts.sqlite"),
+      accounts(options.dataDir + "/server/accounts.sqlite", options.experienced),
       random(options.seed.value_or(SystemSeed())),
       contentFolder(PackedFolder()) {
     if (options.gameAddress.empty()) return;

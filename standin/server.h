@@ -19,6 +19,8 @@ struct ServerOptions {
     std::optional<uint64_t> seed;
     /// The game link gets no thread: its owner calls Poll and Tick.
     bool stepped = false;
+    /// New accounts start past the guide, with a full purse.
+    bool experienced = false;
 };
 
 /// The local stand-in for the game server, the HTTP services and the content network. It listens from its construction,

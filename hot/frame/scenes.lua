@@ -23,6 +23,11 @@ local function groupsFor(scene, group)
     return groups
 end
 
+-- Asked last, because the guide's end sets out for a table before it closes its step.
+local function opened(scene)
+    return scene == "game" and not GuideManager.IsSkipForceGuide() and "guide" or scene
+end
+
 local function travel(self, scene, groups)
     GameLauncher.LoadScene(SceneLoading.SCENE_LOADING)
     self:WaitUntil(function() return not World.sceneLoadPending end)
@@ -37,6 +42,7 @@ local function travel(self, scene, groups)
 
     phase = PHASES[scene]
     if phase then phase.begin() end
+    scene = opened(scene)
     GameLauncher.LoadScene(scene)
     Global.currentScene = scene
 end

@@ -124,7 +124,6 @@ bool IsValidAchievement() { return Achievement::isShowAchievement; }
 bool IsValidPearlGift() { return Lottery::lotteryType == "peal_present"; }
 bool IsValidSeason() { return Hall::HasActivity("battle_pass"); }
 
-// TODO(free guide): have the hot-update module call Initialize on sitting down and Release on leaving
 REEF_EXPOSE(FreeGuideMgr, s) { REEF_FUNCTIONS(Initialize, Release, IsUnlockGameModule, RemoveAndCheckFirstUnlock); }
 
 }  // namespace reef::FreeGuideMgr

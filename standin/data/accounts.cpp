@@ -12,10 +12,12 @@
 namespace reef::standin {
 namespace {
 
-const Setting kNewcomer{"standin.newcomer",
-                        R"({"gold": 200000, "diamonds": 500, "exp": 1,
-                            "items": {"3101": 30, "3102": 30, "3103": 30, "3104": 10}})",
-                        "What a new account starts with, as JSON (see docs/standin.md)"};
+const Setting kNewcomer{"standin.newcomer", "{}", "What is different about a new account, as JSON (see docs/standin.md)"};
+
+// A beginner's money comes from the guide.
+constexpr char kBeginner[] = R"({"items": {"3101": 20, "3102": 20, "3103": 20, "3104": 5}})";
+constexpr char kExperienced[] =
+    R"({"gold": 200000, "diamonds": 500, "exp": 1, "items": {"3101": 30, "3102": 30, "3103": 30, "3104": 10}})";
 
 constexpr int kFirstUserId = 10001;
 constexpr int kTokensKept = 64;  // of one role
@@ -37,7 +39,8 @@ std::optional<int> FirstNumber(const std::vector<Database::Row>& rows) {
 
 }  // namespace
 
-Accounts::Accounts(const std::string& path) : database(path) {
+Accounts::Accounts(const std::string& path, bool experienced) : database(path) {
+    newcomer.Apply(Json::Parse(experienced ? kExperienced : kBeginner));
     newcomer.Apply(Json::Parse(kNewcomer.Text()));
     database.Transact([&] {
         database.Run(

@@ -13,7 +13,7 @@ inline constexpr int kFirstRobotId = 2'000'000'000;
 /// The accounts, their roles and the tokens that prove them. Passwords, tokens and device ids are kept only as hashes.
 class Accounts {
 public:
-    explicit Accounts(const std::string& path);
+    Accounts(const std::string& path, bool experienced);
 
     std::optional<int> OfDevice(std::string_view device);
     std::optional<int> OfMobile(std::string_view mobile);

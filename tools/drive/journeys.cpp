@@ -34,9 +34,23 @@ void Login() {
     Await(HasArrived, "the lobby");
 }
 
+void AwaitTable() { Await([] { return World::SceneName() == "game" && Game::playing; }, "the table"); }
+
 void EnterRoom(int roomId) {
     Tap(fmt::format("room_{}", roomId));
-    Await([] { return World::SceneName() == "game" && Game::playing; }, "the table");
+    AwaitTable();
+}
+
+void SkipGuide() {
+    // The button shows once the screen has been left alone for a while.
+    Await([] { return bool(FindVisible("btnSkip")); }, "the guide's skip button");
+    Tap("btnSkip");
+    Tap("btnEnd");
+    AwaitTable();
+    Tap("btnShowMenu");
+    Tap("btnLeave");
+    Tap("btnOk");
+    Await(HasArrived, "the lobby");
 }
 
 }  // namespace
@@ -44,6 +58,7 @@ void EnterRoom(int roomId) {
 REEF_EXPOSE(Drive, s) {
     s.Function("login", &Login);
     s.Function("enter_room", &EnterRoom);
+    s.Function("skip_guide", &SkipGuide);
 }
 
 }  // namespace reef::drive

@@ -53,7 +53,7 @@ standin::Server& Session::StandIn() {
     if (!options.server.empty()) Fail("there is no stand-in to control in a run with --server");
     if (!standIn)
         standIn.emplace(
-            standin::ServerOptions{.dataDir = Files::DataDir(), .seed = Random::Stream().Next(), .stepped = true});
+            standin::ServerOptions{.dataDir = Files::DataDir(), .seed = Random::Stream().Next(), .stepped = true, .experienced = true});
     return *standIn;
 }
 

@@ -10,6 +10,7 @@
 #include "core/events/battle_events.h"
 #include "core/events/event_center.h"
 #include "core/utils/server_clock.h"
+#include "guide/tutorial/game_single_mode.h"
 
 namespace reef {
 
@@ -36,12 +37,13 @@ void Game::Init(const MsgTableInfo& snapshot) {
 
 void Game::InitSingleMode() {
     isSingleMode = true;
-    const auto wholeSeconds = static_cast<double>(Utils::GetServerNowTime() / 1000);
+    const double wholeSeconds = GameSingleMode::Now();
     Utils::SetServerTime(wholeSeconds, wholeSeconds);
-    seatId = 1;
-    // TODO(tutorial): GameSingleMode::Init()
+    seatId = GameSingleMode::kOwnSeat;
+    GameSingleMode::Init();
     play = std::make_shared<Play>();
-    // TODO(tutorial): fishManagerSingleMode and players, from GameSingleMode's InitFishManagerSingleMode and InitPlayer
+    fishManagerSingleMode = GameSingleMode::InitFishManagerSingleMode();
+    players = GameSingleMode::InitPlayer();
     bulletManager = std::make_shared<BulletManager>();
     playing = true;
     isFirstBullet = true;

@@ -5,6 +5,7 @@
 #include "battle/effects/effect_support.h"
 #include "core/actions/action.h"
 #include "engine/scene/world.h"
+#include "guide/free_guide_hints.h"
 #include "guide/free_guide.h"
 
 namespace reef {
@@ -38,7 +39,8 @@ void GameEffectItemCollect::Unlock(ObjectRef host, std::string_view feature, Vec
 }
 
 void GameEffectItemCollect::OnStart() {
-    // TODO(free guide): FreeGuideMgr::ShowGuideMask(6)
+    constexpr float kMaskSeconds = 6;
+    FreeGuideMgr::ShowGuideMask(kMaskSeconds);
 }
 
 Vec3 GameEffectItemCollect::GetBeginPosition() const {

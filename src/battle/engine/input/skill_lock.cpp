@@ -32,7 +32,7 @@ void SkillLock::OnDisable() {
     ListeningComponent::OnDisable();
 }
 
-bool SkillLock::MayChoose() const {
+bool SkillLock::MayChoose(int /*fishId*/) const {
     return Logic::CanFire() && !Game::play->HoldsSpecialWeapon() && SkillFire::allowFire;
 }
 
@@ -45,9 +45,9 @@ void SkillLock::Choose(int fishId, bool animated) {
 }
 
 void SkillLock::OnClick(Vec2 point) {
-    if (!Game::playing || !MayChoose()) return;
+    if (!Game::playing) return;
     const int fishId = BattleWorld::Current()->GetFishAtPosition(Position::UI2View(point));
-    if (fishId == 0 || fishId == touchFishId) return;
+    if (!MayChoose(fishId) || fishId == 0 || fishId == touchFishId) return;
     BattleWorld::Current()->ClearFishLockMark();
     Choose(fishId, touchFishId == 0);
 }

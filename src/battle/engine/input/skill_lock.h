@@ -11,9 +11,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    virtual bool MayChoose() const;
+    virtual bool MayChoose(int fishId) const;
     /// The cannon fires at the fish only once the answer has set the seat's `lockFishId`.
     virtual void RequestLock(int fishId);
+    void OnFishDie(const Args& args);
 
     int touchFishId = 0;  ///< outlasts a skill, so that the next one starts on the same fish
     TouchListener listener;
@@ -22,7 +23,6 @@ private:
     void OnClick(Vec2 point);
     void OnLockStat(const Args& args);
     void OnFuryStat(const Args& args);
-    void OnFishDie(const Args& args);
     void OnAutoLock(const Args& args);
     void SwitchOn();
     void SwitchOff();

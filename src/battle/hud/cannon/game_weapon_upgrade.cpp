@@ -15,6 +15,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "lobby/rooms/unlock_fish_room_box.h"
+#include "guide/free_guide_hints.h"
 #include "net/requests/cannon.h"
 #include "net/requests/table.h"
 #include "player/logic.h"
@@ -95,11 +96,12 @@ private:
     }
 
     void ShowGuideHint() {
-        // TODO(guide): show the hint UpgradeFireGun with this object, guideGo's position, scale 0.7 and angle 75
+        constexpr float kScale = 0.7f, kAngle = 75;
+        FreeGuideHintMgr::SendShowFreeGuideHintEvent(EFreeGuideHintType::UpgradeFireGun, Object(), guideGo->Position(), kScale, kAngle);
     }
 
     void HideGuideHint() {
-        // TODO(guide): hide the hint UpgradeFireGun
+        FreeGuideHintMgr::SendHideFreeGuideHintEvent(EFreeGuideHintType::UpgradeFireGun);
     }
 
     void PanelAppare() {

@@ -1,0 +1,78 @@
+#include "battle/engine/input/touch_engine.h"
+#include "battle/engine/position.h"
+#include "battle/protocol/game.h"
+#include "core/assets/asset.h"
+#include "core/events/battle_events.h"
+#include "core/events/listening_component.h"
+#include "core/utils/number_format.h"
+#include "engine/scene/time.h"
+#include "player/me.h"
+
+namespace reef {
+namespace {
+
+/// At a real table: marks the own seat until the first touch and, in the beginners' room, shows how to fire whenever
+/// the player has not done so for a while.
+class PlayerGuide final : public ListeningComponent {
+    static constexpr int kLastBeginnerRoom = 280019999;
+    static constexpr float repeatTime = 30;
+
+    void OnEnable() override {
+        Hear(Events::PLAYER_FIRE, [this](const Args& args) {
+            if (args.Long(0) == Me::userId) timer = 0;
+        });
+    }
+
+    void OnStart() override {
+        root = SceneObject::Create("player_guide_root", Object());
+        root->SetLocalPosition(Vec3(1));
+        listener.onTouchBegin = {this, &PlayerGuide::OnTouchBegin};
+        TouchEngine::Add(listener);
+        positionGo =
+            Load("ui_yindao_position01", Position::GetBatteryPositionUI(Position::GetRelativeSeat(Game::seatId)));
+        lowLevel = Game::roomId <= kLastBeginnerRoom;
+        if (lowLevel) ShowFireHint();
+    }
+
+    void Update() override {
+        if (!lowLevel || (timer += Time::Delta()) <= repeatTime) return;
+        timer = 0;
+        ShowFireHint();
+        TouchEngine::Add(listener);
+    }
+
+    ObjectRef Load(std::string_view name, Vec2 place) const {
+        const ObjectRef effect = Asset::LoadPrefab(root, "effect", name);
+        if (effect) effect->SetLocalPosition(place);
+        return effect;
+    }
+
+    void ShowFireHint() {
+        const auto title = Utils::GetLang() == "TW" ? "ui_yindao_kaipao_tishi_1" : "ui_yindao_kaipao_tishi";
+        if (!titleGo) titleGo = Load(title, {0, 100});
+        if (titleGo && !clickGo) clickGo = Load("ui_yindao_click", {0, -35});
+        if (titleGo && clickGo) EventCenter::Trigger(Events::EVT_FIRE_TIPS_OPEN);
+    }
+
+    bool OnTouchBegin(Vec2) {
+        if (clickGo) EventCenter::Trigger(Events::EVT_FIRE_TIPS_CLOSE);
+        for (const ObjectRef& hint : {titleGo, clickGo, positionGo}) Destroy(hint);
+        if (!lowLevel) {
+            TouchEngine::Remove(listener);
+            Destroy(root);
+            Destroy(*this);
+        }
+        return false;
+    }
+
+    TouchListener listener;
+    ObjectRef root, titleGo, clickGo, positionGo;
+    bool lowLevel = false;
+    float timer = 0;  // seconds since the last own shot or hint
+};
+
+}  // namespace
+
+REEF_COMPONENT(PlayerGuide);
+
+}  // namespace reef

@@ -1,0 +1,33 @@
+-- A new player's first real table: the hints for firing, and the docks that open as the shots add up.
+local Guide = require "lib.guide"
+
+Guide.loginAsNewcomer()
+wait("btnSkip", 30)
+tap "btnSkip"
+sleep(0.3)
+shot "skip"
+tap "btnEnd"
+Guide.waitForTable()
+assert(Game.isNewbiePlayer and find "ui_yindao_position01" and find "ui_yindao_click")
+
+local opened = {}
+EventCenter.Listen("evt_show_free_guide", function(args) opened[args[1]] = Game.fireCount end)
+assert(not FreeGuideMgr.IsUnlockGameModule "DockFreeAutoFire")
+hold(0, 100, 8)
+assert(not find "ui_yindao_position01" and not find "ui_yindao_click")
+assert(opened.DockFreeAutoFire == 30 and FreeGuideMgr.IsUnlockGameModule "DockFreeAutoFire")
+shot "unlock"
+
+sleep(25)
+assert(not find "ui_yindao_click")
+wait "ui_yindao_click"
+
+local function hint() EventCenter.Trigger("evt_show_free_guide_hint", { "LockSkill", 20, find "View", find("skill_lock").position, 1, 70, 5.0 }) end
+hint()
+wait "free_guide_hint"
+sleep(0.3)
+shot "hint"
+EventCenter.Trigger("evt_hide_free_guide_hint", { "LockSkill" })
+wait_gone("free_guide_hint", 0.1)
+hint()
+wait_gone("free_guide_hint", 5.1)
