@@ -15,7 +15,8 @@ enum class EFreeGuideHintType {
 /// Asks the hot-update module for a hand that points at a feature for a few seconds. There is one of each kind.
 namespace FreeGuideHintMgr {
 
-void SendShowFreeGuideHintEvent(EFreeGuideHintType kind, ObjectRef parent, Vec3 worldPosition, float scale, float angle);
+void SendShowFreeGuideHintEvent(EFreeGuideHintType kind, ObjectRef parent, Vec3 worldPosition, float scale,
+                                float angle);
 void SendHideFreeGuideHintEvent(EFreeGuideHintType kind);
 
 }  // namespace FreeGuideHintMgr

@@ -12,7 +12,8 @@
 namespace reef::standin {
 namespace {
 
-const Setting kNewcomer{"standin.newcomer", "{}", "What is different about a new account, as JSON (see docs/standin.md)"};
+const Setting kNewcomer{"standin.newcomer", "{}",
+                        "What is different about a new account, as JSON (see docs/standin.md)"};
 
 // A beginner's money comes from the guide.
 constexpr char kBeginner[] = R"({"items": {"3101": 20, "3102": 20, "3103": 20, "3104": 5}})";

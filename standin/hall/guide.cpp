@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kFirstStep = 10010, kLastStep = 80010;
 /// The steps that the client reports, each with the next; it passes those in between by itself.
-const std::map<int, int> kNextStep{{kFirstStep, 10011}, {10011, 20010}, {20010, 30010},     {30010, 40010}, {40010, 50010},
-                                   {50011, 60010},      {60012, 70010}, {70011, kLastStep}, {kLastStep, 0}};
+const std::map<int, int> kNextStep{{kFirstStep, 10011}, {10011, 20010},     {20010, 30010},
+                                   {30010, 40010},      {40010, 50010},     {50011, 60010},
+                                   {60012, 70010},      {70011, kLastStep}, {kLastStep, 0}};
 
 constexpr int64_t kOpeningGold = 4000, kMostGold = 60000, kMostDiamonds = 60;
 /// The welcome gift's skill items, which the declared wallet leaves out.

@@ -52,8 +52,8 @@ TEST_F(Tutorial, LeavingDeclaresTheWholeWalletAndSkippingEarlyAddsTheGift) {
     using Wallet = std::pair<int64_t, int64_t>;
     constexpr int64_t kHuge = 5'000'000'000;
     const std::tuple<const char*, int, Wallet, Wallet> cases[] = {
-        {"force_guide_skip", 10011, {20000, 50}, {9000, 6}},  {"force_guide_skip", 30010, {4500, 2}, {5000, 6}},
-        {"force_guide_skip", 30010, {kHuge, 9}, {kHuge, 9}},  {"force_guide_skip", 40010, {4500, 2}, {4500, 2}},
+        {"force_guide_skip", 10011, {20000, 50}, {9000, 6}}, {"force_guide_skip", 30010, {4500, 2}, {5000, 6}},
+        {"force_guide_skip", 30010, {kHuge, 9}, {kHuge, 9}}, {"force_guide_skip", 40010, {4500, 2}, {4500, 2}},
         {"force_guide_end", 10010, {kHuge, 2}, {kHuge, 2}},
     };
     for (const auto& [window, step, held, declared] : cases) {

@@ -130,7 +130,9 @@ StandInTest::StandInTest() {
 
 StandInTest::~StandInTest() { Http::Shutdown(); }
 
-void StandInTest::Start() { server.emplace(ServerOptions{.dataDir = dataDir, .seed = 7, .stepped = true, .experienced = true}); }
+void StandInTest::Start() {
+    server.emplace(ServerOptions{.dataDir = dataDir, .seed = 7, .stepped = true, .experienced = true});
+}
 
 HttpResponse StandInTest::Fetch(const std::string& pathAndQuery) {
     const HttpTask task = Http::Get(server->Url() + pathAndQuery);

@@ -34,7 +34,9 @@ void Login() {
     Await(HasArrived, "the lobby");
 }
 
-void AwaitTable() { Await([] { return World::SceneName() == "game" && Game::playing; }, "the table"); }
+void AwaitTable() {
+    Await([] { return World::SceneName() == "game" && Game::playing; }, "the table");
+}
 
 void EnterRoom(int roomId) {
     Tap(fmt::format("room_{}", roomId));

@@ -33,8 +33,8 @@ std::array<Vec2, 4> CornersIn(const SceneObject& canvas, const SceneObject& obje
 }  // namespace
 
 GuideHoleMask::GuideHoleMask(Shape shape) : shape(shape) {
-    measures = shape == Shape::Circle ? std::vector<Measure>{{"_Slider"}}
-                                      : std::vector<Measure>{{"_SliderX"}, {"_SliderY"}};
+    measures =
+        shape == Shape::Circle ? std::vector<Measure>{{"_Slider"}} : std::vector<Measure>{{"_SliderX"}, {"_SliderY"}};
 }
 
 void GuideHoleMask::Describe(Members<GuideHoleMask>& m) {

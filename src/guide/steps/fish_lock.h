@@ -15,7 +15,7 @@ protected:
         int fishId;
         bool* mayDie;  ///< its switch in the catch roll
         float depth, markerAngle;
-        float lockSeconds;     ///< how long the lock skill lasts once the fish is chosen
+        float lockSeconds;      ///< how long the lock skill lasts once the fish is chosen
         float survivalSeconds;  ///< how long the fish withstands it
     };
 

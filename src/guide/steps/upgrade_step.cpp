@@ -145,9 +145,9 @@ private:
     Ref<Animator> animator;
     Ref<Text> textDiamond, textMulpitle, textGold, textTip;
     Ref<Image> slider;
-    ObjectRef guideGo;                   // the icon with its panel
-    ObjectRef effect_root;               // where the icon lands
-    ObjectRef effectGo, guideEffect;     // the panel's glow, and the finger on it
+    ObjectRef guideGo;                // the icon with its panel
+    ObjectRef effect_root;            // where the icon lands
+    ObjectRef effectGo, guideEffect;  // the panel's glow, and the finger on it
     ObjectRef diamonGo, goldGo, mask, tips;
     int needDiamond = 5, ownDiamond = 5, nextMul = 20, rewardChip = kRewardGold;
     bool isUpgrade = false;

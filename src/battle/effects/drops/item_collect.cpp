@@ -5,8 +5,8 @@
 #include "battle/effects/effect_support.h"
 #include "core/actions/action.h"
 #include "engine/scene/world.h"
-#include "guide/free_guide_hints.h"
 #include "guide/free_guide.h"
+#include "guide/free_guide_hints.h"
 
 namespace reef {
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
-#include "lobby/rooms/unlock_fish_room_box.h"
 #include "guide/free_guide_hints.h"
+#include "lobby/rooms/unlock_fish_room_box.h"
 #include "net/requests/cannon.h"
 #include "net/requests/table.h"
 #include "player/logic.h"
@@ -97,12 +97,11 @@ private:
 
     void ShowGuideHint() {
         constexpr float kScale = 0.7f, kAngle = 75;
-        FreeGuideHintMgr::SendShowFreeGuideHintEvent(EFreeGuideHintType::UpgradeFireGun, Object(), guideGo->Position(), kScale, kAngle);
+        FreeGuideHintMgr::SendShowFreeGuideHintEvent(EFreeGuideHintType::UpgradeFireGun, Object(), guideGo->Position(),
+                                                     kScale, kAngle);
     }
 
-    void HideGuideHint() {
-        FreeGuideHintMgr::SendHideFreeGuideHintEvent(EFreeGuideHintType::UpgradeFireGun);
-    }
+    void HideGuideHint() { FreeGuideHintMgr::SendHideFreeGuideHintEvent(EFreeGuideHintType::UpgradeFireGun); }
 
     void PanelAppare() {
         isShow = true;
