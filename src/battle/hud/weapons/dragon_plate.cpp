@@ -114,6 +114,8 @@ void GameEffectFishDragonPlate::InitPlateUI() {
     for (int slot = 0; slot < kGrandPrize; ++slot) plateUI->texts.at(slot)->SetText(std::to_string(scores.at(slot)));
     StartFlash();
     EventCenter::Trigger(Events::FIRE_ALLOW, {seatId, false});
+    // A new snapshot ends every weapon, but keeps the cannons.
+    Hear(Events::EVT_TABLE_INFO, [this] { EventCenter::Trigger(Events::FIRE_ALLOW, {seatId, true}); });
     JoltSea();
 }
 
