@@ -47,13 +47,13 @@ constexpr const char* kComponents = R"(
     EffectDelay EffectRotate EventRelay FishAnchor FishController FishMask FishNode FishView FishView1115
     FishView1401 FishView1402 FishView1403 FishView1505 FishView1508 FishView1510 FishView1512 FishView1525
     FishView1530 FishView1532 FishView1533 FishView1535 FishView1536 FishView1542 FishViewGoldGod FishViewNormal
-    FixedDockManager Framework4Vexa GameEffect GameEffectBigwin GameEffectBossPanelRoundGain GameEffectDiamondFly
-    GameEffectDropLaser GameEffectItemCollect GameEffectItemFly GameEffectLaserDrop GameEffectObject
-    GameEffectRollingNumber GameEffectSettleBox GameLauncher GameRedDot GameRewardView GameView GameWeaponUpgrade
-    Loading LobbyMenu LoginButtons MediaViewControl MessageBox MessageTip MessageTip2 NetMonitor QhxBehaviour
-    QhxDock Rating RollText SceneExit SceneLoading SceneLobby SettingTest ShareQRCode SkillFire TouchEngine
-    UIAutoHide UIBubble UIGrid UIPopup UIRaycaster UIRollPool3D UISafeArea UIScrollRect UIScrollView UIToggleGroup
-    UIToggleGroupFnt UITouchEffect UI_WeaponPanel UnlockFishRoomBox WindowBase)";
+    FixedDockManager Framework4Vexa GameEffect GameEffectBigwin GameEffectBossPanelRoundGain GameEffectCounter
+    GameEffectDiamondFly GameEffectDropLaser GameEffectItemCollect GameEffectItemFly GameEffectLaserDrop
+    GameEffectObject GameEffectRollingNumber GameEffectSettleBox GameLauncher GameRedDot GameRewardView GameView
+    GameWeaponUpgrade Loading LobbyMenu LoginButtons MediaViewControl MessageBox MessageTip MessageTip2 NetMonitor
+    QhxBehaviour QhxDock Rating RollText SceneExit SceneLoading SceneLobby SettingTest ShareQRCode SkillFire
+    TouchEngine UIAutoHide UIBubble UIGrid UIPopup UIRaycaster UIRollPool3D UISafeArea UIScrollRect UIScrollView
+    UIToggleGroup UIToggleGroupFnt UITouchEffect UI_WeaponPanel UnlockFishRoomBox WindowBase)";
 
 constexpr const char* kReplies = R"(
     MsgBallinkoProInfo MsgBallinkoProReward MsgBigMonsterInfo MsgBigMonsterRankInfo MsgCatchBoss MsgChg
