@@ -13,7 +13,10 @@ local function open_and_close(name)
   sleep(0.01)
 end
 
+-- The battle has all that the lobby has, and the table besides.
 login()
+enter_room(28001)
+wait_gone "loading"
 for _, folder in ipairs { "ui/", "effect/", "cannon/", "fish/" } do
   local names = templates(folder)
   assert(#names > 0, folder)

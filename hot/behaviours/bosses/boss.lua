@@ -5,7 +5,12 @@ local SECONDS_BETWEEN_MOVES = 13
 
 function Boss:Start()
     local fish = self.object
-    while not fish:GetComponent("FishNode") do fish = fish.parent end
+    while fish and not fish:GetComponent("FishNode") do fish = fish.parent end
+    -- The fish book shows the rig without its fish.
+    if not fish then
+        self.object.active = false
+        return
+    end
     self.node = fish:GetComponent("FishNode")
     self.view, self.controller = self.node.fishView, self.node.controller
     self.aura = self.object:GetComponent("Animator")
@@ -18,6 +23,7 @@ function Boss:Age()
 end
 
 function Boss:Update()
+    if not self.node then return end
     -- Outside a battle a boss is only a picture.
     self.object.active = self.node.isAlive
     if not self.node.isAlive or not self.controller.isMoving then return end
