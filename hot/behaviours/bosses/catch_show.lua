@@ -38,6 +38,7 @@ function CatchShow:Play()
     local credit = self.isOwn and catch.gain > 0
         and HandlerPlayerProperty.inst:RegisterPropertyEvent(CREDIT_SECONDS, catch.gain, GOLD)
     self:Wait(DEATH_SECONDS)
+    self:DropWeapons()
     if catch.gain > 0 then self:OpenPanel() end
 
     local rounds = math.max(1, math.min(catch.rounds, MOST_ROUNDS))
@@ -55,7 +56,6 @@ function CatchShow:Play()
 
     self:Find("panel").active = false
     if credit then GameEffect.inst:BigWin(catch.gain, credit, catch.boxId) end
-    self:DropWeapons()
     if credit then
         self:Wait(BIG_WIN_SECONDS)
         GameEffectSettleBox.GetSettleBox(catch.boxId, credit)
