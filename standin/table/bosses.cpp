@@ -30,8 +30,7 @@ Goods RollDrops(const Catch& caught) {
     for (const int item : Cell::StrictInts(show.Text("dropItemId"))) {
         const double worth = static_cast<double>(AimedWeaponWorth(backend.catalogue, item));
         const double chance = std::max(kLeastDropChance, gold / kGoldPerDroppedWorth / worth);
-        if (backend.rules.catches != HouseRules::Catches::ByChance || backend.random.Real() < chance)
-            ++drops[item];
+        if (backend.rules.catches != HouseRules::Catches::ByChance || backend.random.Real() < chance) ++drops[item];
     }
     return drops;
 }
