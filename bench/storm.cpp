@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "battle/effects/coins/coin_flock.h"
 #include "battle/effects/game_effect.h"
+#include "battle/engine/fish/fish_node.h"
+#include "config/battle_ids.h"
 #include "battle/engine/battle_world.h"
 #include "battle/engine/bullets/bullet_manager.h"
 #include "battle/engine/paths/fish_manager.h"
@@ -29,11 +32,12 @@
 namespace reef::bench {
 namespace {
 
+constexpr int kFirstFishId = 10'000;  // beyond the stand-in's own
 constexpr int kFish = 150, kCoins = 1500;
 constexpr int kBareSprites = 2000;
 constexpr float kBareSpritePixels = 48;
 constexpr float kFastestFire = 0.1f;
-constexpr int kWarmUpFrames = 320, kTimedFrames = 200, kCalmFrames = 200;
+constexpr int kWarmUpFrames = 320, kTimedFrames = 200, kCalmFrames = 400;
 
 constexpr std::string_view kSitDown = R"(
     standin.set { gold = 100000000 }
@@ -42,13 +46,6 @@ constexpr std::string_view kSitDown = R"(
     login()
     enter_room(28001)
     wait_until(function() return (Game.players:Get(2) and Game.players:Get(3) and Game.players:Get(4)) ~= nil end, 60))";
-
-int CoinsBelow(const SceneObject& object) {
-    if (!object.ActiveInHierarchy()) return 0;
-    int coins = object.Name() == "coin";
-    for (const SceneObject* child : object.Children()) coins += CoinsBelow(*child);
-    return coins;
-}
 
 class Storm {
 public:
@@ -109,7 +106,11 @@ public:
 
 private:
     static int FishOnScreen() { return static_cast<int>(BattleWorld::Current()->GetFishesInScreen().size()); }
-    static int Coins() { return CoinsBelow(*World::Find("/main_canvas")); }
+    static int Coins() {
+        int coins = 0;
+        for (const auto& flock : World::Find("/main_canvas")->GetComponentsInChildren<CoinFlock>()) coins += flock->FlyingCount();
+        return coins;
+    }
 
     void Draw() {
         session.GetClient().Draw();
@@ -120,11 +121,15 @@ private:
         // An ordinary wave, joined at its fullest.
         if (FishOnScreen() < fish && Time::Frame() % 4 == 0) {
             const int wave = ++waves;
-            Game::fishManager->Cache(fmt::format("group_{}", wave % 12 + 1), 1'000'000 + wave * 100,
+            Game::fishManager->Cache(fmt::format("group_{}", wave % 12 + 1), kFirstFishId + wave * 100,
                                      Utils::GetServerTimeElapse() - Random::Range(8.f, 22.f));
         }
+        const auto seen = BattleWorld::Current()->GetFishesInScreen();
+        for (size_t extra = static_cast<size_t>(fish); extra < seen.size(); ++extra) {
+            BattleWorld::Current()->FishDie(seen[extra]->fishId, DieReason::EXIT);
+        }
         // Spread over the frames, as catches are.
-        for (int flights = 0; flights < coins / 250 && Coins() < coins; ++flights) {
+        for (int flights = 0; flights < coins / 300 && Coins() < coins; ++flights) {
             GameEffect::inst->GoldFlyFake(Random::Range(1, 5), Random::Range(1108, 1114), Robot::GetRandomFirePos(),
                                           true, false);
         }
