@@ -128,10 +128,10 @@ private:
         for (size_t extra = static_cast<size_t>(fish); extra < seen.size(); ++extra) {
             BattleWorld::Current()->FishDie(seen[extra]->fishId, DieReason::EXIT);
         }
-        // Spread over the frames, as catches are.
+        // Spread over the frames. As when the area weapons shower the sea, one flight in four carries a number.
         for (int flights = 0; flights < coins / 300 && Coins() < coins; ++flights) {
-            GameEffect::inst->GoldFlyFake(Random::Range(1, 5), Random::Range(1108, 1114), Robot::GetRandomFirePos(),
-                                          true, false);
+            const auto fly = Random::Range(0, 4) == 0 ? &GameEffect::GoldFlyFake : &GameEffect::GoldFlyFakeNoNumber;
+            (*GameEffect::inst.*fly)(Random::Range(1, 5), Random::Range(1108, 1114), Robot::GetRandomFirePos(), true, false);
         }
         Game::play->isSkillAuto = Game::players->me()->isSuperFury = true;
         Game::play->lastFirePtUI = Robot::GetRandomFirePos();
