@@ -7,10 +7,9 @@
 
 #include "battle/effects/coins/coin_flock.h"
 #include "battle/effects/game_effect.h"
-#include "battle/engine/fish/fish_node.h"
-#include "config/battle_ids.h"
 #include "battle/engine/battle_world.h"
 #include "battle/engine/bullets/bullet_manager.h"
+#include "battle/engine/fish/fish_node.h"
 #include "battle/engine/paths/fish_manager.h"
 #include "battle/engine/play.h"
 #include "battle/engine/robots/robot.h"
@@ -18,6 +17,7 @@
 #include "battle/protocol/players.h"
 #include "bench/bare_loop.h"
 #include "bench/benchmark.h"
+#include "config/battle_ids.h"
 #include "core/utils/server_clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -108,7 +108,8 @@ private:
     static int FishOnScreen() { return static_cast<int>(BattleWorld::Current()->GetFishesInScreen().size()); }
     static int Coins() {
         int coins = 0;
-        for (const auto& flock : World::Find("/main_canvas")->GetComponentsInChildren<CoinFlock>()) coins += flock->FlyingCount();
+        for (const auto& flock : World::Find("/main_canvas")->GetComponentsInChildren<CoinFlock>())
+            coins += flock->FlyingCount();
         return coins;
     }
 
@@ -131,7 +132,8 @@ private:
         // Spread over the frames. As when the area weapons shower the sea, one flight in four carries a number.
         for (int flights = 0; flights < coins / 300 && Coins() < coins; ++flights) {
             const auto fly = Random::Range(0, 4) == 0 ? &GameEffect::GoldFlyFake : &GameEffect::GoldFlyFakeNoNumber;
-            (*GameEffect::inst.*fly)(Random::Range(1, 5), Random::Range(1108, 1114), Robot::GetRandomFirePos(), true, false);
+            (*GameEffect::inst.*fly)(Random::Range(1, 5), Random::Range(1108, 1114), Robot::GetRandomFirePos(), true,
+                                     false);
         }
         Game::play->isSkillAuto = Game::players->me()->isSuperFury = true;
         Game::play->lastFirePtUI = Robot::GetRandomFirePos();

@@ -130,6 +130,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Restart() {
+    particles.reserve(static_cast<size_t>(std::max(maxParticles, 0)));  // so that no later frame allocates
     time = -delay;
     nextBurst = 0;
     emitting = fresh = played = true;

@@ -109,6 +109,7 @@ int Remember(lua_State* lua) {
 int GetStatic(lua_State* lua) {
     const Class& scope = Scope(lua);
     const std::string_view name = luaL_checkstring(lua, 2);
+    if (scope.FindField(name)) return Return(lua, Described{&scope}.Get(name));
     if (scope.FindMethod(name)) {
         PushStaticFunction(lua, scope, name);
     } else if (const Class* inner = Classes::FindNamespace(fmt::format("{}.{}", scope.name, name))) {
