@@ -23,6 +23,17 @@ shot "enough"
 wait_until(function() return not Game.play.isSkillLock end, 20)
 hud.settle()
 
+-- A boss counts when its show has ended.
+standin.spawn "boss_1501"
+tap "skill_lock"
+wait_until(function() return standin.player().notes.lotteryFishNum == 6 end, 18)
+sleep(0.5)
+assert(Lottery.lotteryFishNum == 5)
+wait_until(function() return Lottery.lotteryFishNum == 6 end, 40)
+local surplus = Lottery.lotteryPool - standin.player().notes.lotteryPool
+assert(math.abs(surplus - 1500000 / 9) < 1, "the estimate also counts the dropped laser")
+wait_until(function() return not Game.play.isSkillLock end, 20)
+
 standin.catches "never"
 standin.schedule "waves"
 tap "skill_auto"
