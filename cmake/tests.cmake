@@ -30,3 +30,5 @@ endforeach()
 
 add_test(NAME Scenario.shared_table COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scenarios/shared_table.sh
                                             ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${CMAKE_BINARY_DIR}/shots/shared_table)
+add_test(NAME Scenario.guide_relaunch COMMAND sh ${CMAKE_SOURCE_DIR}/tests/scenarios/guide_relaunch.sh
+                                              $<TARGET_FILE:reefshot-drive> ${CMAKE_BINARY_DIR}/shots/guide_relaunch)

@@ -41,17 +41,23 @@ assert(caught[1])
 
 Guide.playUntil(60011)
 play()
-Guide.playStep(function(path)
-    picture(1, path)
-    if path ~= "quarry" then return end
-    -- Every fish but the hammer crab is refused.
-    for _, fish in ipairs(BattleWorld.current:GetFishesInScreen()) do
-        local place, quarry = BattleWorld.current:GetFishPosUI(fish.fishId), BattleWorld.current:GetFishPosUI(2)
-        if math.abs(place.x - quarry.x) > 120 then tap(place.x, place.y) end
-    end
-    assert(Game.players:Get(1).lockFishId == 0)
-end)
-assert(caught[2])
+wait "clickArea"
+picture(1, "lock")
+tap "clickArea"
+picture(1, "quarry")
+-- Every fish but the hammer crab is refused.
+local sea = BattleWorld.current
+for _, fish in ipairs(sea:GetFishesInScreen()) do
+    local place = sea:GetFishPosUI(fish.fishId)
+    if math.abs(place.x - sea:GetFishPosUI(2).x) > 120 then tap(place.x, place.y) end
+end
+assert(Game.players:Get(1).lockFishId == 0)
+tap "quarry"
+wait_until(function() return caught[2] end)
+local beforeHammer = wallet().gold
+for part = 1, 4 do picture(3.9, "hammer_" .. part) end
+wait_until(function() return Guide.step() == 70010 end)
+assert(wallet().gold >= beforeHammer + 2500)
 
 picture(1.5, "warning")
 picture(6, "boss")
@@ -71,7 +77,7 @@ picture(1.2, "praise")
 
 local gold = wallet().gold
 diamonds = wallet().diamond
-assert(gold > 15000, "the hammer and the boss have paid")
+assert(gold > 20000, "the hammer and the boss have paid")
 play()
 Guide.waitForTable()
 picture(1, "table")

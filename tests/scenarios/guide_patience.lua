@@ -1,4 +1,5 @@
--- A player who waits two minutes at every prompt, and taps everywhere but where the hand points, still gets through.
+-- A player who waits two minutes at every prompt, taps everywhere but where the hand points and reshapes the window
+-- still gets through.
 local Guide = require "lib.guide"
 
 -- The second account has the id of one of the tutorial's robots.
@@ -18,7 +19,12 @@ Guide.playUntil(0, function(path)
         tap(46, -274)
     end
     sleep(6)
+    resize(1024, 768)
+    sleep(0.2)
+    if path == "clickArea" then assert(find(path).position.y == find("skill_lock").position.y) end
+    resize(1136, 640)
+    sleep(0.2)
     assert(Guide.step() == step and find(path))
 end)
 Guide.waitForTable()
-assert(standin.gold() > 15000)
+assert(standin.gold() > 20000)

@@ -1,4 +1,4 @@
--- The guide is left at each step that the server knows of, and comes back there with its wallet.
+-- The link is lost at each step that the server knows of, and the guide comes back there with its wallet.
 local Guide = require "lib.guide"
 
 Guide.loginAsNewcomer()

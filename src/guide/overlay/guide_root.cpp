@@ -5,6 +5,7 @@
 #include "core/analytics/bi_events.h"
 #include "core/events/event_center.h"
 #include "core/events/guide_events.h"
+#include "core/events/ui_events.h"
 #include "core/logging.h"
 #include "engine/render/input.h"
 #include "engine/scene/time.h"
@@ -64,8 +65,16 @@ void GuideRoot::Describe(Members<GuideRoot>& m) {
     m.Method("OnSkipButtonTouch", &GuideRoot::OnSkipButtonTouch);
 }
 
-void GuideRoot::OnEnable() { EventCenter::Listen(Events::EVT_ON_SKIP_FORCE_GUIDE, this, &GuideRoot::Hide); }
-void GuideRoot::OnDisable() { EventCenter::Ignore(Events::EVT_ON_SKIP_FORCE_GUIDE, this, &GuideRoot::Hide); }
+void GuideRoot::OnEnable() {
+    EventCenter::Listen(Events::EVT_ON_SKIP_FORCE_GUIDE, this, &GuideRoot::Hide);
+    EventCenter::Listen(Events::SCREEN_SIZE_CHANGED, this, &GuideRoot::FollowElement);
+}
+
+void GuideRoot::OnDisable() {
+    EventCenter::Ignore(Events::EVT_ON_SKIP_FORCE_GUIDE, this, &GuideRoot::Hide);
+    EventCenter::Ignore(Events::SCREEN_SIZE_CHANGED, this, &GuideRoot::FollowElement);
+}
+
 void GuideRoot::OnStart() { CallAfter(kFirstStepDelay, &GuideRoot::TestGuide); }
 void GuideRoot::OnDestroy() { GuideManager::ClearDict(); }
 
@@ -98,9 +107,10 @@ void GuideRoot::SetDataById(int stepId) {
     dialogBgSprite->SetActive(false);
     dialogBgSprite->SetActive(info->isShowText);
     fingerObj->SetActive(info->showFinger);
-    if (info->showFinger) fingerObj->SetPosition(info->trans ? info->trans->Position() : Vec3(0));
     clickArea->SetActive(false);
     if (info->showType == GuideInfo::ShowType::Clone && info->trans) Highlight(*info->trans);
+    shownElement = info->trans;
+    FollowElement();
 
     CancelCall(&GuideRoot::DelayCallEvent);
     CallAfter(info->delayTime, &GuideRoot::DelayCallEvent);
@@ -115,14 +125,19 @@ void GuideRoot::Highlight(const SceneObject& element) {
     clickArea->SetAnchors(copy->AnchorMin(), copy->AnchorMax());
     clickArea->SetPivot(copy->Pivot());
     clickArea->SetSizeDelta(copy->SizeDelta());
-    clickArea->SetPosition(copy->Position());
 }
 
 ObjectRef GuideRoot::CloneTarget(const SceneObject& element) {
     const ObjectRef copy = Clone(element, cloneContainer);
-    copy->SetPosition(element.Position());
     copy->SetRotation(element.Rotation());
     return copy;
+}
+
+void GuideRoot::FollowElement() {
+    const Vec3 place = shownElement ? shownElement->Position() : Vec3(0);
+    for (const ObjectRef& marker : {fingerObj, curCloneGameObj, clickArea}) {
+        if (marker) marker->SetPosition(place);
+    }
 }
 
 void GuideRoot::DelayCallEvent() {

@@ -32,6 +32,7 @@ private:
     void TestGuide();
     void Highlight(const SceneObject& element);
     ObjectRef CloneTarget(const SceneObject& element);
+    void FollowElement();
     void DelayCallEvent();
     void OnClickArena();
     void OnBtnSkip();
@@ -40,7 +41,7 @@ private:
     ObjectRef anchor, fingerObj, dialogBgSprite, btnSkip, arrow;
     Ref<Text> dialogText;
     Ref<Image> bg;
-    ObjectRef maskContainer, cloneContainer, clickArea, curCloneGameObj;
+    ObjectRef maskContainer, cloneContainer, clickArea, shownElement, curCloneGameObj;
     int curGuideId = 0;
     float maxWait = 8;      // seconds without a press before the skip button shows
     float curDuration = 0;  // seconds since the last press

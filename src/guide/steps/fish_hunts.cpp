@@ -1,6 +1,7 @@
 // What follows the locking of each of the guide's three fish.
 #include "battle/effects/game_effect.h"
 #include "battle/engine/position.h"
+#include "battle/hud/weapons/hammer.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
 #include "config/battle_ids.h"
@@ -64,7 +65,8 @@ private:
     void OnCaught() override {
         Report(BIEvents::FORCE_GUIDE_HAMMER_DIE);
         CallAfter(kShowSeconds, [] { GuideManager::CommitStep(); });
-        // TODO(hammer): add GameEffectHammer for the own seat
+        const int kind = GameViewSingleMode::inst->GetFishResID(kHammerFishId);
+        GameEffect::inst->AddEffect<GameEffectHammer>("1402_hammer_effect")->Init(Game::seatId, kHammerFishId, kind);
     }
 };
 

@@ -72,12 +72,9 @@ int64_t SkillFireSingleMode::GetCoinCount(int fishId) {
 
 void SkillFireSingleMode::OnOwnHit(int bulletId, int fishId, Vec2 direction) {
     // A bullet that was on its way to a fish may report a hit as that fish dies.
-    if (std::exchange(isRolling, true)) return;
-    if (BattleWorld::Current()->GetFishNode(fishId) && GetFireResult(fishId)) Catch(bulletId, fishId, direction);
-    isRolling = false;
-}
+    if (fishId == lastCaught || !BattleWorld::Current()->GetFishNode(fishId) || !GetFireResult(fishId)) return;
+    lastCaught = fishId;
 
-void SkillFireSingleMode::Catch(int bulletId, int fishId, Vec2 direction) {
     std::vector<MsgCommonItem> items{{GameSingleMode::kCoinItem, GetCoinCount(fishId)}};
     if (GameSingleMode::dropDiamond && Random::Value() > kDiamondChance)
         items.push_back({GameSingleMode::kDiamondItem, Random::Range(1, 3)});

@@ -25,10 +25,9 @@ private:
     void Update() override;
     bool OnTouchBegin(Vec2 point) override;
     void OnOwnHit(int bulletId, int fishId, Vec2 direction) override;
-    static void Catch(int bulletId, int fishId, Vec2 direction);
 
     static inline Ref<SkillFireSingleMode> inst;
-    bool isRolling = false;
+    int lastCaught = 0;
 };
 
 /// The tutorial's choice of a fish to follow, which takes effect at once.
