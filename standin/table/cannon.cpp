@@ -14,9 +14,17 @@ enum ForgeResult { kForged, kFailed, kCrystalsShort, kEssenceShort, kDiamondsSho
 
 Json Reason(int reason) { return Json::Object({{"reason", reason}}); }
 
+/// A player who cannot pay for the room's lowest multiple may spend what is left on a lower one.
+bool MayShootWith(const Seat& seat, int weapon) {
+    const Catalogue& catalogue = seat.table.backend.catalogue;
+    if (weapon > seat.player->weapon || !catalogue.Find("ct_weapon", weapon)) return false;
+    const int least = seat.table.LeastWeapon();
+    return weapon >= least || seat.player->Count(kGold) < catalogue.Multiple(least);
+}
+
 void ChangeMultiple(Seat& seat, const Json& params) {
     const int weapon = params.Int("gLv");
-    if (weapon < seat.table.LeastWeapon() || weapon > seat.player->weapon) return seat.Reply("gchg", Reason(kRefused));
+    if (!MayShootWith(seat, weapon)) return seat.Reply("gchg", Reason(kRefused));
     seat.weapon = weapon;
     seat.Announce("gchg", Reason(0).Set("gLv", weapon));
 }

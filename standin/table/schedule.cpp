@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kWaveSeconds = 30, kTideSeconds = 20;
 constexpr int kNotice = 4;  // clients hear of a wave that many seconds before it starts
+constexpr int kTideInSight = 2;  // the other fish stay that long, or the sea would be empty meanwhile
 constexpr int kSpecialDelay = 12;
 constexpr char kArmedFish[] = "special_14";  // the tutorial has a "special_" track of its own
 
@@ -67,7 +68,7 @@ void ScatterWaves(Table& table) {
 
 void AlertOfTide(Table& table, const Group& group) {
     table.Broadcast("tide_warning");
-    table.seaTimetable.At(group.start, [&table] { ScatterWaves(table); });
+    table.seaTimetable.At(group.start + kTideInSight, [&table] { ScatterWaves(table); });
     AlertAt(table, group.start, "tide_start");
     AlertAt(table, group.start + group.track->lastExit, "tide_clear");
 }

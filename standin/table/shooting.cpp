@@ -38,8 +38,8 @@ void Fire(Link& link, BigEndianReader& in) {
     const int bulletId = in.U8();
 
     Player& player = *seat->player;
-    const bool allowed =
-        bullet.weapon >= seat->table.LeastWeapon() && bullet.weapon <= player.weapon && std::isfinite(x + y);
+    const int least = std::min(seat->table.LeastWeapon(), seat->weapon);
+    const bool allowed = bullet.weapon >= least && bullet.weapon <= player.weapon && std::isfinite(x + y);
     const int64_t cost = allowed ? link.backend.catalogue.Multiple(bullet.weapon) * bullet.shots : 0;
     const ShotVerdict verdict = !allowed ? kBadShot : player.Pay({{kGold, cost}}) ? kFired : kCannotPay;
     if (!seat->IsRobot()) {

@@ -14,7 +14,7 @@ wait_gone "btnLeave"
 assert(wait "rack".localScale.x < 1, "a touch on the sea folds both away")
 
 hud.menu "btnFishBook"
-assert(text "fish1601/worth" == "1000-2000倍")
+assert(text "fish1542/worth" == "800-1600倍")
 for _, tab in ipairs { "bosses", "prizes", "common" } do
     tap("tab_" .. tab)
     sleep(0.3)

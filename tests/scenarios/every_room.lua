@@ -34,6 +34,9 @@ for index, room in ipairs { 28001, 28002, 28003, 28005 } do
         standin.close()
         tap "message_box/btnOk"
         wait_gone "room_28001"
+        wait "mode_tips"
+        shot "tip"
+        tap "mode_tips/btnTipOk"
     end
     sitting.settle()
 end

@@ -24,6 +24,7 @@
 #include "engine/render/shader.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/text.h"
+#include "lobby/rooms/lobby_mode.h"
 #include "net/net_monitor.h"
 #include "net/requests/account.h"
 #include "net/requests/bag.h"
@@ -136,6 +137,7 @@ private:
 
     void OnEventTableInfo() {
         if (std::exchange(seated, true)) return;
+        LobbyModeTips::enteredRoom = true;
         // The own cannon is always at the bottom.
         if (Game::seatId > 2) GameView::inst->Object().SetLocalAngle(180);
         Asset::LoadPrefab(rootUI, "ui_player", "player");

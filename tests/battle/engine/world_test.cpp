@@ -214,6 +214,19 @@ TEST_F(BattleWorldTest, ALockedBulletOfAnUnknownWeaponStillArrivesAndOneWhoseFis
     EXPECT_TRUE(world->Object().GetComponentInChildren<BulletNode>()->enableCollide);
 }
 
+TEST_F(BattleWorldTest, ABulletThatStartsOnItsFishStillArrives) {
+    Game::fishManager->Cache("one", 9, -5);
+    Pass(0.05f);
+    const Ref<FishNode> fish = world->GetFishNode(9);
+    fish->Freeze();
+    const Vec2 muzzle = Position::GetFirePositionView(2) + Vec2(0, 1);
+    fish->Object().SetLocalPosition(Vec2(fish->Object().LocalPosition()) + muzzle - fish->GetAnchor());
+    Hear({Events::INNER_BULLET_HIT_FISH});
+    Game::bulletManager->Cache(2, 1, false, Weapon(), 0, 9, {1, 1});
+    Pass(0.075f);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
 TEST_F(BattleWorldTest, OnlyItsHostSendsForARobotAndOnlyWhileTheWorldLasts) {
     const auto order = [&](int64_t host) {
         net.Reply("game_send_robot_info",

@@ -10,6 +10,8 @@
 #include "core/events/listening_component.h"
 #include "core/events/ui_events.h"
 #include "net/requests/cannon.h"
+#include "core/events/player_events.h"
+#include "player/me.h"
 #include "player/wallet.h"
 
 namespace reef {
@@ -38,6 +40,9 @@ private:
         });
         Hear(Events::EVT_MULTIPLE_CHANGED, [this](const Args& args) {
             if (args.Int(0) == Game::seatId && Gold() > 0 && Gold() < Current().costGold) LowerToAffordable();
+        });
+        Hear(Events::EVT_GOLD_INFO_CHG, [this](const Args& args) {
+            if (Game::playing && args.Long(0) == Me::userId) OnEventGoldChanged();
         });
         Hear(Events::SCREEN_SIZE_CHANGED, &PlayerChangeMultiple::Place);
     }
