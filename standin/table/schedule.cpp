@@ -9,7 +9,7 @@ namespace reef::standin {
 namespace {
 
 constexpr int kWaveSeconds = 30, kTideSeconds = 20;
-constexpr int kNotice = 4;  // clients hear of a wave that many seconds before it starts
+constexpr int kNotice = 4;       // clients hear of a wave that many seconds before it starts
 constexpr int kTideInSight = 2;  // the other fish stay that long, or the sea would be empty meanwhile
 constexpr int kSpecialDelay = 12;
 constexpr char kArmedFish[] = "special_14";  // the tutorial has a "special_" track of its own

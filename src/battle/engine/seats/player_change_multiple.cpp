@@ -8,9 +8,9 @@
 #include "core/audio/audio.h"
 #include "core/events/battle_events.h"
 #include "core/events/listening_component.h"
+#include "core/events/player_events.h"
 #include "core/events/ui_events.h"
 #include "net/requests/cannon.h"
-#include "core/events/player_events.h"
 #include "player/me.h"
 #include "player/wallet.h"
 
