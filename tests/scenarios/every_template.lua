@@ -1,10 +1,16 @@
 -- Every shipped template but the scenes, which the other scenarios enter, opens without an error.
 
+-- The guide's steps need the guide's own scene, in which its scenarios play them.
+local function is_window(name, object)
+  if name:find "^ui/guide/" then return false end
+  return object:GetComponent "SortingNode" or object:GetComponent "WindowBase" or object:GetComponent "UIPopupProperty"
+end
+
 -- A window stays up for some frames. Anything else is a part that its maker fills before its first frame, so it only
 -- wakes and is taken down again.
 local function open_and_close(name)
   local object = spawn(name, UIPopup.inst.canvas)
-  if object:GetComponent "SortingNode" or object:GetComponent "WindowBase" or object:GetComponent "UIPopupProperty" then
+  if is_window(name, object) then
     sleep(0.1)
   else
     object.active = false

@@ -19,6 +19,7 @@ local function play(spells)
 end
 
 standin.set { gold = 50000000 }
+report_listener_errors()
 login()
 enter_room(28001)
 play(rounds(1, 10))

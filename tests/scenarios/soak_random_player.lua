@@ -75,6 +75,7 @@ local function move_on()
 end
 
 local visited = {}
+report_listener_errors()
 sleep(0.1)
 for number = 1, rounds(500, 100000) do
   act()

@@ -7,10 +7,14 @@ login()
 enter_room(28001)
 hold(0, 100, 4)
 
--- The stand-in never heard of those replies, so it still has the player seated.
+-- The stand-in's true figures go over whatever the replies have made of the player, so that the room admits them.
+local user = Me.userId
 local function return_to_table()
   hostile.close_windows()
   if scene() == "game" and Game.playing then return end
+  Me.userId = user
+  standin.set { gold = 200000 }
+  sleep(0.1)
   World.LoadScene "lobby"
   wait_scene "lobby"
   sleep(1)

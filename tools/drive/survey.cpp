@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "core/global.h"
 #include "engine/base/application.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_scene.h"
@@ -131,6 +132,8 @@ REEF_EXPOSE(Drive, s) {
     s.Function("save_sheet", &SaveSheet);
     s.Function(
         "after_frame", +[](Callback<void()> step) { Session::Current().afterFrame = std::move(step); });
+    s.Function(
+        "report_listener_errors", +[] { Global::enableHandleEventException = false; });
     s.Function(
         "cancel_quit", +[] { Application::quitRequested = false; });
 }

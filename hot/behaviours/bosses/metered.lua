@@ -8,6 +8,7 @@ local ABOVE = Vec3(0, 1.05, 0)
 
 function Metered:Start()
     Boss.Start(self)
+    if not self.node then return end
     self.view.panel.active = self.node.isAlive
     if not self.node.isAlive then return end
     if self.node.fishResId == TOAD_KING then
