@@ -4,16 +4,19 @@ local sitting = require "lib.sitting"
 
 local SECONDS_OF_A_SPELL = rounds(15, 120)
 
--- The sea fills and empties, so a stretch is judged by the least that was alive in it.
+-- The count is taken in an emptied sea, and a stretch is judged by the least that was alive in it.
 local function play(spells)
   local least
   for spell = 1, spells do
     standin.catches(spell % 2 == 1 and "always" or "chance")
     sitting.hunt(SECONDS_OF_A_SPELL)
     standin.catches "never"
+    standin.schedule "none"
+    standin.clear_sea()
     sitting.settle()
     if #windows() > 0 then UIPopup.Clear() end
     least = growth.least(least, census())
+    standin.schedule "all"
   end
   return least
 end
