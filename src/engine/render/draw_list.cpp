@@ -15,9 +15,9 @@ constexpr float kDepthStepsPerUnit = 4096;
 constexpr float kFarthestStep = 2e9f;
 constexpr int kOrderLimit = 1 << 23;
 
-uint64_t SortKey(SortingLayer layer, int order, const SceneObject& object, const View& view) {
+uint64_t SortKey(SortingLayer layer, int order, Vec3 position, const View& view) {
     const Mat4& toView = view.worldToView;
-    const float depth = glm::dot(Vec4(toView[0].z, toView[1].z, toView[2].z, toView[3].z), object.WorldMatrix()[3]);
+    const float depth = glm::dot(Vec4(toView[0].z, toView[1].z, toView[2].z, toView[3].z), Vec4(position, 1));
     const float step = std::min(kFarthestStep, std::max(-kFarthestStep, depth * kDepthStepsPerUnit));
     const uint64_t nearness = uint64_t(double(kFarthestStep) - step + 0.5);
     const uint64_t rank = std::clamp(order, -kOrderLimit, kOrderLimit - 1) + kOrderLimit;
@@ -26,21 +26,29 @@ uint64_t SortKey(SortingLayer layer, int order, const SceneObject& object, const
 
 }  // namespace
 
-bool DrawList::IsSeenBy(const Camera& camera, const DrawItem& item) {
-    const Renderer& renderer = *item.renderer;
-    const Canvas* canvas = renderer.SortsByCanvas() ? item.scope.sortingCanvas : nullptr;
-    if (canvas && item.scope.camera) return item.scope.camera == &camera;
-    if (!camera.Sees(renderer.Object().Layer())) return false;
-    const SortingLayer layer = canvas ? canvas->sortingLayer : renderer.GetSortingLayer();
-    return layer >= camera.firstSortingLayer && layer <= camera.lastSortingLayer;
+bool DrawList::IsSeenBy(const Camera& camera, const Place& place) {
+    if (place.camera) return place.camera == &camera;
+    return camera.Sees(place.layer) && place.sortingLayer >= camera.firstSortingLayer && place.sortingLayer <= camera.lastSortingLayer;
 }
 
 bool DrawList::HasAnythingFor(const Camera& camera) const {
-    return std::any_of(items.begin(), items.end(), [&](const DrawItem& item) { return IsSeenBy(camera, item); });
+    return std::any_of(places.begin(), places.end(), [&](const auto& place) { return place && IsSeenBy(camera, *place); });
+}
+
+void DrawList::NotePlace(const DrawItem& item) {
+    const Renderer& renderer = *item.renderer;
+    const int layer = renderer.Object().Layer();
+    std::optional<Place>& place = places.emplace_back();
+    if (!renderer.SortsByCanvas()) {
+        place = {nullptr, renderer.Object().Position(), layer, renderer.SortingOrder(), renderer.GetSortingLayer()};
+    } else if (const Canvas* canvas = item.scope.sortingCanvas) {
+        place = {item.scope.camera, canvas->Object().Position(), layer, canvas->sortingOrder, canvas->sortingLayer};
+    }
 }
 
 void DrawList::Gather() {
     items.clear();
+    places.clear();
     for (const SceneObject* root : World::Roots())
         if (root->ActiveInHierarchy()) Visit(*root, {});
 }
@@ -59,8 +67,10 @@ void DrawList::Visit(const SceneObject& object, const DrawScope& outer) {
             narrowed = true;
         }
     }
-    if (narrowed)
-        for (size_t i = first; i < items.size(); ++i) items[i].scope = scope;
+    for (size_t i = first; i < items.size(); ++i) {
+        if (narrowed) items[i].scope = scope;
+        NotePlace(items[i]);
+    }
 
     for (const SceneObject* child : object.Children())
         if (child->ActiveInHierarchy()) Visit(*child, scope);
@@ -69,14 +79,10 @@ void DrawList::Visit(const SceneObject& object, const DrawScope& outer) {
 std::span<const DrawList::Entry> DrawList::Ordered(const Camera* camera, const View& view) {
     entries.clear();
     entries.reserve(items.capacity());
-    for (const DrawItem& item : items) {
-        if (camera && !IsSeenBy(*camera, item)) continue;
-        const Renderer& renderer = *item.renderer;
-        if (!renderer.SortsByCanvas())
-            entries.push_back(
-                {SortKey(renderer.GetSortingLayer(), renderer.SortingOrder(), renderer.Object(), view), &item});
-        else if (const Canvas* canvas = item.scope.sortingCanvas)
-            entries.push_back({SortKey(canvas->sortingLayer, canvas->sortingOrder, canvas->Object(), view), &item});
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::optional<Place>& place = places[i];
+        if (!place || (camera && !IsSeenBy(*camera, *place))) continue;
+        entries.push_back({SortKey(place->sortingLayer, place->order, place->position, view), &items[i]});
     }
     const auto before = [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.item < b.item; };
     if (!std::is_sorted(entries.begin(), entries.end(), before)) std::sort(entries.begin(), entries.end(), before);

@@ -26,11 +26,21 @@ public:
     bool HasAnythingFor(const Camera& camera) const;
 
 private:
-    static bool IsSeenBy(const Camera& camera, const DrawItem& item);
+    /// What choosing and ordering need of an item, taken while the walk has its object at hand.
+    struct Place {
+        const Camera* camera;  ///< the one that its canvas names, if any
+        Vec3 position;
+        int layer, order;
+        SortingLayer sortingLayer;
+    };
+
+    static bool IsSeenBy(const Camera& camera, const Place& place);
+    void NotePlace(const DrawItem& item);
     void Visit(const SceneObject& object, const DrawScope& outer);
 
     /// In tree order.
     std::vector<DrawItem> items;
+    std::vector<std::optional<Place>> places;  // none for a widget outside every canvas
     std::vector<Entry> entries;
 };
 

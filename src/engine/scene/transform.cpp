@@ -93,7 +93,9 @@ void SceneObject::SetEuler(Vec3 degrees) { SetRotation(QuatFromEuler(degrees)); 
 
 // Undoes each ancestor's transform in turn; unlike an inverse matrix, this copes with an axis scaled to 0.
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
-    Vec3 local = glm::conjugate(rotation) * ((parent ? parent->ToLocal(worldPoint) : worldPoint) - position);
+    Vec3 local = (parent ? parent->ToLocal(worldPoint) : worldPoint) - position;
+    if (euler != Vec3(0)) local = glm::conjugate(rotation) * local;
+    if (scale == Vec3(1)) return local;
     for (int axis = 0; axis < 3; ++axis) local[axis] = scale[axis] != 0 ? local[axis] / scale[axis] : 0;
     return local;
 }

@@ -20,7 +20,8 @@ private:
     void LateUpdate() override {
         if (!transCaster) return;
         Object().SetPosition(transCaster->Position() + Vec3(Vec2(shadowOffset) * Vec2(shadowOffsetSign), 1));
-        Object().SetLocalScale(shadowOffset.z * shadowOffsetSign.w);
+        const float scale = shadowOffset.z * shadowOffsetSign.w;
+        if (Object().LocalScale().x != scale) Object().SetLocalScale(scale);
     }
 
     Vec3 shadowOffset{0.5f, 0.5f, 1};  // z is the scale
