@@ -130,7 +130,7 @@ private:
             BattleWorld::Current()->FishDie(seen[extra]->fishId, DieReason::EXIT);
         }
         // Spread over the frames. As when the area weapons shower the sea, one flight in four carries a number.
-        for (int flights = Coins() < coins ? coins / 250 : 0; flights > 0; --flights) {
+        for (int flights = Coins() < coins ? coins / 280 : 0; flights > 0; --flights) {
             const auto fly = Random::Range(0, 4) == 0 ? &GameEffect::GoldFlyFake : &GameEffect::GoldFlyFakeNoNumber;
             (*GameEffect::inst.*fly)(Random::Range(1, 5), Random::Range(1108, 1114), Robot::GetRandomFirePos(), true,
                                      false);

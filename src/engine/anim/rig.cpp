@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/error.h"
+#include "engine/base/prefetch.h"
 
 namespace reef {
 
@@ -48,6 +49,7 @@ void Rig::Release(int layer) {
 }
 
 void Rig::Sample(int layer, const Clip& clip, const Bound& bound, double running, bool loop) {
+    Prefetch(slots.data(), static_cast<int>(slots.size() * sizeof(Slot) / 64) + 1);
     for (const auto& [track, target, index] : bound.links) {
         Slot& slot = slots[index];
         if (slot.layer > layer && slot.sampled) continue;

@@ -6,6 +6,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/base/prefetch.h"
 
 namespace reef {
 namespace {
@@ -47,6 +48,9 @@ void DrawList::NotePlace(const DrawItem& item) {
 }
 
 void DrawList::Gather() {
+    // The walk is bound by cache misses, and it mostly meets what the last one met.
+    for (const void* component : met) Prefetch(component, 3);
+    met.clear();
     items.clear();
     places.clear();
     for (const SceneObject* root : World::Roots())
@@ -54,10 +58,12 @@ void DrawList::Gather() {
 }
 
 void DrawList::Visit(const SceneObject& object, const DrawScope& outer) {
+    for (const SceneObject* child : object.Children()) Prefetch(child, 4);
     DrawScope scope = outer;
     const size_t first = items.size();
     bool narrowed = false;
     for (const auto& component : object.Components()) {
+        met.push_back(component.get());
         DrawNode* node = component->Running() ? component->AsDrawNode() : nullptr;
         if (!node) continue;
         if (Renderer* renderer = node->AsRenderer()) {

@@ -42,6 +42,7 @@ private:
     std::vector<DrawItem> items;
     std::vector<std::optional<Place>> places;  // none for a widget outside every canvas
     std::vector<Entry> entries;
+    std::vector<const void*> met;  // only ever prefetched
 };
 
 }  // namespace reef

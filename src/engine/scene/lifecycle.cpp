@@ -4,12 +4,14 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/prefetch.h"
 
 namespace reef {
 namespace {
 
 // Destruction callbacks may make new objects, whose own callbacks may do the same; this ends a chain that never would.
 constexpr int kMaxTearDownRounds = 32;
+constexpr size_t kLookAhead = 6;
 
 struct Doom {
     ObjectRef object;
@@ -146,6 +148,8 @@ void Lifecycle::Run(Step step) {
     const auto index = static_cast<size_t>(step);
     auto& list = TheState().stepLists[index];
     for (size_t i = 0, count = list.size(); i < count; ++i) {
+        if (i + kLookAhead < count) Prefetch(list[i + kLookAhead].Get(), 3);
+        if (const Component* next = i + 2 < count ? list[i + 2].Get() : nullptr) Prefetch(next->object, 5);
         Component* component = list[i].Get();
         if (component && component->running && component->started) Call(*component, kMethods[index], kNames[index]);
     }

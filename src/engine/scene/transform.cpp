@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/scene/lifecycle.h"
+#include "engine/base/prefetch.h"
 
 namespace reef {
 namespace {
@@ -38,6 +39,7 @@ Vec3 EulerOf(Quat rotation) {
 void SceneObject::MarkMoved() {
     if (moved) return;
     moved = true;
+    for (const SceneObject* child : children) Prefetch(child, 4);
     for (SceneObject* child : children) child->MarkMoved();
 }
 
