@@ -5,9 +5,11 @@
 namespace reef {
 
 void FPS::Window::Add(float duration) {
+    constexpr float kHighestRate = 240;
+    frames.reserve(static_cast<size_t>(seconds * kHighestRate));
     if (times >= seconds) {
         times -= frames.front();
-        frames.pop_front();
+        frames.erase(frames.begin());
     }
     frames.push_back(duration);
     times += duration;

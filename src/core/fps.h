@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -20,7 +20,7 @@ private:
     /// The durations of the latest frames, which add up to about `seconds`.
     struct Window {
         float seconds;
-        std::deque<float> frames;
+        std::vector<float> frames;
         float times = 0;
 
         void Add(float duration);

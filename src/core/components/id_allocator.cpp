@@ -8,7 +8,7 @@ namespace reef {
 int IDAllocator::Alloc() {
     if (freeIds.empty()) return 0;
     const int id = freeIds.front();
-    freeIds.pop_front();
+    freeIds.erase(freeIds.begin());
     return id;
 }
 

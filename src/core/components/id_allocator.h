@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 namespace reef {
 
@@ -17,7 +17,7 @@ public:
 
 private:
     int min, max;
-    std::deque<int> freeIds;
+    std::vector<int> freeIds;
 };
 
 }  // namespace reef
