@@ -7,9 +7,9 @@
 #include "engine/anim/rig.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/random.h"
 #include "engine/scene/world.h"
-#include "engine/base/prefetch.h"
 
 namespace reef {
 
@@ -131,7 +131,8 @@ void ClipPlayer::OnEnable() {
 void ClipPlayer::StepAll(bool advance) {
     for (size_t i = 0; i < players.size(); ++i) {
         if (i + 4 < players.size()) Prefetch(players[i + 4].Get(), 4);
-        if (const ClipPlayer* next = i + 2 < players.size() ? players[i + 2].Get() : nullptr) Prefetch(next->internals.get(), 3);
+        if (const ClipPlayer* next = i + 2 < players.size() ? players[i + 2].Get() : nullptr)
+            Prefetch(next->internals.get(), 3);
         ClipPlayer* player = players[i].Get();
         if (!player || !player->Running() || (!advance && player->internals->posed)) continue;
         const float seconds = player->unscaled ? Time::UnscaledDelta() : Time::Delta();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/base/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
-#include "engine/base/prefetch.h"
 
 namespace reef {
 namespace {
@@ -29,11 +29,13 @@ uint64_t SortKey(SortingLayer layer, int order, Vec3 position, const View& view)
 
 bool DrawList::IsSeenBy(const Camera& camera, const Place& place) {
     if (place.camera) return place.camera == &camera;
-    return camera.Sees(place.layer) && place.sortingLayer >= camera.firstSortingLayer && place.sortingLayer <= camera.lastSortingLayer;
+    return camera.Sees(place.layer) && place.sortingLayer >= camera.firstSortingLayer &&
+           place.sortingLayer <= camera.lastSortingLayer;
 }
 
 bool DrawList::HasAnythingFor(const Camera& camera) const {
-    return std::any_of(places.begin(), places.end(), [&](const auto& place) { return place && IsSeenBy(camera, *place); });
+    return std::any_of(places.begin(), places.end(),
+                       [&](const auto& place) { return place && IsSeenBy(camera, *place); });
 }
 
 void DrawList::NotePlace(const DrawItem& item) {

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "engine/scene/lifecycle.h"
 #include "engine/base/prefetch.h"
+#include "engine/scene/lifecycle.h"
 
 namespace reef {
 namespace {
