@@ -8,13 +8,11 @@
 #include "config/fish_type.h"
 #include "core/actions/action_manager.h"
 #include "core/analytics/bi.h"
-#include "core/audio/audio.h"
 #include "core/events/event_center.h"
 #include "core/fps.h"
 #include "engine/io/system_info.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
-#include "engine/widgets/control.h"
 #include "net/handler.h"
 #include "net/net_center.h"
 #include "platform/bridge/framework.h"
@@ -38,7 +36,6 @@ class FramePump final : public Component {
 void Init() {
     nextCheckTime() = checkInterval() + static_cast<int>(Time::Now());
     Screen::SetTargetFrameRate(kFramesPerSecond);
-    Control::SetSoundPlayer([](const std::string& name) { Audio::PlayEffect(name); });
     SystemLanguage = SystemInfo::Language();
     sdkInterface = &Sdk();
 }

@@ -17,8 +17,10 @@ tap("password")
 type_text("pearl")
 expect("password/Text", "•••••")
 
+local clicks = played("common_click")
 tap("claim2")
 expect("status", "已领取")
+assert(played("common_click") == clicks + 1, "a button's press was not heard")
 
 resize(1704, 960)
 tap("tabBag")
