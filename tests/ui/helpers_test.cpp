@@ -7,6 +7,7 @@
 #include "engine/widgets/toggle.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/screen/fits.h"
+#include "ui/screen/ui.h"
 #include "ui/screen/ui_safe_area.h"
 #include "ui/widgets/lifetimes.h"
 #include "ui/widgets/pointer_components.h"
@@ -37,6 +38,17 @@ TEST_F(Helpers, TheSafeAreaInsetsAPanelButNotItsBackground) {
     panel->AddComponent<UISafeArea>()->FixedBackground(background);
     EXPECT_EQ(panel->Size(), Vec2(994, 640));
     EXPECT_EQ(background->Size(), Vec2(1136, 640));
+}
+
+TEST_F(Helpers, TheLeftInsetIsTheNotchScaledByTheSafeWidthAndCapped) {
+    Screen::NoteSize(2340, 1080);
+    for (const auto& [notch, inset] : {std::pair{"80", 55.f}, {"30", 29.23f}, {"0", 0.f}}) {
+        Settings::Set("screen.notch", notch);
+        SceneObject::Create("ui")->AddComponent<UI>();
+        Frames();
+        EXPECT_NEAR(UI::leftSpace, inset, 0.01f) << notch;
+        EXPECT_EQ(UI::rightSpace, 0);
+    }
 }
 
 TEST_F(Helpers, ACaptionFollowsItsToggle) {

@@ -9,9 +9,11 @@
 #include "core/utils/purchases.h"
 #include "engine/anim/particle_system.h"
 #include "engine/render/canvas.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
+#include "platform/bridge/sdk_events.h"
 #include "player/wallet.h"
 #include "tests/support/shell_fixture.h"
 #include "ui/notices/message_box.h"
@@ -107,6 +109,23 @@ TEST_F(Windows, TheSharedToastGoesAtItsEarliestTime) {
     EXPECT_EQ(toast->textTips->GetText(), "second");
     Run(0.5f);
     EXPECT_FALSE(toast);
+}
+
+TEST_F(Windows, TheNativeSidesNewScreenSizeIsTakenAndTheSpacesFollowASecondLater) {
+    Position::Init();
+    Hear({Events::DEVICE_ORIENTATION});
+    EventCenter::Trigger(SdkEvents::NATIVE_SCREEN_SIZE_CHANGED, {Json::Parse(R"({"orientation": 3, "width": 2000})")});
+    EXPECT_THAT(heard, IsEmpty());
+
+    EventCenter::Trigger(SdkEvents::NATIVE_SCREEN_SIZE_CHANGED,
+                         {Json::Parse(R"({"orientation": 3, "width": 2340, "height": 1080})")});
+    EXPECT_EQ(Screen::Size(), Vec2(2340, 1080));
+    EXPECT_THAT(heard, ElementsAre(Events::DEVICE_ORIENTATION));
+    Run(0.5f);
+    EXPECT_NE(Position::halfScreenWidth, 1170);
+    Run(0.75f);
+    EXPECT_EQ(Position::halfScreenWidth, 1170);
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(Rewards, ALongListComesInTensAndEachCellHoldsItsCreditBack) {
