@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "battle/effects/sorting/sorting_node.h"
 #include "battle/engine/position.h"
 #include "battle/protocol/game.h"
+#include "boot/hot/qhx_behaviour.h"
 #include "core/global.h"
 #include "core/utils/gain_numbers.h"
 #include "core/utils/scene_helpers.h"
 #include "core/utils/ui_helpers.h"
 #include "core/utils/web_images.h"
+#include "engine/anim/particle_system.h"
 #include "engine/io/files.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/script/lua_host.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "tests/support/packed_content.h"
@@ -61,6 +66,46 @@ TEST(SceneUtils, GreyStopsAtAGapButAFadeDoesNot) {
     FadeTo(root->Object(), 0.25f, 0.1f);
     while (Time::Now() < 0.2) World::Step(0.02f);
     EXPECT_FLOAT_EQ(beyondGap->Alpha(), 0.25f);
+}
+
+// Through the scripts' names, which is how the hot-update module reaches them.
+TEST(SceneUtils, AScriptPreparesAModelForTheUiAndDropsItsOwnBehaviours) {
+    LuaHost lua;
+    lua.Run(R"(
+        model = World.Create("model")
+        World.Create("body", model):AddComponent "SpriteRenderer"
+        World.Create("sparks", model):AddComponent "ParticleSystem"
+        model:AddComponent("QhxBehaviour").ClassName = "ui.ShipModel"
+        model:AddComponent("QhxBehaviour").ClassName = "lobby.Banner"
+        Utils.Convert2UINode(model, true, true, true, true)
+        Utils.RemoveQhxComponent(model, "ui."))",
+            "model");
+    World::Step(0);
+    const ObjectRef model = World::Find("model"), body = World::Find("model/body"),
+                    sparks = World::Find("model/sparks");
+    for (const ObjectRef& object : {model, body, sparks}) EXPECT_EQ(object->Layer(), LayerNumber("UI"));
+    EXPECT_EQ(model->LocalScale(), Vec3(100));
+    EXPECT_TRUE(model->GetComponent<SortingNode>() && body->GetComponent<SortingNode>());
+    EXPECT_FALSE(sparks->GetComponent<SortingNode>());
+    const auto quiet = model->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(quiet);
+    EXPECT_FALSE(quiet->Enabled());
+    const auto behaviours = model->GetComponents<QhxBehaviour>();
+    ASSERT_EQ(behaviours.size(), 1u);
+    EXPECT_EQ(behaviours[0]->ClassName, "lobby.Banner");
+}
+
+TEST(SceneUtils, AHeadPictureFallsBackToTheBottle) {
+    MountPackedContent();
+    const auto head = Make<Image>();
+    for (const auto& [url, sprite] : {std::pair{"https://heads.example/u/head_3.png", "head/head_3"},
+                                      {"head_5", "head/head_5"},
+                                      {"https://heads.example/u/lost.jpg", "head/fish_head_bottle"}}) {
+        SetHeadSprite(url, head);
+        ASSERT_TRUE(head->GetSprite()) << url;
+        EXPECT_EQ(head->GetSprite()->name, sprite);
+    }
+    SetHeadSprite("head_1", nullptr);
 }
 
 TEST(SceneUtils, AWebViewFrameCountsPixelsFromTheTopLeft) {
