@@ -54,6 +54,11 @@ TEST_F(Windows, StackByOrderThenArrivalAndAreDrawnSo) {
     UIPopup::Clear();
     World::Step(0);
     EXPECT_THAT(OpenWindows(), ElementsAre("touch_effect"));
+    // A window opened after a clear goes above the touch effect, and the next clear takes it.
+    OpenWindow();
+    UIPopup::Clear();
+    World::Step(0);
+    EXPECT_THAT(OpenWindows(), ElementsAre("touch_effect"));
 }
 
 TEST_F(Windows, PostsAreTakenOneAtATimeHighestFirst) {

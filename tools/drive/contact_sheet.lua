@@ -4,7 +4,6 @@ local ON_A_SHEET = 16
 
 expect_errors ""
 stage()
-World.Create("kept", UIPopup.inst.canvas)  -- Clear spares the first child
 local caption = spawn("ui/dev/caption"):FindDeep("name"):GetComponent "Text"
 
 local names = templates "ui/"

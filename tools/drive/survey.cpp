@@ -90,7 +90,11 @@ public:
         ++count;
         sheet.width = kColumns * width;
         sheet.height = top + height;
+        const size_t filled = sheet.rgba.size();
         sheet.rgba.resize(kChannels * sheet.width * sheet.height);
+        // A row's empty places stay black rather than clear.
+        for (size_t alpha = filled + kChannels - 1; alpha < sheet.rgba.size(); alpha += kChannels)
+            sheet.rgba[alpha] = 255;
         for (int y = 0; y < height; ++y) {
             for (int byte = 0; byte < width * kChannels; ++byte) {
                 const int x = byte / kChannels, channel = byte % kChannels;

@@ -92,8 +92,14 @@ void UIPopup::OnNodeDestroy(std::string_view nodeName) {
 }
 
 void UIPopup::Clear() {
-    for (int i = inst->canvas->ChildCount() - 1; i >= 1; --i) Destroy(inst->canvas->Child(i));
-    nodes.clear();
+    // The place of a new window counts the nodes, so the touch effect keeps its node as well as its object.
+    constexpr std::string_view kTouchEffect = "ui_base_touch_effect";
+    for (int i = inst->canvas->ChildCount() - 1; i >= 0; --i) {
+        const ObjectRef child = inst->canvas->Child(i);
+        const auto window = child->GetComponent<UIPopupProperty>();
+        if (!window || window->nodeName != kTouchEffect) Destroy(child);
+    }
+    std::erase_if(nodes, [&](const NodeInfo& node) { return node.nodeName != kTouchEffect; });
 }
 
 void UIPopup::Post(std::string_view bundleName, std::string_view prefabName, float order, Callback<void()> action) {

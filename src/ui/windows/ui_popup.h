@@ -64,7 +64,7 @@ public:
     static void Post(std::string_view bundleName, std::string_view prefabName, float order,
                      Callback<void()> action = {});
 
-    /// Closes everything but the canvas's first child, which is the touch effect.
+    /// Closes everything on the layer but the touch effect.
     static void Clear();
 
     static bool CheckReduplicate(std::string_view nodeName, bool checkReduplicate);
