@@ -5,6 +5,7 @@
 #include "core/events/event_center.h"
 #include "engine/base/clock.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "lobby/header/lobby_menu.h"
@@ -77,17 +78,28 @@ TEST_F(LobbyScreens, TheFirstNewRoomOfferCannotBeDeclined) {
     EXPECT_FALSE(NetSender::Sources::TakeNewRoomFlag());
 }
 
-TEST_F(LobbyScreens, ALongMenuDressesTheButtonsThatExistAndNeverDoublesABadge) {
-    const auto menu = Show("ui_lobby", "lobby")->GetComponentInChildren<LobbyMenu>(true);
+TEST_F(LobbyScreens, ALongMenuDressesTheButtonsWhoseWindowsExistAndNeverDoublesABadge) {
+    const ObjectRef lobby = Show("ui_lobby", "lobby");
+    const auto menu = lobby->GetComponentInChildren<LobbyMenu>(true);
+    const auto look = [&](int slot) {
+        return lobby->Find(fmt::format("menu/board/entries/entry{}", slot))->GetComponent<Image>()->GetSprite();
+    };
+    LobbyMenu::menuLists = {"btn_notice", "btn_help"};
+    EventCenter::Trigger("lobby_menu_list");
+    EXPECT_TRUE(look(0));
+
+    // Mail, check-in and the medal shop have no window yet.
     LobbyMenu::menuLists = {"btn_mail",   "btn_unknown", "btn_code",  "btn_checkin",
                             "btn_huanqu", "btn_help",    "btn_music", "btn_mail"};
     EventCenter::Trigger("lobby_menu_list");
     EventCenter::Trigger("lobby_menu_list");
     Run(0.1f);
-    EXPECT_EQ(menu->Object().GetComponentsInChildren<GameRedDot>(true).size(), 3);
+    EXPECT_EQ(menu->Object().GetComponentsInChildren<GameRedDot>(true).size(), 1);
+    for (const int slot : {0, 1, 3, 4}) EXPECT_FALSE(look(slot)) << slot;
+    for (const int slot : {2, 5, 6}) EXPECT_TRUE(look(slot)) << slot;
     net.Sent();
-    for (const int slot : {-1, 0, 1, 8}) menu->OnClickButton(slot);
-    EXPECT_EQ(net.Sent().size(), 1);
+    for (const int slot : {-1, 0, 1, 3, 4, 8}) menu->OnClickButton(slot);
+    EXPECT_THAT(net.Sent(), testing::IsEmpty());
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 

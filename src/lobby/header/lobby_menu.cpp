@@ -19,14 +19,18 @@ struct Entry {
     std::string_view name, atlas, sprite;
     /// The red dot's name; empty for no badge.
     std::string_view badge;
+    /// None while the entry's window is not built: its button then stays off the menu.
     void (*action)();
 };
 
 constexpr Entry kEntries[] = {
-    {"btn_checkin", "atlas_lobby", "lobby_btn_checkin", "checkin", [] { UIPopup::Load("ui_lobby", "sign_in", true); }},
+    // TODO(lobby windows): open "sign_in" of "ui_lobby", allowing no second one
+    {"btn_checkin", "atlas_lobby", "lobby_btn_checkin", "checkin", nullptr},
     {"btn_notice", "atlas_lobby", "lobby_btn_notice", "", [] { UIPopup::Load("ui_lobby", "notice", false); }},
-    {"btn_mail", "atlas_lobby", "lobby_btn_mailbox", "message", &NetSender::RequestMailInfo},
-    {"btn_huanqu", "atlas_lobby", "lobby_btn_huanqu", "", &LobbyMenu::ShowMedalShop},
+    // TODO(lobby windows): NetSender::RequestMailInfo, whose answer opens the mail window
+    {"btn_mail", "atlas_lobby", "lobby_btn_mailbox", "message", nullptr},
+    // TODO(shop): LobbyMenu::ShowMedalShop
+    {"btn_huanqu", "atlas_lobby", "lobby_btn_huanqu", "", nullptr},
     {"btn_code", "atlas_lobby_none_ios", "lobby_btn_code", "", [] { UIPopup::Load("ui_lobby", "code_view", false); }},
     {"btn_music", "atlas_lobby", "lobby_btn_music", "", [] { UIPopup::Load("ui_common", "setting", false); }},
     {"btn_help", "atlas_lobby", "lobby_btn_help", "aihelp_message", &LobbyMenu::ShowHelp},
@@ -55,12 +59,12 @@ void LobbyMenu::InitList() {
 }
 
 void LobbyMenu::SetMenu(Button& button, std::string_view name) {
-    const Entry* entry = FindEntry(name);
-    if (!entry) return;
-    if (auto sprite = Asset::LoadSprite(entry->atlas, entry->sprite)) button.GetComponent<Image>()->SetSprite(sprite);
-
     // The list comes again after every reconnect, and the slot may have held another entry.
     for (const auto& old : button.Object().GetComponentsInChildren<GameRedDot>(true)) Destroy(old->Object());
+    const Entry* entry = FindEntry(name);
+    const auto image = button.GetComponent<Image>();
+    if (!entry || !entry->action) return image->SetSprite(nullptr);  // an empty menu button hides
+    if (auto sprite = Asset::LoadSprite(entry->atlas, entry->sprite)) image->SetSprite(sprite);
     if (entry->badge.empty()) return;
     if (const auto badge = Asset::LoadPrefab<GameRedDot>(button.Object(), "ui_common", "notice")) {
         badge->SetDotName(std::string(entry->badge));
@@ -76,7 +80,8 @@ void LobbyMenu::SetNotice(GameRedDot& badge, std::string_view name) {
 
 void LobbyMenu::OnClickButton(int slot) {
     if (slot < 0 || slot >= std::ssize(menuLists)) return;
-    if (const Entry* entry = FindEntry(menuLists[slot])) entry->action();
+    const Entry* entry = FindEntry(menuLists[slot]);
+    if (entry && entry->action) entry->action();
 }
 
 void LobbyMenu::ShowMenu(bool open) {

@@ -153,7 +153,9 @@ void LobbyUI::ShowLuckyWheel() {
 
 void LobbyUI::OnMenuList() { menu->InitList(); }
 
-void LobbyUI::OnMailArrived() { UIPopup::Load("ui_lobby", "mail", false); }
+void LobbyUI::OnMailArrived() {
+    // TODO(lobby windows): open "mail" of "ui_lobby"
+}
 
 void LobbyUI::OnLoggedOut() {
     Me::ForceLogout();

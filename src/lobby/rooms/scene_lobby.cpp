@@ -1,6 +1,5 @@
 #include "lobby/rooms/scene_lobby.h"
 
-#include "activities/chance/lucky_wheel_model.h"
 #include "battle/engine/position.h"
 #include "boot/downloads/res.h"
 #include "boot/scenes/scene_loading.h"
@@ -28,7 +27,6 @@ namespace reef {
 namespace {
 
 constexpr float kDecisionDelaySeconds = 0.04f;
-constexpr int kWheelOfferStep = 2;
 
 void BuildScreens() {
     const ObjectRef root = World::Find("UI");
@@ -77,9 +75,8 @@ void SceneLobby::CheckAutoQuickStart() {
 
 void SceneLobby::Stay() {
     Destroy(World::Find("Canvas/loading"));
-    if (ActivityLuckyWheelModel::activityStep == kWheelOfferStep) {
-        UIPopup::Load("ui_lucky_wheel", "lucky_wheel_start", false);
-    }
+    // TODO(lucky wheel): with a spin whose result waits (ActivityLuckyWheelModel::kSpun), open "lucky_wheel_start" of
+    // "ui_lucky_wheel"
     Object().AddComponent<CertificationView>();
     Res::SyncGroups({}, {}, {"idle"});
 }
