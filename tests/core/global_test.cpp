@@ -2,14 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include "config/fish.h"
 #include "core/actions/action.h"
+#include "core/audio/audio.h"
 #include "core/events/event_center.h"
 #include "core/events/task_events.h"
 #include "core/fps.h"
 #include "core/utils/server_clock.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/base/clock.h"
 #include "engine/scene/world.h"
 #include "net/net_center.h"
+#include "net/routing.h"
+#include "tests/support/client_fixture.h"
 #include "tests/support/net_fixture.h"
 
 namespace reef {
@@ -40,6 +45,30 @@ TEST(Global, MetersTheFrameRateOverTwoWindows) {
     while (Time::Frame() < 120) World::Step(Time::Frame() < 60 ? 1 / 16.f : 1 / 64.f);
     EXPECT_GT(FPS::fps1, 50);
     EXPECT_NEAR(FPS::fps2, 25.6f, 0.5f);
+}
+
+using StartGame = ClientFixture;
+
+// The trial and the launcher may both start the game in one process.
+TEST_F(StartGame, ASecondStartReadsNoTableAgainAndKeepsTheListenersAndTheSound) {
+    Global::StartGame();
+    const auto listeners = [] {
+        std::vector<int> counts;
+        for (const std::string& key : NetCenter::ListenedKeys()) counts.push_back(NetCenter::ListenerCount(key));
+        return counts;
+    };
+    const auto before = listeners();
+    const auto fish = &*Config::GetFish(1101);
+    Audio::PlayMusic("bg_lobby");
+    World::Step(0.1f);
+    ASSERT_EQ(AudioEngine::NowSounding().size(), 1u);
+
+    Global::StartGame();
+    World::Step(0.1f);
+    EXPECT_EQ(listeners(), before);
+    EXPECT_EQ(&*Config::GetFish(1101), fish);
+    EXPECT_EQ(AudioEngine::NowSounding().size(), 1u);
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST(NextDay, FiresOnceTenSecondsAfterTheServersMidnight) {

@@ -143,6 +143,10 @@ TEST(InputChecks, AcceptOnlyWellFormedInput) {
         {CheckIDCard15, "110105491231002", true},
         {CheckIDCard15, "110105490231002", false},
         {CheckIDCard15, "990105491231002", false},
+        {CheckIDCard15, "1101054912310020", false},
+        {CheckIDCard15, "11010549123100 ", false},
+        {CheckIDCard18, "1101051949123100 2", false},
+        {CheckIDCard18, "+10105194912310026", false},
         // Its seventh to twelfth digits happen to read as a date, and its check digit is wrong.
         {CheckIDCard15, "110105200101010010", false},
         {CheckIDCard18, "110105200101010010", false},

@@ -94,6 +94,8 @@ void InitAudio() {
     AudioHost& audio = Host();
     audio.Object().GetOrAddComponent<AudioListener>();
     Control::SetSoundPlayer([](const std::string& name) { PlayEffect(name); });
+    // A second start of the game would cut off whatever plays by loading the banks again.
+    if (audio.eventMap) return;
     audio.textAssetArr.clear();
     const auto map = Asset::LoadAudrixObject(AudrixSound::kEventMapName);
     if (!map) return;
