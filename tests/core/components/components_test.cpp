@@ -29,6 +29,12 @@ TEST_F(SharedComponents, OnlyTheFirstOfANameSurvives) {
     const ObjectRef third = Make("<SingleInstance name='a'/>");
     World::Step(0.1f);
     EXPECT_TRUE(third);
+
+    third->SetName("b");
+    DestroyNow(third);
+    const ObjectRef fourth = Make("<SingleInstance name='a'/>");
+    World::Step(0.1f);
+    EXPECT_TRUE(fourth);
 }
 
 struct Lonely final : SingletonComponent<Lonely> {};
