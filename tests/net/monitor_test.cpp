@@ -145,6 +145,19 @@ TEST_F(LinkMonitor, ACloseInBattleLeadsBackToTheLobbyAndReconnectsASecondLater) 
     EXPECT_THAT(Calls(), ElementsAre("release", "scene newbie/", "scene lobby/lobby"));
 }
 
+TEST_F(LinkMonitor, ALogoutWhileAReconnectWaitsCallsItOff) {
+    Global::currentScene = "game";
+    server.Close();
+    AwaitLoss();
+    host->answerCheck(0);
+    host->closeBox();
+    Run(0.5f);
+    monitor.Close();
+    Run(1.5f);
+    EXPECT_FALSE(NetCenter::Traffic().open);
+    EXPECT_FALSE(monitor.CheckState());
+}
+
 TEST_F(LinkMonitor, FailedAttemptsRepeatUntilMaintenanceSendsThePlayerToLogin) {
     server.StopListening();
     server.Reset();
