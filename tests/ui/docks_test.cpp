@@ -85,6 +85,28 @@ TEST_F(Docks, AColumnGrowsScrollsPointsAtHiddenDotsAndShrinks) {
     EXPECT_NEAR(column->content->AnchoredPosition().y, 0, 0.1f);
 }
 
+TEST_F(Docks, AFixedDockTakesItsOwnPlaceAndNoRowBarPlacesOne) {
+    LoadBar("dock_game_fixed");
+    const ObjectRef fixedBar = bar, corner = bar->FindDeep("top-right");
+    LoadBar("dock_game");
+    const Ref<Dock> onRow = AddDock(Place::Fixed, 0);
+    bar = fixedBar;
+    const Ref<Dock> placed = AddDock(Place::Fixed, 0), unplaced = AddDock(Place::Fixed, 0);
+    placed->FixedParent = corner;
+    placed->Show();
+    Run(0.125f);
+    ASSERT_TRUE(placed->go);
+    EXPECT_EQ(placed->go->Parent(), corner.Get());
+    EXPECT_FALSE(unplaced->go || onRow->go);
+
+    placed->Hide();
+    Run(0.125f);
+    EXPECT_FALSE(placed->go);
+    placed->Show();
+    Run(0.125f);
+    EXPECT_TRUE(placed->go && placed->go->Parent() == corner.Get());
+}
+
 TEST_F(Docks, TheBattleBarFollowsTheRoomAndTheSeat) {
     const struct {
         int room, seat;
