@@ -8,6 +8,7 @@
 #include "core/utils/errands.h"
 #include "core/utils/purchases.h"
 #include "engine/anim/particle_system.h"
+#include "engine/base/error.h"
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/widgets/image.h"
@@ -103,6 +104,12 @@ TEST_F(Windows, EachWayOutOfAMessageBoxRunsItsOwnCallbacksOnce) {
         World::Step(0);
         EXPECT_EQ(calls, expected);
     }
+
+    const auto box = MessageBox::Inst();
+    box->Show([] { Fail("the answer was not understood"); }, nullptr, nullptr, "?");
+    EXPECT_ANY_THROW(box->OnbtnOk());
+    World::Step(0);
+    EXPECT_FALSE(box);
 }
 
 TEST_F(Windows, TheSharedToastGoesAtItsEarliestTime) {
