@@ -126,6 +126,11 @@ TEST_F(Numbers, APoolRisesForEverAndClimbsAgainFromZero) {
     EXPECT_EQ(label->GetText(), "492");
     Frames();
     EXPECT_EQ(label->GetText(), "517");
+
+    // Too little to climb to in a second: the pool goes on from 0 at its idle pace.
+    pool->Set(10);
+    Frames(2);
+    EXPECT_EQ(label->GetText(), "50");
 }
 
 TEST_F(Numbers, ATimedRollKeepsItsPaceUnderSeveralDrivers) {
