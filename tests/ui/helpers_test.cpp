@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/settings.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "tests/support/ui_fixture.h"
@@ -30,6 +31,17 @@ TEST_F(Helpers, APictureCoversTheScreenAgainAfterAResize) {
     EXPECT_FLOAT_EQ(once->LocalScale().x, 2);
 }
 
+TEST_F(Helpers, ACameraSeesTheDesignsWidthOnANarrowScreenAndItsHeightOnAWideOne) {
+    Screen::NoteSize(1024, 768);
+    const auto camera = SceneObject::Create("camera")->AddComponent<Camera>();
+    camera->Object().AddComponent<Adapter>();
+    Frames();
+    EXPECT_NEAR(camera->OrthographicSize(), 4.26f, 1e-4f);
+    Screen::NoteSize(2340, 1080);
+    Frames();
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 3.2f);
+}
+
 TEST_F(Helpers, TheSafeAreaInsetsAPanelButNotItsBackground) {
     Settings::Set("screen.notch", "71");
     Frames();
@@ -38,6 +50,15 @@ TEST_F(Helpers, TheSafeAreaInsetsAPanelButNotItsBackground) {
     panel->AddComponent<UISafeArea>()->FixedBackground(background);
     EXPECT_EQ(panel->Size(), Vec2(994, 640));
     EXPECT_EQ(background->Size(), Vec2(1136, 640));
+
+    // Each side is cut down to whole units on its own, so they may differ.
+    Screen::NoteSize(2340, 1080);
+    Settings::Set("screen.notch", "88");
+    const ObjectRef wide = Block({}, {});
+    wide->SetAnchors({0, 0}, {1, 1});
+    wide->AddComponent<UISafeArea>();
+    EXPECT_EQ(wide->OffsetMin(), Vec2(42, 0));
+    EXPECT_EQ(wide->OffsetMax(), Vec2(-44, 0));
 }
 
 TEST_F(Helpers, TheLeftInsetIsTheNotchScaledByTheSafeWidthAndCapped) {
