@@ -1,3 +1,5 @@
+#include "config/tasks.h"
+
 #include "activities/protocol/activity_list.h"
 #include "activities/tasks/achievement.h"
 #include "activities/tasks/benefit.h"
@@ -53,6 +55,25 @@ TEST_F(DailyTasks, TheLastBoxNamesTheCellItWon) {
     EXPECT_EQ(Pending(), (Amounts{{101, 5000}, {3588, 2}, {7, 1}}));
     EXPECT_THAT(heard, ElementsAre("evt_daily_task_box_getreward", "evt_daily_box_bigreward"));
     EXPECT_EQ(args["evt_daily_box_bigreward"].Int(0), 6);
+}
+
+using ShippedDailyTasks = ActivityFixture;
+
+TEST_F(ShippedDailyTasks, TheFiveBoxesHaveRisingThresholds) {
+    using namespace ActivityDailyTask;
+    LoadTables();
+    int previous = 0;
+    for (int level = 1; level <= kBoxCount; ++level) {
+        const auto box = Config::GetDailyQuestReward(level);
+        ASSERT_TRUE(box) << level;
+        EXPECT_GT(box->active_value, previous) << level;
+        previous = box->active_value;
+    }
+    net.Reply("daily_quest_update", R"({"totalValue": 0, "gotReward": [], "list": []})");
+    EXPECT_THAT(rewardStatue, ElementsAre(kLocked, kLocked, kLocked, kLocked, kLocked));
+    net.Reply("daily_quest_update", fmt::format(R"({{"totalValue": {}, "gotReward": [2], "list": []}})", previous));
+    EXPECT_THAT(rewardStatue, ElementsAre(kClaimable, kClaimed, kClaimable, kClaimable, kClaimable));
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 using FreeRewards = ActivityFixture;
