@@ -7,15 +7,9 @@ add_custom_target(content ALL
     COMMENT "Packing the content" VERBATIM)
 
 # The programs find the content relative to themselves, so the installed layout is that of the build folder.
-foreach(program reefshot reefshot-server)
-    if(TARGET ${program})
-        install(TARGETS ${program} DESTINATION bin)
-    endif()
-endforeach()
+install(TARGETS reefshot reefshot-server DESTINATION bin)
 foreach(program reefshot reefshot-server reefshot-drive reefshot-bench)
-    if(TARGET ${program})
-        add_dependencies(${program} content)
-    endif()
+    add_dependencies(${program} content)
 endforeach()
 install(DIRECTORY ${CMAKE_BINARY_DIR}/${REEF_CONTENT_DIR}/ DESTINATION ${REEF_CONTENT_DIR})
 install(FILES cmake/reefshot.desktop DESTINATION share/applications)
