@@ -61,7 +61,7 @@ void Step() {
     for (size_t i = 0; i < playing.size(); ++i) {
         TweenState& tween = *playing[i];
         if (!tween.Live() || tween.paused || tween.nested) continue;
-        tween.elapsed += tween.unscaled ? Time::UnscaledDelta() : Time::Delta();
+        tween.elapsed += Time::Delta();
         if (!Guard("tween", [&] { tween.Seek(tween.elapsed); }) || tween.completed) tween.killed = true;
     }
     std::erase_if(playing, [](const StatePtr& tween) {
@@ -100,7 +100,7 @@ double TweenState::TotalTime() const {
 
 void TweenState::ShowAt(float time) {
     const float t = time < 0 ? 0 : duration > 0 ? time / duration : 1;
-    Show(curve.Empty() ? Eased(ease, t) : curve.Evaluate(t));
+    Show(Eased(ease, t));
 }
 
 void TweenState::Seek(double time) {
@@ -131,10 +131,8 @@ void TweenState::Seek(double time) {
 }
 
 Tween Tween::Ease(EaseType ease) const { return With(state, &TweenState::ease, ease); }
-Tween Tween::EaseBy(const Curve& curve) const { return With(state, &TweenState::curve, curve); }
 Tween Tween::Delay(float seconds) const { return With(state, &TweenState::delay, std::max(seconds, 0.f)); }
 Tween Tween::Relative() const { return With(state, &TweenState::relative, true); }
-Tween Tween::Unscaled() const { return With(state, &TweenState::unscaled, true); }
 Tween Tween::OnUpdate(Callback<void()> call) const { return With(state, &TweenState::onUpdate, std::move(call)); }
 Tween Tween::OnComplete(Callback<void()> call) const { return With(state, &TweenState::onComplete, std::move(call)); }
 

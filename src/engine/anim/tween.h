@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/anim/curve.h"
+#include "engine/anim/easing.h"
 #include "engine/scene/scene_object.h"
 
 namespace reef {
@@ -27,13 +27,10 @@ public:
     static void Describe(Members<Tween>& m);
 
     Tween Ease(EaseType ease) const;
-    /// The curve maps the time, 0 to 1, to the fraction.
-    Tween EaseBy(const Curve& curve) const;
     Tween Delay(float seconds) const;
     Tween Loops(int count, LoopType type = LoopType::Restart) const;
     /// The end value is an offset from the start value.
     Tween Relative() const;
-    Tween Unscaled() const;
     Tween OnUpdate(Callback<void()> call) const;
     Tween OnComplete(Callback<void()> call) const;
 
@@ -76,10 +73,8 @@ Tween Property(ObjectRef object, std::string_view property, Vec4 to, float secon
 Tween Move(ObjectRef object, Vec3 world, float seconds);
 Tween LocalMove(ObjectRef object, Vec3 to, float seconds);
 Tween LocalMoveX(ObjectRef object, float to, float seconds);
-Tween LocalMoveY(ObjectRef object, float to, float seconds);
 Tween AnchorPos(ObjectRef object, Vec2 to, float seconds);
 Tween AnchorPosX(ObjectRef object, float to, float seconds);
-Tween AnchorPosY(ObjectRef object, float to, float seconds);
 /// Moves to `to` in `jumps` arcs of that height.
 Tween LocalJump(ObjectRef object, Vec3 to, float height, int jumps, float seconds);
 Tween Scale(ObjectRef object, Vec3 to, float seconds);
@@ -87,9 +82,6 @@ inline Tween Scale(ObjectRef object, float to, float seconds) { return Scale(obj
 Tween LocalRotate(ObjectRef object, Vec3 degrees, float seconds, RotateMode mode = RotateMode::Shortest);
 /// The alpha of the object's canvas group, or else of its own colour.
 Tween Fade(ObjectRef object, float alpha, float seconds);
-Tween Tint(ObjectRef object, Color to, float seconds);
-/// Writes `to` over the text of the object's Text, letter by letter.
-Tween TypeText(ObjectRef object, std::string_view to, float seconds);
 
 /// Shakes swing `vibrato` times a second, each time up to `randomness` degrees off straight back, die down, and end
 /// where they began.

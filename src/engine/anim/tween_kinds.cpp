@@ -4,7 +4,6 @@
 #include "engine/anim/channel.h"
 #include "engine/anim/tween_state.h"
 #include "engine/base/random.h"
-#include "engine/text/utf.h"
 
 namespace reef::Tweens {
 namespace {
@@ -69,16 +68,10 @@ Tween Property(ObjectRef object, std::string_view property, Vec4 to, float secon
 Tween Move(ObjectRef object, Vec3 world, float seconds) { return Property(object, "world", {world, 0}, seconds); }
 Tween LocalMove(ObjectRef object, Vec3 to, float seconds) { return Property(object, "local", {to, 0}, seconds); }
 Tween LocalMoveX(ObjectRef object, float to, float seconds) { return Property(object, "localX", Vec4(to), seconds); }
-Tween LocalMoveY(ObjectRef object, float to, float seconds) { return Property(object, "localY", Vec4(to), seconds); }
 Tween AnchorPos(ObjectRef object, Vec2 to, float seconds) { return Property(object, "pos", {to, 0, 0}, seconds); }
 Tween AnchorPosX(ObjectRef object, float to, float seconds) { return Property(object, "x", Vec4(to), seconds); }
-Tween AnchorPosY(ObjectRef object, float to, float seconds) { return Property(object, "y", Vec4(to), seconds); }
 Tween Scale(ObjectRef object, Vec3 to, float seconds) { return Property(object, "scale3", {to, 0}, seconds); }
 Tween Fade(ObjectRef object, float alpha, float seconds) { return Property(object, "alpha", Vec4(alpha), seconds); }
-
-Tween Tint(ObjectRef object, Color to, float seconds) {
-    return Property(object, "color", {to.r, to.g, to.b, to.a}, seconds);
-}
 
 Tween LocalJump(ObjectRef object, Vec3 to, float height, int jumps, float seconds) {
     const auto begin = [=](bool relative) {
@@ -101,16 +94,6 @@ Tween LocalRotate(ObjectRef object, Vec3 degrees, float seconds, RotateMode mode
             for (int axis = 0; axis < 3; ++axis) turn[axis] = std::remainder(turn[axis], 360.f);
         }
         return [=](float t) { object->SetLocalEuler(from + turn * t); };
-    });
-}
-
-Tween TypeText(ObjectRef object, std::string_view to, float seconds) {
-    return Make(object, seconds, [text = object->GetComponent("Text"), wanted = Utf::Decode(to)](bool) {
-        return [=, old = Utf::Decode(Described::Of(*text).Get("text").String())](float t) {
-            const auto typed = [t](size_t count) { return std::lround(Clamp01(t) * static_cast<float>(count)); };
-            const size_t covered = std::min<size_t>(typed(std::max(old.size(), wanted.size())), old.size());
-            Described::Of(*text).Set("text", Utf::Encode(wanted.substr(0, typed(wanted.size())) + old.substr(covered)));
-        };
     });
 }
 

@@ -31,8 +31,7 @@ struct TweenState {
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     EaseType ease = EaseType::QuadOut;
-    Curve curve;
-    bool relative = false, unscaled = false;
+    bool relative = false;
     Callback<void()> onUpdate, onComplete;
 
     double elapsed = 0;

@@ -69,11 +69,6 @@ void SetString(std::string_view key, std::string_view value) { Set(key, value); 
 bool HasKey(std::string_view key) { return TheStore().values.Has(key); }
 void DeleteKey(std::string_view key) { TheStore().changed |= TheStore().values.Remove(key); }
 
-void DeleteAll() {
-    TheStore().values = Json::Object();
-    TheStore().changed = true;
-}
-
 void Save() {
     Store& store = TheStore();
     if (!store.changed || store.path.empty()) return;

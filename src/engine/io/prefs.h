@@ -20,7 +20,6 @@ void SetString(std::string_view key, std::string_view value);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 /// Replaces the file atomically, readable by its owner only, if anything has changed. A failure is logged.
 void Save();

@@ -19,7 +19,6 @@ constexpr size_t kUsualEvents = 64;
 std::vector<InputEvent> posted, events;
 Vec2 pointer{0};
 bool held = false;
-bool focused = true;
 std::string composition;
 /// Stands in for the desktop's clipboard when there is no desktop.
 std::string ownClipboard;
@@ -39,7 +38,6 @@ void Take(InputEvent& event) {
     if (IsPressOrRelease(event) || event.kind == Kind::PointerMove) pointer = event.position;
     if (event.kind == Kind::Composition) composition = event.text;
     if (event.kind == Kind::Text) composition.clear();
-    if (event.kind == Kind::FocusGained || event.kind == Kind::FocusLost) focused = event.kind == Kind::FocusGained;
     events.push_back(std::move(event));
 }
 
@@ -90,8 +88,6 @@ Vec2 Wheel() {
 bool KeyWentDown(Key key) { return KeyDid(Kind::KeyDown, key); }
 
 bool KeyWentUp(Key key) { return KeyDid(Kind::KeyUp, key); }
-
-bool HasFocus() { return focused; }
 
 void StartTextInput(Rect field) {
     if (!HasWindow()) return;

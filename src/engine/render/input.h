@@ -80,7 +80,6 @@ Vec2 Wheel();
 /// Pressed in this frame; repeats do not count.
 bool KeyWentDown(Key key);
 bool KeyWentUp(Key key);
-bool HasFocus();
 
 /// Text events come only between these two. The input method shows its candidates beside `field` (screen pixels).
 void StartTextInput(Rect field);

@@ -111,13 +111,4 @@ void Painter::Quads(std::span<const Vertex> vertices, Color tint) {
         AddQuad(vertices[i], vertices[i + 1], vertices[i + 2], vertices[i + 3], tint);
 }
 
-void Painter::Triangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, Color tint) {
-    const auto corner = [&](size_t i) -> const Vertex& {
-        if (indices[i] >= vertices.size()) Fail("a triangle names vertex {} of {}", indices[i], vertices.size());
-        return vertices[indices[i]];
-    };
-    for (size_t i = 0; i + 3 <= indices.size(); i += 3)
-        AddQuad(corner(i), corner(i + 1), corner(i + 2), corner(i + 2), tint);
-}
-
 }  // namespace reef

@@ -28,7 +28,6 @@ public:
     void DrawSprite(const Sprite& sprite, const Rect& rect, Color color);
     /// Four vertices a quad; their colours are multiplied by `tint`.
     void Quads(std::span<const Vertex> vertices, Color tint = {});
-    void Triangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, Color tint = {});
 
     const View& CurrentView() const { return view; }
 

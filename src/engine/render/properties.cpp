@@ -3,8 +3,6 @@
 namespace reef {
 namespace {
 
-std::string TilingName(std::string_view texture) { return std::string(texture) + "_ST"; }
-
 template <class T>
 T ValueOr(const Properties::Entry* entry, T fallback) {
     const T* value = std::get_if<T>(entry);
@@ -36,20 +34,5 @@ Color Properties::GetColor(std::string_view name) const {
 }
 
 TexturePtr Properties::GetTexture(std::string_view name) const { return ValueOr(Lookup(name), TexturePtr()); }
-
-Vec4 Properties::Tiling(std::string_view name) const { return ValueOr(Lookup(TilingName(name)), kNoTiling); }
-
-Vec2 Properties::GetTextureOffset(std::string_view name) const {
-    const Vec4 tiling = Tiling(name);
-    return {tiling.z, tiling.w};
-}
-
-void Properties::SetTextureOffset(std::string_view name, Vec2 offset) {
-    SetVector(TilingName(name), {Vec2(Tiling(name)), offset});
-}
-
-void Properties::SetTextureScale(std::string_view name, Vec2 scale) {
-    SetVector(TilingName(name), {scale, GetTextureOffset(name)});
-}
 
 }  // namespace reef

@@ -15,6 +15,7 @@ class Properties {
 public:
     using Entry = std::variant<Vec4, Mat4, TexturePtr>;
 
+    /// A texture's "<name>_ST" when it is not set: scale in x and y, offset in z and w.
     static inline const Vec4 kNoTiling{1, 1, 0, 0};
 
     void SetFloat(std::string_view name, float value) { Set(name, Vec4(value, 0, 0, 0)); }
@@ -22,16 +23,12 @@ public:
     void SetColor(std::string_view name, Color value) { Set(name, Vec4(value.r, value.g, value.b, value.a)); }
     void SetMatrix(std::string_view name, const Mat4& value) { Set(name, value); }
     void SetTexture(std::string_view name, TexturePtr value) { Set(name, std::move(value)); }
-    /// Offset and scale of a texture are the vector "<name>_ST": scale in x and y, offset in z and w.
-    void SetTextureOffset(std::string_view name, Vec2 offset);
-    void SetTextureScale(std::string_view name, Vec2 scale);
 
     /// Zero, white or null when it is not set.
     float GetFloat(std::string_view name) const { return GetVector(name).x; }
     Vec4 GetVector(std::string_view name) const;
     Color GetColor(std::string_view name) const;
     TexturePtr GetTexture(std::string_view name) const;
-    Vec2 GetTextureOffset(std::string_view name) const;
 
     bool Has(std::string_view name) const { return Lookup(name) != nullptr; }
     const Entry* Lookup(std::string_view name) const;
@@ -40,8 +37,6 @@ public:
     void Clear() { entries.clear(); }
 
 private:
-    Vec4 Tiling(std::string_view name) const;
-
     std::vector<std::pair<std::string, Entry>> entries;
 };
 

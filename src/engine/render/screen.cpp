@@ -74,17 +74,11 @@ int TargetFrameRate() { return targetFrameRate; }
 
 void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
 
-void SetKeepAwake(bool awake) {
-    if (Display::Current()) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-}
-
 std::string DeviceModel() { return kDeviceModel.Text(); }
 
 std::string OperatingSystem() {
     utsname system{};
     return uname(&system) == 0 ? fmt::format("{} {}", system.sysname, system.release) : SDL_GetPlatform();
 }
-
-int SystemMemoryMegabytes() { return SDL_GetSystemRAM(); }
 
 }  // namespace reef::Screen

@@ -37,12 +37,8 @@ std::string_view OrientationName(Orientation orientation);
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
-/// Whether the screen saver is held off.
-void SetKeepAwake(bool awake);
-
 std::string DeviceModel();
 std::string OperatingSystem();
-int SystemMemoryMegabytes();
 
 /// For the display: reports the size that the surface has now.
 void NoteSize(int width, int height);

@@ -63,8 +63,6 @@ Properties& Shader::Globals() {
 
 void Shader::SetMaximumLod(int lod) { maximumLod = lod; }
 
-int Shader::MaximumLod() { return maximumLod; }
-
 gl::Program& Shader::Compiled(int pass, bool grey) const {
     const int lod = usesLod ? maximumLod : 0;
     for (const Variant& variant : variants) {

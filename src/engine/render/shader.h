@@ -30,7 +30,6 @@ public:
 
     /// Shaders see this as the constant LOD, and may leave work out below 300.
     static void SetMaximumLod(int lod);
-    static int MaximumLod();
 
     Shader(std::string name, std::string source);
     ~Shader();

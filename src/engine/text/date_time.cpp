@@ -105,10 +105,6 @@ DateTime DateTime::AddSeconds(int64_t seconds) const {
 
 int DateTime::DayOfWeek() const { return static_cast<int>(chrono::weekday(DayOf(*this)).c_encoding()); }
 
-int DateTime::DayOfYear() const {
-    return static_cast<int>((chrono::sys_days(DayOf(*this)) - chrono::sys_days(DayOf({year}))).count()) + 1;
-}
-
 std::string DateTime::Format(std::string_view pattern) const {
     std::string text;
     while (!pattern.empty()) {

@@ -39,8 +39,6 @@ struct DateTime {
     DateTime AddDays(int days) const { return AddSeconds(int64_t{days} * kSecondsPerDay); }
     /// 0 is Sunday.
     int DayOfWeek() const;
-    /// 1 is the first of January.
-    int DayOfYear() const;
 
     /// Runs of y, M, d, H, h (12-hour), m, s and f stand for the fields, padded to the run's length ("yy" is the short
     /// year); all else is copied: "yyyy-MM-dd HH:mm:ss.fff", "M月d日".

@@ -101,6 +101,5 @@ int ParseInt(std::string_view text) { return Require(TryParseInt(text), text, "a
 int64_t ParseLong(std::string_view text) { return Require(TryParseLong(text), text, "a 64-bit integer"); }
 float ParseFloat(std::string_view text) { return Require(TryParseFloat(text), text, "a number"); }
 double ParseDouble(std::string_view text) { return Require(TryParseDouble(text), text, "a number"); }
-bool ParseBool(std::string_view text) { return Require(TryParseBool(text), text, "a flag"); }
 
 }  // namespace reef::Strings

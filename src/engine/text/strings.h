@@ -46,6 +46,5 @@ int ParseInt(std::string_view text);
 int64_t ParseLong(std::string_view text);
 float ParseFloat(std::string_view text);
 double ParseDouble(std::string_view text);
-bool ParseBool(std::string_view text);
 
 }  // namespace reef::Strings

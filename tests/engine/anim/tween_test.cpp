@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/curve.h"
 #include "engine/anim/timers.h"
 #include "engine/scene/world.h"
 
