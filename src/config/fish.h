@@ -74,3 +74,10 @@ Row<ConfigExperssion> GetExperssionById(int id);
 std::vector<Row<ConfigExperssion>> GetExperssion();
 
 }  // namespace reef::Config
+
+namespace reef::Utils {
+
+/// The kind whose art a fish kind uses.
+int GetFishResId(int resId);
+
+}  // namespace reef::Utils

@@ -1,12 +1,12 @@
-#include "core/utils/rewards.h"
+#include "player/reward_lookups.h"
 
 #include "config/item_id.h"
 #include "config/texts.h"
 #include "engine/base/members.h"
 #include "engine/io/json.h"
 #include "player/bag.h"
-#include "player/gift_item.h"
 #include "player/wallet.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef::Utils {
 
@@ -50,21 +50,9 @@ double GetItemCount(int itemId) {
     }
 }
 
-int GetFishResId(int resId) {
-    constexpr std::pair<int, int> kSharedArt[] = {
-        {1513, 1502}, {1519, 1502}, {1568, 1502}, {1514, 1503}, {1520, 1503}, {1569, 1503}, {1515, 1504}, {1521, 1504},
-        {1570, 1504}, {1516, 1505}, {1522, 1505}, {1517, 1506}, {1523, 1506}, {1571, 1506}, {1518, 1508}, {1524, 1508},
-    };
-    for (const auto& [alias, art] : kSharedArt) {
-        if (alias == resId) return art;
-    }
-    return resId;
-}
-
 REEF_EXPOSE(Utils, s) {
     s.Function("GetItem", &GetItem);
     s.Function("GetItemCount", &GetItemCount);
-    s.Function("GetFishResId", &GetFishResId);
 }
 
 }  // namespace reef::Utils

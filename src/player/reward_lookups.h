@@ -10,6 +10,7 @@ class Json;
 struct MsgGiftItem;
 }  // namespace reef
 
+/// What the reward names of replies stand for.
 namespace reef::Utils {
 
 /// The entries of a list of {"name", "count"}, each with its wallet credit queued. Gold that repeats the first gold
@@ -22,8 +23,5 @@ Config::Row<Config::Item> GetItem(std::string_view rewardName);
 
 /// The displayed count of a currency or a bag item. Id 103 gives the conches, not the medals.
 double GetItemCount(int itemId);
-
-/// The kind whose art a fish kind uses.
-int GetFishResId(int resId);
 
 }  // namespace reef::Utils

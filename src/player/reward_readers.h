@@ -6,7 +6,7 @@
 #include "engine/base/ordered_map.h"
 #include "engine/base/shared.h"
 #include "engine/io/json.h"
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 

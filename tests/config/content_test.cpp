@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "config/config.h"
+#include "config/fish.h"
 #include "config/fish_type.h"
 #include "config/store.h"
 #include "config/texts.h"
-#include "core/utils/rewards.h"
 #include "engine/render/sprite.h"
 #include "tests/support/packed_content.h"
 

@@ -3,12 +3,12 @@
 #include "battle/protocol/player_info.h"
 #include "config/store.h"
 #include "config/texts.h"
-#include "core/utils/rewards.h"
 #include "player/bag.h"
-#include "player/gift_item.h"
 #include "player/me.h"
+#include "player/reward_lookups.h"
 #include "player/wallet.h"
 #include "tests/support/tables.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 /// The pinball games, plain and Pro. The server decides each shot; the boards replay it.
 namespace reef::Ballinko {

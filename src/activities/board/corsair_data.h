@@ -6,7 +6,7 @@
 
 #include "config/item_id.h"
 #include "engine/base/math.h"
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 /// The pirate's treasure map, over which each move costs a compass.
 namespace reef::GameCorsairData {

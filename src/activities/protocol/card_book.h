@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "net/record.h"
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 

@@ -4,10 +4,10 @@
 #include "core/events/event_center.h"
 #include "core/events/store_events.h"
 #include "core/global.h"
-#include "core/utils/rewards.h"
 #include "engine/base/checked.h"
 #include "engine/base/expose.h"
 #include "net/handler.h"
+#include "player/reward_lookups.h"
 
 namespace reef {
 namespace {

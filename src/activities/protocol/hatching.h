@@ -2,7 +2,7 @@
 
 #include "activities/battle_events/hatch.h"
 #include "net/record.h"
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 

@@ -6,10 +6,10 @@
 #include "core/events/activity_events.h"
 #include "core/events/chance_events.h"
 #include "core/events/event_center.h"
-#include "core/utils/rewards.h"
 #include "core/utils/time_format.h"
 #include "engine/base/expose.h"
 #include "player/me.h"
+#include "player/reward_lookups.h"
 #include "ui/notices/message_box.h"
 #include "ui/rewards/game_reward.h"
 

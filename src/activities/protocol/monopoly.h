@@ -2,7 +2,7 @@
 
 #include "activities/board/monopoly_data.h"
 #include "net/record.h"
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 

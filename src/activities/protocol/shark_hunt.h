@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "net/record.h"
-#include "player/gift_item.h"
 #include "player/named_reward.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 

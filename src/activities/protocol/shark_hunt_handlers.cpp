@@ -5,11 +5,11 @@
 #include "config/texts.h"
 #include "core/events/contest_events.h"
 #include "core/events/event_center.h"
-#include "core/utils/rewards.h"
 #include "core/utils/server_clock.h"
 #include "net/handler.h"
 #include "net/net_center.h"
 #include "net/net_sender.h"
+#include "player/reward_lookups.h"
 #include "ui/notices/message_tip.h"
 #include "ui/rewards/game_reward.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 /// The day's tasks, whose activity points open five boxes.
 namespace reef::ActivityDailyTask {

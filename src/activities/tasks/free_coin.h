@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/shared.h"
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 /// The daily free coins: timed coins, a dice throw and a wheel spin.
 namespace reef::ActivityFreeCoin {

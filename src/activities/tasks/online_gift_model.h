@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 class Json;

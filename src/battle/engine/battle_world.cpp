@@ -15,7 +15,6 @@
 #include "core/assets/asset.h"
 #include "core/events/battle_events.h"
 #include "core/events/event_center.h"
-#include "core/utils/rewards.h"
 #include "core/utils/server_clock.h"
 #include "engine/render/screen.h"
 

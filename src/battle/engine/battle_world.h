@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "battle/engine/fish/fish_anchor.h"
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 

@@ -2,14 +2,12 @@
 
 #include <cstdint>
 
-#include "lobby/wings/wing.h"
-
 namespace reef {
 
 /// The time between shots under the fast-fire wing.
 inline constexpr int64_t kWingFireMs = 166;
 
 /// Whether this client's player has that wing's skill at work.
-inline bool IsWingSpeedUp() { return Wing::speedUp(); }
+bool IsWingSpeedUp();
 
 }  // namespace reef

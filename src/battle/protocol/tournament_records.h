@@ -5,7 +5,7 @@
 
 #include "battle/protocol/table_records.h"
 #include "net/record.h"
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 

@@ -13,8 +13,8 @@
 #include "guide/guide_manager.h"
 #include "guide/overlay/hole_mask.h"
 #include "guide/tutorial/game_single_mode.h"
-#include "player/gift_item.h"
 #include "ui/rewards/game_reward.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 namespace {

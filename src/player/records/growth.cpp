@@ -7,8 +7,8 @@
 #include "config/weapons.h"
 #include "core/logging.h"
 #include "core/utils/number_format.h"
-#include "core/utils/rewards.h"
 #include "engine/text/strings.h"
+#include "player/reward_lookups.h"
 #include "player/reward_readers.h"
 
 namespace reef {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "net/record.h"
-#include "player/gift_item.h"
 #include "player/named_reward.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/record.h"
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "net/record.h"
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 

@@ -1,7 +1,7 @@
 #include "player/records/orders.h"
 
 #include "config/texts.h"
-#include "core/utils/rewards.h"
+#include "player/reward_lookups.h"
 #include "player/reward_readers.h"
 
 namespace reef {

@@ -1,10 +1,6 @@
-#include "ui/red_dots/notify_records.h"
+#include "player/records/red_dots.h"
 
-#include "net/handler.h"
 #include "net/keys.h"
-#include "net/messages/account.h"
-#include "net/net_center.h"
-#include "ui/red_dots/game_notify.h"
 
 namespace reef {
 namespace {
@@ -36,19 +32,4 @@ void MsgGameNotifyReport::Describe(Keys<MsgGameNotifyReport>& k) {
     k.Required("modules", REEF_FIELD(notifyList), ReadModules<HasReportFlag>);
 }
 
-namespace Handler {
-namespace {
-
-void OnMsgGameNotify(const MsgGameNotify& msg) { GameNotify::Inst().OnMsgGameNotify(msg); }
-
-void OnMsgGameNotifyUpdate(const MsgGameNotifyReport& msg) { GameNotify::Inst().OnMsgGameNotifyUpdate(msg); }
-
-}  // namespace
-
-REEF_HANDLERS(InitRedDots) {
-    NetCenter::Listen(Messages::module_tip_update, &OnMsgGameNotify);
-    NetCenter::Listen(Messages::module_tip_report, &OnMsgGameNotifyUpdate);
-}
-
-}  // namespace Handler
 }  // namespace reef

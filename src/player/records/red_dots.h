@@ -2,7 +2,7 @@
 
 #include "engine/base/ordered_map.h"
 #include "net/record.h"
-#include "player/gift_item.h"
+#include "ui/red_dots/game_notify.h"
 
 namespace reef {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/io/json.h"
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 /// What the server has handed back from a purchase or a lottery, until the reward popup on the screen has closed.
 namespace reef::RewardRefundedData {

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "battle/protocol/game.h"
-
 namespace reef {
 
-inline bool InArenaRoom() {
-    constexpr int kFirstArenaRoom = 280100000;
-    return Game::roomId >= kFirstArenaRoom;
-}
+bool InArenaRoom();
 
 /// In an arena, seats 1 and 3 have their menu on the right.
-inline bool ArenaMovesDocksRight() { return InArenaRoom() && Game::seatId != 2 && Game::seatId != 4; }
+bool ArenaMovesDocksRight();
 
 }  // namespace reef

@@ -1,5 +1,6 @@
 // The docks of the battle's skills and panels. Only the template "dock_game" names them.
 
+#include "battle/protocol/game.h"
 #include "core/events/event_center.h"
 #include "core/events/player_events.h"
 #include "player/me.h"

@@ -2,6 +2,7 @@
 
 #include "activities/battle_events/pearl_gift_data.h"
 #include "activities/chance/lottery.h"
+#include "battle/protocol/game.h"
 #include "core/events/board_events.h"
 #include "core/events/contest_events.h"
 #include "core/events/event_center.h"

@@ -7,8 +7,8 @@
 #include "engine/base/error.h"
 #include "engine/io/prefs.h"
 #include "player/me.h"
+#include "player/records/red_dots.h"
 #include "player/weapon_upgrade.h"
-#include "ui/red_dots/notify_records.h"
 
 namespace reef {
 namespace {
@@ -35,6 +35,8 @@ constexpr char kHelpMessages[] = "aihelp_message";
 }  // namespace
 
 REEF_CLASS(GameNotify);
+
+void NotifyBase::Describe(Members<NotifyBase>& m) { REEF_FIELDS(NotifyBase, _name, _type, _count, _report); }
 
 void GameNotify::Describe(Members<GameNotify>& m) {
     m.Method("GetNotify", &GameNotify::GetNotify);

@@ -6,12 +6,21 @@
 #include <vector>
 
 #include "engine/base/members.h"
-#include "player/gift_item.h"
 
 namespace reef {
 
 struct MsgGameNotify;
 struct MsgGameNotifyReport;
+
+/// How many things wait in one module that has a red dot.
+struct NotifyBase {
+    std::string _name;
+    int _type = 0;
+    int _count = 0;
+    bool _report = false;  ///< the server wants to hear when the player has seen the module
+
+    static void Describe(Members<NotifyBase>& m);
+};
 
 /// What waits for the player behind each feature, by module name. It raises "game_notify" after every change.
 class GameNotify final : public Tracked {

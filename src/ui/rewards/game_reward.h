@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 /// The popup that shows what the player has received, ten items at a time. The wallet shows each item when its cell
 /// goes away. `isPlaySound` allows the announcer's voice; the jingle always plays.

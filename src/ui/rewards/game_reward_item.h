@@ -2,7 +2,7 @@
 
 #include "config/items.h"
 #include "engine/scene/component.h"
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 

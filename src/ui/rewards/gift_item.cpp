@@ -1,4 +1,4 @@
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 #include "player/wallet.h"
 
@@ -18,8 +18,6 @@ void MsgGiftItem::Describe(Members<MsgGiftItem>& m) { REEF_FIELDS(MsgGiftItem, _
 void MsgCommonItem::Describe(Members<MsgCommonItem>& m) { REEF_FIELDS(MsgCommonItem, itemId, itemCount, gain); }
 
 void MsgArtifactAddition::Describe(Members<MsgArtifactAddition>& m) { REEF_FIELDS(MsgArtifactAddition, itemId, ratio); }
-
-void NotifyBase::Describe(Members<NotifyBase>& m) { REEF_FIELDS(NotifyBase, _name, _type, _count, _report); }
 
 REEF_EXPOSE(MsgGiftItem, s) {
     s.Function(

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace reef {
 
@@ -52,16 +51,6 @@ struct MsgArtifactAddition {
     int ratio = 0;   ///< whole percent; 0 shows no line
 
     static void Describe(Members<MsgArtifactAddition>& m);
-};
-
-/// How many things wait in one module that has a red dot.
-struct NotifyBase {
-    std::string _name;
-    int _type = 0;
-    int _count = 0;
-    bool _report = false;  ///< the server wants to hear when the player has seen the module
-
-    static void Describe(Members<NotifyBase>& m);
 };
 
 }  // namespace reef

@@ -13,13 +13,13 @@
 #include "engine/base/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/text.h"
-#include "player/gift_item.h"
 #include "player/me.h"
 #include "player/room_list.h"
 #include "player/wallet.h"
 #include "player/weapon_upgrade.h"
 #include "tests/support/client_fixture.h"
 #include "ui/notices/message_tip.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 namespace {

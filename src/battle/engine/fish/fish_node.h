@@ -2,7 +2,7 @@
 
 #include "battle/engine/fish/fish_anchor.h"
 #include "engine/render/view.h"
-#include "player/gift_item.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "battle/engine/paths/track.h"
+#include "config/fish.h"
 #include "core/events/battle_events.h"
 #include "core/events/event_center.h"
 #include "core/events/ui_events.h"
-#include "core/utils/rewards.h"
 #include "core/utils/server_clock.h"
 #include "engine/base/error.h"
 #include "engine/text/strings.h"

@@ -19,8 +19,8 @@
 #include "engine/anim/animator.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
-#include "player/gift_item.h"
 #include "player/me.h"
+#include "ui/rewards/gift_item.h"
 
 namespace reef {
 namespace {
