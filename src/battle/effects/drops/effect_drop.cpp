@@ -52,6 +52,25 @@ std::optional<Drop> FindCatch(const Args& args) {
     return drop;
 }
 
+struct DroppedItem {
+    int seatId = 0, itemId = 0, itemCount = 0;
+    Vec2 fishPos{0};
+    bool isRecovery = false;
+};
+
+/// Flies the item's icon from the fish to its seat, and books the seat's credit for `creditSeconds` from now.
+template <class Flight>
+void FlyToSeat(ObjectRef parent, std::string_view templateName, const DroppedItem& item, float creditSeconds) {
+    if (const auto flight = Effects::Load<Flight>(parent, templateName)) {
+        flight->ptFrom = item.fishPos;
+        flight->ptTo = Effects::RewardTarget(item.seatId, item.isRecovery);
+        flight->seatId = item.seatId;
+        flight->itemCount = item.itemCount;
+        flight->itemId = item.itemId;
+    }
+    Effects::BookCredit(item.seatId, creditSeconds, item.itemCount, item.itemId);
+}
+
 }  // namespace
 
 /// Holds a bag item back until it is to be shown: at once, or at the end of its boss's rounds.
@@ -78,15 +97,7 @@ private:
     void Show() {
         if (std::exchange(shown, true)) return;
         Destroy(Object(), kDelay + 1);
-        const Vec2 target = Effects::RewardTarget(seatId, isRecovery);
-        if (const auto flight = Effects::Load<GameEffectItemFly>(container, "item_fly")) {
-            flight->ptFrom = fishPos;
-            flight->ptTo = target;
-            flight->seatId = seatId;
-            flight->itemCount = itemCount;
-            flight->itemId = itemId;
-        }
-        Effects::BookCredit(seatId, kDelay, itemCount, itemId);
+        FlyToSeat<GameEffectItemFly>(container, "item_fly", {seatId, itemId, itemCount, fishPos, isRecovery}, kDelay);
         if (Effects::IsOwnSeat(seatId)) Audio::PlayEffect("drop_item");
         GameEffectSettleBox::GetSettleBox(boxId, 0);
     }
@@ -305,15 +316,8 @@ void GameEffectDrop::DropLaser(int seatId, int itemId, int itemCount, Vec2 fishP
 
 void GameEffectDrop::DropCrystal(int seatId, int itemId, int itemCount, Vec2 fishPos, bool isRecovery) {
     constexpr float kCreditSeconds = 3;
-    const Vec2 target = Effects::RewardTarget(seatId, isRecovery);
-    if (const auto flight = Effects::Load<GameEffectCrystalFly>(Object(), "crystal_fly")) {
-        flight->ptFrom = fishPos;
-        flight->ptTo = target;
-        flight->seatId = seatId;
-        flight->itemCount = itemCount;
-        flight->itemId = itemId;
-    }
-    Effects::BookCredit(seatId, kCreditSeconds, itemCount, itemId);
+    FlyToSeat<GameEffectCrystalFly>(Object(), "crystal_fly", {seatId, itemId, itemCount, fishPos, isRecovery},
+                                    kCreditSeconds);
     if (Effects::IsOwnSeat(seatId)) Audio::PlayEffect("drop_crystal");
 }
 
