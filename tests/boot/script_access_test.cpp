@@ -25,6 +25,7 @@
 #include "player/room_list.h"
 #include "store/catalogue/shop_data.h"
 #include "tests/support/shell_fixture.h"
+#include "tests/support/test_web_server.h"
 
 namespace reef {
 namespace {
@@ -135,6 +136,30 @@ TEST_F(ScriptAccess, AScriptsTouchListenerAnswersUntilItsObjectGoes) {
     Lua("World.Destroy(owner)");
     Run(0.1f);
     EXPECT_EQ(touch(), 1);
+}
+
+// One call of each shape: overloads by count, tables back, a Lua function as the answer, objects and texts in.
+TEST_F(ScriptAccess, TheSharedHelpersAnswerScripts) {
+    TestWebServer server;
+    server.SetBody("pong");
+    lua.SetGlobal("url", server.Url("/ping"));
+    EXPECT_EQ(Lua(R"(
+        local said = {}
+        local function say(x) table.insert(said, tostring(x)) end
+        say(Utils.FormatNumber(1234567))
+        say(Utils.Timestamp2Date(86400).year)
+        say(type(Utils.Timestamp2Date(0, 86400)))
+        say(Utils.CheckIDCard18("11010519491231002X"))
+        say(Utils.Tick > 0)
+        local label = World.Create("label"):AddComponent "Text"
+        Utils.RollNumber(0, label, 0, 10, 1)
+        Utils.HttpGet(url, 5, function(code, text) answer = code .. " " .. text end)
+        return table.concat(said, " "))")
+                  .String(),
+              "123万 1970 string true true");
+    FinishHttp();
+    EXPECT_EQ(Lua("return answer").String(), "0 pong");
+    EXPECT_EQ(Lua(R"(return BI.ReportBi(120221, {"FreeSpace", 3}))").IsNull(), true);
 }
 
 TEST_F(ScriptAccess, StatesMayBeWrittenInLua) {

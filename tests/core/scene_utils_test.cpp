@@ -125,6 +125,10 @@ TEST(GainNumbers, RollThroughEvenStepsToTheExactAmount) {
         if (label->GetText() != shown.back()) shown.push_back(label->GetText());
     }
     EXPECT_THAT(shown, ElementsAre("", "333", "666", "1,000"));
+
+    RollNumber(0.1f, label, 5, 7, 0);
+    while (Time::Now() < 2) World::Step(0.01f);
+    EXPECT_EQ(label->GetText(), "7");
 }
 
 TEST(GainNumbers, TurnRedFromTheLimitIfTheFontHasARedVariant) {
