@@ -1,5 +1,6 @@
 #include "engine/base/value_text.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>

@@ -1,5 +1,6 @@
 #include "engine/scene/templates/variables.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/placed_error.h"
