@@ -162,6 +162,26 @@ TEST_F(ScriptAccess, TheSharedHelpersAnswerScripts) {
     EXPECT_EQ(Lua(R"(return BI.ReportBi(120221, {"FreeSpace", 3}))").IsNull(), true);
 }
 
+TEST_F(ScriptAccess, AScriptRunsTimedActions) {
+    Lua(R"(
+        mover = World.Create("mover")
+        GActionManager.Run(mover, GAction.Sequence({
+            GAction.Spawn({GAction.MoveBy(0.5, Vec2(10, 0)), GAction.ScaleTo(0.5, 2)}),
+            GAction.Repeat(GAction.RotateBy(0.25, 45), 2),
+            GAction.CallFunc(function() done = true end)}))
+        held = World.Create("held")
+        GActionManager.Run(held, GAction.RepeatForever(GAction.MoveBy(1, Vec2(0, 5)))))");
+    Run(0.5f);
+    const double stoppedAt = Lua("GActionManager.StopAll(held) return held.localPosition.y").Double();
+    Run(1);
+    EXPECT_TRUE(Lua("return done").Bool());
+    EXPECT_EQ(Lua("return mover.localPosition.x").Double(), 10);
+    EXPECT_EQ(Lua("return mover.localScale.y").Double(), 2);
+    EXPECT_NEAR(Lua("return mover.localEuler.z").Double(), 90, 1e-3);
+    EXPECT_GT(stoppedAt, 0);
+    EXPECT_EQ(Lua("return held.localPosition.y").Double(), stoppedAt);
+}
+
 TEST_F(ScriptAccess, StatesMayBeWrittenInLua) {
     EXPECT_EQ(Lua(R"(
         local runner, said = StateRunner.New(), {}

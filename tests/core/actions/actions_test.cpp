@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/image.h"
+#include "tests/support/packed_content.h"
 
 namespace reef {
 namespace {
@@ -132,6 +133,26 @@ TEST_F(Actions, FadesPickTheirComponent) {
     EXPECT_FLOAT_EQ(sprite->color.a, 0.5f);
     EXPECT_FLOAT_EQ(group->alpha, 0.75f);
     EXPECT_EQ(image->Alpha(), 1);
+}
+
+TEST_F(Actions, TintsFlipsAndFramesActOnASpriteAndOnlyFramesOnAnImage) {
+    MountPackedContent();
+    const auto sprite = object->AddComponent<SpriteRenderer>();
+    sprite->color = {1, 1, 1, 0.3f};
+    const auto image = SceneObject::Create("picture")->AddComponent<Image>();
+    for (const ObjectRef& target : {object, ObjectRef(image->Object())}) {
+        RunAction(target, A::Spawn(A::TintTo(1, 1, 0, 0), A::Sequence(A::FlipX(), A::FlipY(), A::FlipX()),
+                                   A::Animate("coin", "atlas_effect_coin", "gold", 4, 0.25f)));
+    }
+    Frames(3);
+    EXPECT_EQ(sprite->sprite->name, "effect_coin/gold03");
+    EXPECT_FLOAT_EQ(sprite->color.g, 0.5f);
+    Frames(2);
+    EXPECT_EQ(sprite->sprite->name, "effect_coin/gold04");
+    EXPECT_EQ(sprite->color, (Color{1, 0, 0, 1}));
+    EXPECT_TRUE(!sprite->flipX && sprite->flipY);
+    EXPECT_EQ(image->GetSprite()->name, "effect_coin/gold04");
+    EXPECT_EQ(image->GetColor(), (Color{1, 1, 1, 1}));
 }
 
 struct Mesh final : Renderer {
