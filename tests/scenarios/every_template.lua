@@ -1,19 +1,31 @@
--- Every shipped template but the scenes, which the other scenarios enter, opens without an error.
+-- Every shipped template but the scenes, which the other scenarios enter, stays up for some frames without an error,
+-- and what a player can press on it is at least 44 units on each side.
 
--- The guide's steps need the guide's own scene, in which its scenarios play them.
-local function is_window(name, object)
-  if name:find "^ui/guide/" then return false end
-  return object:GetComponent "SortingNode" or object:GetComponent "WindowBase" or object:GetComponent "UIPopupProperty"
+-- These need what their makers give them before their first frame, and play where those make them: the guide's steps
+-- in the guide's scene, the consent in the launch, these cannons on a seat. Here they only wake.
+local MADE_BY_OTHERS = { "^ui/guide/", "^ui/boot/privacy$", "^cannon/cannon_10[129]$", "^cannon/cannon_113$" }
+-- Tools for developers may keep their small switches.
+local FOR_DEVELOPERS = "^ui/dev/"
+local LEAST_TARGET = 44
+local OPENING_SECONDS = 0.5 -- a window's grow and settle
+
+local function made_by_others(name)
+  for _, pattern in ipairs(MADE_BY_OTHERS) do
+    if name:find(pattern) then return true end
+  end
+  return false
 end
 
--- A window stays up for some frames. Anything else is a part that its maker fills before its first frame, so it only
--- wakes and is taken down again.
 local function open_and_close(name)
   local object = spawn(name, UIPopup.inst.canvas)
-  if is_window(name, object) then
-    sleep(0.1)
-  else
+  if made_by_others(name) then
     object.active = false
+  else
+    sleep(OPENING_SECONDS)
+    if not name:find(FOR_DEVELOPERS) then
+      local small = small_buttons(object, LEAST_TARGET)
+      assert(#small == 0, "too small to press: " .. table.concat(small, ", "))
+    end
   end
   UIPopup.Clear()
   sleep(0.01)

@@ -1,5 +1,8 @@
 // The script functions that survey the whole program: what can be pressed, what is alive, what is shipped.
 
+#include <optional>
+
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include "core/global.h"
@@ -9,7 +12,9 @@
 #include "engine/render/screen.h"
 #include "engine/resources/content.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/pointer.h"
+#include "engine/widgets/text.h"
 #include "net/net_center.h"
 #include "net/routing.h"
 #include "tools/drive/session.h"
@@ -23,25 +28,70 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace reef::drive {
 namespace {
 
-void CollectButtons(const SceneObject& object, std::vector<Vec2>& points) {
+/// Calls `visit` with each active object within `within`, or in the world.
+template <class Visit>
+void Walk(const SceneObject& object, const Visit& visit) {
     if (!object.ActiveInHierarchy()) return;
-    if (Pointer::Handles<PointerClickHandler>(object)) {
-        const Vec2 point = Pointer::LocalToScreen(object, object.LocalRect().Centre());
-        const std::vector<RaycastHit> hits = Pointer::RaycastAll(point);
-        if (Rect{{0, 0}, Screen::Size()}.Contains(point) && !hits.empty() && hits[0].object->IsInside(object))
-            points.push_back((point / Screen::Size() - 0.5f) * Screen::UiSize());
-    }
-    for (const SceneObject* child : object.Children()) CollectButtons(*child, points);
+    visit(object);
+    for (const SceneObject* child : object.Children()) Walk(*child, visit);
 }
+
+template <class Visit>
+void Walk(ObjectRef within, const Visit& visit) {
+    if (within) return Walk(*within, visit);
+    for (const SceneObject* root : World::Roots()) Walk(*root, visit);
+}
+
+/// The middle of a button, on the screen, if a tap there reaches it.
+std::optional<Vec2> TapPoint(const SceneObject& object) {
+    if (!Pointer::Handles<PointerClickHandler>(object)) return {};
+    const Vec2 point = Pointer::LocalToScreen(object, object.LocalRect().Centre());
+    const std::vector<RaycastHit> hits = Pointer::RaycastAll(point);
+    if (!Rect{{0, 0}, Screen::Size()}.Contains(point) || hits.empty() || !hits[0].object->IsInside(object)) return {};
+    return point;
+}
+
+Vec2 ScreenToUi(Vec2 screen) { return screen / Screen::Size() * Screen::UiSize(); }
+
+Vec2 UiAt(const SceneObject& object, Vec2 local) { return ScreenToUi(Pointer::LocalToScreen(object, local)); }
 
 std::vector<Vec2> Buttons(ObjectRef within) {
     std::vector<Vec2> points;
-    if (within) {
-        CollectButtons(*within, points);
-    } else {
-        for (const SceneObject* root : World::Roots()) CollectButtons(*root, points);
-    }
+    Walk(within, [&](const SceneObject& object) {
+        if (const auto point = TapPoint(object)) points.push_back(ScreenToUi(*point) - Screen::UiSize() / 2.0f);
+    });
     return points;
+}
+
+/// The buttons whose own hit area, padding included, is narrower or lower than `least` design units.
+std::vector<std::string> SmallButtons(ObjectRef within, float least) {
+    std::vector<std::string> small;
+    Walk(within, [&](const SceneObject& object) {
+        if (!TapPoint(object)) return;
+        Rect area = object.LocalRect();
+        if (const Ref<Graphic> graphic = object.GetComponent<Graphic>(); graphic && graphic->raycastTarget)
+            area = {area.min - graphic->raycastPadding, area.max + graphic->raycastPadding};
+        const Vec2 size = glm::abs(UiAt(object, area.max) - UiAt(object, area.min));
+        constexpr float kRounding = 0.5f;  // a screen that is not the design size measures 44 as 43.99
+        if (glm::min(size.x, size.y) < least - kRounding)
+            small.push_back(fmt::format("{} {:.0f}x{:.0f}", object.Path(), size.x, size.y));
+    });
+    return small;
+}
+
+/// The texts whose letters are shown smaller than `least` design units, shrinking to fit included. Those folded away
+/// to nothing are not shown at all.
+std::vector<std::string> SmallTexts(ObjectRef within, float least) {
+    std::vector<std::string> small;
+    Walk(within, [&](const SceneObject& object) {
+        const Ref<Text> text = object.GetComponent<Text>();
+        if (!text || text->GetText().empty()) return;
+        const float shown =
+            text->FontSize() * text->ShownScale() * glm::distance(UiAt(object, {0, 1}), UiAt(object, {0, 0}));
+        if (shown > 0 && shown < least)
+            small.push_back(fmt::format("{} {:.0f}: {}", object.Path(), shown, text->GetText()));
+    });
+    return small;
 }
 
 std::vector<std::string> Windows() {
@@ -129,6 +179,8 @@ std::string SaveSheet(std::string_view name) {
 REEF_EXPOSE(Drive, s) {
     s.Function("rounds", &Rounds);
     s.Function("buttons", &Buttons);
+    s.Function("small_buttons", &SmallButtons);
+    s.Function("small_texts", &SmallTexts);
     s.Function("windows", &Windows);
     s.Function("census", &Census);
     s.Function("templates", &Templates);

@@ -47,6 +47,8 @@ public:
     /// Unshrunk: the width without wrapping, and the height at the present width.
     float PreferredWidth();
     float PreferredHeight();
+    /// The share of its sizes at which the text fits its rectangle.
+    float ShownScale() { return Lines().scale; }
 
     // For editing. An index counts the characters that are shown; places are in the object's space.
     /// A rectangle without width, as high as the line, before that character.
