@@ -10,6 +10,7 @@
 #include "ui/screen/fits.h"
 #include "ui/screen/ui.h"
 #include "ui/screen/ui_safe_area.h"
+#include "ui/widgets/bubble.h"
 #include "ui/widgets/lifetimes.h"
 #include "ui/widgets/pointer_components.h"
 #include "ui/widgets/toggle_styles.h"
