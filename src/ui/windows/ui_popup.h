@@ -25,7 +25,7 @@ private:
 
 /// The layer through which every window opens. A scene gets it with `<PopupLayer name="ui_popup"/>`.
 ///
-///     const Ref<Shop> shop = UIPopup::Load<Shop>("ui_shop", "shop", true);
+///     const Ref<MessageBox> box = UIPopup::Load<MessageBox>("ui_base", "message_box", false);
 class UIPopup final : public Component {
 public:
     struct NodeInfo {
