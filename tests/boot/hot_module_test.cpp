@@ -7,8 +7,10 @@
 #include "core/assets/asset.h"
 #include "core/events/event_center.h"
 #include "engine/base/log.h"
+#include "engine/io/files.h"
 #include "engine/resources/content.h"
 #include "engine/resources/location.h"
+#include "engine/resources/patch_manager.h"
 #include "engine/resources/source_pack.h"
 #include "engine/scene/world.h"
 #include "engine/script/lua_host.h"
@@ -130,6 +132,20 @@ TEST_F(HotModule, AScriptCannotWriteOutsideTheSandbox) {
     for (const char* path : {"../settings", "/etc/passwd"}) {
         EXPECT_THROW(QhxUtility::CopyStreammingFileToSandbox("manifest", path), Error) << path;
     }
+}
+
+TEST_F(HotModule, AFileAlreadyInTheSandboxIsNotCopiedAgain) {
+    const Files::TempFolder folder;
+    Files::UseDataDir(folder.Path());
+    Log::Observe([this](Log::Level, std::string_view line) { log.emplace_back(line); });
+    Files::Write(PatchManager::SandboxRoot() + "/clips/intro.mp4", "kept");
+    EXPECT_TRUE(QhxUtility::CopyStreammingFileToSandbox("nowhere.mp4", "clips/intro.mp4"));
+    EXPECT_EQ(Files::Read(PatchManager::SandboxRoot() + "/clips/intro.mp4"), "kept");
+    EXPECT_TRUE(log.empty());
+
+    EXPECT_FALSE(QhxUtility::CopyStreammingFileToSandbox("nowhere.mp4", "clips/other.mp4"));
+    EXPECT_FALSE(Files::Exists(PatchManager::SandboxRoot() + "/clips/other.mp4"));
+    EXPECT_THAT(log, ElementsAre("Failed copy streamming asset file : nowhere.mp4"));
 }
 
 }  // namespace
