@@ -56,11 +56,13 @@ Json DecodeCatchFailed(BigEndianReader& in) {
 std::optional<Json> DecodeBattleFrame(std::string_view body) {
     BigEndianReader in(body.substr(kBattleMark.size()));
     try {
-        switch (in.U8()) {
+        const uint8_t command = in.U8();
+        switch (command) {
             case CMD_FIRE_RESPONSE: return DecodeFireResponse(in);
             case CMD_FIRE_BROADCAST: return DecodeFireBroadCast(in);
             case CMD_CATCH_SUCCESS: return DecodeCatchSuccess(in);
             case CMD_CATCH_FAILED: return DecodeCatchFailed(in);
+            default: Fail("there is no command {}", static_cast<int>(command));
         }
     } catch (const Error& error) {
         Log::Warning("dropped a battle frame of {} bytes: {}", body.size(), error.what());

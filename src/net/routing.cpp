@@ -123,6 +123,8 @@ void Update() {
     while (const std::optional<Json> message = TakeMessage()) {
         std::string key;
         try {
+            // Named by its "cmd" alone should the "result" be too damaged to give the rest.
+            if (const Json cmd = message->Get("cmd"); cmd.IsString()) key = cmd.AsString();
             key = Utils::GetCmdAction(*message);
             Route(key, *message);
         } catch (const std::exception& error) {

@@ -130,16 +130,29 @@ TEST_F(HostileFiles, ZipFiles) {
 
 TEST_F(HostileFiles, PreferencesFallBackToTheDefaults) {
     const std::string sound = R"({"level": 2, "volume": 0.5, "name": "海风"})", path = folder / "prefs.json";
+    std::vector<std::string> warnings;
+    Log::Observe([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
     for (int round = Rounds(150, 50'000); round > 0; --round) {
         const std::string damaged = mutator.Text(sound);
         Files::Write(path, damaged);
+        Files::Remove(path + ".damaged");
+        warnings.clear();
         Prefs::Open(path);
         const auto values =
             std::tuple(Prefs::GetInt("level", 7), Prefs::GetFloat("volume", 1), Prefs::GetString("name"));
-        if (!Accepts([&] { Json::Parse(damaged); })) {
-            EXPECT_EQ(values, std::tuple(7, 1.f, std::string())) << damaged;
-        }
+        if (const auto parsed = Json::TryParse(damaged); parsed && parsed->IsObject()) continue;
+        ++refusals;
+        EXPECT_EQ(values, std::tuple(7, 1.f, std::string())) << damaged;
+        ASSERT_EQ(warnings.size(), 1u) << damaged;
+        EXPECT_NE(warnings[0].find(path + ".damaged"), std::string::npos) << warnings[0];
+        EXPECT_EQ(Files::TryRead(path + ".damaged"), damaged);
+        // Nothing is written over it until there is something new to keep.
+        Prefs::Save();
+        EXPECT_EQ(Files::Read(path), damaged);
     }
+    Log::Observe({});
 }
 
 }  // namespace

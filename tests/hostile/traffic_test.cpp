@@ -21,8 +21,10 @@ class HostileFrames : public testing::Test, public Tracked {
 protected:
     HostileFrames() {
         Log::SetPrintLevel(Log::Level::Error);
+        Log::Observe([this](Log::Level, std::string_view) { ++lines; });
         NetCenter::Listen("probe", this, [this] { ++probes; });
     }
+    ~HostileFrames() override { Log::Observe({}); }
 
     std::string DamagedContent() {
         std::string battle(NetCoder::kBattleMark);
@@ -40,7 +42,7 @@ protected:
 
     /// Sends a sound message after the bytes. False when the client has ended the link instead of hearing it.
     bool Survives(const std::string& bytes, bool thenClose) {
-        const int before = probes;
+        const int before = probes, linesBefore = lines;
         net.server.Write(bytes + net.server.Frame(R"({"cmd":"probe"})"));
         if (thenClose) net.server.Close();
         AwaitNetwork([&] {
@@ -48,12 +50,17 @@ protected:
             return (probes > before && !thenClose) || !NetCenter::Traffic().open;
         });
         EventCenter::Update();
+        // The stand-in's close is reason enough, but a link that the client ends must say why.
+        if (!NetCenter::Traffic().open && !thenClose) {
+            EXPECT_GT(lines, linesBefore) << "the link ended silently";
+        }
         return NetCenter::Traffic().open;
     }
 
     NetFixture net;
     Mutator mutator{"frames"};
     int probes = 0;
+    std::atomic<int> lines = 0;  // the network threads log too
 };
 
 TEST_F(HostileFrames, EitherTheNextMessageIsHeardOrTheLinkEnds) {

@@ -135,16 +135,17 @@ TEST_F(Link, AServerCloseComesAfterItsLastMessages) {
     EXPECT_THAT(Heard(), ElementsAre("last", "closed", "not_connected"));
 }
 
-TEST_F(Link, ADamagedBodyIsASocketErrorButAShortBattleFrameIsOnlyDropped) {
+TEST_F(Link, ADamagedBodyIsASocketErrorButABadBattleFrameIsOnlyDropped) {
     for (const bool compressed : {false, true}) {
         Open(server);
         const std::string damaged = compressed ? server.Frame(R"({"token": secret)") : server.codec.Encode("secret");
-        server.Write(server.Frame("$fs\2\1") + Note("before") + damaged + Note("after"));
+        server.Write(server.Frame("$fs\2\1") + server.Frame("$fs\x63") + Note("before") + damaged + Note("after"));
         AwaitEnd();
         EXPECT_THAT(Heard(), ElementsAre("before", "connect_error"));
         EXPECT_EQ(server.Read(), std::nullopt);
     }
     EXPECT_THAT(log, Contains(HasSubstr("dropped a battle frame")));
+    EXPECT_THAT(log, Contains(HasSubstr("there is no command 99")));
     EXPECT_THAT(log, Not(Contains(HasSubstr("secret"))));
 }
 

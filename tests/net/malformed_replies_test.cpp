@@ -25,6 +25,10 @@ protected:
         NetCenter::OnRecv(Json::Object({{"cmd", key}, {"result", result}}));
         net.Reply("next", "{}");
         EXPECT_EQ(routed, before + 1) << key << " " << result.Dump();
+        // Even a "result" too broken to give its action leaves a line that leads to the reply.
+        const std::string named = fmt::format("routing \"{}\"", key);
+        for (const std::string& line : errors)
+            EXPECT_TRUE(!line.starts_with("NetCenter") || line.find(named) != line.npos) << line;
         const auto missing = errors.empty() ? std::nullopt : kMissing.Match(errors.front());
         return missing ? std::optional(missing->at(1)) : std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/base/members.h"
 #include "engine/text/regex.h"
 #include "engine/text/strings.h"
@@ -130,6 +131,12 @@ void FeedHostile(const std::string& key, int count, int round, const std::vector
         if (mutator.OneIn(3)) message = mutator.Tree(message);
         if (message.IsObject()) NetCenter::OnRecv(message.Set("cmd", sound.At("cmd")));
     }
+    std::vector<std::string> errors;
+    const Log::Observer session = Log::Observe({});
+    Log::Observe([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+        session(level, line);
+    });
     const int before = probesHeard;
     NetCenter::Listen(kProbeKey, &CountProbe);
     NetCenter::OnRecv(Json::Object({{"cmd", kProbeKey}}));
@@ -137,7 +144,13 @@ void FeedHostile(const std::string& key, int count, int round, const std::vector
     // A handler that ends the session drops what is queued, so that one gets a second probe.
     if (probesHeard == before) NetCenter::OnRecv(Json::Object({{"cmd", kProbeKey}}));
     NetCenter::Update();
+    Log::Observe(session);
     if (probesHeard == before) Fail("nothing is routed after the damaged \"{}\"", key);
+    // Whoever reads the log must learn which reply was refused: its key, or its "cmd" when the rest is lost.
+    for (const std::string& line : errors) {
+        if (line.starts_with("NetCenter") && line.find(fmt::format("routing \"{}", sound.String("cmd"))) == line.npos)
+            Fail("a damaged \"{}\" led to: {}", key, line);
+    }
     Session::Current().Frame();
 }
 

@@ -10,6 +10,7 @@ namespace reef::Prefs {
 namespace {
 
 constexpr int64_t kSaveIntervalMs = 1000;
+constexpr char kDamagedSuffix[] = ".damaged";
 
 /// The file is one JSON object, and a value's JSON kind is its type.
 struct Store {
@@ -50,6 +51,12 @@ void Open(const std::string& path) {
     if (!text) return;
     if (const auto values = Json::TryParse(*text); values && values->IsObject()) {
         TheStore().values = *values;
+        return;
+    }
+    // The file holds the device's id, which its guest account hangs on, so a copy is kept for whoever can mend it.
+    const std::string aside = path + kDamagedSuffix;
+    if (Guard("preferences", [&] { Files::Write(aside, *text, Files::Access::OwnerOnly); })) {
+        Log::Warning("{} is damaged; kept it as {} and using the default preferences", path, aside);
     } else {
         Log::Warning("{} is damaged; using the default preferences", path);
     }

@@ -6,7 +6,8 @@
 /// The device preferences: typed values by key, for the main thread. Until `Open` is called they live in memory only.
 namespace reef::Prefs {
 
-/// Loads the file and saves to it from now on. A missing or damaged file leaves every value at its default.
+/// Loads the file and saves to it from now on. A missing or damaged file leaves every value at its default; a damaged
+/// one is first copied to `path` + ".damaged", and stays in place until the next save replaces it.
 void Open(const std::string& path);
 
 /// An absent key, or one that was set with another type, gives the fallback.
