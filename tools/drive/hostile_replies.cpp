@@ -1,4 +1,4 @@
-// The script functions that feed the client damaged replies.
+// The script functions that feed the client damaged replies and templates.
 
 #include <map>
 #include <set>
@@ -6,6 +6,8 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/members.h"
+#include "engine/resources/content.h"
+#include "engine/scene/template.h"
 #include "engine/text/regex.h"
 #include "engine/text/strings.h"
 #include "net/net_center.h"
@@ -154,6 +156,15 @@ void FeedHostile(const std::string& key, int count, int round, const std::vector
     Session::Current().Frame();
 }
 
+/// Opens a damaged copy of a shipped template; the error says why when it cannot be compiled or filled in.
+ObjectRef SpawnDamaged(std::string_view name, int round, ObjectRef parent) {
+    const std::string file = fmt::format("{}.xml", name);
+    const std::optional<std::string> sound = Content::Read(file);
+    if (!sound) Fail("unknown template \"{}\"", name);
+    Mutator mutator(fmt::format("{} {}", name, round));
+    return Template::Compile(mutator.Text(*sound), file)->Instantiate(parent);
+}
+
 }  // namespace
 
 REEF_EXPOSE(Drive, s) {
@@ -163,6 +174,7 @@ REEF_EXPOSE(Drive, s) {
             for (const std::string& key : ReplyKeys()) NetCenter::ListenHot(key, &Overhear);
         });
     s.Function("feed_hostile", &FeedHostile);
+    s.Function("spawn_damaged", &SpawnDamaged);
 }
 
 }  // namespace reef::drive
