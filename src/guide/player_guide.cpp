@@ -1,6 +1,7 @@
 #include "battle/engine/input/touch_engine.h"
 #include "battle/engine/position.h"
 #include "battle/protocol/game.h"
+#include "battle/protocol/seats.h"
 #include "core/assets/asset.h"
 #include "core/events/battle_events.h"
 #include "core/events/listening_component.h"
@@ -24,6 +25,8 @@ class PlayerGuide final : public ListeningComponent {
     }
 
     void OnStart() override {
+        // The table may be left in the frame that seated the player, and then the scene is on its way out.
+        if (!Seats::IsValid(Game::seatId)) return;
         root = SceneObject::Create("player_guide_root", Object());
         root->SetLocalPosition(Vec3(1));
         listener.onTouchBegin = {this, &PlayerGuide::OnTouchBegin};
