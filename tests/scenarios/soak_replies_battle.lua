@@ -9,9 +9,9 @@ hold(0, 100, 4)
 
 -- The stand-in's true figures go over whatever the replies have made of the player, so that the room admits them.
 local user = Me.userId
-local function return_to_table()
+local function return_to_table(again)
   hostile.close_windows()
-  if scene() == "game" and Game.playing then return end
+  if scene() == "game" and Game.playing and not again then return end
   Me.userId = user
   standin.set { gold = 200000 }
   sleep(0.1)
@@ -29,6 +29,11 @@ local function ids_at_table()
   end
   return ids
 end
+
+-- The true room list after the damaged ones puts back the room that one of them leaves out.
+expect_errors ""
+feed_hostile("room_list", 25, 18, ids_at_table())
+return_to_table(true)
 
 hostile.sweep(return_to_table, ids_at_table)
 shot "after"

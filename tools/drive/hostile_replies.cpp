@@ -121,7 +121,8 @@ private:
     Mutator& mutator;
 };
 
-/// Feeds `count` replies of that key, then a sound one, which must be heard.
+/// Feeds a sound reply of that key, `count` - 1 damaged ones and the sound one again; then the next message must be
+/// heard.
 void FeedHostile(const std::string& key, int count, int round, const std::vector<int64_t>& ids) {
     Mutator mutator(fmt::format("{} {}", key, round));
     mutator.ids = ids;
@@ -133,6 +134,8 @@ void FeedHostile(const std::string& key, int count, int round, const std::vector
         if (mutator.OneIn(3)) message = mutator.Tree(message);
         if (message.IsObject()) NetCenter::OnRecv(message.Set("cmd", sound.At("cmd")));
     }
+    // The true one again, which must put right whatever the others have left behind.
+    NetCenter::OnRecv(sound);
     std::vector<std::string> errors;
     const Log::Observer session = Log::Observe({});
     Log::Observe([&](Log::Level level, std::string_view line) {
