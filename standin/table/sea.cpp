@@ -30,10 +30,16 @@ const Group& Sea::Add(const FishTrack& track, int start) {
     return groups.emplace_back(Group{&track, start, std::exchange(nextId, nextId + size), {}});
 }
 
+bool Sea::HasLeft(const Group& group) const { return group.start + group.track->lastExit < Time(); }
+
+bool Sea::IsFull() const {
+    return std::ranges::count_if(groups, [&](const Group& group) { return !HasLeft(group); }) >= kMostGroups;
+}
+
 Json Sea::DescribeGroups() const {
     Json list = Json::Array();
     for (const Group& group : groups) {
-        if (group.start + group.track->lastExit < Time()) continue;
+        if (HasLeft(group)) continue;
         list.Push(Json::Object({{"grpId", group.track->name},
                                 {"enT", EnterTime(group)},
                                 {"fishesStartId", group.firstId},

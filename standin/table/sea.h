@@ -33,7 +33,13 @@ public:
     double Epoch() const { return epoch; }
     double Time() const;
 
+    /// As many groups as a snapshot can describe within the 64 KiB into which a client inflates a message, with room
+    /// for the rest of it.
+    static constexpr int kMostGroups = 150;
+
     const Group& Add(const FishTrack& track, int start);
+    /// Whether the groups that are alive leave no room for another one that a player asks for.
+    bool IsFull() const;
     const std::list<Group>& Groups() const { return groups; }
     /// The group's start on the clients' clock, which runs on through freezes.
     int EnterTime(const Group& group) const { return group.start + secondsFrozen; }
@@ -51,6 +57,8 @@ public:
     void Thaw(int seconds);
 
 private:
+    bool HasLeft(const Group& group) const;
+
     double epoch;
     double frozenSince = 0;
     int secondsFrozen = 0;

@@ -26,6 +26,10 @@ struct Ice {
     int seconds = 0;  ///< from the first of the freezes that overlap
 };
 
+void Refuse(const Seat& seat, std::string_view reply, int skill, std::string_view textKey) {
+    seat.Reply(reply, Json::Object({{"reason", 1}, {"skillId", skill}, {"msg_key", textKey}}));
+}
+
 /// The skills that follow a fish, by the word that their replies begin with.
 const std::map<int, std::string> kAimedSkills{{kLock, "focus"}, {kFury, "storm"}};
 
@@ -85,6 +89,8 @@ void DescribeIce(Seat& seat, Json& snapshot) {
 }
 
 void Summon(Seat& seat, const Json& params) {
+    // Freezes can be chained, and the summons in a frozen sea would otherwise pile up without end. Waiting helps.
+    if (seat.table.sea.IsFull()) return Refuse(seat, "magicLamp", params.Int("skillId"), "string_refused_cooling");
     const FishTrack& track = AnyTrack(seat.table.backend, "summon_");
     if (UseSkill(seat, params, "magicLamp", Json::Object({{"groupId", track.name}}))) Spawn(seat.table, track);
 }
@@ -118,7 +124,7 @@ bool UseSkill(Seat& seat, const Json& params, std::string_view reply, Json resul
     const TsvRow& skill = seat.table.backend.catalogue.Row("ct_skill", params.Int("skillId"));
     const bool withDiamonds = params.Bool("useDmd");
     const auto refuse = [&](std::string_view textKey) {
-        seat.Reply(reply, Json::Object({{"reason", 1}, {"skillId", skill.IntKey()}, {"msg_key", textKey}}));
+        Refuse(seat, reply, skill.IntKey(), textKey);
         return false;
     };
     double& readyAt = seat.State<Skills>().readyAt[skill.IntKey()];

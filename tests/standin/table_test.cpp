@@ -1,5 +1,7 @@
+#include "net/net_coder.h"
 #include "standin/table/catching.h"
 #include "standin/table/schedule.h"
+#include "standin/table/sea.h"
 #include "standin/table/world_boss.h"
 #include "tests/support/standin_fixture.h"
 
@@ -177,6 +179,17 @@ TEST_F(StandInTable, OverlappingFreezesShiftTheScheduleAsTheClientsDo) {
     first.Fire(1);
     first.Hit(1, koi);
     first.TakeOne("catch_success");
+}
+
+TEST_F(StandInTable, ACrowdedSeaRefusesSummonsSoThatANewcomerCanReadItsSnapshot) {
+    TestClient& summoner = Seated(R"({"diamonds": 100})");
+    server->With([&](Backend& backend) {
+        for (int group = 0; group < Sea::kMostGroups; ++group)
+            Spawn(backend.State<Tables>().back(), backend.catalogue.Track("group_8"));
+    });
+    Use(summoner, 5103, 1);
+    EXPECT_EQ(summoner.TakeOne("magicLamp").String("msg_key"), "string_refused_cooling");
+    EXPECT_LT(Join().Sit().Dump().size(), NetCoder::kMaxInflatedSize / 2);
 }
 
 TEST_F(StandInTable, FuryIsPaidForDoublesTheCostAndEnds) {
