@@ -17,7 +17,6 @@
 #include "engine/base/random.h"
 #include "engine/text/strings.h"
 #include "player/me.h"
-#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -102,11 +101,8 @@ private:
         GameEffectSettleBox::GetSettleBox(boxId, 0);
     }
 
-    void OnDestroy() override {
-        if (!Effects::IsOwnSeat(seatId) || !UIPopup::IsReady()) return;
-        if (IsTorpedo(itemId)) UIPopup::Load("ui_activity_hunt_shark", "drop_torpedo", true);
-        if (itemId == ItemId::BAOZHU) UIPopup::Load("ui_newyear_defence", "drop_baozhu", true);
-    }
+    // TODO(shark hunt): once the own seat's torpedo has landed, open "drop_torpedo" of "ui_activity_hunt_shark"
+    // TODO(new-year defence): once the own seat's firecracker has landed, open "drop_baozhu" of "ui_newyear_defence"
 
     bool shown = false;
 };
