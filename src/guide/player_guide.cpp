@@ -52,7 +52,8 @@ class PlayerGuide final : public ListeningComponent {
 
     void ShowFireHint() {
         const auto title = Utils::GetLang() == "TW" ? "ui_yindao_kaipao_tishi_1" : "ui_yindao_kaipao_tishi";
-        if (!titleGo) titleGo = Load(title, {0, 100});
+        // Below the world boss's title at the top of the narrowest sea, and above the idle countdown.
+        if (!titleGo) titleGo = Load(title, {0, 94});
         if (titleGo && !clickGo) clickGo = Load("ui_yindao_click", {0, -35});
         if (titleGo && clickGo) EventCenter::Trigger(Events::EVT_FIRE_TIPS_OPEN);
     }
