@@ -3,18 +3,7 @@ local Guide = {}
 
 local LONGEST_STEP = 40
 
-function Guide.step() -- A launch that finds the guide at `step`, and ends once the server has named the next.
-function Guide.resumeAndPlay(step)
-    if step == 10010 then Guide.loginAsNewcomer() end
-    wait_scene("guide", 60)
-    assert(Guide.step() == step)
-    repeat Guide.playStep() until standin.player().notes.guide and standin.player().notes.guide.step ~= step or Guide.step() == 0
-    if step ~= 80010 then return end
-    Guide.waitForTable()
-    assert(standin.gold() > 20000)
-end
-
-return GuideManager.guideStepId end
+function Guide.step() return GuideManager.guideStepId end
 
 function Guide.loginAsNewcomer()
     standin.set { exp = 0, gold = 0, diamonds = 0 }
@@ -59,18 +48,7 @@ function Guide.playStep(prompt)
     wait_scene("guide", LONGEST_STEP)
     local step = Guide.step()
     if MOVES[step] then MOVES[step](prompt or function() end) end
-    wait_until(function() -- A launch that finds the guide at `step`, and ends once the server has named the next.
-function Guide.resumeAndPlay(step)
-    if step == 10010 then Guide.loginAsNewcomer() end
-    wait_scene("guide", 60)
-    assert(Guide.step() == step)
-    repeat Guide.playStep() until standin.player().notes.guide and standin.player().notes.guide.step ~= step or Guide.step() == 0
-    if step ~= 80010 then return end
-    Guide.waitForTable()
-    assert(standin.gold() > 20000)
-end
-
-return Guide.step() ~= step end, LONGEST_STEP)
+    wait_until(function() return Guide.step() ~= step end, LONGEST_STEP)
 end
 
 function Guide.playUntil(step, prompt)
