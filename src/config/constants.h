@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/render/screen.h"
+
 namespace reef {
 
 /// The design space of paths and layouts, and the node that the achievement guide points at.
 namespace Const {
-inline constexpr int DESIGN_WIDTH = 1136;
-inline constexpr int DESIGN_HEIGHT = 640;
+inline constexpr int DESIGN_WIDTH = Screen::kDesignWidth;
+inline constexpr int DESIGN_HEIGHT = Screen::kDesignHeight;
 inline constexpr char ACHIIEVEMENT_GUIDE_HAND[] = "guide_get_reward";
 }  // namespace Const
 

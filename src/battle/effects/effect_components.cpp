@@ -97,8 +97,7 @@ private:
 
 /// Stretches what covers a screen of the design's shape over this one.
 void FitToScreen(SceneObject& object, int heightAxis) {
-    constexpr Vec2 kDesignSize{1136, 640};
-    const Vec2 relative = Screen::Size() / kDesignSize;
+    const Vec2 relative = Screen::Size() / Screen::kDesignSize;
     const float ratio = relative.x / relative.y;
     Vec3 scale = object.LocalScale();
     if (ratio >= 1) {

@@ -9,6 +9,7 @@ namespace reef::Screen {
 
 inline constexpr int kDesignWidth = 1136;
 inline constexpr int kDesignHeight = 640;
+inline constexpr Vec2 kDesignSize{kDesignWidth, kDesignHeight};
 
 enum class Orientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 

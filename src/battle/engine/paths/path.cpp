@@ -8,6 +8,7 @@
 #include "core/utils/geometry.h"
 #include "core/utils/server_clock.h"
 #include "engine/anim/animator.h"
+#include "engine/render/screen.h"
 #include "engine/text/strings.h"
 
 namespace reef {
@@ -29,7 +30,6 @@ struct Path::ActionSpecialAni final : Action {
 namespace {
 
 constexpr int kStepsPerSegment = 10;
-const Vec2 kDesignSize{1136, 640};
 
 std::map<int, Shared<const Path>> paths;
 Vec2 loadedForView{0};
@@ -104,7 +104,8 @@ void Path::Init() {
     const auto text = Asset::LoadText("path");
     if (!text) Fail("the fish paths are missing");
     // Before any scene has been measured, the paths are laid out for the design size.
-    if (Position::viewWidth == 0) Position::Layout(kDesignSize, kDesignSize.y / 200, kDesignSize);
+    if (Position::viewWidth == 0)
+        Position::Layout(Screen::kDesignSize, Screen::kDesignSize.y / 200, Screen::kDesignSize);
     Parse(*text);
 }
 
