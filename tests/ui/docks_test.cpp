@@ -1,6 +1,7 @@
 #include "battle/protocol/game.h"
 #include "core/assets/asset.h"
 #include "core/events/event_center.h"
+#include "core/events/ui_events.h"
 #include "engine/io/prefs.h"
 #include "engine/widgets/image.h"
 #include "net/requests/account.h"
@@ -10,6 +11,7 @@
 #include "ui/lists/ui_scroll_rect.h"
 #include "ui/red_dots/game_notify.h"
 #include "ui/red_dots/game_red_dot.h"
+#include "ui/screen/ui.h"
 
 namespace reef {
 namespace {
@@ -83,6 +85,23 @@ TEST_F(Docks, AColumnGrowsScrollsPointsAtHiddenDotsAndShrinks) {
     EXPECT_EQ(DockManager::inst->rightDockGrid->itemCount(), 3);
     EXPECT_FALSE(column->arrowSrc->ActiveSelf() || column->arrowDst->ActiveSelf());
     EXPECT_NEAR(column->content->AnchoredPosition().y, 0, 0.1f);
+}
+
+TEST_F(Docks, TheSideColumnsStandClearOfTheNotch) {
+    UI::leftSpace = 30;
+    Game::playing = true;
+    LoadBar("dock_game");
+    for (const Ref<Dock>& dock : bar->GetComponents<Dock>()) dock->visible = false;
+    Run(0.125f);
+    const ObjectRef edge = bar->FindDeep("leftEdge01"), column = bar->FindDeep("left01");
+    EXPECT_EQ(edge->AnchoredPosition().x, 30);
+    EXPECT_EQ(column->AnchoredPosition().x, 70);
+
+    Game::playing = false;
+    UI::leftSpace = 10;
+    EventCenter::Trigger(Events::DEVICE_ORIENTATION);
+    EXPECT_EQ(edge->AnchoredPosition().x, 10);
+    EXPECT_EQ(column->AnchoredPosition().x, 58);
 }
 
 TEST_F(Docks, AFixedDockTakesItsOwnPlaceAndNoRowBarPlacesOne) {
