@@ -4,6 +4,7 @@
 
 #include "config/fish.h"
 #include "core/actions/action.h"
+#include "core/analytics/bi.h"
 #include "core/audio/audio.h"
 #include "core/events/event_center.h"
 #include "core/events/task_events.h"
@@ -14,8 +15,10 @@
 #include "engine/scene/world.h"
 #include "net/net_center.h"
 #include "net/routing.h"
+#include "player/me.h"
 #include "tests/support/client_fixture.h"
 #include "tests/support/net_fixture.h"
+#include "tests/support/test_web_server.h"
 
 namespace reef {
 namespace {
@@ -69,6 +72,26 @@ TEST_F(StartGame, ASecondStartReadsNoTableAgainAndKeepsTheListenersAndTheSound) 
     EXPECT_EQ(&*Config::GetFish(1101), fish);
     EXPECT_EQ(AudioEngine::NowSounding().size(), 1u);
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(StartGame, ReportsTheFreeSpaceInWholeMegabytesOnceThePlayerConsented) {
+    TestWebServer collector;
+    BI::Inst().InitULR(collector.Url("/api/bilog5/ga"));
+    Global::StartGame();
+    FinishHttp();
+    EXPECT_TRUE(collector.Requests().empty()) << "reported before the player's consent";
+
+    Me::privacyChecked = true;
+    Global::StartGame();
+    FinishHttp();
+    const auto requests = collector.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    // The record is the one part of a multipart form.
+    const std::string& body = requests[0].body;
+    const Json record = Json::Parse(body.substr(body.find('{'), body.rfind('}') - body.find('{') + 1));
+    EXPECT_EQ(record.String("event"), "120221");
+    EXPECT_EQ(record.String("user_id"), std::to_string(kUserId));
+    EXPECT_EQ(record.Get("properties").Int("FreeSpace", -1), 0);
 }
 
 TEST(NextDay, FiresOnceTenSecondsAfterTheServersMidnight) {
