@@ -1,16 +1,12 @@
 // The roots of the two scenes on a new player's road.
-#include "battle/engine/paths/path.h"
-#include "battle/engine/position.h"
+#include "battle/engine/sea_layout.h"
 #include "battle/protocol/game.h"
 #include "boot/downloads/res.h"
 #include "boot/scenes/scene_loading.h"
 #include "core/analytics/bi.h"
 #include "core/analytics/bi_events.h"
-#include "core/events/event_center.h"
-#include "core/events/ui_events.h"
 #include "core/global.h"
 #include "core/logging.h"
-#include "engine/render/screen.h"
 #include "lobby/rooms/scene_lobby.h"
 #include "net/net_sender.h"
 #include "net/requests/activities.h"
@@ -55,28 +51,18 @@ class SceneGuide final : public Component {
     void OnWake() override { Global::currentScene = SCENE_GUIDE; }
 
     void OnStart() override {
-        Measure();
+        sea.Measure();
         UIPopup::Load("ui_base", "touch_effect", true);
     }
 
-    void Update() override {
-        if (Screen::Size() == lastScreenSize) return;
-        Measure();
-        EventCenter::Trigger(Events::SCREEN_SIZE_CHANGED);
-    }
+    void Update() override { sea.Follow(); }
 
     void OnDestroy() override {
         Game::Release();
         Game::isSingleMode = false;
     }
 
-    void Measure() {
-        lastScreenSize = Screen::Size();
-        Position::Init();
-        Path::FitToView();
-    }
-
-    Vec2 lastScreenSize{0};
+    SeaLayout sea;
 };
 
 }  // namespace

@@ -5,8 +5,7 @@
 #include "battle/effects/post/camera_bloom.h"
 #include "battle/engine/game_view.h"
 #include "battle/engine/nian_monster.h"
-#include "battle/engine/paths/path.h"
-#include "battle/engine/position.h"
+#include "battle/engine/sea_layout.h"
 #include "battle/protocol/game.h"
 #include "boot/downloads/loading.h"
 #include "boot/scenes/scene_loading.h"
@@ -70,7 +69,7 @@ private:
     void OnStart() override {
         Global::currentScene = SCENE_GAME;
         BI::Inst().ReportBi(kEnteredBattleReport, {});
-        Measure();
+        sea.Measure();
         loading->tips2->SetText(Loading::tips);
         NetSender::BagInfo();
         UI::canvas = Object();
@@ -85,11 +84,7 @@ private:
         Attach("GameTaskManagerView");
     }
 
-    void Update() override {
-        if (Screen::Size() == lastScreenSize) return;
-        Measure();
-        EventCenter::Trigger(Events::SCREEN_SIZE_CHANGED);
-    }
+    void Update() override { sea.Follow(); }
 
     void OnDestroy() override {
         Log::Info("Leaving the battle scene");
@@ -97,13 +92,6 @@ private:
         GoldenPig::GoldenPigRelease();
         NianMonster::Destory();
         MiniGame::cardNum = 0;
-    }
-
-    void Measure() {
-        lastScreenSize = Screen::Size();
-        Position::Init();
-        // A window can take any shape, and paths laid out for a narrower one would begin in plain sight.
-        Path::FitToView();
     }
 
     static void JoinTable(int roomId) {
@@ -159,7 +147,7 @@ private:
 
     Ref<Loading> loading;
     ObjectRef rootUI, view;
-    Vec2 lastScreenSize{0};
+    SeaLayout sea;
     bool seated = false;
 };
 
