@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kWaveSeconds = 30, kTideSeconds = 20;
 constexpr int kNotice = 4;       // clients hear of a wave that many seconds before it starts
-constexpr int kTideInSight = 2;  // the other fish stay that long, or the sea would be empty meanwhile
+constexpr int kTideInSight = 4;  // the other fish stay until the tide's first ones have swum into sight
 constexpr int kSpecialDelay = 12;
 constexpr char kArmedFish[] = "special_14";  // the tutorial has a "special_" track of its own
 
@@ -107,10 +107,9 @@ void RunWave(Table& table, int wave, int start) {
     if (isTide) {
         SpawnAt(table, AnyTrack(backend, "tide_"), start);
     } else if (schedule != HouseRules::Schedule::None) {
+        // Four cannons empty the sea faster than one group fills it, also in the last wave before a tide.
         SpawnAt(table, table.State<Decks>().Draw(backend, "group_"), start);
-        // Four cannons empty the sea faster than one group fills it. A tide would only scatter the second.
-        if (!withEvents || !kTides.Holds(wave + 1))
-            SpawnAt(table, table.State<Decks>().Draw(backend, "group_"), start + kWaveSeconds / 2);
+        SpawnAt(table, table.State<Decks>().Draw(backend, "group_"), start + kWaveSeconds / 2);
         if (withEvents && kBosses.Holds(wave)) SpawnAt(table, AnyBoss(table), start - kNotice);
         if (withEvents && kSpecials.Holds(wave))
             SpawnAt(table, table.State<Decks>().Draw(backend, kArmedFish), start + kSpecialDelay);
