@@ -21,7 +21,8 @@ class HostileFrames : public testing::Test, public Tracked {
 protected:
     HostileFrames() {
         Log::SetPrintLevel(Log::Level::Error);
-        Log::Observe([this](Log::Level, std::string_view) { ++lines; });
+        // The line that every end of a link leaves says nothing of its cause.
+        Log::Observe([this](Log::Level, std::string_view line) { lines += line != "Stop Stop Stop"; });
         NetCenter::Listen("probe", this, [this] { ++probes; });
     }
     ~HostileFrames() override { Log::Observe({}); }
