@@ -27,7 +27,8 @@ constexpr std::array<BattleToast, 4> kBattleToasts{{{"message_tips2_skill", 360,
                                                     {"message_tips2_cannon_title", 360, 4}}};
 constexpr float kBattleToastHeight = 47;
 constexpr float kAboveSeat = 150;
-constexpr float kCentreShare = -0.25f;
+constexpr float kCentreShare =
+    -0.1f;  // of the height: clear above the own seat's toasts, which stand kAboveSeat over it
 
 }  // namespace
 
