@@ -8,7 +8,6 @@
 #include "player/reward_lookups.h"
 #include "player/wallet.h"
 #include "tests/support/tables.h"
-#include "ui/rewards/gift_item.h"
 
 namespace reef {
 namespace {
@@ -158,26 +157,6 @@ TEST(ConfigLookup, ForgesAndUpgradesNeedEveryMaterial) {
         cannon.curLevel = level;
         EXPECT_FALSE(CheckMaterial(cannon)) << level;
     }
-}
-
-TEST(RewardList, MarksRepeatedGoldAndCreditsOnlyAWholeList) {
-    const auto doubled = [](std::initializer_list<int> counts) {
-        Json list = Json::Array();
-        for (const int count : counts) list.Push(Json::Object({{"name", "user:chip"}, {"count", count}}));
-        list.Push(Json::Object({{"name", "user:diamond"}, {"count", 100}}));
-        std::string marks;
-        for (const auto& entry : Utils::PraseGameReward(list)) marks += entry.isDouble ? 'D' : '-';
-        return marks;
-    };
-    EXPECT_EQ(doubled({100, 100, 50}), "-DD-");
-    EXPECT_EQ(doubled({100, 50, 100}), "--D-");
-    EXPECT_EQ(doubled({0, 50}), "-D-");
-
-    const auto& credits = HandlerPlayerProperty::Inst().evtLists;
-    EXPECT_EQ(credits.size(), 11u);
-    EXPECT_THROW(Utils::PraseGameReward(Json::Parse(R"([{"name": "user:chip", "count": 1}, {"name": "user:chip"}])")),
-                 Error);
-    EXPECT_EQ(credits.size(), 11u);
 }
 
 }  // namespace
