@@ -71,6 +71,17 @@ TEST(Hosts, ASettingMovesOneService) {
     EXPECT_EQ(Global::cdnUrl1, "https://cdn.test/vx3/release/");
     EXPECT_EQ(Global::cdnUrl2, "https://game.test/vx3/release/");
     EXPECT_EQ(Global::sdkUrl, "https://game.test/");
+
+    // Only these hosts may be shown the account's token.
+    for (const auto& [url, ours] : {std::pair{"https://game.test/account?x=1", true},
+                                    {"https://cdn.test", true},
+                                    {"https://game.test.elsewhere.test/", false},
+                                    {"https://game.test@elsewhere.test/", false},
+                                    {"https://elsewhere.test/game.test", false},
+                                    {"game.test", false},
+                                    {"", false}}) {
+        EXPECT_EQ(Global::IsConfiguredHost(url), ours) << url;
+    }
 }
 
 class AnalyticsTest : public testing::Test {
