@@ -175,6 +175,13 @@ TEST(Geometry, FindsCrossings) {
     ASSERT_TRUE(GetIntersectPoint(pt, {-10, 3}, {10, 3}, {1, 0}, {0, 0}, 5));
     EXPECT_EQ(pt, Vec2(-4, 3));
     EXPECT_FALSE(GetIntersectPoint(pt, {-10, 3}, {-1, 3}, {1, 0}, {0, 0}, 5));
+
+    // A shot that grazes the circle: rounding puts the crossing a hair outside it.
+    const Vec2 centre(0.9318373203277588f, -1.0640031099319458f);
+    const float radius = 0.423663467168808f, y = centre.y + radius;
+    ASSERT_TRUE(GetIntersectPoint(pt, {-10, y}, {10, y}, {1, 0}, centre, radius));
+    EXPECT_NEAR(pt.x, centre.x, 1e-5f);
+    EXPECT_FLOAT_EQ(pt.y, y);
 }
 
 TEST(Geometry, RotatesAndSamplesCurves) {
