@@ -5,6 +5,7 @@
 #include "core/assets/asset.h"
 #include "core/events/battle_events.h"
 #include "core/events/listening_component.h"
+#include "core/events/player_events.h"
 #include "core/utils/number_format.h"
 #include "engine/scene/time.h"
 #include "player/me.h"
@@ -22,6 +23,8 @@ class PlayerGuide final : public ListeningComponent {
         Hear(Events::PLAYER_FIRE, [this](const Args& args) {
             if (args.Long(0) == Me::userId) timer = 0;
         });
+        // Whoever upgrades has found the seat, and the upgrade's banner stands where the marker does.
+        Hear(Events::EVT_CLICK_UPGRADE_BTN, [this] { Destroy(positionGo); });
     }
 
     void OnStart() override {
