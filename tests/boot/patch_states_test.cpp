@@ -171,5 +171,48 @@ TEST_F(PatchStates, TheSummaryListsWhatTheCacheLacks) {
     EXPECT_EQ(missingOf({"lobby"}).size(), lobby.size() - 1);
 }
 
+// As when the player taps the retry button after each failure.
+TEST(ManifestUpdate, FiveRetriesAreOfferedAndTheSixthFailureGoesOn) {
+    const Files::TempFolder data;
+    Files::UseDataDir(data.Path());
+    TestWebServer cdn;
+    cdn.SetBody("no version");
+    Modules::Initialize(*SceneObject::Create("host")->AddComponent<Component>(), [] {});
+    Modules::Create<EventManager>();
+    Modules::Create<PatchManager>(
+        PatchManager::HostParameters{.defaultServer = cdn.Url("/a"), .fallbackServer = cdn.Url("/b")})
+        .Initialize();
+    FsmManager& fsm = Modules::Create<FsmManager>(FsmManager::CreateParameters{});
+    int failures = 0;
+    bool movedOn = false;
+    EventGroup listening;
+    listening.AddListener<ManifestUpdateFailed, PatchStatesChange>([&](const EventMessage& message) {
+        if (message.As<ManifestUpdateFailed>()) ++failures;
+        if (const auto change = message.As<PatchStatesChange>())
+            movedOn |= change->CurrentStates == EPatchStates::CheckAppUpdate;
+    });
+    const auto settle = [] {
+        for (int frame = 0; frame < 8; ++frame) {
+            FinishHttp();
+            World::Step(0.1f);
+            Modules::Update();
+        }
+    };
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        fsm.HandleOperation(EPatchOperation::TryUpdateManifest);
+        settle();
+        EXPECT_EQ(failures, attempt);
+        EXPECT_FALSE(movedOn);
+    }
+    fsm.HandleOperation(EPatchOperation::TryUpdateManifest);
+    settle();
+    EXPECT_EQ(failures, 5);
+    EXPECT_TRUE(movedOn);
+    listening.RemoveAllListeners();
+    World::Clear();
+    Modules::Shutdown();
+    Http::Shutdown();
+}
+
 }  // namespace
 }  // namespace reef
