@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "boot/downloads/res.h"
 #include "boot/patch/fsm_manager.h"
 #include "boot/patch/game_support.h"
 #include "boot/patch/patch_events.h"
@@ -169,6 +170,15 @@ TEST_F(PatchStates, TheSummaryListsWhatTheCacheLacks) {
     ASSERT_FALSE(lobby.empty());
     Files::Write(lobby[0].LocaPath, "");
     EXPECT_EQ(missingOf({"lobby"}).size(), lobby.size() - 1);
+}
+
+TEST_F(PatchStates, GroupsThatArePresentAreReadyBeforeTheCallReturns) {
+    Modules::Create<PatchDownloaderMgr>();
+    std::vector<bool> finished;
+    EXPECT_EQ(Res::SyncGroups([](float) {}, [&](bool success) { finished.push_back(success); }, {"lobby", "game2"}), 0);
+    EXPECT_EQ(finished, std::vector{true});
+    EXPECT_EQ(Res::CheckGroups({"lobby"}), 0);
+    EXPECT_EQ(PatchDownloaderMgr::GetTagString({"lobby", "game2"}), "lobby-game2");
 }
 
 // As when the player taps the retry button after each failure.
