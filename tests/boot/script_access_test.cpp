@@ -182,6 +182,34 @@ TEST_F(ScriptAccess, AScriptRunsTimedActions) {
     EXPECT_EQ(Lua("return held.localPosition.y").Double(), stoppedAt);
 }
 
+TEST_F(ScriptAccess, EveryFormOfTheMessageBoxAnswersAScript) {
+    EXPECT_EQ(Lua(R"(
+        said = {}
+        local function note(word) return function(on) table.insert(said, on == nil and word or word .. tostring(on)) end end
+        local boxes = {}
+        for i = 1, 7 do boxes[i] = MessageBox.Inst end
+        boxes[1]:Show("only")
+        boxes[2]:Show(note "ok2", "two")
+        boxes[3]:Show(note "ok3", nil, "three")
+        boxes[4]:Show(nil, note "cancel4", note "tick", "four")
+        boxes[5]:Show(note "ok5", note "cancel5", "five", "是", "否", true)
+        boxes[6]:ShowWithChangeBtnText(note "ok6", nil, "six", "好")
+        boxes[7]:ShowWithDestroy(note "ok7", "seven", note "gone7")
+        boxes[1]:OnbtnOk()
+        boxes[2]:OnbtnOk()
+        boxes[3]:OnbtnOk()
+        boxes[4]:OnbtnCancel()
+        boxes[5]:OnBtnClose()
+        boxes[6]:OnbtnOk()
+        boxes[7]:OnbtnOk()
+        return boxes[5].btnOkText.text .. boxes[6].btnOkText.text .. " " .. table.concat(said, " "))")
+                  .String(),
+              "是好 ok2 ok3 cancel4 tickfalse ok6 ok7");
+    Run(0.1f);
+    EXPECT_EQ(Lua("return said[#said]").String(), "gone7");
+    EXPECT_THAT(OpenWindows(), testing::IsEmpty());
+}
+
 TEST_F(ScriptAccess, StatesMayBeWrittenInLua) {
     EXPECT_EQ(Lua(R"(
         local runner, said = StateRunner.New(), {}
