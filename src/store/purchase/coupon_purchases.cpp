@@ -1,4 +1,4 @@
-#include "core/utils/purchases.h"
+#include "store/purchase/coupon_purchases.h"
 
 #include "config/texts.h"
 #include "core/analytics/bi.h"
