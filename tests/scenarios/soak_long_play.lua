@@ -1,34 +1,48 @@
--- Hours at a full table: nothing piles up, and whenever play rests the wallet shows the stand-in's balance.
+-- Hours at a full table with every weapon: nothing piles up, and whenever play rests the wallet shows the stand-in's
+-- balance.
+local arsenal = require "lib.arsenal"
 local growth = require "lib.growth"
 local sitting = require "lib.sitting"
 
 local SECONDS_OF_A_SPELL = rounds(15, 120)
+local turn = 0
 
--- The count is taken in an emptied sea, and a stretch is judged by the least that was alive in it.
+-- Each spell brings a weapon of each kind, in turns. The count is taken in an emptied sea, and a stretch is judged by the
+-- least that was alive in it.
 local function play(spells)
   local least
-  for spell = 1, spells do
-    standin.catches(spell % 2 == 1 and "always" or "chance")
+  for _ = 1, spells do
+    turn = turn + 1
+    arsenal.aimed(turn)
+    arsenal.fish_weapon(turn)
+    standin.catches(turn % 2 == 1 and "always" or "chance")
+    arsenal.skills()
+    if turn % 3 == 0 then arsenal.start_auto_fire() end
     sitting.hunt(SECONDS_OF_A_SPELL)
+    arsenal.stop_auto_fire()
     standin.catches "never"
     standin.schedule "none"
     standin.clear_sea()
     sitting.settle()
-    if #windows() > 0 then UIPopup.Clear() end
+    arsenal.clear()
     least = growth.least(least, census())
     standin.schedule "all"
   end
   return least
 end
 
-standin.set { gold = 50000000 }
+-- A high level keeps the room open, and no level-up adds to the gold or opens a window.
+standin.set { gold = 50000000, level = 100, weapon = 2114 }
+arsenal.stock()
 report_listener_errors()
 login()
-enter_room(28001)
+enter_room(28002)
 play(rounds(1, 10))
 local before = play(rounds(1, 10))
 play(rounds(0, 90))
 local after = play(rounds(1, 10))
 assert(scene() == "game")
 -- The short round ends within the warm-up.
-if rounds(0, 1) == 1 then growth.assert_flat(before, after) end
+local full = rounds(0, 1) == 1
+if full then growth.assert_flat(before, after) end
+arsenal.report(full)

@@ -1,16 +1,24 @@
 // The script functions that survey the whole program: what can be pressed, what is alive, what is shipped.
 
+#include <fstream>
 #include <optional>
 
 #include <fmt/core.h>
 #include <malloc.h>
+#include <unistd.h>
 
+#include "core/actions/action_manager.h"
+#include "core/events/event_center.h"
 #include "core/global.h"
+#include "engine/anim/timers.h"
+#include "engine/anim/tween.h"
 #include "engine/base/application.h"
+#include "engine/base/error.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_scene.h"
 #include "engine/render/screen.h"
 #include "engine/resources/content.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/pointer.h"
@@ -110,14 +118,27 @@ size_t HeapBytes() {
 #endif
 }
 
+/// What the kernel holds in memory for the process, allocator reserves, code and driver buffers included.
+int64_t ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    int64_t pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) Fail("cannot read /proc/self/statm");
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
 std::map<std::string, int64_t> Census() {
     Session::Current().GetClient().Draw();  // a texture is counted from its first use
-    int64_t listeners = 0;
-    for (const std::string& key : NetCenter::ListenedKeys()) listeners += NetCenter::ListenerCount(key);
+    int64_t replyListeners = 0;
+    for (const std::string& key : NetCenter::ListenedKeys()) replyListeners += NetCenter::ListenerCount(key);
+    const size_t pending = Timers::PendingCount() + Tweens::PlayingCount() + PendingCallCount() + RoutineCount() +
+                           GActionManager::inst.Count();
     return {{"objects", SceneObject::LiveCount()},
-            {"listeners", listeners},
+            {"listeners", replyListeners},
+            {"bus", static_cast<int64_t>(EventCenter::ListenerCount())},
+            {"pending", static_cast<int64_t>(pending)},
             {"textures", DrawStats().liveTextures},
-            {"kilobytes", HeapBytes() / 1024}};
+            {"heap", HeapBytes() / 1024},
+            {"resident", ResidentKilobytes()}};
 }
 
 std::vector<std::string> Templates(std::string_view folder) {

@@ -90,6 +90,12 @@ void GActionManager::Update() {
     std::erase_if(actions, [](const auto& pair) { return !pair.second.target || pair.second.list.empty(); });
 }
 
+size_t GActionManager::Count() const {
+    size_t count = cacheActions.size();
+    for (const auto& [key, entry] : actions) count += entry.target ? entry.list.size() : 0;
+    return count;
+}
+
 REEF_EXPOSE(GActionManager, s) {
     s.Function("Run", &GActionManager::Run);
     s.Function("Stop", &GActionManager::Stop);

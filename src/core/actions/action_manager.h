@@ -19,6 +19,8 @@ public:
 
     /// Once a frame, from the global pump.
     void Update();
+    /// The actions that are running or about to start.
+    size_t Count() const;
 
 private:
     struct Entry {

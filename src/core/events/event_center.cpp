@@ -94,6 +94,12 @@ void Post(std::string_view event, Args args) {
     TheBus().toAdd.push_back(std::move(info));
 }
 
+size_t ListenerCount() {
+    size_t count = 0;
+    for (const auto& [name, channel] : TheBus().channels) count += channel.ordinary.Count() + channel.named.Count();
+    return count;
+}
+
 void Update() {
     Bus& bus = TheBus();
     for (const EventInfo& info : bus.infos) Deliver(info);

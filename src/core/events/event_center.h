@@ -51,6 +51,9 @@ void Trigger(std::string_view event, const Args& args = {});
 /// Queues the event from any thread. The next `Update` picks it up and the one after that delivers it.
 void Post(std::string_view event, Args args = {});
 
+/// The listeners of all events whose owners live.
+size_t ListenerCount();
+
 /// For the frame pump alone. A listener's error is logged and ends the delivery of that one event.
 void Update();
 

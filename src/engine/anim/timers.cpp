@@ -63,6 +63,8 @@ bool IsPending(const Call& call) {
                        [&](const Pending& entry) { return entry.Live() && entry.call == call; });
 }
 
+size_t PendingCount() { return std::ranges::count_if(pending, &Pending::Live); }
+
 REEF_EXPOSE(Timers, s) {
     s.Function(
         "After", +[](float seconds, Call call) { After(seconds, std::move(call)); });

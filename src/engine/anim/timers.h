@@ -17,6 +17,8 @@ void After(float seconds, Call call);
 void Every(float seconds, Call call);
 void Remove(const Call& call);
 bool IsPending(const Call& call);
+/// How many calls are waiting.
+size_t PendingCount();
 
 /// With an argument; the function alone is the identity.
 template <class A>

@@ -196,4 +196,8 @@ void Tweens::Kill(ObjectRef owner) { MarkOwned(owner, &TweenState::killed, true)
 void Tweens::Pause(ObjectRef owner) { MarkOwned(owner, &TweenState::paused, true); }
 void Tweens::Play(ObjectRef owner) { MarkOwned(owner, &TweenState::paused, false); }
 
+size_t Tweens::PlayingCount() {
+    return std::ranges::count_if(playing, [](const StatePtr& tween) { return tween->Live() && !tween->nested; });
+}
+
 }  // namespace reef

@@ -90,6 +90,8 @@ Tween ShakeRotation(ObjectRef object, float seconds, Vec3 strength, int vibrato 
 
 /// All the tweens that the object owns.
 void Kill(ObjectRef owner);
+/// How many tweens run, sequences counted once.
+size_t PlayingCount();
 void Pause(ObjectRef owner);
 void Play(ObjectRef owner);
 

@@ -50,6 +50,12 @@ public:
     /// Removes the listeners added by code; a template's bindings stay.
     void Clear() { listeners = nullptr; }
 
+    /// The listeners added by code whose owners live.
+    size_t Count() const {
+        return listeners ? std::ranges::count_if(*listeners, [](const Listener& listener) { return bool(listener); })
+                         : 0;
+    }
+
     void Emit(A... arguments) const {
         const auto held = listeners;
         if (!Bindings().IsNull()) {

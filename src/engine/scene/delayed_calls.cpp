@@ -110,6 +110,14 @@ void Component::StopRoutines() {
     }
 }
 
+size_t PendingCallCount() {
+    return std::ranges::count_if(calls, [](const DelayedCall& call) { return bool(call.step); });
+}
+
+size_t RoutineCount() {
+    return std::ranges::count_if(routines, [](const auto& running) { return bool(running->owner); });
+}
+
 void RunRoutines() {
     for (size_t i = 0; i < routines.size(); ++i) {
         RunningRoutine& running = *routines[i];

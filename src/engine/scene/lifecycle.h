@@ -44,5 +44,8 @@ private:
 /// Fires the delayed calls that are due and resumes the routines whose wait is over.
 void RunDelayedCalls();
 void RunRoutines();
+/// How many delayed calls wait, and how many routines run.
+size_t PendingCallCount();
+size_t RoutineCount();
 
 }  // namespace reef

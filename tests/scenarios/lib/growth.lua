@@ -2,7 +2,7 @@
 local growth = {}
 
 -- Caches of fish, effects and glyphs go on filling for long after the warm-up.
-local SLACK = { objects = 1.25, listeners = 1, textures = 1.25, kilobytes = 1.15 }
+local SLACK = { objects = 1.25, listeners = 1, bus = 1.05, pending = 1.25, textures = 1.25, heap = 1.15, resident = 1.15 }
 
 function growth.least(so_far, counts)
   for name, count in pairs(so_far or {}) do counts[name] = math.min(counts[name], count) end
