@@ -55,13 +55,16 @@ std::shared_ptr<const TextAsset> LoadAudrixObjectEx(std::string_view path);
 
 std::shared_ptr<const AudioClip> LoadAudioEx(std::string_view path);
 
-// While a phase is on, the handles of templates, fonts and clips are recorded. Its end releases them and every atlas.
+// While a phase is on, the handles of templates, fonts and clips are recorded, one for each asset. Its end releases
+// them and every atlas.
 void BeginRecordingFish();
 void EndRecordingFish();
 void RecordFishHandle(const AssetHandle& handle);
 void BeginRecordingLobby();
 void EndRecordingLobby();
 void RecordLobbyHandle(const AssetHandle& handle);
+/// The handles that the phases hold.
+size_t RecordedHandles();
 
 }  // namespace Asset
 }  // namespace reef

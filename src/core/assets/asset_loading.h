@@ -11,12 +11,14 @@ void Record(const AssetHandle& handle);
 /// Logs `failure` and the path as an error unless the load succeeded.
 bool Check(const AssetHandle& handle, std::string_view failure, std::string_view path);
 
-/// Null when the load fails. The handle is kept until the end of the current phase, if there is one.
+/// Null when the load fails. The hold is kept until the end of the current phase, if there is one.
 template <class T>
 std::shared_ptr<const T> LoadRecorded(std::string_view path, std::string_view failure) {
     const AssetHandle handle = Resources::LoadSync<T>(path);
+    if (!Check(handle, failure, path)) return nullptr;
+    auto loaded = handle.Object<T>();
     Record(handle);
-    return Check(handle, failure, path) ? handle.Object<T>() : nullptr;
+    return loaded;
 }
 
 }  // namespace reef::Asset

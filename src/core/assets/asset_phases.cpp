@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/assets/asset_loading.h"
 #include "core/logging.h"
 
@@ -10,7 +12,10 @@ public:
     explicit Phase(std::string_view leftoverWarning) : leftoverWarning(leftoverWarning) {}
 
     bool IsOn() const { return on; }
-    void Add(const AssetHandle& handle) { handles.push_back(handle); }
+    size_t Size() const { return handles.size(); }
+
+    /// False when the phase holds the asset already.
+    bool Keep(const AssetHandle& handle) { return handles.try_emplace(handle.Held(), handle).second; }
 
     void Begin() {
         if (std::exchange(on, true)) return;
@@ -20,7 +25,7 @@ public:
 
     void End() {
         if (!std::exchange(on, false)) return;
-        for (AssetHandle& handle : std::exchange(handles, {})) handle.Release();
+        for (auto& [asset, handle] : std::exchange(handles, {})) handle.Release();
         ReleaseAllAtlas();
         Resources::UnloadUnusedAssets();
     }
@@ -28,26 +33,35 @@ public:
 private:
     std::string_view leftoverWarning;
     bool on = false;
-    std::vector<AssetHandle> handles;
+    std::map<const void*, AssetHandle> handles;
 };
 
 Phase battle("Fish asset cache handles is not empty.");
 Phase lobby("Lobby asset cache handles is not empty.");
 
+/// A battle loads the same bullets, coins and fish for hours, so a further hold of an asset that the phases hold
+/// already is released at once.
+void Record(const AssetHandle& handle, bool inBattle, bool inLobby) {
+    if (!handle.Held() || !(inBattle || inLobby)) return;
+    bool kept = false;
+    if (inBattle) kept = battle.Keep(handle);
+    if (inLobby) kept = lobby.Keep(handle) || kept;
+    if (!kept) AssetHandle(handle).Release();
+}
+
 }  // namespace
 
 void BeginRecordingFish() { battle.Begin(); }
 void EndRecordingFish() { battle.End(); }
-void RecordFishHandle(const AssetHandle& handle) { battle.Add(handle); }
+void RecordFishHandle(const AssetHandle& handle) { Record(handle, true, false); }
 
 void BeginRecordingLobby() { lobby.Begin(); }
 void EndRecordingLobby() { lobby.End(); }
-void RecordLobbyHandle(const AssetHandle& handle) { lobby.Add(handle); }
+void RecordLobbyHandle(const AssetHandle& handle) { Record(handle, false, true); }
 
-void Record(const AssetHandle& handle) {
-    if (battle.IsOn()) RecordFishHandle(handle);
-    if (lobby.IsOn()) RecordLobbyHandle(handle);
-}
+size_t RecordedHandles() { return battle.Size() + lobby.Size(); }
+
+void Record(const AssetHandle& handle) { Record(handle, battle.IsOn(), lobby.IsOn()); }
 
 REEF_EXPOSE(Asset, s) {
     s.Function("BeginRecordingFish", &BeginRecordingFish);

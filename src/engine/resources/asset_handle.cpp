@@ -61,6 +61,8 @@ void AssetHandle::Release() {
     if (const auto asset = std::exchange(state->asset, nullptr); asset && --Holds()[asset] == 0) Holds().erase(asset);
 }
 
+const void* AssetHandle::Held() const { return state->asset.get(); }
+
 bool Resources::Contains(std::string_view location) {
     const auto name = AssetNameAt(location);
     return name && StoredNameOf(*name);

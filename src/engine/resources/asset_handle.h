@@ -56,6 +56,8 @@ public:
 
     /// Releasing again does nothing.
     void Release();
+    /// Stands for the held asset, so that holds of one asset can be told apart from others; null when none is held.
+    const void* Held() const;
 
 private:
     struct State;

@@ -136,6 +136,20 @@ TEST_F(AssetLoader, EndingAPhaseFreesWhatItLoadedAndEveryAtlas) {
     EXPECT_THAT(log, IsEmpty());
 }
 
+TEST_F(AssetLoader, APhaseHoldsEachAssetOnceHoweverOftenItIsLoaded) {
+    Asset::BeginRecordingFish();
+    DestroyNow(Asset::LoadPrefab({}, "fish", "1101"));
+    const size_t once = Asset::RecordedHandles();
+    for (int load = 0; load < 100; ++load) DestroyNow(Asset::LoadPrefab({}, "fish", "1101"));
+    EXPECT_EQ(Asset::RecordedHandles(), once);
+
+    const std::weak_ptr fish(Template::Find("fish/1101"));
+    Asset::EndRecordingFish();
+    EXPECT_TRUE(fish.expired()) << "the loads that were not kept still hold the asset";
+    EXPECT_EQ(Asset::RecordedHandles(), 0);
+    EXPECT_THAT(log, IsEmpty());
+}
+
 TEST(PrefabManifest, SkipsCommentsAndStopsAtARepeatedName) {
     PrefabManifest manifest;
     const auto parse = [&] { manifest.Parse(); };
