@@ -1,82 +1,231 @@
-// The whole game, with its stand-in, is killed at seeded moments and launched again on the same files.
+// The game and its stand-in, each in a process of its own, are killed at seeded moments, alone or together, and
+// launched again on the same files.
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/io/files.h"
+#include "standin/data/database.h"
+#include "standin/data/player.h"
 #include "tools/hostile/mutator.h"
 
 namespace reef {
 namespace {
 
-/// What tests/hostile/play_until_killed.lua prints after every frame; zero until the player is known.
-struct Report {
-    long long userId = 0, gold = 0, atTable = 0;
-};
+// A player who can use every skill, laser and bomb for a long while. Every hit catches, so gold and experience move.
+constexpr char kRules[] =
+    R"(--set standin.catches=always --set 'standin.newcomer={"gold": 200000, "exp": 1, "vip": 3, "items": {)"
+    R"("3101": 9999, "3102": 9999, "3103": 9999, "3104": 9999, "3106": 9999, "3107": 9999, "3108": 9999,)"
+    R"("3109": 9999, "3110": 9999, "3126": 9999}}')";
+// What a frame cut short may have spent on shots that it did not live to hear of.
+constexpr int64_t kLastShots = 1000;
+// Real time: the client plays at its frame rate against a server in another process.
+// A laser flies for about 90 frames.
+constexpr int kFramesToLogIn = 60 * 60, kFramesOfLaunch = 150, kFramesOfPlay = 300, kFramesOfWeapon = 120;
+constexpr int kSilentSeconds = 30;
+constexpr int kKillsInAFolder = 5;
 
-/// One launch, in a process of its own.
-class Launch {
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+/// A program in a process of its own, whose output is read line by line.
+class Process {
 public:
-    explicit Launch(const std::string& dataDir)
-        : output(popen(fmt::format("echo $$; exec '{0}/reefshot-drive' tests/hostile/play_until_killed.lua "
-                                   "--data-dir '{1}' --out '{1}/shots'",
-                                   Files::ProgramDir(), dataDir)
-                           .c_str(),
-                       "r")) {
-        if (!output || std::fscanf(output, "%d", &process) != 1) throw std::runtime_error("cannot start the driver");
+    explicit Process(const std::string& command) : output(popen(("echo $$; exec " + command).c_str(), "r")) {
+        std::string pid;
+        if (!output || !ReadLine(pid)) throw std::runtime_error("cannot start " + command);
+        id = std::stoi(pid);
     }
-    ~Launch() {
-        kill(process, SIGKILL);
+    ~Process() {
+        Kill();
         pclose(output);
     }
 
-    /// False when the process has ended.
+    /// The zombie stays until the destructor, so its id is never another's.
+    void Kill() { kill(id, SIGKILL); }
+
+    /// False at the end of the output. A process that stays silent for long fails the test.
+    bool ReadLine(std::string& line) {
+        for (;;) {
+            if (const size_t end = buffer.find('\n'); end != buffer.npos) {
+                line = buffer.substr(0, end);
+                buffer.erase(0, end + 1);
+                return true;
+            }
+            pollfd ready{fileno(output), POLLIN, 0};
+            if (poll(&ready, 1, kSilentSeconds * 1000) != 1) throw std::runtime_error("the process went silent");
+            char bytes[4096];
+            const ssize_t count = read(fileno(output), bytes, sizeof bytes);
+            if (count <= 0) return false;
+            buffer.append(bytes, static_cast<size_t>(count));
+        }
+    }
+
+private:
+    std::FILE* output;
+    int id = 0;
+    std::string buffer;
+};
+
+/// The stand-in as `reefshot-server` runs it, on the same ports at every launch.
+class StandIn {
+public:
+    StandIn(const std::string& dataDir, int httpPort, int gamePort)
+        : process(fmt::format("'{}/reefshot-server' --data-dir '{}' --http-port {} --game-port {} {}",
+                              Files::ProgramDir(), dataDir, httpPort, gamePort, kRules)) {
+        std::string url;
+        if (!process.ReadLine(url) || !url.starts_with("http://"))
+            throw std::runtime_error("the stand-in did not start");
+    }
+    void Kill() { process.Kill(); }
+
+private:
+    Process process;
+};
+
+/// What tests/hostile/play_until_killed.lua prints after every frame; the user id is zero until the player is known.
+struct Report {
+    int64_t userId = 0, gold = 0, exp = 0, atTable = 0, logins = 0, framesSinceWeapon = 0;
+};
+
+/// One launch of the game.
+class Game {
+public:
+    Game(const std::string& dataDir, int httpPort)
+        : process(fmt::format("'{0}/reefshot-drive' tests/hostile/play_until_killed.lua --server "
+                              "http://127.0.0.1:{1}/ --data-dir '{2}' --out '{2}/shots'",
+                              Files::ProgramDir(), httpPort, dataDir)) {}
+
+    /// False when the game has ended.
     bool NextFrame() {
-        Report report;
-        if (std::fscanf(output, "%lld %lld %lld", &report.userId, &report.gold, &report.atTable) != 3) return false;
-        if (first.userId == 0) first = report;
-        last = report;
-        return true;
+        std::string line;
+        while (process.ReadLine(line)) {
+            Report report;
+            if (std::sscanf(line.c_str(), "%ld %ld %ld %ld %ld %ld", &report.userId, &report.gold, &report.exp,
+                            &report.atTable, &report.logins, &report.framesSinceWeapon) == 6) {
+                last = report;
+                if (report.userId != 0) confirmed = report;
+                return true;
+            }
+            fmt::print("{}\n", line);  // the driver's own news, such as a failed step
+        }
+        return false;
+    }
+
+    /// Plays until `done`, and fails if that takes too long.
+    void PlayUntil(const std::function<bool(const Report&)>& done, int frames = kFramesToLogIn) {
+        for (; frames > 0; --frames) {
+            if (!NextFrame()) throw std::runtime_error("the game ended by itself");
+            if (done(last)) return;
+        }
+        throw std::runtime_error(fmt::format("the game did not get there; it last reported {} {} {} {} {} {}",
+                                             last.userId, last.gold, last.exp, last.atTable, last.logins,
+                                             last.framesSinceWeapon));
+    }
+    void Play(int frames) {
+        PlayUntil([&](const Report&) { return --frames <= 0; }, frames + 1);
     }
 
     /// The game runs on while its lines are read, so the kill falls anywhere in a frame.
     void Kill() {
-        kill(process, SIGKILL);
+        process.Kill();
         while (NextFrame()) {
         }
     }
 
-    Report first, last;
+    Report last;
+    /// The latest report in which the player was known.
+    Report confirmed;
 
 private:
-    std::FILE* output;
-    int process = 0;
+    Process process;
 };
 
-TEST(Kills, EachNextLaunchWorksAndHasTheConfirmedBalance) {
-    constexpr int kFramesOfLaunch = 120, kFramesOfPlay = 200, kLaunchesInAFolder = 4;
-    // The frame that was cut short may have paid for shots that it did not report.
-    constexpr int kLastShots = 1000;
-    Mutator mutator("kills");
-    for (int round = Rounds(1, 25); round > 0; --round) {
-        const Files::TempFolder data;
-        Report confirmed;
-        for (int number = 0; number < kLaunchesInAFolder; ++number) {
-            Launch launch(data.Path());
-            const bool early = number % 2 == 0;
-            while (!early && !launch.last.atTable) ASSERT_TRUE(launch.NextFrame()) << "the launch failed";
-            for (size_t left = 1 + mutator.Below(early ? kFramesOfLaunch : kFramesOfPlay) + (early ? 0 : kFramesOfPlay);
-                 left > 0; --left)
-                ASSERT_TRUE(launch.NextFrame()) << "the game ended by itself";
-            launch.Kill();
+/// The player as the stand-in saved it. The accounts' file must be whole.
+standin::Player Saved(const std::string& serverDir, int64_t userId) {
+    standin::Database database(serverDir + "/server/accounts.sqlite");
+    EXPECT_EQ(database.Run("PRAGMA integrity_check").at(0).at(0), "ok");
+    const auto rows = database.Run("SELECT state FROM players WHERE id = ?", {userId});
+    if (rows.empty()) throw std::runtime_error(fmt::format("the stand-in lost user {}", userId));
+    standin::Player player;
+    player.Apply(Json::Parse(rows[0].at(0)));
+    return player;
+}
 
-            if (launch.first.userId == 0) continue;
-            if (confirmed.userId != 0) {
-                EXPECT_EQ(launch.first.userId, confirmed.userId);
-                EXPECT_GE(launch.first.gold, confirmed.gold - kLastShots);
+/// Nothing that the server had said of the player is taken back. Experience only grows; gold may have paid for the
+/// shots of the last moment.
+void ExpectKept(const Report& confirmed, int64_t userId, int64_t gold, int64_t exp, std::string_view after) {
+    if (confirmed.userId == 0) return;
+    EXPECT_EQ(userId, confirmed.userId) << after;
+    EXPECT_GE(exp, confirmed.exp) << after;
+    EXPECT_GE(gold, confirmed.gold - kLastShots) << after;
+}
+
+enum class Victim { Game, StandIn, Both };
+enum class Moment { Launch, Battle, Weapon };
+
+TEST(Kills, EachNextLaunchWorksAndKeepsTheConfirmedBalance) {
+    Mutator mutator("kills");
+    const int httpPort = FreePort(), gamePort = FreePort();
+    for (int kill = 0, kills = Rounds(3, 100); kill < kills;) {
+        const Files::TempFolder data;
+        const std::string serverDir = data / "server", clientDir = data / "client";
+        auto standIn = std::make_unique<StandIn>(serverDir, httpPort, gamePort);
+        auto game = std::make_unique<Game>(clientDir, httpPort);
+        bool launched = true;
+        for (int inFolder = 0; inFolder < kKillsInAFolder && kill < kills; ++inFolder, ++kill) {
+            // The ordinary round kills each once, in mid-battle.
+            const auto victim = static_cast<Victim>(IsSoak() ? mutator.Below(3) : kill);
+            const auto moment =
+                IsSoak() ? static_cast<Moment>(mutator.Below(launched ? 3 : 2) + (launched ? 0 : 1)) : Moment::Battle;
+            const std::string what =
+                fmt::format("kill {}: victim {}, moment {}", kill, static_cast<int>(victim), static_cast<int>(moment));
+            SCOPED_TRACE(what);
+            if (moment == Moment::Launch) {
+                game->Play(1 + static_cast<int>(mutator.Below(kFramesOfLaunch)));
+            } else {
+                game->PlayUntil([](const Report& report) { return report.atTable != 0; });
+                if (moment == Moment::Battle) game->Play(1 + static_cast<int>(mutator.Below(kFramesOfPlay)));
+                if (moment == Moment::Weapon) {
+                    const auto after = 1 + static_cast<int64_t>(mutator.Below(kFramesOfWeapon));
+                    game->PlayUntil([&](const Report& report) { return report.framesSinceWeapon == after; });
+                }
             }
-            confirmed = launch.last;
+            std::this_thread::sleep_for(std::chrono::microseconds(mutator.Below(16'000)));
+
+            if (victim != Victim::StandIn) game->Kill();
+            if (victim != Victim::Game) standIn->Kill();
+            const Report confirmed = game->confirmed;
+            if (victim != Victim::Game) {
+                standIn.reset();
+                if (confirmed.userId != 0) {
+                    const standin::Player saved = Saved(serverDir, confirmed.userId);
+                    ExpectKept(confirmed, confirmed.userId, saved.Count(standin::kGold), saved.exp, "in the file");
+                }
+                standIn = std::make_unique<StandIn>(serverDir, httpPort, gamePort);
+            }
+            const int64_t loginsBefore = victim == Victim::StandIn ? game->last.logins : 0;
+            if (victim != Victim::StandIn) game = std::make_unique<Game>(clientDir, httpPort);
+            launched = victim != Victim::StandIn;
+            // A game that lost its stand-in logs in again once the link is back.
+            game->PlayUntil([&](const Report& report) { return report.userId != 0 && report.logins > loginsBefore; });
+            ExpectKept(confirmed, game->last.userId, game->last.gold, game->last.exp, "in the game");
+            fmt::print("{}: confirmed {} gold, {} experience; then {} and {}\n", what, confirmed.gold, confirmed.exp,
+                       game->last.gold, game->last.exp);
         }
     }
 }

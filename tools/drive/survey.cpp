@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "core/actions/action_manager.h"
+#include "core/assets/asset.h"
 #include "core/events/event_center.h"
 #include "core/global.h"
 #include "engine/anim/timers.h"
@@ -137,6 +138,7 @@ std::map<std::string, int64_t> Census() {
             {"bus", static_cast<int64_t>(EventCenter::ListenerCount())},
             {"pending", static_cast<int64_t>(pending)},
             {"textures", DrawStats().liveTextures},
+            {"handles", static_cast<int64_t>(Asset::RecordedHandles())},
             {"heap", HeapBytes() / 1024},
             {"resident", ResidentKilobytes()}};
 }
