@@ -37,10 +37,22 @@ arsenal.stock()
 report_listener_errors()
 login()
 enter_room(28002)
-play(rounds(1, 10))
-local before = play(rounds(1, 10))
-play(rounds(0, 90))
-local after = play(rounds(1, 10))
+-- Each stretch prints its census: caches fill for a while, and then nothing grows.
+local function stretch(spells)
+  local least = play(spells)
+  local names = {}
+  for name in pairs(least) do table.insert(names, name) end
+  table.sort(names)
+  local line = { "after " .. turn .. " spells:" }
+  for _, name in ipairs(names) do table.insert(line, name .. " " .. least[name]) end
+  print(table.concat(line, " "))
+  return least
+end
+
+stretch(rounds(1, 10))
+local before = stretch(rounds(1, 10))
+for _ = 1, rounds(0, 9) do stretch(10) end
+local after = stretch(rounds(1, 10))
 assert(scene() == "game")
 -- The short round ends within the warm-up.
 local full = rounds(0, 1) == 1
