@@ -49,9 +49,10 @@ local function stretch(spells)
   return least
 end
 
-stretch(rounds(1, 10))
+-- The warm-up is an hour: by then every fish, weapon and picture of the room has been seen.
+for _ = 1, rounds(1, 3) do stretch(rounds(1, 10)) end
 local before = stretch(rounds(1, 10))
-for _ = 1, rounds(0, 9) do stretch(10) end
+for _ = 1, rounds(0, 7) do stretch(10) end
 local after = stretch(rounds(1, 10))
 assert(scene() == "game")
 -- The short round ends within the warm-up.

@@ -18,12 +18,14 @@
 #include "engine/render/display.h"
 #include "engine/render/draw_scene.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/resources/content.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/pointer.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/text/glyph_page.h"
 #include "net/net_center.h"
 #include "net/routing.h"
 #include "tools/drive/session.h"
@@ -128,7 +130,8 @@ int64_t ResidentKilobytes() {
 }
 
 std::map<std::string, int64_t> Census() {
-    Session::Current().GetClient().Draw();  // a texture is counted from its first use
+    Session::Current().GetClient().Draw();  // the display must be current
+    const size_t textures = Texture::UploadLoaded();
     int64_t replyListeners = 0;
     for (const std::string& key : NetCenter::ListenedKeys()) replyListeners += NetCenter::ListenerCount(key);
     const size_t pending = Timers::PendingCount() + Tweens::PlayingCount() + PendingCallCount() + RoutineCount() +
@@ -137,7 +140,8 @@ std::map<std::string, int64_t> Census() {
             {"listeners", replyListeners},
             {"bus", static_cast<int64_t>(EventCenter::ListenerCount())},
             {"pending", static_cast<int64_t>(pending)},
-            {"textures", DrawStats().liveTextures},
+            {"textures", static_cast<int64_t>(textures)},
+            {"glyph_pages", GlyphPage::LiveCount()},
             {"handles", static_cast<int64_t>(Asset::RecordedHandles())},
             {"heap", HeapBytes() / 1024},
             {"resident", ResidentKilobytes()}};

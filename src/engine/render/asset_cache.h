@@ -23,6 +23,11 @@ public:
         return asset;
     }
 
+    template <class F>
+    void ForEach(F visit) const {
+        for (const auto& [name, asset] : entries) visit(asset);
+    }
+
     void ReleaseUnused() {
         std::erase_if(entries, [](const auto& entry) { return entry.second.use_count() == 1; });
     }

@@ -65,6 +65,15 @@ TexturePtr Texture::Find(std::string_view name) { return textures.Get(name, Load
 
 void Texture::ReleaseUnused() { textures.ReleaseUnused(); }
 
+size_t Texture::UploadLoaded() {
+    size_t count = 0;
+    textures.ForEach([&](const TexturePtr& texture) {
+        texture->Handle();
+        ++count;
+    });
+    return count;
+}
+
 TexturePtr Texture::Load(std::string_view name) {
     const std::string fileName = std::string(name) + ".tex";
     const std::optional<std::string> content = Content::Read(fileName);

@@ -18,6 +18,9 @@ public:
     /// The packed picture of that name, such as "textures/sea", or null. It stays loaded until ReleaseUnused.
     static std::shared_ptr<Texture> Find(std::string_view name);
     static void ReleaseUnused();
+    /// Uploads every packed picture that is loaded and returns their number, so that what a moment happens to show
+    /// does not change the memory that the pictures take.
+    static size_t UploadLoaded();
     static std::shared_ptr<Texture> FromBitmap(const Bitmap& bitmap);
     /// From a downloaded image file; throws when it is not one.
     static std::shared_ptr<Texture> Decode(std::string_view file);

@@ -3,7 +3,8 @@ local growth = {}
 
 -- Caches of fish, effects and glyphs go on filling for long after the warm-up.
 local SLACK = {
-  objects = 1.25, listeners = 1, bus = 1.05, pending = 1.25, textures = 1.25, handles = 1.25, heap = 1.15, resident = 1.15,
+  objects = 1.25, listeners = 1, bus = 1.05, pending = 1.25, textures = 1.25, handles = 1.25, glyph_pages = 2,
+  heap = 1.15, resident = 1.15,
 }
 
 function growth.least(so_far, counts)

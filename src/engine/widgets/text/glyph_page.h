@@ -17,9 +17,16 @@ public:
         Rect uv;
     };
 
+    GlyphPage() { ++live; }
+    GlyphPage(const GlyphPage&) = delete;
+    GlyphPage& operator=(const GlyphPage&) = delete;
+    ~GlyphPage() { --live; }
+
     /// The page that new text is built on.
     static std::shared_ptr<GlyphPage> Current();
     static void StartNew();
+    /// The pages that some text still draws from.
+    static int LiveCount() { return live; }
 
     /// Null when the page has no room for it.
     const Glyph* Get(const GlyphRequest& request);
@@ -27,6 +34,7 @@ public:
 
 private:
     static constexpr int kSide = 2048;
+    static inline int live = 0;
 
     struct Hash {
         size_t operator()(const GlyphRequest& r) const {
