@@ -27,16 +27,23 @@ local function within(seconds, condition)
     return condition()
 end
 
+-- The touch effect stays whatever is closed.
+local function open_window()
+    for _, name in ipairs(windows()) do
+        if name ~= "ui_base_touch_effect" then return name end
+    end
+end
+
 local function popup()
     for _, child in ipairs(find("popup_canvas").children) do
-        if child.name ~= "touch_effect" and child.activeInHierarchy then return child end
+        if child.name ~= "touch_effect" and child.activeInHierarchy then return child.name end
     end
 end
 
 -- Closes what the weapons' news opened, such as the box of a bomb that hit nothing or a boss's result.
 function arsenal.clear()
     for _ = 1, 5 do
-        if #windows() > 0 then
+        if open_window() then
             UIPopup.Clear()
         elseif find "message_box/btnOk" then
             tap "message_box/btnOk"
@@ -47,7 +54,7 @@ function arsenal.clear()
         end
         sleep(0.3)
     end
-    error("the window " .. popup().name .. " stays open", 2)
+    error("the window " .. (open_window() or popup() or "message_box") .. " stays open", 2)
 end
 
 local function tap_if_clear(path)
