@@ -111,13 +111,29 @@ std::vector<std::string> Windows() {
     return names;
 }
 
-/// Unlike the resident size, this does not depend on what the allocator keeps in reserve.
+/// The number in `<tag type="kind" ... size="N"/>`, the last such line of the allocator's report.
+size_t ReportedSize(std::string_view report, std::string_view tag, std::string_view kind) {
+    const size_t line = report.rfind(fmt::format("<{} type=\"{}\"", tag, kind));
+    if (line == report.npos) Fail("the allocator does not report its {} {}", kind, tag);
+    const size_t size = report.find("size=\"", line) + 6;
+    return std::stoull(std::string(report.substr(size, report.find('"', size) - size)));
+}
+
+/// Unlike the resident size, this does not depend on what the allocator keeps in reserve. It counts every thread's
+/// arena, which mallinfo does not.
 size_t HeapBytes() {
 #ifdef __SANITIZE_ADDRESS__
     return __sanitizer_get_current_allocated_bytes();
 #else
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
+    char* text = nullptr;
+    size_t length = 0;
+    std::FILE* stream = open_memstream(&text, &length);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const std::string report(text, length);
+    std::free(text);
+    return ReportedSize(report, "system", "current") - ReportedSize(report, "total", "fast") -
+           ReportedSize(report, "total", "rest") + ReportedSize(report, "total", "mmap");
 #endif
 }
 
