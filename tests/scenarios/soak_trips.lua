@@ -38,5 +38,6 @@ login()
 for _ = 1, rounds(3, 10) do trip() end
 local before, after = trip(), nil
 for _ = 1, rounds(3, 200) do after = trip() end
-growth.assert_flat(before, after)
+-- In the first minutes the resident size moves by a tenth or more either way while the heap stays put.
+growth.assert_flat(before, after, rounds(1, 0) == 1 and { resident = true } or nil)
 arsenal.report(rounds(0, 1) == 1)

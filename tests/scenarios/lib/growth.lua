@@ -12,11 +12,12 @@ function growth.least(so_far, counts)
   return counts
 end
 
-function growth.assert_flat(before, after)
+-- `unjudged` names counts that are printed only.
+function growth.assert_flat(before, after, unjudged)
   local grown = {}
   for name, slack in pairs(SLACK) do
     print(name, before[name], after[name])
-    if after[name] > before[name] * slack then table.insert(grown, ("%s from %d to %d"):format(name, before[name], after[name])) end
+    if not (unjudged or {})[name] and after[name] > before[name] * slack then table.insert(grown, ("%s from %d to %d"):format(name, before[name], after[name])) end
   end
   assert(#grown == 0, "grew: " .. table.concat(grown, ", "))
 end
