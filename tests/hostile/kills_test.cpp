@@ -187,6 +187,7 @@ TEST(Kills, EachNextLaunchWorksAndKeepsTheConfirmedBalance) {
         auto standIn = std::make_unique<StandIn>(serverDir, httpPort, gamePort);
         auto game = std::make_unique<Game>(clientDir, httpPort);
         bool launched = true;
+        Report confirmed;
         for (int inFolder = 0; inFolder < kKillsInAFolder && kill < kills; ++inFolder, ++kill) {
             // The ordinary round kills each once, in mid-battle.
             const auto victim = static_cast<Victim>(IsSoak() ? mutator.Below(3) : kill);
@@ -209,7 +210,8 @@ TEST(Kills, EachNextLaunchWorksAndKeepsTheConfirmedBalance) {
 
             if (victim != Victim::StandIn) game->Kill();
             if (victim != Victim::Game) standIn->Kill();
-            const Report confirmed = game->confirmed;
+            // A launch that was killed before it knew the player leaves what the one before it heard.
+            if (game->confirmed.userId != 0) confirmed = game->confirmed;
             if (victim != Victim::Game) {
                 standIn.reset();
                 if (confirmed.userId != 0) {
