@@ -9,9 +9,11 @@ local function gift(id, count, doubled)
     return item
 end
 
+local function dims(window) return window:Find("mask"):GetComponent("Image").enabled end
 local lower = open("ui_dev", "window")
 local upper = open("ui_dev", "window")
 upper:Find("anchor").anchoredPosition = Vec2(60, -30)
+assert(dims(upper) and not dims(lower), "the screen is darkened once")
 assert(not find "notice/dot")
 GameNotify.Inst:SetAIHelpMessageCount(2)
 wait "notice/dot"
@@ -27,6 +29,7 @@ MessageBox.Inst:Show(function() answer = "ok" end, function() answer = "cancel" 
 MessageTip.Inst:Show("已复制到剪贴板", 2)
 sleep(0.5)
 shot "message_box"
+assert(dims(find "message_box") and not dims(upper))
 back()
 wait_gone "message_box"
 assert(answer == nil and IsAlive(upper), "the back key only closes the box")
@@ -43,6 +46,8 @@ wait_gone "reward_5"
 back()
 wait_until(function() return not IsAlive(upper) end)
 assert(IsAlive(lower), "one press closes one window")
+sleep(0.1)
+assert(dims(lower), "the window left darkens the screen")
 back()
 wait_gone "window"
 

@@ -8,6 +8,7 @@
 #include "core/events/ui_events.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/widgets/image.h"
 
 namespace reef {
 
@@ -18,6 +19,11 @@ Ref<UIPopup> UIPopup::inst;
 std::vector<UIPopup::NodeInfo> UIPopup::nodes;
 std::vector<UIPopup::PostInfo> UIPopup::posts;
 bool UIPopup::PostNext = true;
+
+namespace {
+/// The full-screen shade at the root of a window.
+constexpr std::string_view kDim = "mask";
+}  // namespace
 
 void UIPopupProperty::Describe(Members<UIPopupProperty>& m) {
     m.Base<Component>();
@@ -81,6 +87,7 @@ void UIPopup::Restack() {
         }
     }
     SortingNodeManager::needSorting = true;
+    DimOnce();
 }
 
 void UIPopup::OnNodeDestroy(std::string_view nodeName) {
@@ -108,7 +115,20 @@ void UIPopup::Post(std::string_view bundleName, std::string_view prefabName, flo
     posts.insert(place, {std::string(bundleName), std::string(prefabName), order, std::move(action)});
 }
 
+// Each window dims the screen behind it, and two dims over one another would leave the screen all but black: only
+// the frontmost shown one darkens, and it keeps everything behind it from the touch on its own.
+void UIPopup::DimOnce() {
+    bool dimmed = false;
+    for (auto child = canvas->Children().rbegin(); child != canvas->Children().rend(); ++child) {
+        const Ref<Image> dim = (*child)->ActiveInHierarchy() ? (*child)->Find<Image>(kDim) : nullptr;
+        if (!dim) continue;
+        dim->SetEnabled(!dimmed);
+        dimmed = dimmed || dim->Object().ActiveInHierarchy();
+    }
+}
+
 void UIPopup::LateUpdate() {
+    DimOnce();
     if (!PostNext || posts.empty()) return;
     const PostInfo post = std::move(posts.front());
     posts.erase(posts.begin());

@@ -84,6 +84,7 @@ private:
     void LateUpdate() override;
     void OnDestroy() override;
     void Restack();
+    void DimOnce();
 };
 
 }  // namespace reef
