@@ -1,11 +1,14 @@
 #include "battle/effects/effect_support.h"
 
+#include <algorithm>
+
 #include "battle/engine/position.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/player_info.h"
 #include "battle/protocol/seats.h"
 #include "core/events/event_center.h"
 #include "engine/base/random.h"
+#include "engine/widgets/text.h"
 #include "player/wallet.h"
 
 namespace reef::Effects {
@@ -19,6 +22,15 @@ Vec2 RewardTarget(int seatId, bool isRecovery) {
 }
 
 Vec2 Jitter(Vec2 reach) { return {Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)}; }
+
+Vec2 KeepLabelInField(Text& label, Vec2 at, float scale, float rise) {
+    // The docks' buttons stand in a column at either side, their middles 40 from the edge.
+    constexpr float kSideColumn = 80;
+    const Vec2 half = Vec2(label.PreferredWidth(), label.PreferredHeight()) * (scale / 2);
+    const float left = kSideColumn - Position::halfUIWidth + half.x, right = -left;
+    const float bottom = half.y - Position::halfUIHeight, top = Position::halfUIHeight - half.y - rise;
+    return {left <= right ? std::clamp(at.x, left, right) : 0, bottom <= top ? std::clamp(at.y, bottom, top) : at.y};
+}
 
 int SeatMultiple(int seatId, int fallback) {
     const Shared<PlayerInfo> player = Seats::At(seatId);

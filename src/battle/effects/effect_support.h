@@ -3,6 +3,10 @@
 #include "core/assets/asset.h"
 
 /// What the battle's effects share. Positions are UI units.
+namespace reef {
+class Text;
+}
+
 namespace reef::Effects {
 
 inline constexpr std::string_view kBundle = "effect";
@@ -23,6 +27,9 @@ Vec2 FirePosition(int seatId);
 Vec2 RewardTarget(int seatId, bool isRecovery);
 /// A uniform offset within plus and minus `reach`.
 Vec2 Jitter(Vec2 reach);
+/// The nearest place to `at` where the label, at up to `scale` and risen by up to `rise`, lies whole on the screen and
+/// clear of the button columns down its sides.
+Vec2 KeepLabelInField(Text& label, Vec2 at, float scale, float rise = 0);
 /// The multiple that the seat's player fires, or `fallback` without one.
 int SeatMultiple(int seatId, int fallback);
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "battle/effects/coins/coin_flights.h"
@@ -203,6 +205,43 @@ TEST_F(RewardsTest, CoinsLineUpByWorthStayOnTheScreenAndEndAtTheirTarget) {
     EXPECT_EQ(routes[4].At(0), Vec2(edge + 84, -8));
     EXPECT_EQ(routes[6].At(99), Position::GetBossScorePanelPositionUI());
     EXPECT_EQ(TextOf("gold_text"), "540") << "the fish's worth, whatever the gold";
+}
+
+TEST_F(RewardsTest, AnAmountStaysWholeOnTheScreenAndClearOfTheSideButtonsWhereverTheFishWas) {
+    // The largest scale of a catch's pop, and of an amount that floats up.
+    constexpr float kSideColumn = 80, kPop = 1.8f, kFloat = 1.5f, kRise = 50;
+    const float w = Position::halfUIWidth, h = Position::halfUIHeight;
+    struct Case {
+        Vec2 at;
+        float scale, rise;
+        std::function<void(Vec2)> play;
+    };
+    const Case cases[] = {
+        {{-w, 0}, kPop, 0, [&](Vec2 at) { effects->GoldFly(kOwn, kRay, at, 98'765'432, kTimesTen, false, true, 0); }},
+        {{w, h}, kPop, 0, [&](Vec2 at) { effects->GoldFly(kOther, kKoi, at, 98'765'432, kTimesTen, false, true, 0); }},
+        {{w, 0}, kPop, 0, [&](Vec2 at) { effects->GoldFlyFake(kOwn, kRay, at, true, false); }},
+        {{-w, h}, kFloat, kRise, [&](Vec2 at) { effects->GoldNum(kOwn, at, 123'456'789); }},
+        {{w, -h}, kFloat, kRise, [&](Vec2 at) { effects->GoldNum(kOther, at, 123'456'789); }},
+    };
+    const auto label = [&] { return effects->Object().FindDeep("gold_text")->GetComponent<Text>(); };
+    for (const Case& shown : cases) {
+        effects->Object().DestroyChildren();
+        Run(0.05f);
+        shown.play(shown.at);
+        Run(0.05f);
+        const Vec2 middle(label()->Object().LocalPosition());
+        const Vec2 half = Vec2(label()->PreferredWidth(), label()->PreferredHeight()) * (shown.scale / 2);
+        const std::string where = fmt::format("from ({}, {})", shown.at.x, shown.at.y);
+        EXPECT_GE(middle.x - half.x, kSideColumn - w) << where;
+        EXPECT_LE(middle.x + half.x, w - kSideColumn) << where;
+        EXPECT_GE(middle.y - half.y, -h) << where;
+        EXPECT_LE(middle.y + half.y + shown.rise, h) << where;
+    }
+
+    effects->Object().DestroyChildren();
+    Run(0.05f);
+    effects->GoldFly(kOwn, kTurtle, {30, -40}, 2700, kTimesTen, false, true, 0);
+    EXPECT_EQ(label()->Object().LocalPosition().x, 30) << "a number in the field stays put";
 }
 
 TEST_F(RewardsTest, CountsKeepTheirLeadingDigitsMovingAndEndOnTheWholeAmount) {

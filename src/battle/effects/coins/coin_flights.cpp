@@ -21,6 +21,8 @@ constexpr float kBeat = 1.f / 30;
 constexpr float kLingerSeconds = 3.5f;
 constexpr int kMostInOneRow = 5;
 constexpr int kEmptySeatMultiple = 100000;
+/// The largest that a pop makes the label, in multiples.
+constexpr float kLargestPop = 1.5f;
 
 /// Shows the label by `entrance`, holds it and pops it away.
 void Pop(SceneObject& label, float multiple, const ActionPtr& entrance) {
@@ -83,20 +85,21 @@ void CoinFlight::Launch(Rows rows, int64_t amount) {
 }
 
 void CoinFlight::ShowLabel(Vec2 at, int64_t amount) {
-    gold_text->Object().SetLocalPosition(at);
     gold_text->SetFont(
         Asset::LoadFnt(isRecovery && !Effects::IsOwnSeat(seatId) ? "fnt_turntable_grey" : "fnt_turntable"));
     gold_text->SetText(Utils::GetGainNumberString(amount));
+    const float multiple = fishType >= 2 ? 1.2f : 1;
+    gold_text->Object().SetLocalPosition(Effects::KeepLabelInField(*gold_text, at, kLargestPop * multiple));
     if (fishType >= 2) {
-        GoldTextFlashHigh(1.2f);
+        GoldTextFlashHigh(multiple);
     } else {
-        GoldTextFlashLow(1);
+        GoldTextFlashLow(multiple);
     }
 }
 
 void CoinFlight::GoldTextFlashHigh(float multiple) {
     Pop(gold_text->Object(), multiple,
-        GAction::Sequence(GAction::ScaleTo(5 * kBeat, 1.5f * multiple)->Ease(EaseType::QuadOut),
+        GAction::Sequence(GAction::ScaleTo(5 * kBeat, kLargestPop * multiple)->Ease(EaseType::QuadOut),
                           GAction::DelayTime(kBeat), GAction::ScaleTo(0.1f, multiple)));
 }
 

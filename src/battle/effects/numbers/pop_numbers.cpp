@@ -17,16 +17,16 @@ void GameEffectGoldNum::Describe(Members<GameEffectGoldNum>& m) {
 }
 
 void GameEffectGoldNum::OnStart() {
-    constexpr float kBeat = 0.12f, kLifeSeconds = 2.2f;
+    constexpr float kBeat = 0.12f, kLifeSeconds = 2.2f, kLargest = 1.5f, kRise = 40, kLastRise = 10;
     SceneObject& label = gold_text->Object();
     label.SetLocalScale({0.1f, 0.1f, 1});
-    label.SetLocalPosition(pt);
     gold_text->SetFont(Asset::LoadFnt(Effects::IsOwnSeat(seatId) ? "fnt01" : "fnt05"));
     gold_text->SetText(Format("+{0}", gold));
+    label.SetLocalPosition(Effects::KeepLabelInField(*gold_text, pt, kLargest, kRise + kLastRise));
     const ActionPtr pop =
-        GAction::Sequence(GAction::ScaleTo(kBeat, 1.5f), GAction::ScaleTo(kBeat, 0.9f), GAction::ScaleTo(kBeat, 1));
-    RunAction(label, GAction::Sequence(GAction::Spawn(GAction::MoveBy(1, {0, 40}), pop),
-                                       GAction::Spawn(GAction::MoveBy(0.5f, {0, 10}), GAction::FadeTo(0.25f, 0)),
+        GAction::Sequence(GAction::ScaleTo(kBeat, kLargest), GAction::ScaleTo(kBeat, 0.9f), GAction::ScaleTo(kBeat, 1));
+    RunAction(label, GAction::Sequence(GAction::Spawn(GAction::MoveBy(1, {0, kRise}), pop),
+                                       GAction::Spawn(GAction::MoveBy(0.5f, {0, kLastRise}), GAction::FadeTo(0.25f, 0)),
                                        GAction::RemoveSelf()));
     Destroy(Object(), kLifeSeconds);
 }
