@@ -244,6 +244,44 @@ TEST_F(RewardsTest, AnAmountStaysWholeOnTheScreenAndClearOfTheSideButtonsWhereve
     EXPECT_EQ(label()->Object().LocalPosition().x, 30) << "a number in the field stays put";
 }
 
+TEST_F(RewardsTest, ABlastsAmountsNeverCoverOneAnotherAndEveryFishStillPaysItsCoins) {
+    const auto blast = [&] {
+        for (int i = 0; i < 25; ++i) {
+            const Vec2 at(static_cast<float>(i % 5) * 40 - 80, static_cast<float>(i / 5) * 30 - 60);
+            effects->GoldFly(kOwn, kKoi, at, 2250, kTimesTen, false, true, 0);
+        }
+        Run(1);  // the amounts have popped and rest
+    };
+    const auto shownAmounts = [&] {
+        std::vector<Rect> boxes;
+        for (const SceneObject* flight : effects->Object().Children()) {
+            const ObjectRef label = flight->Find("gold_text");
+            if (!label || !label->ActiveInHierarchy()) continue;
+            const Ref<Text> text = label->GetComponent<Text>();
+            const Vec2 half = Vec2(text->PreferredWidth(), text->PreferredHeight()) * (label->LocalScale().x / 2);
+            boxes.push_back({Vec2(label->LocalPosition()) - half, Vec2(label->LocalPosition()) + half});
+        }
+        return boxes;
+    };
+    blast();
+    EXPECT_EQ(effects->Object().GetComponentsInChildren<CoinFlock>().size(), 25u);
+    const std::vector<Rect> boxes = shownAmounts();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_LT(boxes.size(), 25u);
+    for (size_t a = 0; a < boxes.size(); ++a) {
+        for (size_t b = a + 1; b < boxes.size(); ++b) {
+            const bool apart = boxes[a].max.x <= boxes[b].min.x || boxes[b].max.x <= boxes[a].min.x ||
+                               boxes[a].max.y <= boxes[b].min.y || boxes[b].max.y <= boxes[a].min.y;
+            EXPECT_TRUE(apart) << a << " covers " << b;
+        }
+    }
+
+    Run(6);
+    ASSERT_TRUE(effects->Object().Children().empty());
+    blast();
+    EXPECT_EQ(shownAmounts().size(), boxes.size()) << "the places are free again once the amounts are gone";
+}
+
 TEST_F(RewardsTest, CountsKeepTheirLeadingDigitsMovingAndEndOnTheWholeAmount) {
     EXPECT_EQ(TailUnit(1234), 1);
     EXPECT_EQ(CountedValue(0, 123'456'789, 0.5f, TailUnit(123'456'789)), 61'700'000);
