@@ -61,6 +61,8 @@ void DrawList::Gather() {
 
 void DrawList::Visit(const SceneObject& object, const DrawScope& outer) {
     for (const SceneObject* child : object.Children()) Prefetch(child, 4);
+    // Most objects draw nothing, and their components need not be read.
+    if (object.DrawNodeCount() == 0) return VisitChildren(object, outer);
     DrawScope scope = outer;
     const size_t first = items.size();
     bool narrowed = false;
@@ -79,7 +81,10 @@ void DrawList::Visit(const SceneObject& object, const DrawScope& outer) {
         if (narrowed) items[i].scope = scope;
         NotePlace(items[i]);
     }
+    VisitChildren(object, scope);
+}
 
+void DrawList::VisitChildren(const SceneObject& object, const DrawScope& scope) {
     for (const SceneObject* child : object.Children())
         if (child->ActiveInHierarchy()) Visit(*child, scope);
 }

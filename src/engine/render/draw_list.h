@@ -37,6 +37,7 @@ private:
     static bool IsSeenBy(const Camera& camera, const Place& place);
     void NotePlace(const DrawItem& item);
     void Visit(const SceneObject& object, const DrawScope& outer);
+    void VisitChildren(const SceneObject& object, const DrawScope& scope);
 
     /// In tree order.
     std::vector<DrawItem> items;

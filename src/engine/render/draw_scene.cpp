@@ -3,17 +3,20 @@
 #include <chrono>
 
 #include "engine/base/error.h"
+#include "engine/base/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/render/command_buffer.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/painter.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 
 namespace reef {
 namespace {
 
 constexpr Color kBlack{0, 0, 0, 1};
+constexpr size_t kRenderersAhead = 8, kObjectsAhead = 4;
 
 DrawList list;
 
@@ -55,8 +58,14 @@ void DrawRenderers(const Camera* camera, const View& view, const RenderTexture* 
         const BuildTimer timer;
         batcher.Begin(view);
         Painter painter(batcher, view);
-        for (const DrawList::Entry& entry : list.Ordered(camera, view))
-            if (entry.item->scope.alpha > 0) Guard("drawing", [&] { painter.Paint(*entry.item); });
+        const std::span<const DrawList::Entry> entries = list.Ordered(camera, view);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            // In this order each renderer and its object are cache misses: fetch the renderer, then its object.
+            if (i + kRenderersAhead < entries.size()) Prefetch(entries[i + kRenderersAhead].item->renderer, 3);
+            if (i + kObjectsAhead < entries.size()) Prefetch(&entries[i + kObjectsAhead].item->renderer->Object(), 2);
+            const DrawItem& item = *entries[i].item;
+            if (item.scope.alpha > 0) Guard("drawing", [&] { painter.Paint(item); });
+        }
     }
     gl::BindTarget(target);
     if (clear) gl::Clear(*clear);

@@ -219,6 +219,7 @@ void Lifecycle::TearDown(Component& component) {
     const auto held = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &component; });
     TheState().graveyard.push_back(std::move(*held));
     siblings.erase(held);
+    if (component.AsDrawNode()) --component.object->drawNodes;
     NoteChange();
 }
 

@@ -132,6 +132,7 @@ void SceneObject::Adopt(Component* component, const Class& type, bool wake) {
     component->object = this;
     component->type = &type;
     components.emplace_back(component);
+    if (component->AsDrawNode()) ++drawNodes;
     if (wake) Lifecycle::Refresh(*component);
 }
 

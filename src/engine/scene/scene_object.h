@@ -121,6 +121,8 @@ public:
 
     // Components. T may be any base class or interface of one; searches of the tree begin with this object.
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
+    /// How many of them take part in drawing, so that the walk that draws can pass over the others unread.
+    int DrawNodeCount() const { return drawNodes; }
     /// On an active object the component wakes and is enabled before this returns.
     template <class T>
     Ref<T> AddComponent() {
@@ -197,6 +199,7 @@ private:
     mutable Mat4 world{1};
     mutable bool moved = true;
     bool activeSelf = true, activeInHierarchy = false, dying = false, kept = false;
+    uint16_t drawNodes = 0;
     int layer = 0;
     SceneObject* parent = nullptr;
     Vec3 position{0}, scale{1};

@@ -130,6 +130,23 @@ TEST_F(Drawing, OrderGoesByLayerThenOrderThenDepthThenTree) {
     EXPECT_THAT(Pixel(), Is(kGreen));
 }
 
+TEST_F(Drawing, RenderersThatComeAndGoOnAnObjectAreDrawnWhileTheyAreThere) {
+    Square(kBlue);
+    const ObjectRef top = Square(kRed)->Object();
+    const Ref<SpriteRenderer> second = top->AddComponent<SpriteRenderer>();
+    second->drawSize = Vec2(1);
+    second->color = kGreen;
+    EXPECT_THAT(Pixel(), Is(kGreen));
+    DestroyNow(second);
+    EXPECT_THAT(Pixel(), Is(kRed));
+    DestroyNow(top->GetComponent<SpriteRenderer>());
+    EXPECT_THAT(Pixel(), Is(kBlue));
+    const Ref<SpriteRenderer> again = top->AddComponent<SpriteRenderer>();
+    again->drawSize = Vec2(1);
+    again->color = kGreen;
+    EXPECT_THAT(Pixel(), Is(kGreen));
+}
+
 TEST_F(Drawing, ASpriteFitsBetweenACanvasAndItsOverrideAndRayCastsSeeTheSameOrder) {
     const ObjectRef canvas = AddCanvas();
     const ObjectRef popup = AddPatch(canvas, kBlue, {20, 20});
