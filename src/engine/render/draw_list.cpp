@@ -60,7 +60,7 @@ void DrawList::Gather() {
 }
 
 void DrawList::Visit(const SceneObject& object, const DrawScope& outer) {
-    for (const SceneObject* child : object.Children()) Prefetch(child, 4);
+    for (const SceneObject* child : object.Children()) Prefetch(child, 3);
     // Most objects draw nothing, and their components need not be read.
     if (object.DrawNodeCount() == 0) return VisitChildren(object, outer);
     DrawScope scope = outer;

@@ -24,7 +24,7 @@ int LayerNumber(std::string_view name);
 enum class Keep { Local, World };
 
 /// A node of the scene: a transform with a rectangle, its components and its children. The scene owns it.
-class SceneObject final : public Tracked {
+class alignas(64) SceneObject final : public Tracked {
 public:
     static ObjectRef Create(std::string_view name, ObjectRef parent = {});
     static void Describe(Members<SceneObject>& m);
@@ -195,17 +195,18 @@ private:
     void RefreshWorldMatrix() const;
     void LayOut(bool pivotChanged = false);
 
-    // What drawing reads every frame comes first.
-    mutable Mat4 world{1};
+    // The walks over the tree that run every frame read only the first cache line. The world matrix fills the
+    // second, and the third holds what a drawn object adds to that.
     mutable bool moved = true;
     bool activeSelf = true, activeInHierarchy = false, dying = false, kept = false;
     uint16_t drawNodes = 0;
     int layer = 0;
     SceneObject* parent = nullptr;
+    std::vector<SceneObject*> children;
+    mutable Mat4 world{1};
+    std::vector<std::unique_ptr<Component>> components;
     Vec3 position{0}, scale{1};
     Quat rotation{1, 0, 0, 0};
-    std::vector<SceneObject*> children;
-    std::vector<std::unique_ptr<Component>> components;
 
     Vec3 euler{0};
     Vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, sizeDelta{0};

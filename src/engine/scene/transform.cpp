@@ -39,7 +39,7 @@ Vec3 EulerOf(Quat rotation) {
 void SceneObject::MarkMoved() {
     if (moved) return;
     moved = true;
-    for (const SceneObject* child : children) Prefetch(child, 4);
+    for (const SceneObject* child : children) Prefetch(child);
     for (SceneObject* child : children) child->MarkMoved();
 }
 
