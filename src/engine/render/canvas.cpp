@@ -47,9 +47,11 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() { std::erase(enabledCanvases, this); }
 
 Canvas* Canvas::Above(const SceneObject& object) {
-    for (const SceneObject* at = &object; at; at = at->Parent().Get())
+    for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+        if (at->DrawNodeCount() == 0) continue;
         for (const auto& component : at->Components())
             if (auto* canvas = dynamic_cast<Canvas*>(component->AsDrawNode())) return canvas;
+    }
     return nullptr;
 }
 
