@@ -28,7 +28,8 @@ bool IsTurnedOver(float angle) { return std::abs(angle) >= 90; }
 }  // namespace
 
 void FishController::Describe(Members<FishController>& m) {
-    REEF_FIELDS(FishController, fishAdapt, anchors, edgePoints, isInScreen, isPerspective, isMoving, fishEnterTime);
+    REEF_FIELDS(FishController, fishAdapt, anchors, edgeSpace, edgePoints, isInScreen, isPerspective, isMoving,
+                fishEnterTime);
     m.Method("GetAnchor", &FishController::GetAnchor);
     m.Method("CalcNextPosition", &FishController::CalcNextPosition);
 }
@@ -91,8 +92,9 @@ void FishController::Turn(float angle) {
 }
 
 void FishController::CheckInScreen() {
-    const bool inside = std::any_of(edgePoints.begin(), edgePoints.end(), [&](const ObjectRef& point) {
-        return point && Position::CheckInScreenView(SeenInView(point->Position(), isPerspective));
+    const Mat4* toWorld = edgeSpace ? &edgeSpace->WorldMatrix() : nullptr;
+    const bool inside = toWorld && std::any_of(edgePoints.begin(), edgePoints.end(), [&](Vec3 point) {
+        return Position::CheckInScreenView(SeenInView(Vec3(*toWorld * Vec4(point, 1)), isPerspective));
     });
     if (inside == std::exchange(isInScreen, inside)) return;
     if (const Ref<BattleWorld> world = BattleWorld::Current(); world && !inside) world->FishOutScreen(fishId);

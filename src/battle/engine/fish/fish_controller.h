@@ -41,7 +41,9 @@ private:
     void StartFrom(double frozenTime);
 
     Ref<FishAdapter> fishAdapt;
-    std::vector<ObjectRef> edgePoints;
+    /// Points in the space of `edgeSpace`; the fish is on the screen while one of them is.
+    ObjectRef edgeSpace;
+    std::vector<Vec3> edgePoints;
     bool isPerspective = false;
 
     int fishResId = 0, fishId = 0, fishType = 0;
