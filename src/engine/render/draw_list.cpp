@@ -15,6 +15,8 @@ namespace {
 constexpr float kDepthStepsPerUnit = 4096;
 constexpr float kFarthestStep = 2e9f;
 constexpr int kOrderLimit = 1 << 23;
+/// About a dozen objects.
+constexpr size_t kTraceAhead = 40;
 
 uint64_t SortKey(SortingLayer layer, int order, Vec3 position, const View& view) {
     const Mat4& toView = view.worldToView;
@@ -50,24 +52,34 @@ void DrawList::NotePlace(const DrawItem& item) {
 }
 
 void DrawList::Gather() {
-    // The walk is bound by cache misses, and it mostly meets what the last one met.
-    for (const void* component : met) Prefetch(component, 3);
-    met.clear();
+    std::swap(trail, lastTrail);
+    trail.clear();
     items.clear();
     places.clear();
     for (const SceneObject* root : World::Roots())
         if (root->ActiveInHierarchy()) Visit(*root, {});
 }
 
+// The walk is bound by cache misses. It mostly meets what the last one met, in the same order, so it fetches that
+// ahead.
+void DrawList::Trace(const void* address) {
+    const size_t ahead = trail.size() + kTraceAhead;
+    if (ahead < lastTrail.size()) Prefetch(lastTrail[ahead], 2);
+    trail.push_back(address);
+}
+
 void DrawList::Visit(const SceneObject& object, const DrawScope& outer) {
-    for (const SceneObject* child : object.Children()) Prefetch(child, 3);
+    Trace(&object);
+    Trace(object.Children().data());
+    for (const SceneObject* child : object.Children()) Prefetch(child);
     // Most objects draw nothing, and their components need not be read.
     if (object.DrawNodeCount() == 0) return VisitChildren(object, outer);
     DrawScope scope = outer;
     const size_t first = items.size();
     bool narrowed = false;
+    Trace(object.Components().data());
     for (const auto& component : object.Components()) {
-        met.push_back(component.get());
+        Trace(component.get());
         DrawNode* node = component->Running() ? component->AsDrawNode() : nullptr;
         if (!node) continue;
         if (Renderer* renderer = node->AsRenderer()) {

@@ -36,6 +36,7 @@ private:
 
     static bool IsSeenBy(const Camera& camera, const Place& place);
     void NotePlace(const DrawItem& item);
+    void Trace(const void* address);
     void Visit(const SceneObject& object, const DrawScope& outer);
     void VisitChildren(const SceneObject& object, const DrawScope& scope);
 
@@ -43,7 +44,8 @@ private:
     std::vector<DrawItem> items;
     std::vector<std::optional<Place>> places;  // none for a widget outside every canvas
     std::vector<Entry> entries;
-    std::vector<const void*> met;  // only ever prefetched
+    /// What the walk has read, and what the last one read; only ever prefetched.
+    std::vector<const void*> trail, lastTrail;
 };
 
 }  // namespace reef
