@@ -42,12 +42,14 @@ bool DrawList::HasAnythingFor(const Camera& camera) const {
 
 void DrawList::NotePlace(const DrawItem& item) {
     const Renderer& renderer = *item.renderer;
-    const int layer = renderer.Object().Layer();
+    const SceneObject& object = renderer.Object();
+    const int layer = object.Layer();
     std::optional<Place>& place = places.emplace_back();
     if (!renderer.SortsByCanvas()) {
-        place = {nullptr, renderer.Object().Position(), layer, renderer.SortingOrder(), renderer.GetSortingLayer()};
+        place = {nullptr, &object, object.Position(), layer, renderer.SortingOrder(), renderer.GetSortingLayer()};
     } else if (const Canvas* canvas = item.scope.sortingCanvas) {
-        place = {item.scope.camera, canvas->Object().Position(), layer, canvas->sortingOrder, canvas->sortingLayer};
+        place = {item.scope.camera, &object, canvas->Object().Position(), layer, canvas->sortingOrder,
+                 canvas->sortingLayer};
     }
 }
 
@@ -107,7 +109,7 @@ std::span<const DrawList::Entry> DrawList::Ordered(const Camera* camera, const V
     for (size_t i = 0; i < items.size(); ++i) {
         const std::optional<Place>& place = places[i];
         if (!place || (camera && !IsSeenBy(*camera, *place))) continue;
-        entries.push_back({SortKey(place->sortingLayer, place->order, place->position, view), &items[i]});
+        entries.push_back({SortKey(place->sortingLayer, place->order, place->position, view), &items[i], place->object});
     }
     const auto before = [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.item < b.item; };
     if (!std::is_sorted(entries.begin(), entries.end(), before)) std::sort(entries.begin(), entries.end(), before);

@@ -15,6 +15,8 @@ public:
         /// Sorting layer, order and depth.
         uint64_t key;
         const DrawItem* item;
+        /// The renderer's, for fetching ahead.
+        const SceneObject* object;
     };
 
     /// Walks the active objects.
@@ -29,6 +31,7 @@ private:
     /// What choosing and ordering need of an item, taken while the walk has its object at hand.
     struct Place {
         const Camera* camera;  ///< the one that its canvas names, if any
+        const SceneObject* object;
         Vec3 position;
         int layer, order;
         SortingLayer sortingLayer;

@@ -9,14 +9,13 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/painter.h"
-#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 
 namespace reef {
 namespace {
 
 constexpr Color kBlack{0, 0, 0, 1};
-constexpr size_t kRenderersAhead = 8, kObjectsAhead = 4;
+constexpr size_t kRenderersAhead = 8, kObjectsAhead = 8;
 
 DrawList list;
 
@@ -60,9 +59,9 @@ void DrawRenderers(const Camera* camera, const View& view, const RenderTexture* 
         Painter painter(batcher, view);
         const std::span<const DrawList::Entry> entries = list.Ordered(camera, view);
         for (size_t i = 0; i < entries.size(); ++i) {
-            // In this order each renderer and its object are cache misses: fetch the renderer, then its object.
+            // In this order each renderer and its object are cache misses.
             if (i + kRenderersAhead < entries.size()) Prefetch(entries[i + kRenderersAhead].item->renderer, 3);
-            if (i + kObjectsAhead < entries.size()) Prefetch(&entries[i + kObjectsAhead].item->renderer->Object(), 2);
+            if (i + kObjectsAhead < entries.size()) Prefetch(entries[i + kObjectsAhead].object, 2);
             const DrawItem& item = *entries[i].item;
             if (item.scope.alpha > 0) Guard("drawing", [&] { painter.Paint(item); });
         }
