@@ -48,7 +48,7 @@ void DrawList::NotePlace(const DrawItem& item) {
     if (!renderer.SortsByCanvas()) {
         place = {nullptr, &object, object.Position(), layer, renderer.SortingOrder(), renderer.GetSortingLayer()};
     } else if (const Canvas* canvas = item.scope.sortingCanvas) {
-        place = {item.scope.camera, &object, canvas->Object().Position(), layer, canvas->sortingOrder,
+        place = {item.scope.camera,   &object, canvas->Object().Position(), layer, canvas->sortingOrder,
                  canvas->sortingLayer};
     }
 }
@@ -109,7 +109,8 @@ std::span<const DrawList::Entry> DrawList::Ordered(const Camera* camera, const V
     for (size_t i = 0; i < items.size(); ++i) {
         const std::optional<Place>& place = places[i];
         if (!place || (camera && !IsSeenBy(*camera, *place))) continue;
-        entries.push_back({SortKey(place->sortingLayer, place->order, place->position, view), &items[i], place->object});
+        entries.push_back(
+            {SortKey(place->sortingLayer, place->order, place->position, view), &items[i], place->object});
     }
     const auto before = [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.item < b.item; };
     if (!std::is_sorted(entries.begin(), entries.end(), before)) std::sort(entries.begin(), entries.end(), before);

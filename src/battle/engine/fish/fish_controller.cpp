@@ -93,9 +93,10 @@ void FishController::Turn(float angle) {
 
 void FishController::CheckInScreen() {
     const Mat4* toWorld = edgeSpace ? &edgeSpace->WorldMatrix() : nullptr;
-    const bool inside = toWorld && std::any_of(edgePoints.begin(), edgePoints.end(), [&](Vec3 point) {
-        return Position::CheckInScreenView(SeenInView(Vec3(*toWorld * Vec4(point, 1)), isPerspective));
-    });
+    const bool inside =
+        toWorld && std::any_of(edgePoints.begin(), edgePoints.end(), [&](Vec3 point) {
+            return Position::CheckInScreenView(SeenInView(Vec3(*toWorld * Vec4(point, 1)), isPerspective));
+        });
     if (inside == std::exchange(isInScreen, inside)) return;
     if (const Ref<BattleWorld> world = BattleWorld::Current(); world && !inside) world->FishOutScreen(fishId);
     EventCenter::Trigger(inside ? Events::INNER_FISH_IN_SCREEN : Events::INNER_FISH_OUT_SCREEN, {fishId, fishResId});
