@@ -50,6 +50,8 @@ void Rig::Release(int layer) {
 
 void Rig::Sample(int layer, const Clip& clip, const Bound& bound, double running, bool loop) {
     Prefetch(slots.data(), static_cast<int>(slots.size() * sizeof(Slot) / 64) + 1);
+    // Writing the pose reads and sets each part's transform and angles, which fill its first four lines.
+    for (const Slot& slot : slots) Prefetch(slot.object, 4);
     for (const auto& [track, target, index] : bound.links) {
         Slot& slot = slots[index];
         if (slot.layer > layer && slot.sampled) continue;
