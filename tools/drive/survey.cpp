@@ -111,6 +111,7 @@ std::vector<std::string> Windows() {
     return names;
 }
 
+#ifndef __SANITIZE_ADDRESS__
 /// The number in `<tag type="kind" ... size="N"/>`, the last such line of the allocator's report.
 size_t ReportedSize(std::string_view report, std::string_view tag, std::string_view kind) {
     const size_t line = report.rfind(fmt::format("<{} type=\"{}\"", tag, kind));
@@ -118,6 +119,7 @@ size_t ReportedSize(std::string_view report, std::string_view tag, std::string_v
     const size_t size = report.find("size=\"", line) + 6;
     return std::stoull(std::string(report.substr(size, report.find('"', size) - size)));
 }
+#endif
 
 /// Unlike the resident size, this does not depend on what the allocator keeps in reserve. It counts every thread's
 /// arena, which mallinfo does not.
