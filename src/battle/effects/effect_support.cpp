@@ -8,6 +8,7 @@
 #include "battle/protocol/seats.h"
 #include "core/events/event_center.h"
 #include "engine/base/random.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/text.h"
 #include "player/wallet.h"
 
@@ -30,6 +31,23 @@ Vec2 KeepLabelInField(Text& label, Vec2 at, float scale, float rise) {
     const float left = kSideColumn - Position::halfUIWidth + half.x, right = -left;
     const float bottom = half.y - Position::halfUIHeight, top = Position::halfUIHeight - half.y - rise;
     return {left <= right ? std::clamp(at.x, left, right) : 0, bottom <= top ? std::clamp(at.y, bottom, top) : at.y};
+}
+
+namespace {
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+}  // namespace
+
+bool NumberPlaces::Take(const Rect& box, double seconds) {
+    const double now = Time::Now();
+    std::erase_if(taken, [&](const Taken& place) { return place.until <= now; });
+    if (std::any_of(taken.begin(), taken.end(), [&](const Taken& place) { return Overlaps(place.box, box); }))
+        return false;
+    taken.push_back({box, now + seconds});
+    return true;
 }
 
 int SeatMultiple(int seatId, int fallback) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "core/assets/asset.h"
+#include "engine/base/math.h"
 
 /// What the battle's effects share. Positions are UI units.
 namespace reef {
@@ -30,6 +33,21 @@ Vec2 Jitter(Vec2 reach);
 /// The nearest place to `at` where the label, at up to `scale` and risen by up to `rise`, lies whole on the screen and
 /// clear of the button columns down its sides.
 Vec2 KeepLabelInField(Text& label, Vec2 at, float scale, float rise = 0);
+/// Where numbers of one kind are up. A blast, or four seats pounding one boss, raises dozens at one spot, and laid over
+/// one another they make a blot.
+class NumberPlaces {
+public:
+    /// Whether a number may show in `box` for `seconds` without covering one that is still up; if so, it takes the
+    /// place.
+    bool Take(const Rect& box, double seconds);
+
+private:
+    struct Taken {
+        Rect box;
+        double until;
+    };
+    std::vector<Taken> taken;
+};
 /// The multiple that the seat's player fires, or `fallback` without one.
 int SeatMultiple(int seatId, int fallback);
 

@@ -282,6 +282,26 @@ TEST_F(RewardsTest, ABlastsAmountsNeverCoverOneAnotherAndEveryFishStillPaysItsCo
     EXPECT_EQ(shownAmounts().size(), boxes.size()) << "the places are free again once the amounts are gone";
 }
 
+TEST_F(RewardsTest, ABossPoundedFromFourSeatsShowsItsLossesApartAndEveryLaterOneOnceThereIsRoom) {
+    const auto shownLosses = [&] {
+        int shown = 0;
+        for (const SceneObject* number : effects->Object().Children()) shown += static_cast<bool>(number->Find("hp"));
+        return shown;
+    };
+    for (int hit = 0; hit < 40; ++hit) effects->BeastLoseHp({0, 0}, 300, hit % 4 == 0 ? Me::userId : 7);
+    Run(0.1f);
+    const int together = shownLosses();
+    EXPECT_GE(together, 1);
+    EXPECT_LE(together, 9) << "numbers that start within 50 of one another and are drawn at once";
+
+    Run(1.5f);
+    EXPECT_EQ(shownLosses(), 0);
+    effects->BeastLoseHp({0, 0}, 300, Me::userId);
+    Run(0.1f);
+    EXPECT_EQ(shownLosses(), 1) << "the place is free again";
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(RewardsTest, CountsKeepTheirLeadingDigitsMovingAndEndOnTheWholeAmount) {
     EXPECT_EQ(TailUnit(1234), 1);
     EXPECT_EQ(CountedValue(0, 123'456'789, 0.5f, TailUnit(123'456'789)), 61'700'000);

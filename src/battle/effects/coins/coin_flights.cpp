@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "battle/effects/coins/coin_flock.h"
 #include "battle/effects/effect_support.h"
@@ -12,7 +11,6 @@
 #include "core/events/battle_events.h"
 #include "core/events/event_center.h"
 #include "core/utils/number_format.h"
-#include "engine/scene/time.h"
 #include "engine/widgets/text.h"
 #include "player/me.h"
 
@@ -26,30 +24,10 @@ constexpr int kEmptySeatMultiple = 100000;
 /// The largest that a pop makes the label, in multiples.
 constexpr float kLargestPop = 1.5f;
 
-/// The amounts that are up, and until when. A blast catches dozens of fish at once, and their amounts laid over one
-/// another would make one unreadable blot: an amount that would cover one still up is left out, while its coins fly all
-/// the same and the blast's total shows apart.
-struct ShownAmount {
-    Rect box;
-    double until;
-};
-std::vector<ShownAmount> shownAmounts;
+/// How long a catch's amount keeps its place: an amount that would cover one still up is left out, while its coins fly
+/// all the same and a blast's total shows apart.
 constexpr double kAmountSeconds = 2;
-
-bool Overlaps(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-/// False when the place is taken; else it takes it.
-bool TakePlace(const Rect& box) {
-    const double now = Time::Now();
-    std::erase_if(shownAmounts, [&](const ShownAmount& shown) { return shown.until <= now; });
-    if (std::any_of(shownAmounts.begin(), shownAmounts.end(),
-                    [&](const ShownAmount& shown) { return Overlaps(shown.box, box); }))
-        return false;
-    shownAmounts.push_back({box, now + kAmountSeconds});
-    return true;
-}
+Effects::NumberPlaces amountPlaces;
 
 /// Shows the label by `entrance`, holds it and pops it away.
 void Pop(SceneObject& label, float multiple, const ActionPtr& entrance) {
@@ -119,7 +97,7 @@ void CoinFlight::ShowLabel(Vec2 at, int64_t amount) {
     const Vec2 place = Effects::KeepLabelInField(*gold_text, at, kLargestPop * multiple);
     gold_text->Object().SetLocalPosition(place);
     const Vec2 half = Vec2(gold_text->PreferredWidth(), gold_text->PreferredHeight()) * (multiple / 2);
-    if (!TakePlace({place - half, place + half})) return;
+    if (!amountPlaces.Take({place - half, place + half}, kAmountSeconds)) return;
     if (fishType >= 2) {
         GoldTextFlashHigh(multiple);
     } else {

@@ -8,6 +8,11 @@
 #include "player/me.h"
 
 namespace reef {
+namespace {
+
+Effects::NumberPlaces lossPlaces;
+
+}  // namespace
 
 REEF_COMPONENT(GameEffectGoldNum);
 
@@ -41,14 +46,20 @@ void GameEffectBeastLoseHp::Describe(Members<GameEffectBeastLoseHp>& m) {
 
 void GameEffectBeastLoseHp::Play(Vec2 fishPos, int64_t loseHp, int64_t userId) {
     constexpr int kScatter = 50;
-    Object().SetLocalPosition(fishPos + Vec2{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter)});
+    // A number keeps to its column until it is gone, so that none rises through another.
+    constexpr float kLargest = 1.5f, kRise = 100, kLifeSeconds = 1;
+    const Vec2 at = fishPos + Vec2{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter)};
+    Object().SetLocalPosition(at);
     if (userId != Me::userId) hp->SetFont(Asset::LoadFnt("fnt_monster_yellow"));
     hp->SetText(Format("-{0}", loseHp));
-    const ActionPtr rise = GAction::Spawn(GAction::Sequence(GAction::ScaleTo(0.1f, 1.5f), GAction::ScaleTo(0.3f, 1)),
-                                          GAction::MoveBy(1, {0, 100}),
-                                          GAction::Sequence(GAction::DelayTime(0.8f), GAction::FadeTo(0.2f, 0)));
+    const Vec2 half = Vec2(hp->PreferredWidth(), hp->PreferredHeight()) * (kLargest / 2);
+    if (!lossPlaces.Take({at - half, at + half + Vec2{0, kRise}}, kLifeSeconds)) return Destroy(Object());
+    const ActionPtr rise =
+        GAction::Spawn(GAction::Sequence(GAction::ScaleTo(0.1f, kLargest), GAction::ScaleTo(0.3f, 1)),
+                       GAction::MoveBy(kLifeSeconds, {0, kRise}),
+                       GAction::Sequence(GAction::DelayTime(0.8f), GAction::FadeTo(0.2f, 0)));
     RunAction(hp->Object(), GAction::Sequence(GAction::FadeTo(0.001f, 1), rise, GAction::RemoveSelf()));
-    Destroy(Object(), 1);
+    Destroy(Object(), kLifeSeconds);
 }
 
 }  // namespace reef
