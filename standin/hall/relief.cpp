@@ -63,8 +63,9 @@ void SendReliefState(Link& link) {
         relief.Save(*link.player);
     }
     const int seconds = static_cast<int>(std::ceil(std::max(0.0, relief.readyAt - ServerTime())));
+    // "senconds" is the client's spelling.
     link.Send("fish_benefits", "countdown",
-              Json::Object({{"cdLeftTime", seconds}, {"gainChips", kRelief}, {"leftTimes", relief.Left()}}));
+              Json::Object({{"senconds", seconds}, {"sendChips", kRelief}, {"leftTimes", relief.Left()}}));
 }
 
 void ClaimRelief(Link& link, bool broke) {

@@ -47,8 +47,8 @@ TEST_F(StandInFreeRewards, ABrokeSeatIsAnnouncedOnceAndItsReliefPaysAfterTheWait
     for (TestClient* client : {&broke, &rich}) EXPECT_EQ(client->TakeOne("bkrpt").Int("seatId"), broke.seat);
     EXPECT_THAT(rich.Take("fish_benefits_countdown"), IsEmpty());
     const Json countdown = broke.TakeOne("fish_benefits_countdown");
-    EXPECT_EQ(countdown.Int("cdLeftTime"), kReliefWait);
-    EXPECT_EQ(countdown.Long("gainChips"), kRelief);
+    EXPECT_EQ(countdown.Int("senconds"), kReliefWait);
+    EXPECT_EQ(countdown.Long("sendChips"), kRelief);
     EXPECT_EQ(countdown.Int("leftTimes"), 3);
 
     broke.Call("get_benefits");
