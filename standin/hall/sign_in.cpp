@@ -1,11 +1,16 @@
 // The monthly sign-in: one reward a day over a calendar of 30 days, with some days special and some paying a VIP more.
 
+#include "engine/base/settings.h"
 #include "engine/text/date_time.h"
 #include "standin/hall/profile.h"
 #include "standin/hall/wallet.h"
+#include "standin/hall/welcome_gifts.h"
 
 namespace reef::standin {
 namespace {
+
+const Setting kWelcomeGifts{"standin.welcome_gifts", "true",
+                            "Greet a player in the lobby with the day's sign-in and the newcomer's three-day gift"};
 
 struct Day {
     int item = 0;
@@ -49,6 +54,11 @@ struct Calendar {
     bool CanSign() const { return lastDay != DateTime::Now().Format("yyyyMMdd") && days < kDays; }
 };
 
+/// The calendar names an item by its bare server number, and money as elsewhere.
+std::string KindId(int item) {
+    return item == kGold || item == kDiamonds ? WireName(item) : std::to_string(item + kWireItemOffset);
+}
+
 int64_t Paid(const Day& day, const Player& player) {
     return day.count * (player.vip > 0 && day.vipMultiple > 0 ? day.vipMultiple : 1);
 }
@@ -58,7 +68,7 @@ void SendMonth(Link& link, const Json&) {
     Json items = Json::Array(), counts = Json::Array(), specials = Json::Array(), doubles = Json::Object();
     for (int index = 0; index < kDays; ++index) {
         const Day& day = kMonth[index];
-        items.Push(Json::Object({{"kindId", WireName(day.item)}}));
+        items.Push(Json::Object({{"kindId", KindId(day.item)}}));
         counts.Push(day.count);
         specials.Push(day.special ? 1 : 0);
         if (day.vipMultiple > 0) doubles.Set(std::to_string(index + 1), day.vipMultiple);
@@ -88,7 +98,9 @@ void SignToday(Link& link, const Json&) {
 }
 
 void AddCheckIn(Link& link, int gameId, Json& gdata) {
-    if (gameId == kHallGameId) gdata.Set("checkIn", Calendar::Of(*link.player).CanSign() ? 0 : 1);
+    // The lobby opens the sign-in by itself while the hall's data says that today is open.
+    const bool greet = WelcomeGifts() && Calendar::Of(*link.player).CanSign();
+    if (gameId == kHallGameId) gdata.Set("checkIn", greet ? 0 : 1);
 }
 
 const OnGameData kCheckIn{&AddCheckIn};
@@ -96,4 +108,7 @@ const Request kRequests[] = {{"month_checkin_fish/update_new", &SendMonth},
                              {"month_checkin_fish/checkin_new", &SignToday}};
 
 }  // namespace
+
+bool WelcomeGifts() { return kWelcomeGifts.Flag(); }
+
 }  // namespace reef::standin

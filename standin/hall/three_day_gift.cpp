@@ -2,6 +2,7 @@
 
 #include "engine/text/date_time.h"
 #include "standin/hall/wallet.h"
+#include "standin/hall/welcome_gifts.h"
 
 namespace reef::standin {
 namespace {
@@ -40,7 +41,7 @@ struct GiftDays {
     bool TakenToday() const { return lastDay == DateTime::Now().Format("yyyyMMdd"); }
     /// The offer stays open on the day of the last gift, so that the window can show it taken.
     bool IsOpen(const Player& player) const {
-        return (taken < kDays || TakenToday()) && ServerTime() - player.created < kOfferSeconds;
+        return WelcomeGifts() && (taken < kDays || TakenToday()) && ServerTime() - player.created < kOfferSeconds;
     }
 };
 
