@@ -29,6 +29,8 @@ private:
     void OnStart() override {
         EventCenter::Listen(ThreeDayGiftConst::EVT_REFRESH_THREE_DAY_UI, this, &ThreeDayGift::OnRefresh);
         EventCenter::Listen(Events::LOTTERY_REWARD_ANI_FINISH, this, &ThreeDayGift::OnRewardClose);
+        // The day may have turned since the lobby last heard.
+        ThreeDayGiftModel::ReqActInfo();
         ThreeDayGiftModel::ReqLedInfo();
     }
 
