@@ -32,3 +32,13 @@ wait_gone "level_up"
 assert(standin.player().level == 4 and standin.item(3101) == locks + 6)
 aimed.wait_for_wallet()
 assert(HandlerPlayerProperty.inst:GetItemCount(3101) == standin.item(3101))
+
+-- A level-up that names neither skill shows them as none, and credits nothing that the server did not pay.
+standin.push("lvup", { userId = Me.userId, uLv = 5, gain = { chip = 0, dmd = 0 } })
+wait "level_up/btnGet"
+sleep(0.6)
+assert(text "level_up/reward2/count" == "0" and text "level_up/reward3/count" == "0")
+tap "level_up/btnGet"
+wait_gone "level_up"
+aimed.wait_for_wallet()
+assert(HandlerPlayerProperty.inst:GetItemCount(3101) == standin.item(3101))
