@@ -49,8 +49,10 @@ private:
     static constexpr int kShopFromRelief = 120076;
 
     void OnStart() override {
-        const Vec2 muzzle = Position::GetFirePositionUI(Position::GetRelativeSeat(Game::seatId));
-        Object().SetLocalPosition(muzzle + Vec2(0, kAboveMuzzle));
+        if (Game::seatId > 0) {
+            const Vec2 muzzle = Position::GetFirePositionUI(Position::GetRelativeSeat(Game::seatId));
+            Object().SetLocalPosition(muzzle + Vec2(0, kAboveMuzzle));
+        }
         switch (Benefit::bankRuptType) {
             case Benefit::BankRuptType::USEUP:
                 textTime->Object().SetActive(false);
