@@ -17,20 +17,22 @@ constexpr double kWait = 30;  // seconds
 
 enum ClaimRefusal { kPaid, kNotBroke, kUsedUp, kTooEarly };
 
-/// Kept in the player's notes: the claims of one day, and the wait that runs, if any.
+/// Kept in the player's notes: the claims of one day, the wait that runs, if any, and the coins kept back.
 struct Relief {
     std::string day;
     int taken = 0;
     double readyAt = 0;  ///< Unix seconds; 0 while no wait runs
+    int64_t kept = 0;    ///< paid with the next relief
 
     static Relief Of(const Player& player) {
         const Json note = player.notes.Get("relief");
         if (!note.IsObject()) return {};
-        return {note.String("day"), note.Int("taken"), note.Double("readyAt")};
+        return {note.String("day"), note.Int("taken"), note.Double("readyAt"), note.Long("kept")};
     }
 
     void Save(Player& player) const {
-        player.notes.Set("relief", Json::Object({{"day", day}, {"taken", taken}, {"readyAt", readyAt}}));
+        player.notes.Set("relief",
+                         Json::Object({{"day", day}, {"taken", taken}, {"readyAt", readyAt}, {"kept", kept}}));
     }
 
     int Left() const { return kReliefsPerDay - taken; }
@@ -44,9 +46,9 @@ Relief Current(Link& link) {
     Relief relief = Relief::Of(player);
     const std::string today = Today();
     if (relief.day == today) return relief;
-    if (relief.readyAt > 0) {
-        player.Give({{kGold, kRelief}});
-        link.Send("fish_benefits", "yesterday_send", Json::Object({{"chip", kRelief}}));
+    if (const int64_t owed = (relief.readyAt > 0 ? kRelief : 0) + relief.kept; owed > 0) {
+        player.Give({{kGold, owed}});
+        link.Send("fish_benefits", "yesterday_send", Json::Object({{"chip", owed}}));
     }
     relief = {today};
     relief.Save(player);
@@ -68,19 +70,26 @@ void SendReliefState(Link& link) {
               Json::Object({{"senconds", seconds}, {"sendChips", kRelief}, {"leftTimes", relief.Left()}}));
 }
 
+void KeepForRelief(Link& link, int64_t coins) {
+    Relief relief = Current(link);
+    if (coins <= 0 || !link.player->Pay({{kGold, coins}})) return;
+    relief.kept += coins;
+    relief.Save(*link.player);
+}
+
 void ClaimRelief(Link& link, bool broke) {
     Relief relief = Current(link);
     const auto refusal = !broke                                                 ? kNotBroke
                          : relief.Left() <= 0                                   ? kUsedUp
                          : relief.readyAt <= 0 || ServerTime() < relief.readyAt ? kTooEarly
                                                                                 : kPaid;
+    const int64_t paid = refusal == kPaid ? kRelief + relief.kept : 0;
     if (refusal == kPaid) {
-        relief.taken += 1;
-        relief.readyAt = 0;
+        relief = {relief.day, relief.taken + 1};
         relief.Save(*link.player);
-        link.player->Give({{kGold, kRelief}});
+        link.player->Give({{kGold, paid}});
     }
-    link.Send("fish_benefits", "get", Json::Object({{"reason", refusal}, {"chip", refusal == kPaid ? kRelief : 0}}));
+    link.Send("fish_benefits", "get", Json::Object({{"reason", refusal}, {"chip", paid}}));
 }
 
 namespace {

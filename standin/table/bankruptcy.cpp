@@ -1,5 +1,6 @@
 // A player who can no longer pay for the cheapest shot is announced as bankrupt to the table, once the bullets that
-// are still on their way have had their chance, and is offered relief.
+// are still on their way have had their chance, and is offered relief. The client then shows no gold, so the few coins
+// left are kept for the relief, which pays them back with it.
 
 #include "standin/hall/relief.h"
 #include "standin/table/table.h"
@@ -30,6 +31,7 @@ void Watch(Table& table) {
         if (state.brokeSince < 0) state.brokeSince = ServerTime();
         if (ServerTime() - state.brokeSince < kBulletsLand) continue;
         state.announced = true;
+        KeepForRelief(*seat->link, seat->player->Count(kGold));
         seat->Announce("bkrpt");
         SendReliefState(*seat->link);
     }

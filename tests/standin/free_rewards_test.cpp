@@ -46,6 +46,7 @@ TEST_F(StandInFreeRewards, ABrokeSeatIsAnnouncedOnceAndItsReliefPaysAfterTheWait
     Run(2);
     for (TestClient* client : {&broke, &rich}) EXPECT_EQ(client->TakeOne("bkrpt").Int("seatId"), broke.seat);
     EXPECT_THAT(rich.Take("fish_benefits_countdown"), IsEmpty());
+    EXPECT_EQ(Gold(broke), 0) << "as the client shows a bankrupt player";
     const Json countdown = broke.TakeOne("fish_benefits_countdown");
     EXPECT_EQ(countdown.Int("senconds"), kReliefWait);
     EXPECT_EQ(countdown.Long("sendChips"), kRelief);
@@ -59,7 +60,7 @@ TEST_F(StandInFreeRewards, ABrokeSeatIsAnnouncedOnceAndItsReliefPaysAfterTheWait
     broke.Call("get_benefits");
     EXPECT_THAT(Claims(broke), ElementsAre(3, 0, 1));
     EXPECT_THAT(Claims(rich), ElementsAre(1));
-    EXPECT_EQ(Gold(broke), 5 + kRelief);
+    EXPECT_EQ(Gold(broke), 5 + kRelief) << "what was too little for a shot comes back with the relief";
     EXPECT_EQ(Gold(rich), 100000);
 }
 
