@@ -1,33 +1,13 @@
-// What the lobby gives away: relief for a player who has run out of gold, the rewards for proving who one is, and
-// the gift for a redeem code.
+// What the lobby gives away: the rewards for proving who one is, and the gift for a redeem code.
 
-#include "engine/text/date_time.h"
 #include "engine/text/strings.h"
 #include "standin/hall/wallet.h"
 
 namespace reef::standin {
 namespace {
 
-constexpr int64_t kReliefBelow = 1000, kRelief = 20000;
-constexpr int kReliefsPerDay = 3;
-
 constexpr std::string_view kWelcomeCode = "REEFSHOT";  // the notice page tells it
 const Goods kWelcomeGift{{kGold, 50000}, {kDiamonds, 100}, {3104, 5}};
-
-/// Paid on entering the lobby, with no countdown to sit out.
-void GrantRelief(Link& link, const Json&) {
-    Player& player = *link.player;
-    const std::string today = DateTime::Now().Format("yyyyMMdd");
-    const Json takenToday = player.notes.Get("relief").Get(today);
-    const int taken = takenToday.IsNull() ? 0 : takenToday.AsInt();
-    if (taken >= kReliefsPerDay) return link.Send("fish_benefits", "useup", Json::Object());
-    if (player.Count(kGold) >= kReliefBelow)
-        return link.Send("fish_benefits", "timesLeft", Json::Object({{"left", kReliefsPerDay - taken}}));
-
-    player.notes.Set("relief", Json::Object({{today, taken + 1}}));
-    player.Give({{kGold, kRelief}});
-    link.Send("fish_benefits", "yesterday_send", Json::Object({{"chip", kRelief}}));
-}
 
 /// Gives the goods unless the player has had those of that name, and returns the list for the reply.
 std::optional<Json> GrantOnce(Player& player, std::string_view name, const Goods& goods) {
@@ -64,7 +44,6 @@ void RewardBinding(Link& link, const Json&) {
 }
 
 const Request kRequests[] = {
-    {"fish_benefits/login", &GrantRelief},
     {"user/fishExCode", &Redeem},
     {"game/certificationReward", &RewardCertification},
     {"game/bindPhoneReward", &RewardBinding},

@@ -48,7 +48,7 @@ struct FixedAnswer {
 };
 
 const FixedAnswer kFixedAnswers[] = {
-    {"menu_list", "menu_list", R"({"menus": ["btn_notice", "btn_code", "btn_music"]})"},
+    {"menu_list", "menu_list", R"({"menus": ["btn_checkin", "btn_notice", "btn_code", "btn_music"]})"},
     {"module_tip/update", "module_tip_update", R"({"modules": []})"},
     {"module_tip/report", "module_tip_report", R"({"modules": []})"},
     {"game/update_lottery_types", "game_update_lottery_types", R"({"openType": ""})"},
@@ -58,7 +58,6 @@ const FixedAnswer kFixedAnswers[] = {
     {"game/get_gift_store_shelves", "game_get_gift_store", R"({"gift_list": []})"},
     {"game/get_new_gift_store_shelves", "game_get_new_gift_store", R"({"gift_list": []})"},
     {"game/personalize_push", "game_personalize_push", R"({"code": 0, "ret": {"push_list": []}})"},
-    {"game/get_new_user_3day_gift_info", "game_get_new_user_3day_gift_info", R"({"code": 1})"},
 };
 
 const bool kFixedAnswersRegistered = [] {

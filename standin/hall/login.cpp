@@ -75,7 +75,6 @@ void SendGameData(Link& link, int gameId) {
         gdata.Set("exp", player.exp).Set("level", player.level).Set("gunLevel", player.weapon);
         gdata.Set("is_new_cannon", false).Set("isNewWeaponForgeOpen", 1).Set("show_chat", 1);
     } else {
-        gdata.Set("checkIn", 1);  // there is no daily sign-in to offer
         gdata.Set(
             "menuWords",
             Json::Object({{"communicate", "这是一台本地服务器，没有在线客服。\n遇到问题请联系服务器的管理员。"}}));

@@ -1,11 +1,13 @@
 // What catches bring besides gold: experience, levels, and now and then an item.
 
+#include "standin/hall/wallet.h"
 #include "standin/table/catching.h"
 
 namespace reef::standin {
 namespace {
 
-constexpr int kDiamondsPerLevel = 10;
+constexpr int kDiamondsPerLevel = 10, kSkillsPerLevel = 2;
+constexpr int kLock = 3101, kFreeze = 3102;
 constexpr int kMostExp = 2'000'000'000;
 constexpr double kWorthPerDrop = 600;
 constexpr int kFirstForgedWeapon = 2136;
@@ -22,8 +24,11 @@ void GainExperience(const Catch& caught) {
         const TsvRow& passed = catalogue.Row("ct_user_level", player.level);
         if (player.exp < passed.Int("total_exp")) break;
         const int64_t gold = passed.Long("upgrade_reward");
-        player.Give({{kGold, gold}, {kDiamonds, kDiamondsPerLevel}});
-        const Json gain = Json::Object({{"chip", gold}, {"dmd", kDiamondsPerLevel}});
+        const Goods goods{
+            {kGold, gold}, {kDiamonds, kDiamondsPerLevel}, {kLock, kSkillsPerLevel}, {kFreeze, kSkillsPerLevel}};
+        player.Give(goods);
+        Json gain = Json::Object({{"chip", gold}, {"dmd", kDiamondsPerLevel}});
+        for (const int skill : {kLock, kFreeze}) gain.Set(WireName(skill), kSkillsPerLevel);
         caught.seat.Announce("lvup", Json::Object({{"uLv", ++player.level}, {"gain", gain}}));
     }
 }

@@ -20,8 +20,10 @@ namespace reef {
 namespace {
 
 // A player who can use every skill, laser and bomb for a long while. Every hit catches, so gold and experience move.
+// No greeting covers the lobby.
 constexpr char kRules[] =
-    R"(--set standin.catches=always --set 'standin.newcomer={"gold": 200000, "exp": 1, "vip": 3, "items": {)"
+    R"(--set standin.catches=always --set standin.welcome_gifts=false )"
+    R"(--set 'standin.newcomer={"gold": 200000, "exp": 1, "vip": 3, "items": {)"
     R"("3101": 9999, "3102": 9999, "3103": 9999, "3104": 9999, "3106": 9999, "3107": 9999, "3108": 9999,)"
     R"("3109": 9999, "3110": 9999, "3126": 9999}}')";
 // What a frame cut short may have spent on shots that it did not live to hear of.

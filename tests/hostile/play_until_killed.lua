@@ -32,6 +32,8 @@ while true do
   if find "message_box/btnOk" then
     pcall(tap, "message_box/btnOk")
     sleep(0.5)
+  elseif find "level_up/btnGet" then
+    pcall(tap, "level_up/btnGet")
   elseif scene() == "lobby" and NetMonitor.Inst:CheckState() and find "btnQuickStart" then
     pcall(enter_room, 28001)
   elseif scene() == "game" and not find "loading" then

@@ -34,5 +34,6 @@ standin.set { gold = 55 }
 hud.settle()
 tap "skill_auto"
 tap "btnStart"
-wait_until(function() return standin.gold() == 5 and not Game.play.isSkillAuto end)
+-- The 5 coins left pay for no shot: they wait for the relief, which pays them back with it.
+wait_until(function() return standin.gold() < 10 and not Game.play.isSkillAuto end)
 hud.settle()

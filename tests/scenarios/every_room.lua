@@ -6,6 +6,7 @@ for index, room in ipairs { 28001, 28002, 28003, 28005 } do
     local seat = index % 2 == 1 and 1 or 3
     standin.seat(seat)
     enter_room(room)
+    standin.set { level = 100 } -- so high that no level-up window covers the table
     assert(Game.BigRoomID == room and Game.seatId == seat)
     wait("sea_" .. room)
     wait_gone "loading"

@@ -16,11 +16,11 @@ shot "tall"
 
 -- What the server says of windows that are not built yet opens nothing: the mailbox, a spin's result, the menu.
 standin.push("message", { action = "list", msgs = {} })
-standin.push("menu_list", { menus = { "btn_mail", "btn_checkin", "btn_huanqu", "btn_notice" } })
+standin.push("menu_list", { menus = { "btn_mail", "btn_huanqu", "btn_notice" } })
 sleep(0.5)
 tap "btnMenu"
 sleep(0.5)
-for slot = 0, 2 do tap("entry" .. slot) end
+for slot = 0, 1 do tap("entry" .. slot) end
 ActivityLuckyWheelModel.activityStep = 2
 SceneLoading.LoadScene("lobby", "lobby")
 wait_scene "loading"

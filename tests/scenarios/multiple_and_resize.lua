@@ -5,6 +5,7 @@ standin.set { weapon = 2102 }
 standin.catches "never"
 login()
 enter_room(28001)
+standin.set { level = 100 } -- so high that no level-up window covers the table
 
 local function shown() return tonumber(text "seat1/player_battery/multiple") end
 local function cost_of_a_tap()

@@ -131,7 +131,7 @@ TEST_F(StandInServices, TheLinkLogsInOnlyTheTokensOwnerAndOnlyInOnePlace) {
     EXPECT_TRUE(first.closed);
 }
 
-TEST_F(StandInServices, ReliefAndGiftsCannotBeFarmed) {
+TEST_F(StandInServices, GiftsCannotBeFarmed) {
     TestClient& client = Join();
     const auto goldAfter = [&](std::string_view cmd, std::string_view action, std::string_view code = "") {
         Change(client.userId, R"({"gold": 0})");
@@ -139,13 +139,10 @@ TEST_F(StandInServices, ReliefAndGiftsCannotBeFarmed) {
         client.Sync();
         return PlayerOf(client.userId).Count(kGold);
     };
-    for (const int gold : {20000, 20000, 20000, 0}) EXPECT_EQ(goldAfter("fish_benefits", "login"), gold);
     for (const int gold : {10000, 0}) EXPECT_EQ(goldAfter("game", "certificationReward"), gold);
     EXPECT_EQ(goldAfter("game", "bindPhoneReward"), 0);
     EXPECT_EQ(goldAfter("user", "fishExCode", "REEF"), 0);
     for (const int gold : {50000, 0}) EXPECT_EQ(goldAfter("user", "fishExCode", "reefshot"), gold);
-    Clock::Simulate(Clock::NowMs() + 86'400'000);
-    EXPECT_EQ(goldAfter("fish_benefits", "login"), 20000);
 }
 
 TEST_F(StandInServices, TheLinkOutlivesBadRequestsAndDropsASilentClient) {

@@ -8,6 +8,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/settings.h"
 #include "engine/io/browser.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
@@ -32,7 +33,11 @@ Session* current = nullptr;
 Session::Session(ClientOptions options, std::string outDir)
     : options(options), outDir(std::move(outDir)), client(options) {
     current = this;
-    if (options.server.empty()) Clock::Simulate(kSimulatedStartMs);
+    if (options.server.empty()) {
+        Clock::Simulate(kSimulatedStartMs);
+        // A scenario's lobby stays clear of the greeting windows unless it asks for them.
+        Settings::Set("standin.welcome_gifts", "false");
+    }
     Browser::Redirect([](const std::string&) { Log::Info("a page would open in the browser"); });
     Log::Observe([this](Log::Level level, std::string_view line) {
         if (level != Log::Level::Error) return;

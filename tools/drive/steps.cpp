@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_engine.h"
 #include "engine/base/application.h"
+#include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/base/settings.h"
 #include "engine/render/display.h"
@@ -43,6 +44,11 @@ REEF_EXPOSE(Drive, s) {
         "stage", +[] { Session::Current().UseStage(); });
     s.Function(
         "sleep", +[](double seconds) { Session::Current().Sleep(seconds); });
+    s.Function(
+        "skip_time", +[](double seconds) {
+            if (!Clock::IsSimulated()) Fail("skip_time needs the simulated clock, which a run with --server lacks");
+            Clock::Simulate(Clock::NowMs() + static_cast<int64_t>(seconds * 1000));
+        });
     s.Function(
         "expect_errors", +[](std::string_view text) { Session::Current().ExpectErrors(text); });
     s.Function("shot", &Shot);

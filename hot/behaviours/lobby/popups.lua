@@ -19,12 +19,44 @@ local function showNotice()
     return UIPopup.Load("ui_lobby", "notice", true)
 end
 
--- Each gives the window that it has opened, if any.
-local CHAIN = { showTopUp, showNotice }
-
 local function playerIsFree()
     return not World.Find("/Canvas/loading") and not World.Find("/ui_popup"):FindDeep("mask")
 end
+
+-- The day's gifts wait in the popup queue, which opens the three-day gift before the sign-in.
+local GIFTS = { "3day_gift", "sign_in" }
+
+local function giftIsDue(name)
+    if name == "3day_gift" then return ThreeDayGiftModel.canShow and not ThreeDayGiftModel.isRewardGeted end
+    return Sign.canSign
+end
+
+-- Once for each player in a run: closing one means "not now".
+local greeted = {}
+
+local function showGifts(self)
+    if greeted[Me.userId] then return nil end
+    greeted[Me.userId] = true
+    local queued = {}
+    for _, name in ipairs(GIFTS) do
+        if giftIsDue(name) then
+            PopUpQueue.Show("ui_lobby", name)
+            queued[#queued + 1] = name
+        end
+    end
+    for _ = 1, #queued do
+        self:WaitUntil(playerIsFree)
+        PopUpQueue.StartPopTask()
+        local popups = World.Find("/ui_popup")
+        local window
+        for _, name in ipairs(queued) do window = window or popups:FindDeep(name) end
+        if window then self:WaitUntil(function() return not IsAlive(window) end) end
+    end
+    return nil
+end
+
+-- Each gives the window that it has opened, if any.
+local CHAIN = { showTopUp, showNotice, showGifts }
 
 function Popups:Awake()
     self:Listen("evt_notice_init", function() self:Run(self.ShowChain) end)
@@ -37,7 +69,7 @@ end
 function Popups:ShowChain()
     for _, show in ipairs(CHAIN) do
         self:WaitUntil(playerIsFree)
-        local window = show()
+        local window = show(self)
         if window then self:WaitUntil(function() return not IsAlive(window) end) end
     end
 end

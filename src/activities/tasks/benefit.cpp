@@ -77,6 +77,6 @@ void SetGoldInfoChange() { isBankrupt = false; }
 
 void QuickStart() { Logic::EnterRoom(0); }
 
-REEF_EXPOSE(Benefit, s) { REEF_VARIABLES(isBankrupt, bankRuptType, isDoleMainShow); }
+REEF_EXPOSE(Benefit, s) { REEF_VARIABLES(isBankrupt, bankRuptType, isDoleMainShow, getAlmsLeftTime); }
 
 }  // namespace reef::Benefit

@@ -2,6 +2,7 @@
 #include "activities/chance/golden_pig.h"
 #include "activities/chance/mini_game.h"
 #include "activities/tasks/newbie_reward.h"
+#include "activities/tasks/three_day_gift_model.h"
 #include "battle/effects/post/camera_bloom.h"
 #include "battle/engine/game_view.h"
 #include "battle/engine/nian_monster.h"
@@ -31,6 +32,7 @@
 #include "player/logic.h"
 #include "player/me.h"
 #include "player/wallet.h"
+#include "player/weapon_upgrade.h"
 #include "ui/screen/ui.h"
 #include "ui/windows/ui_popup.h"
 
@@ -40,6 +42,7 @@ namespace {
 constexpr std::string_view SCENE_GAME = "game";
 constexpr int kEnteredBattleReport = 120004;
 constexpr int kLastPlainRoom = 28009;
+constexpr float kPopUIDelay = 0.5f;
 
 // The views that features put on the "View" object, in this order. A feature joins by having its component.
 constexpr std::string_view kFeatureViews[] = {
@@ -135,7 +138,14 @@ private:
         Asset::LoadPrefab(view, "ui_player", "player_tips");
         Asset::LoadPrefab(rootUI, "ui_player", "player_info");
         Destroy(loading->Object(), 0.25f);
-        // TODO(three-day gift): after 0.5 s, offer "3day_gift" to a player without experience who has not had it today
+        CallAfter(kPopUIDelay, &SceneGame::DelayShowPopUI);
+    }
+
+    /// A beginner who has not had today's three-day gift is offered it once seated.
+    static void DelayShowPopUI() {
+        if (Me::exp == 0 && ThreeDayGiftModel::canShow && !ThreeDayGiftModel::isRewardGeted &&
+            !WeaponUpgrade::CheckModuleCondition("module_3day_reward") && !Game::isNewbiePlayer)
+            UIPopup::Load("ui_lobby", "3day_gift", true);
     }
 
     void OnSDKLogout() {

@@ -24,8 +24,7 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    // TODO(lobby windows): open "sign_in" of "ui_lobby", allowing no second one
-    {"btn_checkin", "atlas_lobby", "lobby_btn_checkin", "checkin", nullptr},
+    {"btn_checkin", "atlas_lobby", "lobby_btn_checkin", "checkin", [] { UIPopup::Load("ui_lobby", "sign_in", true); }},
     {"btn_notice", "atlas_lobby", "lobby_btn_notice", "", [] { UIPopup::Load("ui_lobby", "notice", false); }},
     // TODO(lobby windows): NetSender::RequestMailInfo, whose answer opens the mail window
     {"btn_mail", "atlas_lobby", "lobby_btn_mailbox", "message", nullptr},

@@ -5,7 +5,11 @@ function hud.me() return Game.players:Get(Game.seatId) end
 
 -- Logs in with those changes to the account, and sits down in the first room.
 function hud.sit(account)
-    standin.set(account or {})
+    account = account or {}
+    -- The last beginner's level, whose lobby has this room, and whose next level is far enough off that no level-up
+    -- window covers the buttons.
+    account.level = account.level or 12
+    standin.set(account)
     login()
     enter_room(28001)
     wait "skill_lock"

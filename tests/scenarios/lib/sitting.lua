@@ -13,6 +13,7 @@ end
 -- Holds fire at one fish after another.
 function sitting.hunt(rounds)
     for round = 1, rounds do
+        if find "level_up/btnGet" then tap "level_up/btnGet" end -- as a player collects a level gained
         local seen = BattleWorld.current:GetFishesInScreen()
         local at = #seen > 0 and BattleWorld.current:GetFishPosUI(seen[round * 7 % #seen + 1].fishId) or Vec2(0, 60)
         hold(math.max(-330, math.min(330, at.x)), math.max(-120, math.min(150, at.y)), 1)

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "standin/backend.h"
+
+namespace reef::standin {
+
+/// Tells a broke player how long until the next relief, or that none is left today. Starts the wait if none runs.
+void SendReliefState(Link& link);
+/// Keeps coins too few for any shot for the player's next relief, so that a bankrupt player holds nothing.
+void KeepForRelief(Link& link, int64_t coins);
+/// Pays the relief if its wait is over, and answers "fish_benefits_get" either way. `broke` says whether the player
+/// may have it where they are.
+void ClaimRelief(Link& link, bool broke);
+
+}  // namespace reef::standin
