@@ -1,0 +1,65 @@
+-- The achievements' window from the lobby: it opens on the first category, a claim pays once and moves the legend,
+-- the last of a chain stays listed as claimed, and the back key closes the window for good.
+standin.set{notes = {achievements = {counts = {catch = 100, ["sit:28001"] = 1}}}}
+login()
+local wallet = HandlerPlayerProperty.inst
+
+local function open_window()
+    tap("btnAchievementLobby/Button")
+    wait("achievement_main")
+    sleep(0.6)
+end
+
+open_window()
+assert(Achievement.main_id == 1 and Achievement.sub_id == 1, "not on the first category")
+assert(text("row/name") == "初试身手", text("row/name"))
+assert(text("achievePro") == "0/100")
+assert(find("row1") == nil, "the first sub-category has one chain")
+shot("opened")
+
+-- Unfolding the only row neither scrolls to nowhere nor breaks the list.
+tap("row/name")
+wait("row/detail")
+tap("row/name")
+wait_gone("row/detail")
+
+-- A claim: the reward flies, the points reach the header, and the next tier takes the row's place.
+local gold = standin.gold()
+tap("row/btn")
+sleep(0.3)
+shot("claiming")
+wait_until(function() return text("achievePro") == "5/100" end, 5)
+sleep(1.5)
+assert(text("achievePro") == "5/100", "points counted twice: " .. text("achievePro"))
+assert(standin.gold() == gold + 2000, "the claim paid " .. standin.gold() - gold)
+assert(wallet.gold == standin.gold(), ("the wallet shows %d, the server has %d"):format(wallet.gold, standin.gold()))
+assert(text("row/name") == "渔场新秀", text("row/name"))
+shot("claimed")
+
+-- The last tier of a chain: nothing replaces it, and the list still shows it as claimed.
+tap("mainRow2")
+wait_until(function() return Achievement.main_id == 3 and find("row4") ~= nil end)
+sleep(0.5)
+assert(text("row/name") == "珊瑚浅湾", text("row/name"))
+tap("row/btn")
+wait_until(function() return find("row4/stamp") ~= nil end, 5)
+assert(text("row4/name") == "珊瑚浅湾" and find("row/btn") ~= nil)
+sleep(2)
+assert(text("achievePro") == "10/100", text("achievePro"))
+shot("chain_end")
+assert(wallet.gold == standin.gold())
+
+-- Rules.
+tap("btnRules")
+wait("achievement_rules")
+shot("rules")
+tap("achievement_rules/btnOk")
+wait_gone("achievement_rules")
+
+-- The back key closes it, and the button opens it again.
+back()
+wait_gone("achievement_main")
+open_window()
+assert(Achievement.main_id == 1)
+tap("achievement_main/btnClose")
+wait_gone("achievement_main")
