@@ -1,6 +1,6 @@
 // Achievements. The three tables list them: each row counts one thing ("counts") up to its "goal", and the rows of a
-// category that count the same thing form a chain, of which the player sees one at a time. The legend's rows (category 0)
-// count the points of what has been claimed, and pay their item when the points reach them.
+// category that count the same thing form a chain, of which the player sees one at a time. The legend's rows (category
+// 0) count the points of what has been claimed, and pay their item when the points reach them.
 
 #include "standin/hall/achievements.h"
 
@@ -140,9 +140,8 @@ const Achievement* Legend(const Book& book, const Record& record) {
     const auto chains = book.chains.find(kLegend);
     if (chains == book.chains.end() || chains->second.empty()) return nullptr;
     const Chain& tiers = chains->second.front();
-    const auto next = std::ranges::find_if(tiers, [&](const Achievement* tier) {
-        return record.Progress(book, *tier) < tier->goal;
-    });
+    const auto next =
+        std::ranges::find_if(tiers, [&](const Achievement* tier) { return record.Progress(book, *tier) < tier->goal; });
     return next == tiers.end() ? tiers.back() : *next;
 }
 
@@ -202,7 +201,8 @@ void SendInfo(Link& link, const Json& params) {
     }
     Json rows = Json::Array();
     if (main != kLegend) {
-        for (const Achievement* achievement : Shown(book, record, main)) rows.Push(Row(catalogue, record, *achievement));
+        for (const Achievement* achievement : Shown(book, record, main))
+            rows.Push(Row(catalogue, record, *achievement));
     }
     const Achievement* legend = Legend(book, record);
     Json ret = Json::Object({{"main_id", main},
@@ -242,7 +242,8 @@ std::optional<Json> Replacement(const Catalogue& catalogue, const Record& record
 }
 
 void SendModuleTips(Link& link, const Record& record) {
-    link.Send("module_tip_update", Json::Object({{"modules", ModuleTips(Achievements(link.backend.catalogue), record)}}));
+    link.Send("module_tip_update",
+              Json::Object({{"modules", ModuleTips(Achievements(link.backend.catalogue), record)}}));
 }
 
 /// Pays a reached achievement once: its reward, and the item of every legend that its points reach.
@@ -295,8 +296,7 @@ void AddModuleTips(Link& link, Json& modules) {
         modules.Push(module);
 }
 
-const Request kRequests[] = {{"game/get_achievement_info_new", &SendInfo},
-                             {"game/get_achievement_reward", &Claim}};
+const Request kRequests[] = {{"game/get_achievement_info_new", &SendInfo}, {"game/get_achievement_reward", &Claim}};
 const OnGameData kGameData{&OpenForGame};
 const OnModuleTips kModuleTips{&AddModuleTips};
 

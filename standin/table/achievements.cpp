@@ -1,6 +1,7 @@
 // What play adds to the achievements' counts: catches, shots, skills and sittings. Robots have none.
 
 #include "standin/hall/achievements.h"
+
 #include "standin/table/catching.h"
 #include "standin/table/skills.h"
 

@@ -63,3 +63,19 @@ open_window()
 assert(Achievement.main_id == 1)
 tap("achievement_main/btnClose")
 wait_gone("achievement_main")
+
+-- A legend and an achievement with nothing to reach show empty bars, not broken ones.
+standin.push("game", {action = "get_achievement_info_new", ret = {
+    main_id = 1,
+    legend = {"90001", 0, 0, 0, 0, "icon_legend_1", 0, 0, "", 1, 3554, 0},
+    main_list = {{name = "string_achievement_main_1", main_id = 1}},
+    sub_list = {{name = "string_ach_sub_hunter", sub_id = 1, main_id = 1}},
+    achievement_list = {{"10101", 5, 0, 0, 0, "icon_gold", 0, 0, "", 2000, 101, 1}}}})
+wait("achievement_main")
+sleep(0.6)
+assert(text("achievePro") == "0/0" and text("row/progress/text") == "0/0")
+local fill = find("row/progress/fill"):GetComponent("Image").fillAmount
+assert(fill == 0, "the bar is filled to " .. tostring(fill))
+shot("nothing_to_reach")
+back()
+wait_gone("achievement_main")

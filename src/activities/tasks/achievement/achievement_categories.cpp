@@ -110,9 +110,7 @@ void AchievementMainScrollView::Clear() {
     if (orignal) orignal->SetActive(false);
 }
 
-void AchievementMainScrollView::SetBottom(float depth) {
-    Object().SetSize({Object().Size().x, depth});
-}
+void AchievementMainScrollView::SetBottom(float depth) { Object().SetSize({Object().Size().x, depth}); }
 
 void AchievementSubItem::Describe(Members<AchievementSubItem>& m) {
     REEF_FIELDS(AchievementSubItem, textName, bgImg, redDot, subId, mainId, isRedDot);
@@ -143,7 +141,9 @@ bool AchievementSubItem::CheckRedDot() const {
            details->second.front()->state == MsgAchievementInfo::Detail::kClaimable;
 }
 
-void AchievementSubItem::OnClickItem() { EventCenter::Trigger(Events::EVT_CLICK_SUB_ACHIEVEMENT_ITEM, {subId, mainId}); }
+void AchievementSubItem::OnClickItem() {
+    EventCenter::Trigger(Events::EVT_CLICK_SUB_ACHIEVEMENT_ITEM, {subId, mainId});
+}
 
 void AchievementSubItem::OnSubItemClicked(const Args& args) {
     const bool chosen = args.Int(0) == subId;

@@ -110,9 +110,9 @@ void AchievementDetail::ApplyLook(int state) {
     claimable ? Utils::SetNormal(textBtn) : Utils::SetGray(textBtn);
     btnEff->SetActive(claimable);
     RedDot->SetActive(claimable);
-    textBtn->SetText(claimable                       ? Config::Str("string_lingqu")
+    textBtn->SetText(claimable                      ? Config::Str("string_lingqu")
                      : state == Detail::kInProgress ? Config::Str("string_weidacheng")
-                                                     : "");
+                                                    : "");
 }
 
 void AchievementDetail::OnClickDetail() {
@@ -194,7 +194,7 @@ void AchievementDetailScrollView::ResetList() {
 void AchievementDetailScrollView::RefreshList(int index) {
     static const MsgAchievementInfo::Details kNone;
     const auto listed = Achievement::achieveDetailsDict.find(Achievement::sub_id);
-    const auto& details = Achievement::sub_id == 0 ? Achievement::mainAchieveDetails
+    const auto& details = Achievement::sub_id == 0                          ? Achievement::mainAchieveDetails
                           : listed == Achievement::achieveDetailsDict.end() ? kNone
                                                                             : listed->second;
     if (index >= RowCount() || RowCount() != std::ssize(details)) return;

@@ -130,7 +130,8 @@ void AchievementMain::ShowBigReward() {
     const Shared<Detail>& legend = Achievement::legend;
     const auto item = legend ? Config::GetItem(legend->itemId) : nullptr;
     if (!item) return;
-    // TODO(activity centre): the big reward's press tooltip, an ActivityTipsPointer with the item's name and description
+    // TODO(activity centre): the big reward's press tooltip, an ActivityTipsPointer with the item's name and
+    // description
     bigRewardName->SetText(Config::Str(item->itemName));
     const ObjectRef pictures[] = {bigReward1, bigReward2, bigReward3}, turning[] = {artifact1, artifact2, artifact3};
     const auto shown = std::ranges::find(kBigRewards, legend->itemId);
@@ -320,11 +321,11 @@ void AchievementMain::OnEvtShowRewardEff(const Args& args) {
     if (!obEffect) return;
     desPos = obEffect->LocalPosition();
     obEffect->SetLocalPosition(LocalOf(anchor, particleStartPos));
-    RunAction(obEffect, GAction::Sequence(GAction::Show(), GAction::FadeTo(0.1f, 1),
-                                          GAction::MoveTo(0.6f, desPos)->Ease(EaseType::SineOut),
-                                          GAction::DelayTime(0.1f), GAction::CallFunc(this, &AchievementMain::AddPointsToHeader),
-                                          GAction::Hide(), GAction::DelayTime(1),
-                                          GAction::CallFunc(this, &AchievementMain::EndClaim)));
+    RunAction(obEffect,
+              GAction::Sequence(GAction::Show(), GAction::FadeTo(0.1f, 1),
+                                GAction::MoveTo(0.6f, desPos)->Ease(EaseType::SineOut), GAction::DelayTime(0.1f),
+                                GAction::CallFunc(this, &AchievementMain::AddPointsToHeader), GAction::Hide(),
+                                GAction::DelayTime(1), GAction::CallFunc(this, &AchievementMain::EndClaim)));
 
     if (!achievementReward) return;
     const ObjectRef flying = achievementReward->Object();
@@ -370,10 +371,9 @@ void AchievementMain::RollProgress() {
     constexpr float kTextSeconds = 1, kBarSeconds = 0.6f;
     const int64_t from = std::exchange(shownProcess, Achievement::legend->process), total = Achievement::legend->total;
     textTween.Kill();
-    textTween = Tweens::Number(Object(), static_cast<float>(from), static_cast<float>(shownProcess), kTextSeconds,
-                               {this, [this, total](float value) {
-                                    achievePro->SetText(fmt::format("{}/{}", std::llround(value), total));
-                                }});
+    textTween = Tweens::Number(
+        Object(), static_cast<float>(from), static_cast<float>(shownProcess), kTextSeconds,
+        {this, [this, total](float value) { achievePro->SetText(fmt::format("{}/{}", std::llround(value), total)); }});
     MoveProgressEnd(kBarSeconds);
 }
 

@@ -34,10 +34,11 @@ public:
         desc->SetText(fmt::format("【{}】", record.title));
         index_ = slot;
         Object().SetLocalScale(kStartScale);
-        RunAction(Object(), GAction::Sequence(GAction::Show(), GAction::ScaleTo(kGrowSeconds, 1)->Ease(EaseType::BackOut),
-                                              GAction::DelayTime(kHoldSeconds),
-                                              GAction::ScaleTo(kShrinkSeconds, kEndScale, kEndScale, 1), GAction::Hide(),
-                                              GAction::CallFunc(this, &AchievementUnlockItem::Free)));
+        RunAction(Object(),
+                  GAction::Sequence(GAction::Show(), GAction::ScaleTo(kGrowSeconds, 1)->Ease(EaseType::BackOut),
+                                    GAction::DelayTime(kHoldSeconds),
+                                    GAction::ScaleTo(kShrinkSeconds, kEndScale, kEndScale, 1), GAction::Hide(),
+                                    GAction::CallFunc(this, &AchievementUnlockItem::Free)));
     }
 
     void OnBtnClose() {

@@ -71,7 +71,8 @@ private:
         const Vec2 corner(Position::halfUIWidth - kCornerInset, kCornerRise - Position::halfUIHeight);
         const ObjectRef hidden[] = {saoguang, bg, title->Object()};
         std::vector<ActionPtr> steps{GAction::DelayTime(kHoldSeconds)};
-        for (const ObjectRef& part : hidden) steps.push_back(GAction::CallFunc(this, [part] { part->SetActive(false); }));
+        for (const ObjectRef& part : hidden)
+            steps.push_back(GAction::CallFunc(this, [part] { part->SetActive(false); }));
         steps.push_back(GAction::Spawn(GAction::MoveTo(kFlightSeconds, corner)->Ease(EaseType::SineOut),
                                        GAction::ScaleTo(kFlightSeconds, kCornerScale, kCornerScale, 1)));
         steps.push_back(GAction::CallFunc(this, &AchievementStart::OnAniEnd));
