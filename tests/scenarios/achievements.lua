@@ -79,3 +79,14 @@ assert(fill == 0, "the bar is filled to " .. tostring(fill))
 shot("nothing_to_reach")
 back()
 wait_gone("achievement_main")
+
+-- The feature's opening: the announcement shrinks into the corner and hands over to the button.
+local shown = 0
+EventCenter.Listen("show_achievement_btn", function() shown = shown + 1 end)
+standin.push("game", {action = "achievement_open"})
+wait("achievement_unlock")
+sleep(1)
+shot("opening")
+wait_gone("achievement_unlock", 5)
+assert(shown == 1 and Achievement.isShowAchievement)
+wait("btnAchievementLobby/Button")
