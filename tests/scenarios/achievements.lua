@@ -49,6 +49,17 @@ assert(text("achievePro") == "10/100", text("achievePro"))
 shot("chain_end")
 assert(wallet.gold == standin.gold())
 
+-- Unfolding a row makes room for its panel under it; folding closes the rows up again.
+tap("row1/name")
+wait("row1/detail")
+sleep(0.5)
+assert(find("row2").anchoredPosition.y == -98 * 2 - 156, find("row2").anchoredPosition.y)
+assert(find("detailList/viewport/content").size.y == 98 * 6 + 156)
+shot("unfolded")
+tap("row1/name")
+wait_gone("row1/detail")
+assert(find("row2").anchoredPosition.y == -98 * 2)
+
 -- Rules.
 tap("btnRules")
 wait("achievement_rules")
@@ -64,7 +75,8 @@ assert(Achievement.main_id == 1)
 tap("achievement_main/btnClose")
 wait_gone("achievement_main")
 
--- A legend and an achievement with nothing to reach show empty bars, not broken ones.
+-- A legend and an achievement with nothing to reach show empty bars, not broken ones. The reply names no active
+-- sub-category, and the window still lists the first.
 standin.push("game", {action = "get_achievement_info_new", ret = {
     main_id = 1,
     legend = {"90001", 0, 0, 0, 0, "icon_legend_1", 0, 0, "", 1, 3554, 0},
@@ -76,7 +88,21 @@ sleep(0.6)
 assert(text("achievePro") == "0/0" and text("row/progress/text") == "0/0")
 local fill = find("row/progress/fill"):GetComponent("Image").fillAmount
 assert(fill == 0, "the bar is filled to " .. tostring(fill))
+assert(find("bar/clip/end/mask").localPosition.x == 0)
 shot("nothing_to_reach")
+back()
+wait_gone("achievement_main")
+
+-- A category that its own reply does not list opens no sub-categories, and leaves the rows where they are.
+standin.push("game", {action = "get_achievement_info_new", ret = {
+    main_id = 9,
+    main_list = {{name = "string_achievement_main_1", main_id = 1}, {name = "string_achievement_main_2", main_id = 2}},
+    sub_list = {{name = "string_ach_sub_hunter", sub_id = 1, main_id = 9}}}})
+wait("achievement_main")
+sleep(0.6)
+assert(find("subRow") == nil and find("mainRow1").anchoredPosition.y == -73)
+assert(find("empty"), "an empty list says why")
+shot("unlisted")
 back()
 wait_gone("achievement_main")
 
