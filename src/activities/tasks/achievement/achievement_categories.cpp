@@ -4,6 +4,7 @@
 #include "core/assets/asset.h"
 #include "core/events/event_center.h"
 #include "core/events/task_events.h"
+#include "engine/text/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "ui/red_dots/game_red_dot.h"
@@ -52,7 +53,7 @@ void AchievementMainItem::SetData(int index) {
     const auto& main = Achievement::achieveMains.at(index);
     textName->SetText(main.name);
     mainId = main.main_id;
-    dot->SetDotName(fmt::format("achievement_system_{}", mainId));
+    dot->SetDotName(Format(Achievement::kCategoryDot, mainId));
     dot->SetDotVisibleDefault();
     SetLook(false);
 }

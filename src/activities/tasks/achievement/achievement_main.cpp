@@ -12,6 +12,7 @@
 #include "core/events/task_events.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/time.h"
+#include "engine/text/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/text.h"
@@ -200,7 +201,7 @@ void AchievementMain::OnEvtMainAchieveItem(const Args& args) {
 }
 
 void AchievementMain::CheckRedDot() {
-    const std::string name = fmt::format("achievement_system_{}", Achievement::main_id);
+    const std::string name = Format(Achievement::kCategoryDot, Achievement::main_id);
     if (!mainScroll->mainItemDic.contains(Achievement::main_id) || !GameNotify::Inst().GetNotify(name)) return;
     for (const auto& [sub, item] : subView->achievementSubItems) {
         if (item->isRedDot) return;

@@ -8,6 +8,7 @@
 #include "core/events/event_center.h"
 #include "core/events/listening_component.h"
 #include "core/events/task_events.h"
+#include "engine/text/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "net/requests/rewards.h"
@@ -31,7 +32,7 @@ public:
         subId = record.sub_id;
         textPoint->SetText(fmt::format("+{}", record.achievement_point));
         icon->SetSprite(Asset::LoadSprite("atlas_icon", record.icon, false));
-        desc->SetText(fmt::format("【{}】", record.title));
+        desc->SetText(Format("【{0}】", record.title));
         index_ = slot;
         Object().SetLocalScale(kStartScale);
         RunAction(Object(),
