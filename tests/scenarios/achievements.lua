@@ -63,6 +63,7 @@ assert(find("row2").anchoredPosition.y == -98 * 2)
 -- Rules.
 tap("btnRules")
 wait("achievement_rules")
+sleep(0.6)
 shot("rules")
 tap("achievement_rules/btnOk")
 wait_gone("achievement_rules")
