@@ -60,6 +60,13 @@ tap("row1/name")
 wait_gone("row1/detail")
 assert(find("row2").anchoredPosition.y == -98 * 2)
 
+-- A tooltip that does not hide by itself stays up through the press that opened it, and goes at the next.
+EventCenter.Trigger("activity_tips_show", {Vec3(0, 0, 0), "珊瑚勋章", "成就点数达到100点的传说大奖", false})
+wait("tips/view")
+shot("tooltip")
+tap(0, -200)
+wait_gone("tips/view")
+
 -- Rules.
 tap("btnRules")
 wait("achievement_rules")
