@@ -101,6 +101,21 @@ shot("nothing_to_reach")
 back()
 wait_gone("achievement_main")
 
+-- Data that the module asks to rebuild the detail list with: a long list is built a few rows a frame.
+open_window()
+local rows = {}
+for i = 1, 45 do rows[i] = {"10101", 5, 0, i, 45, "icon_gold", 0, 0, "", 2000, 101, 1} end
+Achievement.listType = 2
+standin.push("game", {action = "get_achievement_info_new", ret = {main_id = 1, active_sub_id = 1,
+    main_list = {{name = "string_achievement_main_1", main_id = 1}}, achievement_list = rows}})
+local function built() return #find("detailList/viewport/content").children end
+wait_until(function() return built() > 1 end)
+assert(built() < 45, "built all at once")
+wait_until(function() return built() == 45 end)
+Achievement.listType = 0
+back()
+wait_gone("achievement_main")
+
 -- A category that its own reply does not list opens no sub-categories, and leaves the rows where they are.
 standin.push("game", {action = "get_achievement_info_new", ret = {
     main_id = 9,
