@@ -66,7 +66,8 @@ void AchievementDetail::SetData(const Detail& detail, int index) {
     detailId = index;
     Fold();
 
-    // TODO(activity centre): the reward's press tooltip, an ActivityTipsPointer with the texts below
+    // TODO(activity centre): tips->title and tips->desc (an ActivityTipsPointer on the reward) = Config::Str of
+    // "string_zuanshi" for 102, "string_jinbi" for 101, else of Config::GetItem(itemId)'s itemName and itemDesc
     ApplyLook(detail.state);
     iconName = detail.icon;
     count = detail.count;

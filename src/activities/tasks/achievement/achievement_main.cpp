@@ -131,8 +131,7 @@ void AchievementMain::ShowBigReward() {
     const Shared<Detail>& legend = Achievement::legend;
     const auto item = legend ? Config::GetItem(legend->itemId) : nullptr;
     if (!item) return;
-    // TODO(activity centre): the big reward's press tooltip, an ActivityTipsPointer with the item's name and
-    // description
+    // TODO(activity centre): mainRewardTips->title = Config::Str(item->itemName), ->desc = Config::Str(item->itemDesc)
     bigRewardName->SetText(Config::Str(item->itemName));
     const ObjectRef pictures[] = {bigReward1, bigReward2, bigReward3}, turning[] = {artifact1, artifact2, artifact3};
     const auto shown = std::ranges::find(kBigRewards, legend->itemId);
