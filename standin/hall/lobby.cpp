@@ -32,6 +32,12 @@ void SendConfig(Link& link, const Json& params) {
     if (isCannons) SendSkins(link);  // the client never asks for them
 }
 
+void SendModuleTips(Link& link, const Json&) {
+    Json modules = Json::Array();
+    OnModuleTips::Run(link, modules);
+    link.Send("module_tip_update", Json::Object({{"modules", modules}}));
+}
+
 void SendNotice(Link& link, const Json&) {
     const std::string& root = link.backend.rootOfPlayer[link.player->id];
     link.Send("user", "hallNotice", Json::Object({{"notice", root.empty() ? "" : root + "notice.html"}}));
@@ -49,7 +55,6 @@ struct FixedAnswer {
 
 const FixedAnswer kFixedAnswers[] = {
     {"menu_list", "menu_list", R"({"menus": ["btn_checkin", "btn_notice", "btn_code", "btn_music"]})"},
-    {"module_tip/update", "module_tip_update", R"({"modules": []})"},
     {"module_tip/report", "module_tip_report", R"({"modules": []})"},
     {"game/update_lottery_types", "game_update_lottery_types", R"({"openType": ""})"},
     {"game/match_list", "match_list", R"({"rooms": []})"},
@@ -68,7 +73,11 @@ const bool kFixedAnswersRegistered = [] {
 }();
 
 const Request kRequests[] = {
-    {"game/get_game_config", &SendConfig}, {"user/hallNotice", &SendNotice}, {"game/flap_your_face", &SendNoticeInfo}};
+    {"game/get_game_config", &SendConfig},
+    {"user/hallNotice", &SendNotice},
+    {"game/flap_your_face", &SendNoticeInfo},
+    {"module_tip/update", &SendModuleTips},
+};
 
 }  // namespace
 }  // namespace reef::standin

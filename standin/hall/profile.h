@@ -14,5 +14,7 @@ using OnLogin = Hook<struct Login, Link&>;
 using OnGameData = Hook<struct GameData, Link&, int /*gameId*/, Json& /*gdata*/>;
 /// Lets a feature fill the answer to a configuration request of that type.
 using OnConfig = Hook<struct GameConfiguration, Link&, std::string_view /*type*/, Json& /*config*/>;
+/// Lets a feature add its red dots to the answer of "module_tip/update".
+using OnModuleTips = Hook<struct ModuleTips, Link&, Json& /*modules*/>;
 
 }  // namespace reef::standin

@@ -133,6 +133,7 @@ bool UseSkill(Seat& seat, const Json& params, std::string_view reply, Json resul
         return refuse(withDiamonds ? "string_refused_diamonds" : "string_refused_item");
     readyAt = ServerTime() + skill.Float("cool_down") - kCoolDownSlack;
     seat.Announce(reply, result.Set("reason", 0).Set("skillId", skill.IntKey()).Set("useDmd", withDiamonds));
+    OnSkillUsed::Run(seat, skill.IntKey());
     return true;
 }
 

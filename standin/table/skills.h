@@ -11,6 +11,9 @@ using SkillStep = Registry<std::string, SeatHandler>;
 /// `result` under `reply`. When it cannot, it sends the refusal under that key instead and returns false.
 bool UseSkill(Seat& seat, const Json& params, std::string_view reply, Json result = Json::Object());
 
+/// A skill has been used and announced.
+using OnSkillUsed = Hook<struct SkillUsed, Seat&, int /*skillId*/>;
+
 /// Turns the seat's lock on, as a request for it would.
 void UseLock(Seat& seat);
 

@@ -210,6 +210,9 @@ TEST_F(StandInTable, FuryIsPaidForDoublesTheCostAndEnds) {
     Run(18);
     aim();
     client.Fire(2);
+    // The first fury is an achievement too.
+    EXPECT_THAT(client.Take("game_get_achievement_detail"), testing::SizeIs(1));
+    client.Take("module_tip_update");
     EXPECT_THAT(client.TakeKeys(), ElementsAre("storm_fish", "fire_response", "storm_release", "fire_response"));
     EXPECT_EQ(Gold(client), 1000 - 20 - 10);
 }

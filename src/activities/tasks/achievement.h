@@ -10,6 +10,8 @@ namespace reef::Achievement {
 // What the next category's arrival rebuilds in the open window; any other `listType` rebuilds nothing.
 inline constexpr int kRebuildDetails = 2;
 inline constexpr int kRebuildMain = 3;
+/// The red dot of a main category, by its id.
+inline constexpr std::string_view kCategoryDot = "achievement_system_{0}";
 
 inline bool isShowAchievement = true;
 inline int main_id = 0;

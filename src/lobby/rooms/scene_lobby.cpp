@@ -31,8 +31,9 @@ constexpr float kDecisionDelaySeconds = 0.04f;
 void BuildScreens() {
     const ObjectRef root = World::Find("UI");
     Asset::LoadPrefab(root, "ui_lobby", Hall::show_troy ? "lobby_mode" : "lobby_mode_new");
-    Asset::LoadPrefab(root, "ui_lobby", "lobby");
+    // Under the lobby's own buttons, so that its menu opens over the bottom row of docks.
     Asset::LoadPrefab(root, "ui_dock", "dock_lobby");
+    Asset::LoadPrefab(root, "ui_lobby", "lobby");
     Asset::LoadPrefab(root, "ui_dock", "dock_lobby_fixed");
     UIPopup::Load("ui_base", "touch_effect", true);
 }

@@ -1,0 +1,50 @@
+-- A battle's notices of reached achievements: one that real play reaches, then a burst of four, which show one, then
+-- two together, then the last.
+standin.robots(0)
+standin.schedule("none")
+standin.set{notes = {achievements = {counts = {shots = 99}}}}
+login()
+enter_room(28001)
+wait("btnAchievement/Button")
+wait_gone("loading")
+
+hold(0, 120, 0.2)
+wait("slot1", 3)
+assert(text("slot1/desc") == "【炮声初响】", text("slot1/desc"))
+assert(played("get_achievement_single") == 1)
+shot("reached")
+wait_gone("slot1", 6)
+
+local titles = {"string_ach_10101", "string_ach_10102", "string_ach_10103", "string_ach_10104"}
+for i, title in ipairs(titles) do
+    standin.push("game", {action = "get_achievement_detail", ret = {
+        main_id = 1, sub_id = 1, active_achievement_id = 10100 + i, achievement_point = 5 * i, title = title,
+        icon = "icon_gold"}})
+end
+sleep(0.5)
+assert(find("slot1") and not find("slot2"), "the first of the burst shows alone")
+assert(played("get_achievement_single") == 2 and played("get_achievement_multi") == 0)
+shot("first_of_four")
+wait("slot2", 5)
+assert(find("slot1"), "the next two show together")
+assert(text("slot1/desc") == "【渔场新秀】" and text("slot2/desc") == "【捕鱼能手】")
+assert(played("get_achievement_single") == 3 and played("get_achievement_multi") == 1)
+sleep(0.4)
+shot("two_together")
+wait_gone("slot2", 5)
+wait("slot1", 2)
+assert(text("slot1/desc") == "【深海猎手】", text("slot1/desc"))
+
+-- The link of a notice, and the battle's button, open the window over the sea.
+tap("slot1/btnLink")
+wait("achievement_main")
+sleep(0.6)
+assert(Achievement.main_id == 1)
+shot("window_in_battle")
+tap("achievement_main/btnClose")
+wait_gone("achievement_main")
+wait_gone("slot1", 5)
+tap("btnAchievement/Button")
+wait("achievement_main")
+back()
+wait_gone("achievement_main")
