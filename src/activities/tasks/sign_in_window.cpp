@@ -79,6 +79,8 @@ private:
         if (index == Sign::days && Sign::canSign) NetSender::Sign();
     }
 
+    // TODO(store): a VIP button beside the days, whose OnBtnVip does UIPopup::Load("ui_lobby", "vip", false)
+
     void InitSignData() {
         if (particle) Destroy(particle);
         particle = nullptr;
