@@ -1,5 +1,7 @@
 // Relief for a player who has run out of gold: a few times a day, each after a wait. The wait starts when the player is
-// found broke, at a table or on entering the lobby, and the claim pays only once it is over.
+// found broke, at a table or on entering the lobby, and the claim pays only once it is over. Broke is too little for
+// the cheapest shot; the client then shows no gold at all, so the few coins left are kept back and paid with the
+// relief.
 
 #include "standin/hall/relief.h"
 
@@ -11,7 +13,6 @@ namespace reef::standin {
 namespace {
 
 constexpr int64_t kRelief = 20000;
-constexpr int64_t kReliefBelow = 1000;  // in the lobby: the least that a room asks
 constexpr int kReliefsPerDay = 3;
 constexpr double kWait = 30;  // seconds
 
@@ -57,6 +58,10 @@ Relief Current(Link& link) {
 
 }  // namespace
 
+bool IsBroke(const Catalogue& catalogue, const Player& player) {
+    return player.Count(kGold) < catalogue.Multiple(kFirstWeapon);
+}
+
 void SendReliefState(Link& link) {
     Relief relief = Current(link);
     if (relief.Left() <= 0) return link.Send("fish_benefits", "useup", Json::Object());
@@ -94,14 +99,14 @@ void ClaimRelief(Link& link, bool broke) {
 
 namespace {
 
-bool BrokeInLobby(const Link& link) { return link.player->Count(kGold) < kReliefBelow; }
-
 /// Only a broke player hears of relief: the client refuses every shot while it believes itself bankrupt.
 void EnterLobby(Link& link, const Json&) {
-    if (BrokeInLobby(link)) SendReliefState(link);
+    if (!IsBroke(link.backend.catalogue, *link.player)) return;
+    KeepForRelief(link, link.player->Count(kGold));
+    SendReliefState(link);
 }
 
-void ClaimInLobby(Link& link, const Json&) { ClaimRelief(link, BrokeInLobby(link)); }
+void ClaimInLobby(Link& link, const Json&) { ClaimRelief(link, IsBroke(link.backend.catalogue, *link.player)); }
 
 const Request kRequests[] = {{"fish_benefits/login", &EnterLobby}, {"fish_benefits/get", &ClaimInLobby}};
 

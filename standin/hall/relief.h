@@ -4,6 +4,8 @@
 
 namespace reef::standin {
 
+/// Too little gold for the cheapest shot.
+bool IsBroke(const Catalogue& catalogue, const Player& player);
 /// Tells a broke player how long until the next relief, or that none is left today. Starts the wait if none runs.
 void SendReliefState(Link& link);
 /// Keeps coins too few for any shot for the player's next relief, so that a bankrupt player holds nothing.

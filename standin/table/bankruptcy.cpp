@@ -1,6 +1,5 @@
 // A player who can no longer pay for the cheapest shot is announced as bankrupt to the table, once the bullets that
-// are still on their way have had their chance, and is offered relief. The client then shows no gold, so the few coins
-// left are kept for the relief, which pays them back with it.
+// are still on their way have had their chance, and is offered relief.
 
 #include "standin/hall/relief.h"
 #include "standin/table/table.h"
@@ -15,9 +14,7 @@ struct Bankruptcy {
     bool announced = false;
 };
 
-bool IsBroke(const Seat& seat) {
-    return seat.player->Count(kGold) < seat.table.backend.catalogue.Multiple(kFirstWeapon);
-}
+bool IsBroke(const Seat& seat) { return IsBroke(seat.table.backend.catalogue, *seat.player); }
 
 void Watch(Table& table) {
     for (Seat* seat : table.Seats()) {

@@ -25,6 +25,13 @@ wait "3day_gift/btnNextDay"
 assert(find "3day_gift/card1/mask_1" and not find "3day_gift/btnGetReward")
 sleep(0.5)
 shot "tomorrow"
+-- Another reward's popup going away leaves the window open: only its own claim's closes it.
+GameReward.ShowReward({ MsgGiftItem.New(102, 1, -2) })
+wait "reward_5"
+tap "reward_5/btnClose"
+wait_gone "reward_5"
+sleep(0.5)
+assert(find "3day_gift/btnNextDay")
 tap "3day_gift/btnClose"
 wait_gone "3day_gift"
 aimed.wait_for_wallet()

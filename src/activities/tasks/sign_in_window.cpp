@@ -24,7 +24,7 @@ class SignIn final : public WindowBase {
 public:
     static void Describe(Members<SignIn>& m) {
         m.Base<WindowBase>();
-        REEF_FIELDS(SignIn, buttons, signDay, content, btnSign);
+        REEF_FIELDS(SignIn, buttons, signDay, content, btnSign, signedTip);
         m.Method("OnBtnSign", &SignIn::OnBtnSign);
         m.Method("OnBtnDay", &SignIn::OnBtnDay);
     }
@@ -79,10 +79,13 @@ private:
         if (index == Sign::days && Sign::canSign) NetSender::Sign();
     }
 
+    // TODO(store): a VIP button beside the days, whose OnBtnVip does UIPopup::Load("ui_lobby", "vip", false)
+
     void InitSignData() {
         if (particle) Destroy(particle);
         particle = nullptr;
         signDay->SetText(std::to_string(Sign::days));
+        signedTip->SetActive(!Sign::canSign);
         // A month with fewer entries than cells leaves the rest blank.
         const size_t shown = std::min(buttons.size(), Sign::data.size());
         for (size_t index = 0; index < buttons.size(); ++index) buttons[index]->SetActive(index < shown);
@@ -129,6 +132,7 @@ private:
     std::vector<ObjectRef> buttons;
     Ref<Text> signDay;
     ObjectRef content, btnSign, particle;
+    ObjectRef signedTip;  ///< where the button was, once today is signed
     Ref<Audio::Emitter> soundHandler;
 };
 
