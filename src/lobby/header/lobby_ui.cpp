@@ -153,9 +153,7 @@ void LobbyUI::ShowLuckyWheel() {
 
 void LobbyUI::OnMenuList() { menu->InitList(); }
 
-void LobbyUI::OnMailArrived() {
-    // TODO(lobby windows): open "mail" of "ui_lobby"
-}
+void LobbyUI::OnMailArrived() { UIPopup::Load("ui_lobby", "mail", false); }
 
 void LobbyUI::OnLoggedOut() {
     Me::ForceLogout();
