@@ -92,6 +92,15 @@ void SendBox(Link& link, std::string_view action, int readId) {
                             {"msgs", msgs}}));
 }
 
+/// The mailbox's red dot counts the mails that wait to be read or to have their gift taken.
+void TellWaiting(Link& link) {
+    const auto waiting = std::ranges::count_if(Mailbox(*link.player).msgs, [](const Json& mail) {
+        return mail.Int("isRead") != kDone || mail.Int("isReceived") != kDone;
+    });
+    const Json dot = Json::Object({{"name", "message"}, {"type", 0}, {"count", waiting}, {"report", false}});
+    link.Send("module_tip", "report", Json::Object({{"modules", Json::Array({dot})}}));
+}
+
 void List(Link& link, const Json&) { SendBox(link, "list", 0); }
 
 void Read(Link& link, const Json& params) {
@@ -100,6 +109,7 @@ void Read(Link& link, const Json& params) {
     if (Json* mail = box.Find(id)) mail->Set("isRead", kDone);
     box.Keep(*link.player);
     SendBox(link, "read", id);
+    TellWaiting(link);
 }
 
 void Receive(Link& link, const Json& params) {
@@ -122,6 +132,7 @@ void Receive(Link& link, const Json& params) {
     mail->Set("isReceived", kDone).Set("isRead", kDone);
     box.Keep(*link.player);
     link.Send("message", "receive", Json::Object({{"code", kOk}, {"rewards", rewards}}));
+    TellWaiting(link);
 }
 
 void Delete(Link& link, const Json& params) {
@@ -132,13 +143,20 @@ void Delete(Link& link, const Json& params) {
     box.Keep(*link.player);
     link.Send("message", "del", Json::Object({{"code", deleted > 0 ? kOk : kNoSuchMail}}));
     SendBox(link, "list", 0);
+    TellWaiting(link);
 }
 
 void Welcome(Link& link) {
     if (!link.player->notes.Has(kNote)) Post(*link.player, kWelcomeText, kWelcomeGift);
 }
 
+/// The hall's data comes as the lobby opens.
+void TellWaitingAtEntry(Link& link, int gameId, Json&) {
+    if (gameId == kHallGameId) TellWaiting(link);
+}
+
 const OnLogin kWelcome{&Welcome};
+const OnGameData kDot{&TellWaitingAtEntry};
 const Request kRequests[] = {
     {"message/list", &List},
     {"message/read", &Read},
