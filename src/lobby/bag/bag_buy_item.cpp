@@ -23,6 +23,7 @@ void BagBuyItem::Describe(Members<BagBuyItem>& m) {
 void BagBuyItem::SetData(int itemId) {
     const auto item = Config::GetItem(itemId);
     if (!item) return;
+    ShowItem(*item);
     srvItemId = item->serve_id;
     buyItemPrice = item->price;
     // The whole balance counts: a large one must not wrap around into a small one.

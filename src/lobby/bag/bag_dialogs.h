@@ -51,8 +51,7 @@ public:
     void OnBtnOK();
     void OnBtnCancel() { CloseWindow(); }
 
-    Ref<Image> icon;
-    Ref<Text> itemName, sendName, nameTip, nobody, textMinSend, sendId;
+    Ref<Text> sendName, nameTip, nobody, textMinSend, sendId;
     Ref<InputField> userId, itemNum;
     ObjectRef btnConfirm;
     int toUserId = 0, itemId = 0;

@@ -24,6 +24,7 @@ void BagSellItem::Describe(Members<BagSellItem>& m) {
 void BagSellItem::SetData(int itemId) {
     const auto item = Config::GetItem(itemId);
     if (!item) return;
+    ShowItem(*item);
     srvItemId = item->serve_id;
     sellItemPrice = item->value;
     if (sellObject) sellObject->SetActive(itemId < kFirstCrystal || itemId > kLastCrystal);

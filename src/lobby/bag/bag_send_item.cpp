@@ -20,8 +20,8 @@ namespace reef {
 
 void BagSendItem::Describe(Members<BagSendItem>& m) {
     m.Base<CountDialog>();
-    REEF_FIELDS(BagSendItem, icon, itemName, sendName, nameTip, nobody, textMinSend, sendId, userId, itemNum,
-                btnConfirm, toUserId, itemId);
+    REEF_FIELDS(BagSendItem, sendName, nameTip, nobody, textMinSend, sendId, userId, itemNum, btnConfirm, toUserId,
+                itemId);
     m.Method("SetData", &BagSendItem::SetData);
     m.Method("OnBtnOK", &BagSendItem::OnBtnOK);
     m.Method("OnBtnCancel", &BagSendItem::OnBtnCancel);
@@ -48,8 +48,7 @@ void BagSendItem::SetData(int id) {
     itemId = id;
     const auto item = Config::GetItem(itemId);
     if (!item) return;
-    icon->SetSprite(Asset::LoadSprite("atlas_icon", item->icon));
-    itemName->SetText(Config::Str(item->itemName));
+    ShowItem(*item);
     const int least = std::max(1, item->trade_limit);
     textMinSend->SetText(Config::StrFormat("string_bag_send_least", least));
     SetRange(least, Bag::GetItemCount(itemId), least);

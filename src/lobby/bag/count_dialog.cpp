@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "config/items.h"
+#include "config/texts.h"
+#include "core/assets/asset.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+
 namespace reef {
 namespace {
 
@@ -11,7 +17,7 @@ constexpr float kFirstRepeat = 0.1f, kRepeat = 0.2f;
 
 void CountDialog::Describe(Members<CountDialog>& m) {
     m.Base<WindowBase>();
-    REEF_FIELDS(CountDialog, minCount, maxCount, count, step);
+    REEF_FIELDS(CountDialog, icon, itemName, minCount, maxCount, count, step);
     m.Method("OnBtnAdd", &CountDialog::OnBtnAdd);
     m.Method("OnBtnSub", &CountDialog::OnBtnSub);
     m.Method("OnBtnPress", &CountDialog::OnBtnPress);
@@ -20,6 +26,11 @@ void CountDialog::Describe(Members<CountDialog>& m) {
     m.Method("OnBtnPressCancel", &CountDialog::OnBtnPressCancel);
     m.Method("OnBtnSubPressUp", &CountDialog::OnBtnSubPressUp);
     m.Method("OnBtnSubPressCancel", &CountDialog::OnBtnSubPressCancel);
+}
+
+void CountDialog::ShowItem(const Config::Item& item) {
+    if (icon) icon->SetSprite(Asset::LoadSprite("atlas_icon", item.icon));
+    if (itemName) itemName->SetText(Config::Str(item.itemName));
 }
 
 void CountDialog::SetRange(int least, int most, int start) {
