@@ -159,14 +159,15 @@ void VerifyRecipient(Link& link, const Json& params) {
                             {"verifyUserName", recipient ? recipient->name : ""}}));
 }
 
-/// Both counts must agree, reach the item's least gift, and be held; the item must be one that can be given.
+/// Both counts must agree, reach the item's least gift, and be held; the item must be one that the bag offers to give.
 void Give(Link& link, const Json& params) {
     enum { kGiven, kNoRecipient, kNotGiftable, kBadCount, kTooFew, kVipTooLow };
     Player& player = *link.player;
     const int item = ItemOf(params.Long("itemId"));
     const int64_t count = params.Long("count");
     const TsvRow* row = link.backend.catalogue.Find("ct_item", item);
-    const int least = row ? row->Int("trade_limit") : 0;
+    const bool giftable = row && std::ranges::count(Strings::Split(row->Text("actions"), ','), "give") > 0;
+    const int least = giftable ? row->Int("trade_limit") : 0;
     const auto recipient = Recipient(link, params.Long("toUserId"));
     const auto code = !recipient                                           ? kNoRecipient
                       : least <= 0                                         ? kNotGiftable

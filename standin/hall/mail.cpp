@@ -17,7 +17,7 @@ enum Code { kOk = 0, kNoSuchMail = 1, kNothingToReceive = 2 };
 
 const std::string_view kWelcomeText =
     "欢迎来到深海宝库！这是一台本地服务器，金币只在这里流通。附件里是给新船长的见面礼，祝您满载而归！";
-const Goods kWelcomeGift{{kGold, 20000}, {kDiamonds, 50}, {3101, 5}, {3516, 1}};
+const Goods kWelcomeGift{{kGold, 20000}, {kDiamonds, 50}, {3101, 5}, {3516, 1}, {3592, 1}};
 
 /// The goods of a reward's name on the wire, or nothing for a name that names none.
 std::optional<int> ItemOfWireName(std::string_view name) {
@@ -93,12 +93,16 @@ void SendBox(Link& link, std::string_view action, int readId) {
 }
 
 /// The mailbox's red dot counts the mails that wait to be read or to have their gift taken.
-void TellWaiting(Link& link) {
-    const auto waiting = std::ranges::count_if(Mailbox(*link.player).msgs, [](const Json& mail) {
+Json RedDot(const Player& player) {
+    const auto waiting = std::ranges::count_if(Mailbox(player).msgs, [](const Json& mail) {
         return mail.Int("isRead") != kDone || mail.Int("isReceived") != kDone;
     });
-    const Json dot = Json::Object({{"name", "message"}, {"type", 0}, {"count", waiting}, {"report", false}});
-    link.Send("module_tip", "report", Json::Object({{"modules", Json::Array({dot})}}));
+    return Json::Object({{"name", "message"}, {"type", 0}, {"count", waiting}});
+}
+
+void TellWaiting(Link& link) {
+    link.Send("module_tip", "report",
+              Json::Object({{"modules", Json::Array({RedDot(*link.player).Set("report", false)})}}));
 }
 
 void List(Link& link, const Json&) { SendBox(link, "list", 0); }
@@ -150,13 +154,8 @@ void Welcome(Link& link) {
     if (!link.player->notes.Has(kNote)) Post(*link.player, kWelcomeText, kWelcomeGift);
 }
 
-/// The hall's data comes as the lobby opens.
-void TellWaitingAtEntry(Link& link, int gameId, Json&) {
-    if (gameId == kHallGameId) TellWaiting(link);
-}
-
 const OnLogin kWelcome{&Welcome};
-const OnGameData kDot{&TellWaitingAtEntry};
+const OnModuleTips kDot{[](Link& link, Json& modules) { modules.Push(RedDot(*link.player)); }};
 const Request kRequests[] = {
     {"message/list", &List},
     {"message/read", &Read},

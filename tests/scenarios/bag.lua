@@ -1,7 +1,8 @@
 -- The bag by touch: every action that the stand-in's items offer, with the bag and the wallet equal to the server's
 -- after each, counts that are never sent at 0, and one gift for one tap.
 standin.set { vip = 3, diamonds = 1000, items = {
-  [3106] = 3, [3111] = 12, [3110] = 11, [3516] = 1, [3536] = 1, [3591] = 11, [3592] = 1, [3550] = 1, [3594] = 1 } }
+  [3106] = 3, [3111] = 12, [3110] = 11, [3516] = 1, [3536] = 1, [3591] = 11, [3592] = 1, [3550] = 1, [3594] = 1,
+  [3609] = 1, [3586] = 10 } }
 login()
 local wallet = HandlerPlayerProperty.inst
 
@@ -92,6 +93,13 @@ tap "btnLeft"
 ok_box()
 assert(standin.item(3550) == 0 and standin.player().notes.skins["100"], "the card did not become its skin")
 settle(3550)
+
+-- Ten mecha hearts raise the rare cannon whose card is held.
+choose(3586)
+tap "btnLeft"
+ok_box()
+assert(standin.item(3586) == 0 and standin.player().notes.rare_109, "the rare cannon was not raised")
+settle(3586)
 
 choose(3592)
 tap "btnLeft"
