@@ -163,6 +163,15 @@ public:
     }
 
 private:
+    /// Marks the picture that the player has now.
+    void OnStart() override {
+        const std::string_view url = Me::headUrl;
+        const std::string_view file = url.substr(url.rfind('/') + 1);
+        const std::string_view name = file.substr(0, file.rfind('.'));
+        if (name.empty()) return;
+        if (const ObjectRef current = Object().FindDeep(fmt::format("{}/current", name))) current->SetActive(true);
+    }
+
     void OnEnable() override { EventCenter::Listen(Events::EVT_USER_CHG_PURL, this, &UserInfoHead::CloseWindow); }
     void OnDisable() override { EventCenter::Ignore(Events::EVT_USER_CHG_PURL, this, &UserInfoHead::CloseWindow); }
 
