@@ -19,7 +19,9 @@ local function mails() return #standin.player().notes.mail.msgs end
 
 tap "btnMenu"
 sleep(0.5)
-tap "entry1"
+for slot, entry in ipairs(LobbyMenu.menuLists) do
+  if entry == "btn_mail" then tap("entry" .. (slot - 1)) end
+end
 wait "mail/have_email"
 sleep(0.6)
 shot "gift"

@@ -195,7 +195,8 @@ void LobbyUI::OnBtnPack() {
     BI::Inst().ReportBi(BIEvents::CLICK_LOBBY_UI_BAGGAGE);
 }
 
-// TODO(lobby windows): the buttons from here on join ui/lobby/lobby.xml as their windows are built.
+// TODO(store, equipment, share, lucky wheel): the buttons from here on join ui/lobby/lobby.xml as their windows are
+// built.
 
 void LobbyUI::OnBtnMemberWeek() { UIPopup::Load("ui_lobby", "member_week", false); }
 
