@@ -36,7 +36,10 @@ int64_t Player::Count(int item) const {
     return found == goods.end() ? 0 : found->second;
 }
 
-std::string Player::HeadPicture() const { return fmt::format("head_{}.png", id % kHeadPictures + 1); }
+std::string Player::HeadPicture() const {
+    if (notes.Has("head")) return notes.String("head");
+    return fmt::format("head_{}.png", id % kHeadPictures + 1);
+}
 
 bool Player::Has(const Goods& wanted) const {
     return std::all_of(wanted.begin(), wanted.end(),

@@ -22,7 +22,7 @@ enum class Certification { Adult = 0, None = 30001, Minor = 30004, Incomplete = 
 /// change of goods, charm or experience is announced with "chg" after the reply that caused it.
 struct Player {
     int64_t Count(int item) const;
-    /// The client has these pictures, and goes by the file name alone.
+    /// The client has these pictures, and goes by the file name alone. The player's choice, or one by the id.
     std::string HeadPicture() const;
     bool Has(const Goods& wanted) const;
     void Give(const Goods& given);

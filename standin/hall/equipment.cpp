@@ -33,7 +33,15 @@ bool IsWing(const Catalogue& catalogue, int item) { return catalogue.Find("ct_wi
 bool OwnsSkin(const Catalogue& catalogue, const Player& player, int skin) {
     const TsvRow* row = catalogue.Find("ct_paotai", skin);
     return row && (skin == kFirstSkin || skin == player.skin || player.Count(row->Int("item_id")) > 0 ||
-                   (skin == kTwinSkin && player.weapon >= kTwinSkinWeapon));
+                   HasUnlockedSkin(player, skin) || (skin == kTwinSkin && player.weapon >= kTwinSkinWeapon));
+}
+
+bool HasUnlockedSkin(const Player& player, int skin) { return player.notes.Get("skins").Has(std::to_string(skin)); }
+
+void UnlockSkin(Player& player, int skin) {
+    Json skins = player.notes.Get("skins");
+    if (skins.IsNull()) skins = Json::Object();
+    player.notes.Set("skins", skins.Set(std::to_string(skin), true));
 }
 
 Json WornSkin(const Player& player) { return Json::Object({{std::to_string(player.skin), kSkinLevel}}); }

@@ -2,13 +2,17 @@
 
 #include "standin/backend.h"
 
-/// Cannon skins and wings. A player owns those whose item is in the bag, and an owned wing's effect is always on.
+/// Cannon skins and wings. A player owns those whose item is in the bag or whose card was used, and an owned wing's
+/// effect is always on.
 namespace reef::standin {
 
 inline constexpr int kLongSkillsWing = 3901, kStrongFuryWing = 3904;
 
 bool IsWing(const Catalogue& catalogue, int item);
 bool OwnsSkin(const Catalogue& catalogue, const Player& player, int skin);
+/// A skin whose card has been used is the player's without the card.
+bool HasUnlockedSkin(const Player& player, int skin);
+void UnlockSkin(Player& player, int skin);
 
 /// {"<skin>": level}
 Json WornSkin(const Player& player);

@@ -54,7 +54,7 @@ struct FixedAnswer {
 };
 
 const FixedAnswer kFixedAnswers[] = {
-    {"menu_list", "menu_list", R"({"menus": ["btn_checkin", "btn_notice", "btn_code", "btn_music"]})"},
+    {"menu_list", "menu_list", R"({"menus": ["btn_checkin", "btn_notice", "btn_mail", "btn_code", "btn_music"]})"},
     {"module_tip/report", "module_tip_report", R"({"modules": []})"},
     {"game/update_lottery_types", "game_update_lottery_types", R"({"openType": ""})"},
     {"game/match_list", "match_list", R"({"rooms": []})"},

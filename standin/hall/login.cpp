@@ -58,6 +58,7 @@ void SendUserInfo(Link& link) {
     const Json noCard = Json::Object({{"isMember", false}});
     const Json udata = Json::Object({{"name", player.name},
                                      {"purl", player.HeadPicture()},
+                                     {"sex", player.notes.Int("sex", 1)},
                                      {"chip", player.Count(kGold)},
                                      {"diamond", player.Count(kDiamonds)},
                                      {"coupon", player.Count(kMedals)},

@@ -14,13 +14,12 @@ resize(960, 720)
 sleep(0.2)
 shot "tall"
 
--- What the server says of windows that are not built yet opens nothing: the mailbox, a spin's result, the menu.
-standin.push("message", { action = "list", msgs = {} })
-standin.push("menu_list", { menus = { "btn_mail", "btn_huanqu", "btn_notice" } })
+-- What the server says of windows that are not built yet opens nothing: a spin's result, the menu.
+standin.push("menu_list", { menus = { "btn_huanqu", "btn_notice" } })
 sleep(0.5)
 tap "btnMenu"
 sleep(0.5)
-for slot = 0, 1 do tap("entry" .. slot) end
+tap "entry0"
 ActivityLuckyWheelModel.activityStep = 2
 SceneLoading.LoadScene("lobby", "lobby")
 wait_scene "loading"

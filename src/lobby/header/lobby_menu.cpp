@@ -26,8 +26,8 @@ struct Entry {
 constexpr Entry kEntries[] = {
     {"btn_checkin", "atlas_lobby", "lobby_btn_checkin", "checkin", [] { UIPopup::Load("ui_lobby", "sign_in", true); }},
     {"btn_notice", "atlas_lobby", "lobby_btn_notice", "", [] { UIPopup::Load("ui_lobby", "notice", false); }},
-    // TODO(lobby windows): NetSender::RequestMailInfo, whose answer opens the mail window
-    {"btn_mail", "atlas_lobby", "lobby_btn_mailbox", "message", nullptr},
+    // The answer opens the window.
+    {"btn_mail", "atlas_lobby", "lobby_btn_mailbox", "message", &NetSender::RequestMailInfo},
     // TODO(shop): LobbyMenu::ShowMedalShop
     {"btn_huanqu", "atlas_lobby", "lobby_btn_huanqu", "", nullptr},
     {"btn_code", "atlas_lobby_none_ios", "lobby_btn_code", "", [] { UIPopup::Load("ui_lobby", "code_view", false); }},

@@ -153,9 +153,7 @@ void LobbyUI::ShowLuckyWheel() {
 
 void LobbyUI::OnMenuList() { menu->InitList(); }
 
-void LobbyUI::OnMailArrived() {
-    // TODO(lobby windows): open "mail" of "ui_lobby"
-}
+void LobbyUI::OnMailArrived() { UIPopup::Load("ui_lobby", "mail", false); }
 
 void LobbyUI::OnLoggedOut() {
     Me::ForceLogout();
@@ -189,19 +187,20 @@ void LobbyUI::OnBtnMenu() {
 
 void LobbyUI::OnBtnAuthentication() { UIPopup::Load("ui_login", "authentication", false); }
 
-// TODO(lobby windows): the buttons from here on join ui/lobby/lobby.xml as their windows are built.
-
 void LobbyUI::OnBtnHead() { UIPopup::Load("ui_lobby", "user_info", false); }
-
-void LobbyUI::OnBtnMemberWeek() { UIPopup::Load("ui_lobby", "member_week", false); }
-
-void LobbyUI::OnBtnShare() { UIPopup::Load("ui_lobby", "share", false); }
 
 void LobbyUI::OnBtnPack() {
     UIPopup::Load("ui_bag", "bag", false);
     NetSender::BagInfo();
     BI::Inst().ReportBi(BIEvents::CLICK_LOBBY_UI_BAGGAGE);
 }
+
+// TODO(store, equipment, share, lucky wheel): the buttons from here on join ui/lobby/lobby.xml as their windows are
+// built.
+
+void LobbyUI::OnBtnMemberWeek() { UIPopup::Load("ui_lobby", "member_week", false); }
+
+void LobbyUI::OnBtnShare() { UIPopup::Load("ui_lobby", "share", false); }
 
 void LobbyUI::OnBtnMedal() { LobbyMenu::ShowMedalShop(); }
 

@@ -35,8 +35,13 @@ void Grant(std::vector<MsgGiftItem> gifts) {
 
 void OnMsgItemList(const MsgItemList& msg) { Bag::SetBagInfo(msg); }
 
-/// The bag's change follows as a push of its own.
-void OnMsgPresent() {}
+/// The bag's change follows as a push of its own. The give dialog hears the reason: it closes on a gift, and lets the
+/// player try again after a refusal.
+void OnMsgPresent(const Json& message) {
+    const int reason = message.At("result").Int("reason");
+    if (reason != 0) Tell("string_bag_send_refused");
+    EventCenter::Trigger(Events::EVT_PRESENT_CALL_BACK, {reason});
+}
 
 void OnMsgCrystalResolve(const MsgCrystalResolve& msg) {
     if (msg.reason != 0) return Tell("string_shuijingbuzu3");
