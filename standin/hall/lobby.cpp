@@ -62,7 +62,6 @@ const FixedAnswer kFixedAnswers[] = {
     {"game/vx3_prod_list", "game_vx3_prod_list", R"({"tabs": [{"items": []}]})"},
     {"game/get_gift_store_shelves", "game_get_gift_store", R"({"gift_list": []})"},
     {"game/get_new_gift_store_shelves", "game_get_new_gift_store", R"({"gift_list": []})"},
-    {"game/personalize_push", "game_personalize_push", R"({"code": 0, "ret": {"push_list": []}})"},
 };
 
 const bool kFixedAnswersRegistered = [] {

@@ -16,5 +16,7 @@ using OnGameData = Hook<struct GameData, Link&, int /*gameId*/, Json& /*gdata*/>
 using OnConfig = Hook<struct GameConfiguration, Link&, std::string_view /*type*/, Json& /*config*/>;
 /// Lets a feature add its red dots to the answer of "module_tip/update".
 using OnModuleTips = Hook<struct ModuleTips, Link&, Json& /*modules*/>;
+/// Lets a feature add its entry, as {"Id", "name", "isOpen"}, to the activity centre's list.
+using OnActivityList = Hook<struct ActivityList, Link&, Json& /*info*/>;
 
 }  // namespace reef::standin
