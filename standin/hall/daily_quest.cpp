@@ -17,17 +17,21 @@ constexpr double kMinute = 60;
 
 // What each task counts.
 enum class Deed { Shot, Catch, Skill, Minute, Share };
-const std::map<int, Deed> kTasks{{6301, Deed::Shot},  {6302, Deed::Catch},  {6303, Deed::Skill},
-                                 {6304, Deed::Minute}, {6305, Deed::Shot}, {6306, Deed::Catch},
-                                 {6316, Deed::Share}};
+const std::map<int, Deed> kTasks{{6301, Deed::Shot}, {6302, Deed::Catch}, {6303, Deed::Skill}, {6304, Deed::Minute},
+                                 {6305, Deed::Shot}, {6306, Deed::Catch}, {6316, Deed::Share}};
 
 std::string Today() { return DateTime::Now().Format("yyyyMMdd"); }
 
-/// The player's day, in `notes`: {"day", "done": {quest id: count}, "claimed": [levels]}. A new day starts afresh.
+/// The player's day, in `notes`: {"day", "done": {quest id: count}, "claimed": [levels]}. A new day starts afresh;
+/// a day without its date, as a hand may write it, is today's.
 Json Day(const Player& player) {
-    Json day = player.notes.Get("daily_quest");
-    if (day.IsObject() && day.String("day") == Today()) return day;
-    return Json::Object({{"day", Today()}, {"done", Json::Object()}, {"claimed", Json::Array()}});
+    const Json kept = player.notes.Get("daily_quest");
+    const bool current = kept.IsObject() && (!kept.Has("day") || kept.String("day") == Today());
+    Json day =
+        Json::Object({{"day", Today()},
+                      {"done", current && kept.Get("done").IsObject() ? kept.Get("done") : Json::Object()},
+                      {"claimed", current && kept.Get("claimed").IsArray() ? kept.Get("claimed") : Json::Array()}});
+    return day;
 }
 
 const TsvRow* Quest(const Catalogue& catalogue, int id) { return catalogue.Find("ct_daily_quest", id); }

@@ -39,9 +39,9 @@ bool ClaimedThisWeek(const Player& player) {
 void SendInfo(Link& link, const Json&) {
     const int64_t nextWeek = WeekStart().AddDays(7).LocalToUnixMs() / kMsPerSecond;
     link.Send("game", "push_gift_info",
-              Json::Object({{"code", 0},
-                            {"res", Json::Object({{"state", ClaimedThisWeek(*link.player) ? 1 : 0},
-                                                  {"next_ts", nextWeek}})}}));
+              Json::Object(
+                  {{"code", 0},
+                   {"res", Json::Object({{"state", ClaimedThisWeek(*link.player) ? 1 : 0}, {"next_ts", nextWeek}})}}));
 }
 
 void Claim(Link& link, const Json&) {
@@ -50,7 +50,8 @@ void Claim(Link& link, const Json&) {
     player.notes.Set("push_gift_week", WeekStart().Format("yyyyMMdd"));
     player.Give(kWeeklyGift);
     Json rewards = Json::Array();
-    for (const auto& [item, count] : kWeeklyGift) rewards.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));
+    for (const auto& [item, count] : kWeeklyGift)
+        rewards.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));
     link.Send("game", "get_push_gift_reward",
               Json::Object({{"code", 0}, {"res", Json::Object({{"rewards", rewards}})}}));
 }
@@ -85,9 +86,8 @@ void ListPushGift(Link&, Json& info) {
     info.Push(Json::Object({{"Id", "push_gift"}, {"name", "通知礼包"}, {"isOpen", 1}}));
 }
 
-const Request kRequests[] = {{"game/push_gift_info", &SendInfo},
-                             {"game/get_push_gift_reward", &Claim},
-                             {"game/personalize_push", &SendNotices}};
+const Request kRequests[] = {
+    {"game/push_gift_info", &SendInfo}, {"game/get_push_gift_reward", &Claim}, {"game/personalize_push", &SendNotices}};
 const OnModuleTips kDot{&AddGiftDot};
 const OnActivityList kEntry{&ListPushGift};
 

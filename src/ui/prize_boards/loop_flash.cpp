@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/actions/action.h"
 #include "core/assets/asset.h"
 #include "core/audio/audio.h"
-#include "core/actions/action.h"
 #include "engine/text/format.h"
 #include "engine/widgets/image.h"
 
@@ -79,9 +79,9 @@ void LoopFlash::OnStop(int cell) {
     Blink(image, kBlinks, kBlinkSeconds, Callback<void()>(this, &LoopFlash::Finish));
     const bool gold = IsGoldCell(cell);
     Audio::PlayEffect(gold ? "lucky_strike_yellow" : "lucky_strike_purple");
-    const ObjectRef mark = Asset::LoadPrefab(image.Object().Parent(), "ui_activity_lucky_strike",
-                                             gold ? "activity_lucky_strike_select_cheng"
-                                                  : "activity_lucky_strike_select_zi");
+    const ObjectRef mark =
+        Asset::LoadPrefab(image.Object().Parent(), "ui_activity_lucky_strike",
+                          gold ? "activity_lucky_strike_select_cheng" : "activity_lucky_strike_select_zi");
     if (mark) {
         mark->SetPosition(image.Object().Position());
         Destroy(mark, kMarkSeconds);

@@ -60,9 +60,7 @@ private:
 
     void OnDestroy() override { isDestroyed = true; }
 
-    void Sync() {
-        Res::SyncGroups({this, &ActivityBtn::OnProgress}, {this, &ActivityBtn::OnFinish}, {"activity"});
-    }
+    void Sync() { Res::SyncGroups({this, &ActivityBtn::OnProgress}, {this, &ActivityBtn::OnFinish}, {"activity"}); }
 
     void OnProgress(float fraction) {
         if (isDestroyed) return;

@@ -46,8 +46,12 @@ void DailyTask::Describe(Members<DailyTask>& m) {
 
 float DailyTask::CaclPercent(int value, int sum) {
     if (sum <= 0) return value > 0 ? 1.f : 0.f;  // a day without a last box is full as soon as it has points
-    const float f = value <= 25 ? 0.55f : value <= 50 ? 0.7f : value <= 75 ? 0.82f : value <= 100 ? 0.86f
-                  : value <= 110 ? 0.94f : 1.f;
+    const float f = value <= 25    ? 0.55f
+                    : value <= 50  ? 0.7f
+                    : value <= 75  ? 0.82f
+                    : value <= 100 ? 0.86f
+                    : value <= 110 ? 0.94f
+                                   : 1.f;
     return static_cast<float>(value) / static_cast<float>(sum) * f * 1.1f;
 }
 
@@ -95,10 +99,10 @@ void DailyTask::PlayPrizeIntro() {
     if (!bigPrize) return;
     const auto up = [] { return GAction::ScaleTo(0.5f, 1.1f); };
     const auto down = [] { return GAction::ScaleTo(0.5f, 1.f); };
-    RunAction(bigPrize, GAction::Sequence(up(), down(), up(), down(), up(),
-                                          GAction::Spawn(GAction::ScaleTo(0.75f, 0.1f),
-                                                         GAction::MoveTo(0.75f, Vec3(kPrizeGoal, 0))),
-                                          GAction::Hide()));
+    RunAction(bigPrize, GAction::Sequence(
+                            up(), down(), up(), down(), up(),
+                            GAction::Spawn(GAction::ScaleTo(0.75f, 0.1f), GAction::MoveTo(0.75f, Vec3(kPrizeGoal, 0))),
+                            GAction::Hide()));
 }
 
 void DailyTask::FillTips() {
@@ -106,7 +110,8 @@ void DailyTask::FillTips() {
         const auto row = Config::GetDailyQuestReward(box + 1);
         if (!row) continue;
         const std::pair<std::string_view, std::pair<const std::string*, int>> rewards[] = {
-            {"reward1", {&row->reward1_icon, row->reward1_number}}, {"reward2", {&row->reward2_icon, row->reward2_number}}};
+            {"reward1", {&row->reward1_icon, row->reward1_number}},
+            {"reward2", {&row->reward2_icon, row->reward2_number}}};
         for (const auto& [name, reward] : rewards) {
             const ObjectRef cell = tips[box]->FindDeep(name);
             if (!cell) continue;
@@ -151,9 +156,10 @@ void DailyTask::Refresh() {
             picture.SetLocalScale(kRestScale);
         }
         const bool open = state == ActivityDailyTask::kClaimed;
-        boxes[box]->SetSprite(box == kLotteryBox
-                                  ? Asset::LoadSprite("atlas_activity_daily_task", open ? "icon_box_open" : "icon_box_close")
-                                  : Asset::LoadSprite("atlas_common", open ? "common_task_box_open" : "common_task_box_close"));
+        boxes[box]->SetSprite(
+            box == kLotteryBox
+                ? Asset::LoadSprite("atlas_activity_daily_task", open ? "icon_box_open" : "icon_box_close")
+                : Asset::LoadSprite("atlas_common", open ? "common_task_box_open" : "common_task_box_close"));
     }
 }
 

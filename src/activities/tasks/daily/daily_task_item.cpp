@@ -31,9 +31,10 @@ void DailyTaskItem::Describe(Members<DailyTaskItem>& m) {
 void DailyTaskItem::OnStart() {
     const Vec3 place = Object().LocalPosition();
     Object().SetLocalPosition(place - Vec3(0, kSlideFrom, 0));
-    RunAction(Object(), GAction::Sequence(GAction::DelayTime(animDelay),
-                                          GAction::MoveTo(0.2f, place + Vec3(0, kOvershoot, 0))->Ease(EaseType::QuadOut),
-                                          GAction::MoveTo(0.1f, place)->Ease(EaseType::QuadOut)));
+    RunAction(Object(),
+              GAction::Sequence(GAction::DelayTime(animDelay),
+                                GAction::MoveTo(0.2f, place + Vec3(0, kOvershoot, 0))->Ease(EaseType::QuadOut),
+                                GAction::MoveTo(0.1f, place)->Ease(EaseType::QuadOut)));
 }
 
 void DailyTaskItem::SetData(const ActivityDailyTask::Item& item) {

@@ -12,6 +12,7 @@
 #include "net/net_sender.h"
 #include "ui/prize_boards/loop_flash.h"
 #include "ui/rewards/game_reward.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -81,7 +82,7 @@ void DailyTaskLottery::Finish() {
 
 // Closed before the light stopped: the prize is shown all the same, and the page learns that the box is open.
 void DailyTaskLottery::OnDestroy() {
-    if (won && !finished) {
+    if (won && !finished && UIPopup::IsReady()) {
         finished = true;
         GameReward::ShowReward(ActivityDailyTask::gifts);
         EventCenter::Trigger(Events::EVT_DAILY_RELOAD);

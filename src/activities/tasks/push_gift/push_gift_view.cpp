@@ -57,9 +57,9 @@ private:
     void OnClickGetButton() {
         if (ActivityPushGiftModel::ErrorCode != 0) return;
         if (!ActivityPushGiftModel::IsEnableNotification()) {
-            return MessageBox::Inst()->Show(
-                [] { ActivityPushGiftModel::OpenMobileNotificationView(); },
-                [] { BI::Inst().ReportBi(kPermissionDeclinedEvent); }, "尚未开启推送通知，是否前往设置");
+            return MessageBox::Inst()->Show([] { ActivityPushGiftModel::OpenMobileNotificationView(); },
+                                            [] { BI::Inst().ReportBi(kPermissionDeclinedEvent); },
+                                            "尚未开启推送通知，是否前往设置");
         }
         if (ActivityPushGiftModel::IsGetReward()) return MessageTip::Inst()->Show("您本周已经领取过奖励", 2);
         ActivityPushGiftModel::SendGetGiftMessage();
