@@ -80,7 +80,9 @@ function Centre:Show(tab)
     if self.current == tab then return end
     self.current = tab
     self.pages:DestroyChildren()
-    Asset.LoadPrefab(self.pages, tab.bundle, tab.template)
+    local page = Asset.LoadPrefab(self.pages, tab.bundle, tab.template)
+    local rules = tab.rules and page and page:FindDeep("rules")
+    if rules then rules:GetComponent("ActivityText"):SetText(Config.Str(tab.rules)) end
 end
 
 return Centre

@@ -7,7 +7,8 @@ local Registry = { tabs = {} }
 --     order = 10,                      -- lowest first
 --     activity = "daily_quest",        -- the activity list's id that opens it; a tab without one is always there
 --     bundle = "ui_activity_daily_task", template = "daily_task",  -- its page, made when the tab is chosen
---     dot = "daily_quest",             -- optional: the red dot on its tab
+--     dot = "dailyTask",               -- optional: the red dot on its tab
+--     rules = "string_x_rules",        -- optional: the text for the ActivityText called "rules" on its page
 -- }
 function Registry.Register(tab)
     assert(type(tab.title) == "string" and tab.title ~= "", "a tab needs a title")

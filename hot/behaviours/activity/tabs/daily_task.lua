@@ -5,5 +5,5 @@ require("behaviours.activity.registry").Register {
     activity = "daily_quest",
     bundle = "ui_activity_daily_task",
     template = "daily_task",
-    dot = "daily_quest",
+    dot = "dailyTask",
 }

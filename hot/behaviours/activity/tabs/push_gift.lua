@@ -6,4 +6,5 @@ require("behaviours.activity.registry").Register {
     bundle = "ui_activity_push_gift",
     template = "push_gift",
     dot = "push_gift",
+    rules = "string_push_gift_rules",
 }
