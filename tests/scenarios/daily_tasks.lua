@@ -48,6 +48,8 @@ for i = 1, 8 do
 end
 assert(#lit == 1, "the light stops on one cell")
 assert(lit[1] == won, "the light stops on the server's cell")
+assert(played "lucky_strike_draw" == 1)
+assert(played(won - 1 == 5 and "lucky_strike_yellow" or "lucky_strike_purple") == 1, "the stop's own sound")
 wait "reward_5"
 tap "reward_5/btnClose"
 wait_gone "lottery"
