@@ -12,6 +12,7 @@
 #include "tests/activities/activity_fixture.h"
 #include "tests/support/shell_fixture.h"
 #include "ui/prize_boards/loop_flash.h"
+#include "ui/prize_boards/loop_flash_pro.h"
 
 namespace reef {
 namespace {
@@ -20,9 +21,12 @@ TEST(DailyTaskBar, FillsByTheMarksOfItsBoxes) {
     const struct {
         int value, sum;
         float fill;
-    } cases[] = {{25, 120, 25.f / 120 * 0.55f * 1.1f}, {26, 120, 26.f / 120 * 0.7f * 1.1f},
-                 {100, 120, 100.f / 120 * 0.86f * 1.1f}, {111, 120, 111.f / 120 * 1.1f},
-                 {0, 0, 0}, {30, 0, 1}};
+    } cases[] = {{25, 120, 25.f / 120 * 0.55f * 1.1f},
+                 {26, 120, 26.f / 120 * 0.7f * 1.1f},
+                 {100, 120, 100.f / 120 * 0.86f * 1.1f},
+                 {111, 120, 111.f / 120 * 1.1f},
+                 {0, 0, 0},
+                 {30, 0, 1}};
     for (const auto& [value, sum, fill] : cases) {
         EXPECT_NEAR(DailyTask::CaclPercent(value, sum), fill, 1e-5) << value << " of " << sum;
     }
@@ -50,6 +54,56 @@ TEST(LightChase, StepsSlowDownAlongTheCurveAndEndOnTime) {
     EXPECT_NEAR(std::accumulate(waits.begin(), waits.end(), 0.f), 4, 1e-4);
     EXPECT_TRUE(std::ranges::is_sorted(waits));
     EXPECT_LT(waits.front(), waits.back());
+}
+
+/// A board of that many cells, each an image, with the chase `T` on it.
+template <class T>
+Ref<T> Board(int cells) {
+    const ObjectRef board = SceneObject::Create("board", UIPopup::inst->Object().Parent());
+    const Ref<T> chase = board->AddComponent<T>();
+    for (int cell = 0; cell < cells; ++cell) {
+        chase->imgs.push_back(SceneObject::Create(fmt::format("cell{}", cell), board)->AddComponent<Image>());
+    }
+    chase->curve1 = chase->curve2 = Curve::Parse("0:0, 1:1");
+    return chase;
+}
+
+using PrizeBoards = ClientFixture;
+
+TEST_F(PrizeBoards, ADrawGoesOnFromStopToStopToItsEnd) {
+    const Ref<LoopFlash> flash = Board<LoopFlash>(16);
+    int ended = 0;
+    flash->Run({0, 0, 5}, [&ended] { ++ended; });
+    Run(12);
+    EXPECT_THAT(flash->flips, ElementsAre(0, 0, 5));
+    EXPECT_EQ(ended, 1);
+    EXPECT_LT(flash->imgs[5]->GetColor().a, 0.5f);
+    EXPECT_EQ(flash->imgs[6]->GetColor().a, 1);
+}
+
+TEST_F(PrizeBoards, TheBigBoardReachesItsEndAfterARepeatedStopAndKeepsItsCell) {
+    const Ref<LoopFlashPro> flash = Board<LoopFlashPro>(24);
+    int ended = 0;
+    flash->RunNormal(
+        {4, 4}, [&ended] { ++ended; }, 1, false, false);
+    Run(12);
+    EXPECT_EQ(ended, 1) << "a chained stop on the same cell has no steps, and the draw still ends";
+    EXPECT_THAT(flash->records, ElementsAre(3));
+    EXPECT_EQ(flash->lotteryTimes, 1);
+
+    flash->imgs[21]->Object().SetActive(true);
+    flash->Reset();
+    EXPECT_TRUE(flash->imgs[21]->Object().ActiveSelf()) << "the primary board keeps its cell";
+    EXPECT_FALSE(flash->imgs[20]->Object().ActiveSelf());
+}
+
+TEST_F(PrizeBoards, TheCountingBoardTimesEachChaseForItsCaller) {
+    const Ref<LoopFlashDntg> flash = Board<LoopFlashDntg>(10);
+    EXPECT_EQ(flash->Run(4, true), 4);
+    Run(6);
+    EXPECT_NEAR(flash->Run(2, false), (2 - 4 + 10 + 10) * 0.04f, 1e-5) << "backwards goes round";
+    Run(2);
+    EXPECT_THAT(flash->flips, ElementsAre(3, 1));
 }
 
 class DailyPage : public ShellFixture {

@@ -26,14 +26,48 @@ public:
     std::vector<int> list;   ///< the stops still to come
     Callback<void()> cb;
 
-private:
+protected:
     static constexpr float kChainedStepSeconds = 0.04f;
 
+    /// The steps of a first chase slow down with sounds of their own.
+    virtual bool IsFirstChase() const { return flips.empty(); }
+    /// A gold cell has a brighter stop.
+    virtual bool IsGoldCell(int cell) const;
+    /// After the stop's blink: the next stop, or the end of the draw.
+    virtual void Finish();
+    void OnStop(int cell) override;
     bool Flipped(int cell) const;
+
+private:
     void OnChaseStart(int steps) override;
     void OnStep(int step, int steps, int cell, float interval) override;
+};
+
+/// The light chase of a board that counts the hits of each cell. Its caller chains the chases by their durations.
+class LoopFlashDntg final : public LoopFlash {
+public:
+    static void Describe(Members<LoopFlashDntg>& m);
+
+    LoopFlashDntg() { lastIndex = 1; }
+
+    /// A chase from the last stop to the stop value `toIndex`; gives its seconds.
+    float Run(int toIndex, bool bFirst);
+    /// Adds a hit to the last stop's cell and floats its count up.
+    void OnFinish();
+    /// Every cell lit.
+    void Mask();
+    void Reset();
+
+    bool first = false;
+    std::vector<int> counts;       ///< hits by cell
+    std::vector<ObjectRef> flows;  ///< the frames of the cells stopped on
+
+private:
+    void OnWake() override { counts.assign(imgs.size(), 0); }
+    bool IsFirstChase() const override { return first; }
+    bool IsGoldCell(int) const override { return false; }
+    void Finish() override {}
     void OnStop(int cell) override;
-    void Finish();
 };
 
 }  // namespace reef
