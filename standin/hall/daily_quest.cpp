@@ -129,6 +129,7 @@ void Claim(Link& link, const Json& params) {
                             {"totalValue", Points(catalogue, day)},
                             {"gotReward", claimed},
                             {"rwx", rewards}}));
+    SendModuleTips(link);
 }
 
 void CountShare(Link& link, const Json&) { Count(link.backend.catalogue, *link.player, Deed::Share); }

@@ -32,12 +32,6 @@ void SendConfig(Link& link, const Json& params) {
     if (isCannons) SendSkins(link);  // the client never asks for them
 }
 
-void SendModuleTips(Link& link, const Json&) {
-    Json modules = Json::Array();
-    OnModuleTips::Run(link, modules);
-    link.Send("module_tip_update", Json::Object({{"modules", modules}}));
-}
-
 void SendNotice(Link& link, const Json&) {
     const std::string& root = link.backend.rootOfPlayer[link.player->id];
     link.Send("user", "hallNotice", Json::Object({{"notice", root.empty() ? "" : root + "notice.html"}}));
@@ -75,8 +69,15 @@ const Request kRequests[] = {
     {"game/get_game_config", &SendConfig},
     {"user/hallNotice", &SendNotice},
     {"game/flap_your_face", &SendNoticeInfo},
-    {"module_tip/update", &SendModuleTips},
+    {"module_tip/update", [](Link& link, const Json&) { SendModuleTips(link); }},
 };
 
 }  // namespace
+
+void SendModuleTips(Link& link) {
+    Json modules = Json::Array();
+    OnModuleTips::Run(link, modules);
+    link.Send("module_tip_update", Json::Object({{"modules", modules}}));
+}
+
 }  // namespace reef::standin

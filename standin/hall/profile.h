@@ -7,6 +7,8 @@ namespace reef::standin {
 /// Send the client the player's account, and the progress in the fish game or the hall's switches.
 void SendUserInfo(Link& link);
 void SendGameData(Link& link, int gameId);
+/// Send the red dots of every module, as "module_tip/update" answers.
+void SendModuleTips(Link& link);
 
 /// The link has its player, and nothing has been sent yet.
 using OnLogin = Hook<struct Login, Link&>;

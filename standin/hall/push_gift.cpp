@@ -54,6 +54,7 @@ void Claim(Link& link, const Json&) {
         rewards.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));
     link.Send("game", "get_push_gift_reward",
               Json::Object({{"code", 0}, {"res", Json::Object({{"rewards", rewards}})}}));
+    SendModuleTips(link);
 }
 
 int SecondsUntilHour(int hour) {
