@@ -1,7 +1,9 @@
 #include "activities/tasks/daily/daily_task_lottery.h"
 
 #include "activities/tasks/daily_task_model.h"
+#include "config/items.h"
 #include "config/tasks.h"
+#include "config/texts.h"
 #include "core/assets/asset.h"
 #include "core/events/event_center.h"
 #include "core/events/task_events.h"
@@ -10,6 +12,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "net/net_sender.h"
+#include "ui/notices/common_tips.h"
 #include "ui/prize_boards/loop_flash.h"
 #include "ui/rewards/game_reward.h"
 #include "ui/windows/ui_popup.h"
@@ -38,6 +41,13 @@ void DailyTaskLottery::OnWake() {
         if (!row) continue;
         icons[cell]->SetSprite(Asset::LoadSprite("atlas_icon", row->icon));
         counts.at(cell)->SetText(row->number <= 0 ? "" : Utils::FormatNumber(row->number));
+        // A press on a prize tells what it is.
+        const auto item = Config::GetItem(row->item_id);
+        const Ref<ActivityTipsPointer> tip = icons[cell]->Object().Parent()->GetComponent<ActivityTipsPointer>();
+        if (item && tip) {
+            tip->title = Config::Str(item->itemName);
+            tip->desc = Config::Str(item->itemDesc);
+        }
     }
     countdown->SetText(std::to_string(seconds));
     CallEvery(1, 1, &DailyTaskLottery::CountDown);
