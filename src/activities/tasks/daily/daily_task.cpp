@@ -105,19 +105,17 @@ void DailyTask::PlayPrizeIntro() {
                             GAction::Hide()));
 }
 
+// Each box's tip shows its two prizes and its threshold, which also stands under the box.
 void DailyTask::FillTips() {
+    const auto show = [](const ObjectRef& cell, const std::string& icon, int count) {
+        cell->FindDeep("icon")->GetComponent<Image>()->SetSprite(Asset::LoadSprite("atlas_icon", icon));
+        cell->FindDeep("count")->GetComponent<Text>()->SetText(Utils::FormatNumber(count));
+    };
     for (int box = 0; box < static_cast<int>(tips.size()); ++box) {
         const auto row = Config::GetDailyQuestReward(box + 1);
         if (!row) continue;
-        const std::pair<std::string_view, std::pair<const std::string*, int>> rewards[] = {
-            {"reward1", {&row->reward1_icon, row->reward1_number}},
-            {"reward2", {&row->reward2_icon, row->reward2_number}}};
-        for (const auto& [name, reward] : rewards) {
-            const ObjectRef cell = tips[box]->FindDeep(name);
-            if (!cell) continue;
-            cell->FindDeep("icon")->GetComponent<Image>()->SetSprite(Asset::LoadSprite("atlas_icon", *reward.first));
-            cell->FindDeep("count")->GetComponent<Text>()->SetText(Utils::FormatNumber(reward.second));
-        }
+        show(tips[box]->FindDeep("reward1"), row->reward1_icon, row->reward1_number);
+        show(tips[box]->FindDeep("reward2"), row->reward2_icon, row->reward2_number);
         tips[box]->FindDeep("need")->GetComponent<Text>()->SetText(
             Config::StrFormat("string_daily_box_need", row->active_value));
         if (const ObjectRef points = boxes.at(box)->Object().Parent()->FindDeep("points"))
