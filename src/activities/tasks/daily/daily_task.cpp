@@ -1,5 +1,7 @@
 #include "activities/tasks/daily/daily_task.h"
 
+#include <algorithm>
+
 #include "activities/tasks/daily/daily_task_item.h"
 #include "activities/tasks/daily/daily_task_lottery.h"
 #include "config/items.h"
@@ -27,6 +29,18 @@ constexpr float kRowDelay = 0.05f;
 constexpr float kRestScale = 0.3f;
 constexpr Vec2 kPrizeGoal{285, -168};
 constexpr float kAnswerSeconds = 6;
+
+constexpr int kLuckyCells = 8;
+
+/// The lucky cells, least likely first.
+std::vector<Config::Row<Config::DailyQuestLucky>> RarestLuckyCells() {
+    std::vector<Config::Row<Config::DailyQuestLucky>> cells;
+    for (int position = 1; position <= kLuckyCells; ++position) {
+        if (auto cell = Config::GetDailyQuestLucky(position)) cells.push_back(std::move(cell));
+    }
+    std::ranges::stable_sort(cells, {}, [](const auto& cell) { return cell->probability; });
+    return cells;
+}
 
 void SendClaim(int level) { NetSender::SendFishMsg("daily_quest", "reward", {{"rewardLevel", level}}); }
 
@@ -105,19 +119,30 @@ void DailyTask::PlayPrizeIntro() {
                             GAction::Hide()));
 }
 
-// Each box's tip shows its two prizes and its threshold, which also stands under the box.
+// Each box's tip shows its threshold, which also stands under the box, and its two prizes.
 void DailyTask::FillTips() {
     const auto show = [](const ObjectRef& cell, const std::string& icon, int count) {
         cell->FindDeep("icon")->GetComponent<Image>()->SetSprite(Asset::LoadSprite("atlas_icon", icon));
-        cell->FindDeep("count")->GetComponent<Text>()->SetText(Utils::FormatNumber(count));
+        cell->FindDeep("count")->GetComponent<Text>()->SetText(count > 0 ? Utils::FormatNumber(count) : "");
     };
     for (int box = 0; box < static_cast<int>(tips.size()); ++box) {
         const auto row = Config::GetDailyQuestReward(box + 1);
         if (!row) continue;
-        show(tips[box]->FindDeep("reward1"), row->reward1_icon, row->reward1_number);
-        show(tips[box]->FindDeep("reward2"), row->reward2_icon, row->reward2_number);
+        const bool isLottery = box == kLotteryBox;
+        if (isLottery) {
+            // The last box is a draw: its tip shows the two rarest prizes.
+            const auto rarest = RarestLuckyCells();
+            for (size_t i = 0; i < 2; ++i) {
+                const ObjectRef cell = tips[box]->FindDeep(i == 0 ? "reward1" : "reward2");
+                cell->SetActive(i < rarest.size());
+                if (i < rarest.size()) show(cell, rarest[i]->icon, rarest[i]->number);
+            }
+        } else {
+            show(tips[box]->FindDeep("reward1"), row->reward1_icon, row->reward1_number);
+            show(tips[box]->FindDeep("reward2"), row->reward2_icon, row->reward2_number);
+        }
         tips[box]->FindDeep("need")->GetComponent<Text>()->SetText(
-            Config::StrFormat("string_daily_box_need", row->active_value));
+            Config::StrFormat(isLottery ? "string_daily_lucky_need" : "string_daily_box_need", row->active_value));
         if (const ObjectRef points = boxes.at(box)->Object().Parent()->FindDeep("points"))
             points->GetComponent<Text>()->SetText(std::to_string(row->active_value));
     }
