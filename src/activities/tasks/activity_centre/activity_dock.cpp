@@ -1,4 +1,5 @@
-// The activity centre's place on the lobby's bottom bar. The battle has it in its menu instead.
+// The activity centre's place first on the lobby's bottom row, which makes way for the open menu. The battle has it in
+// its menu instead.
 
 #include "ui/docks/dock.h"
 
