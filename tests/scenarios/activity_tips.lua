@@ -5,7 +5,7 @@ open("ui_activity_daily_task", "lottery")
 sleep(1)
 local at = find("cell8").position * 100 -- a world unit is a hundred design units
 local pointer = find("cell8"):GetComponent("ActivityTipsPointer")
-assert(pointer.title == "聚宝盆")
+assert(pointer.title == "珍珠勋章")
 
 pointer.autoHide = false
 tap(at.x, at.y)
