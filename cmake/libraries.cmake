@@ -10,3 +10,5 @@ pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET
 pkg_check_modules(VIDEO_LIBS REQUIRED libavformat libavcodec libswscale)
 pkg_check_modules(PACK_LIBS REQUIRED IMPORTED_TARGET librsvg-2.0 cairo vorbisenc vorbis ogg pugixml stb lua5.4-c++)
 pkg_check_modules(STANDIN_LIBS REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 nettle)
+# Desktop notices go through the notification service where the library is there, and to the log where it is not.
+pkg_check_modules(NOTICE_LIBS libnotify)

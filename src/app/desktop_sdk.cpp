@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "app/desktop_notices.h"
 #include "config/texts.h"
 #include "core/global.h"
 #include "core/utils/device.h"
@@ -137,7 +138,7 @@ Value AskBattery(std::string_view method, const Args& arguments) {
 }
 
 class DesktopSdk final : public NativeSdk {
-    /// What is not named here (advertising ids, notifications, the SDK's analytics) has the neutral answer.
+    /// What is not named here (advertising ids, the SDK's analytics) has the neutral answer.
     Value CallStatic(std::string_view className, std::string_view method, const Args& arguments) override {
         if (className == kBatteryManager) return AskBattery(method, arguments);
         if (method == "getDeviceId") return Utils::GetDeviceUUID();
@@ -147,9 +148,19 @@ class DesktopSdk final : public NativeSdk {
         if (method == "getDeviceAvailableSpace") return FreeBytes();
         if (method == "getFileData") return Content::Read(arguments.String(0));
         if (method == "readTextFromClipboard") return Input::Clipboard();
+        if (method == "isAllowedNotification") return DesktopNotices::Allowed() ? 1 : 0;
+        if (method == "getNotificationParam") return DesktopNotices::LaunchParam();
 
         if (method == "callSDKFunction") RunCommand(Json::Parse(arguments.String(0)));
         if (method == "writeTextToClipboard") Input::SetClipboard(arguments.String(0));
+        if (method == "requestNotificationPerm") DesktopNotices::Allow();
+        if (method == "pushLocalNotification") {
+            const Json notice = Json::Parse(arguments.String(1));
+            DesktopNotices::Schedule(arguments.Int(0), arguments.Long(2), notice.String("title"),
+                                     notice.String("content"));
+        }
+        if (method == "cancelLocalNotification") DesktopNotices::Cancel(arguments.Int(0));
+        if (method == "cancelAllLocalNotifications") DesktopNotices::CancelAll();
         if (method == "jumpAppMarket") Toast("string_desktop_no_store");
         if (method == "showAIHelp")
             Sdk().ShowError(Me::communicate.empty() ? Config::Str("string_desktop_no_service") : Me::communicate);

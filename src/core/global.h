@@ -35,8 +35,9 @@ inline std::string srvUrl;  ///< root of the game's HTTP requests
 inline std::string cdnUrl1, cdnUrl2;
 inline std::string cdnVer = "1.280n";
 inline std::string privacyUrl, protocolUrl, childPrivacyUrl;
-inline std::string agreementUrl;  ///< root of the terms' version and of the account-cancellation page
-inline std::string analyticsUrl;  ///< where reports go until `BI::InitULR` names another address
+inline std::string sharePictureUrl;  ///< the picture that goes with a share
+inline std::string agreementUrl;     ///< root of the terms' version and of the account-cancellation page
+inline std::string analyticsUrl;     ///< where reports go until `BI::InitULR` names another address
 
 // The login.
 inline std::string authorCode, token, jwttoken, userPwd;

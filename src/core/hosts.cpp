@@ -38,6 +38,7 @@ void SetHosts(std::string_view root) {
     cdnUrl2 = address(kFallbackCdnHost, "vx3/release/");
     privacyUrl = address(kFallbackCdnHost, "vx3/web/privacy.html");
     protocolUrl = address(kFallbackCdnHost, "vx3/web/protocol.html");
+    sharePictureUrl = address(kFallbackCdnHost, "vx3/web/share/fish_share.jpg");
     childPrivacyUrl = address(kDownloadHost, "agreement/qv/qv_18_policy.html");
     agreementUrl = address(kDownloadHost, "");
     analyticsUrl = address(kAnalyticsHost, "api/bilog5/ga");

@@ -32,12 +32,6 @@ void SendConfig(Link& link, const Json& params) {
     if (isCannons) SendSkins(link);  // the client never asks for them
 }
 
-void SendModuleTips(Link& link, const Json&) {
-    Json modules = Json::Array();
-    OnModuleTips::Run(link, modules);
-    link.Send("module_tip_update", Json::Object({{"modules", modules}}));
-}
-
 void SendNotice(Link& link, const Json&) {
     const std::string& root = link.backend.rootOfPlayer[link.player->id];
     link.Send("user", "hallNotice", Json::Object({{"notice", root.empty() ? "" : root + "notice.html"}}));
@@ -62,7 +56,6 @@ const FixedAnswer kFixedAnswers[] = {
     {"game/vx3_prod_list", "game_vx3_prod_list", R"({"tabs": [{"items": []}]})"},
     {"game/get_gift_store_shelves", "game_get_gift_store", R"({"gift_list": []})"},
     {"game/get_new_gift_store_shelves", "game_get_new_gift_store", R"({"gift_list": []})"},
-    {"game/personalize_push", "game_personalize_push", R"({"code": 0, "ret": {"push_list": []}})"},
 };
 
 const bool kFixedAnswersRegistered = [] {
@@ -76,8 +69,15 @@ const Request kRequests[] = {
     {"game/get_game_config", &SendConfig},
     {"user/hallNotice", &SendNotice},
     {"game/flap_your_face", &SendNoticeInfo},
-    {"module_tip/update", &SendModuleTips},
+    {"module_tip/update", [](Link& link, const Json&) { SendModuleTips(link); }},
 };
 
 }  // namespace
+
+void SendModuleTips(Link& link) {
+    Json modules = Json::Array();
+    OnModuleTips::Run(link, modules);
+    link.Send("module_tip_update", Json::Object({{"modules", modules}}));
+}
+
 }  // namespace reef::standin

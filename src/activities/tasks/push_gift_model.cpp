@@ -4,9 +4,12 @@
 #include "config/texts.h"
 #include "core/events/activity_events.h"
 #include "core/events/event_center.h"
+#include "core/events/socket_events.h"
 #include "core/events/store_events.h"
 #include "core/logging.h"
+#include "engine/anim/timers.h"
 #include "engine/io/prefs.h"
+#include "engine/scene/world.h"
 #include "engine/text/date_time.h"
 #include "engine/text/strings.h"
 #include "net/handler.h"
@@ -139,14 +142,30 @@ void ProcessNotificationParam(std::string_view param) {
 
 namespace Handler {
 
+constexpr float kLaunchNoticeCheckSeconds = 0.5f;
+
 static void OnHandlePushGiftInfoMessage(const Json& reply) { ActivityPushGiftModel::HandleGiftInfoMessage(reply); }
 static void OnHandleGetGiftMessage(const Json& reply) { ActivityPushGiftModel::HandleGetGiftMessage(reply); }
 static void OnHandlePushNoticeInfo(const Json& reply) { ActivityPushGiftModel::HandlePushNoticeInfoMessage(reply); }
+
+// A notice that started the game leads where it points once the first lobby is up, so that what it opens stays.
+static void FollowLaunchNotice() {
+    if (World::SceneName() != "lobby" || World::SceneLoadPending()) return;
+    Timers::Remove(&FollowLaunchNotice);
+    ActivityPushGiftModel::ProcessNotificationParam(ActivityPushGiftModel::GetNotificationParam());
+}
+
+static void OnLoginFinish() {
+    static bool followed = false;
+    if (std::exchange(followed, true)) return;
+    Timers::Every(kLaunchNoticeCheckSeconds, &FollowLaunchNotice);
+}
 
 REEF_HANDLERS(InitPushGift) {
     NetCenter::Listen("game_push_gift_info", &OnHandlePushGiftInfoMessage);
     NetCenter::Listen("game_get_push_gift_reward", &OnHandleGetGiftMessage);
     NetCenter::Listen("game_personalize_push", &OnHandlePushNoticeInfo);
+    EventCenter::Listen(Events::LOGIN_FINISH, &OnLoginFinish);
 }
 
 }  // namespace Handler

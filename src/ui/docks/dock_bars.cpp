@@ -18,9 +18,11 @@ class DockManagerLobby final : public DockManager {
         DockManager::Init();
     }
 
+    // The open menu's board lies over the left column and the bottom row.
     void OnEventLobbyLeftMenu(const Args& args) {
         const bool shown = !args.Bool(0);
         for (const ObjectRef& anchor : left) anchor->SetActive(shown);
+        for (const ObjectRef& anchor : bottom) anchor->SetActive(shown);
         if (leftDockGrid) leftDockGrid->Object().Parent()->Parent()->SetActive(shown);
     }
 };

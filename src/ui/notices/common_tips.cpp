@@ -1,6 +1,7 @@
 #include "ui/notices/common_tips.h"
 
 #include "battle/engine/position.h"
+#include "core/events/activity_events.h"
 #include "core/events/event_center.h"
 #include "core/events/ui_events.h"
 #include "engine/render/input.h"
@@ -10,31 +11,40 @@ namespace reef {
 namespace {
 
 constexpr float kRoomForTitle = 80;
+constexpr TipsEvents kCommonEvents{Events::COMMON_TIPS_SHOW, Events::COMMON_TIPS_HIDE};
+constexpr TipsEvents kActivityEvents{Events::ACTIVITY_TIPS_SHOW, Events::ACTIVITY_TIPS_HIDE};
 
 }  // namespace
 
 REEF_COMPONENT(CommonTips);
 REEF_COMPONENT(CommonTipsPointer);
+REEF_COMPONENT(ActivityTips);
+REEF_COMPONENT(ActivityTipsPointer);
 
-void CommonTips::Describe(Members<CommonTips>& m) {
+CommonTips::CommonTips() : TipsBubble(kCommonEvents) {}
+CommonTipsPointer::CommonTipsPointer() : TipsPointer(kCommonEvents) {}
+ActivityTips::ActivityTips() : TipsBubble(kActivityEvents) {}
+ActivityTipsPointer::ActivityTipsPointer() : TipsPointer(kActivityEvents) {}
+
+void TipsBubble::Describe(Members<TipsBubble>& m) {
     m.Base<Component>();
-    m.Field("view", &CommonTips::view);
-    m.Field("title", &CommonTips::title);
-    m.Field("desc", &CommonTips::desc);
-    m.Field("autoHide", &CommonTips::autoHide);
+    m.Field("view", &TipsBubble::view);
+    m.Field("title", &TipsBubble::title);
+    m.Field("desc", &TipsBubble::desc);
+    m.Field("autoHide", &TipsBubble::autoHide);
 }
 
-void CommonTips::OnEnable() {
-    EventCenter::Listen(Events::COMMON_TIPS_SHOW, this, &CommonTips::OnShow);
-    EventCenter::Listen(Events::COMMON_TIPS_HIDE, this, &CommonTips::OnHide);
+void TipsBubble::OnEnable() {
+    EventCenter::Listen(events.show, this, &TipsBubble::OnShow);
+    EventCenter::Listen(events.hide, this, &TipsBubble::OnHide);
 }
 
-void CommonTips::OnDisable() {
-    EventCenter::Ignore(Events::COMMON_TIPS_SHOW, this, &CommonTips::OnShow);
-    EventCenter::Ignore(Events::COMMON_TIPS_HIDE, this, &CommonTips::OnHide);
+void TipsBubble::OnDisable() {
+    EventCenter::Ignore(events.show, this, &TipsBubble::OnShow);
+    EventCenter::Ignore(events.hide, this, &TipsBubble::OnHide);
 }
 
-void CommonTips::OnShow(const Args& args) {
+void TipsBubble::OnShow(const Args& args) {
     title->SetText(args.String(1));
     desc->SetText(args.String(2));
     autoHide = args.Bool(3);
@@ -47,7 +57,7 @@ void CommonTips::OnShow(const Args& args) {
     view->SetActive(autoHide);
 }
 
-void CommonTips::Update() {
+void TipsBubble::Update() {
     if (autoHide) return;
     // Shown only now, so that the press that asked for the bubble does not close it.
     if (!view->ActiveSelf()) {
@@ -58,20 +68,19 @@ void CommonTips::Update() {
     }
 }
 
-void CommonTipsPointer::Describe(Members<CommonTipsPointer>& m) {
+void TipsPointer::Describe(Members<TipsPointer>& m) {
     m.Base<Component>();
-    m.Field("title", &CommonTipsPointer::title).Names("text");
-    m.Field("desc", &CommonTipsPointer::desc).Names("text");
-    m.Field("autoHide", &CommonTipsPointer::autoHide);
+    m.Field("title", &TipsPointer::title).Names("text");
+    m.Field("desc", &TipsPointer::desc).Names("text");
+    m.Field("autoHide", &TipsPointer::autoHide);
 }
 
-void CommonTipsPointer::OnPointerDown(const PointerEvent&) {
-    EventCenter::Trigger(Events::COMMON_TIPS_SHOW,
-                         {Object().Position(), Text::Translated(title), Text::Translated(desc), autoHide});
+void TipsPointer::OnPointerDown(const PointerEvent&) {
+    EventCenter::Trigger(events.show, {Object().Position(), Text::Translated(title), Text::Translated(desc), autoHide});
 }
 
-void CommonTipsPointer::OnPointerUp(const PointerEvent&) {
-    if (autoHide) EventCenter::Trigger(Events::COMMON_TIPS_HIDE);
+void TipsPointer::OnPointerUp(const PointerEvent&) {
+    if (autoHide) EventCenter::Trigger(events.hide);
 }
 
 }  // namespace reef

@@ -12,6 +12,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "net/requests/rewards.h"
+#include "ui/notices/common_tips.h"
 
 namespace reef {
 namespace {
@@ -41,7 +42,7 @@ float Share(int64_t process, int64_t total) {
 }  // namespace
 
 void AchievementDetail::Describe(Members<AchievementDetail>& m) {
-    REEF_FIELDS(AchievementDetail, detailNode, btnEff, rewardPos, RedDot, btn, bgImg, rewardImg, processImg,
+    REEF_FIELDS(AchievementDetail, tips, detailNode, btnEff, rewardPos, RedDot, btn, bgImg, rewardImg, processImg,
                 receivedImg, detailrReceivedImg, detailRewardImg, achievePoint, textBtn, textReward, textAchieveName,
                 textAchieveDetail, textAchieveProcess, textDetailDesc, textDetailState, detailAchievePoint,
                 detailTextReward, detailId, achievement_id, isSelected, isReward, count, iconName);
@@ -66,8 +67,11 @@ void AchievementDetail::SetData(const Detail& detail, int index) {
     detailId = index;
     Fold();
 
-    // TODO(activity centre): tips->title and tips->desc (an ActivityTipsPointer on the reward) = Config::Str of
-    // "string_zuanshi" for 102, "string_jinbi" for 101, else of Config::GetItem(itemId)'s itemName and itemDesc
+    // Gold and diamonds have records of their own too, with their names and descriptions.
+    if (const auto item = tips ? Config::GetItem(detail.itemId) : nullptr) {
+        tips->title = Config::Str(item->itemName);
+        tips->desc = Config::Str(item->itemDesc);
+    }
     ApplyLook(detail.state);
     iconName = detail.icon;
     count = detail.count;

@@ -7,6 +7,7 @@
 
 namespace reef {
 
+class ActivityTipsPointer;
 class Button;
 class Image;
 class Text;
@@ -36,6 +37,7 @@ private:
 
     ObjectRef detailNode, btnEff, rewardPos, RedDot;
     Ref<Button> btn;
+    Ref<ActivityTipsPointer> tips;  ///< explains the reward on a press
     Ref<Image> bgImg, rewardImg, processImg, receivedImg, detailrReceivedImg, detailRewardImg;
     Ref<Text> achievePoint, textBtn, textReward, textAchieveName, textAchieveDetail, textAchieveProcess, textDetailDesc,
         textDetailState, detailAchievePoint, detailTextReward;

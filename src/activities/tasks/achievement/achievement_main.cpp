@@ -19,6 +19,7 @@
 #include "net/requests/account.h"
 #include "net/requests/rewards.h"
 #include "player/wallet.h"
+#include "ui/notices/common_tips.h"
 #include "ui/red_dots/game_notify.h"
 #include "ui/rewards/gift_item.h"
 #include "ui/windows/ui_popup.h"
@@ -56,10 +57,10 @@ void AchievementReward::SetRewardData(std::string_view iconName, int64_t) {
 
 void AchievementMain::Describe(Members<AchievementMain>& m) {
     m.Base<WindowBase>();
-    REEF_FIELDS(AchievementMain, mainScroll, subView, mainScrollRect, achievePro, bigReward1, bigReward2, bigReward3,
-                artifact1, artifact2, artifact3, achievementReward, obEffect, proObj, particleAddPoint, particlePoint,
-                proMask, detailScrollView, detailScrollRect, emptyTip, bigRewardName, rotateSpeed, mainIndex,
-                isGetReward, isBatchBuilding, rewardIndex, subListHeight);
+    REEF_FIELDS(AchievementMain, mainRewardTips, mainScroll, subView, mainScrollRect, achievePro, bigReward1,
+                bigReward2, bigReward3, artifact1, artifact2, artifact3, achievementReward, obEffect, proObj,
+                particleAddPoint, particlePoint, proMask, detailScrollView, detailScrollRect, emptyTip, bigRewardName,
+                rotateSpeed, mainIndex, isGetReward, isBatchBuilding, rewardIndex, subListHeight);
     m.Method("OnBtnClose", &AchievementMain::OnBtnClose);
     m.Method("OnBtnRules", &AchievementMain::OnBtnRules);
     m.Method("ClickSubView", &AchievementMain::ClickSubView);
@@ -131,7 +132,10 @@ void AchievementMain::ShowBigReward() {
     const Shared<Detail>& legend = Achievement::legend;
     const auto item = legend ? Config::GetItem(legend->itemId) : nullptr;
     if (!item) return;
-    // TODO(activity centre): mainRewardTips->title = Config::Str(item->itemName), ->desc = Config::Str(item->itemDesc)
+    if (mainRewardTips) {
+        mainRewardTips->title = Config::Str(item->itemName);
+        mainRewardTips->desc = Config::Str(item->itemDesc);
+    }
     bigRewardName->SetText(Config::Str(item->itemName));
     const ObjectRef pictures[] = {bigReward1, bigReward2, bigReward3}, turning[] = {artifact1, artifact2, artifact3};
     const auto shown = std::ranges::find(kBigRewards, legend->itemId);

@@ -8,6 +8,7 @@ namespace reef {
 
 class AchievementDetailScrollView;
 class AchievementMainScrollView;
+class ActivityTipsPointer;
 class AchievementSubView;
 class Image;
 class ScrollRect;
@@ -88,6 +89,7 @@ private:
     /// Says why the detail list is empty.
     ObjectRef emptyTip;
     Ref<Text> bigRewardName;
+    Ref<ActivityTipsPointer> mainRewardTips;  ///< explains the legend's reward on a press
 
     MsgAchievementInfo::Details achieveDetails;
     float subListHeight = 0;

@@ -1,0 +1,49 @@
+-- The activity centre opens from the lobby and from the battle's menu on the tab that the player should see first, and
+-- the shots fired at a table count towards the day's tasks.
+local hud = require "lib.hud"
+
+local function shown_tab()
+    for _, tab in ipairs { "tab_daily_task", "tab_push_gift" } do
+        local toggle = find(tab)
+        if toggle and toggle:GetComponent("Toggle").isOn then return tab end
+    end
+end
+
+login()
+tap "btnActivity"
+wait "activity_centre"
+wait "daily_task"
+assert(shown_tab() == "tab_daily_task", "the lobby opens the first tab")
+tap "tab_push_gift"
+wait "push_gift"
+assert(not find "daily_task", "one page at a time")
+shot "lobby_centre"
+tap "activity_centre/btnClose"
+wait_gone "activity_centre"
+
+-- The deep link of a notice names its tab; an unknown tab falls back to the first.
+EventCenter.Trigger("evt_show_activity", { "activity", "通知礼包" })
+wait "push_gift"
+EventCenter.Trigger("evt_show_activity", { "activity", "每日任务" })
+wait "daily_task"
+EventCenter.Trigger("evt_show_activity", { "activity", "theme_task" })
+sleep(0.5)
+assert(find "daily_task" and #windows() > 0)
+tap "activity_centre/btnClose"
+wait_gone "activity_centre"
+
+-- At a table, below a multiple of 300, the menu opens the day's tasks; the shots fired there have counted.
+enter_room(28001)
+wait "skill_lock"
+wait_gone "loading"
+hold(0, 150, 6)
+hud.menu "btnActivity"
+wait "daily_task"
+assert(shown_tab() == "tab_daily_task")
+wait_until(function()
+    for _, item in ipairs(ActivityDailyTask.items) do
+        if item.id == 6301 then return item.currVal > 0 end
+    end
+end)
+sleep(1)
+shot "battle_centre"
