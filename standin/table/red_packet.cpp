@@ -1,5 +1,6 @@
-// A newcomer's red packets. In the first rooms, the gold that a player shoots earns draws; a draw adds a few yuan to the
-// player's sum, and fifty yuan exchange for a phone-credit voucher. "fowfmpqft" is the wire's word for a red packet.
+// A newcomer's red packets. In the first rooms, the gold that a player shoots earns draws; a draw adds a few yuan to
+// the player's sum, and fifty yuan exchange for a phone-credit voucher. "fowfmpqft" is the wire's word for a red
+// packet.
 
 #include "standin/table/catching.h"
 
@@ -42,8 +43,8 @@ const RoomPackets* Find(int room) {
     return nullptr;
 }
 
-/// The player's progress, kept in the notes under "fowfmpqft": the sum in cents, and each room's draws taken and gold shot
-/// towards the next.
+/// The player's progress, kept in the notes under "fowfmpqft": the sum in cents, and each room's draws taken and gold
+/// shot towards the next.
 class Progress {
 public:
     explicit Progress(Player& player) : player(player), note(player.notes.Get(kKey)) {
@@ -82,7 +83,10 @@ public:
 private:
     static constexpr char kKey[] = "fowfmpqft";
 
-    Json RoomNote(const RoomPackets& room) const { return note.Get(std::to_string(room.room)); }
+    Json RoomNote(const RoomPackets& room) const {
+        const Json entry = note.Get(std::to_string(room.room));
+        return entry.IsObject() ? entry : Json::Object();
+    }
     void SetRoom(const RoomPackets& room, int taken, int64_t shot) {
         note.Set(std::to_string(room.room), Json::Object({{"taken", taken}, {"shot", shot}}));
         Save();

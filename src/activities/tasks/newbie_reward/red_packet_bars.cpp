@@ -1,4 +1,5 @@
-// The red packets' two bars in the battle: one in the task bar's slot, and one on the money-gift button of a new player.
+// The red packets' two bars in the battle: one in the task bar's slot, and one on the money-gift button of a new
+// player.
 
 #include <cmath>
 
@@ -71,7 +72,9 @@ void PlaceLight(const Ref<Image>& light, float progress) {
 /// Asks the task bar for the red packets' panel once the table has settled.
 class NewbieRewardView final : public Component {
 public:
-    static void Describe(Members<NewbieRewardView>& m) { m.Method("OnEventShowEnd", &NewbieRewardView::OnEventShowEnd); }
+    static void Describe(Members<NewbieRewardView>& m) {
+        m.Method("OnEventShowEnd", &NewbieRewardView::OnEventShowEnd);
+    }
 
     void OnEventShowEnd() {
         if (NewbieReward::isShowNewbieTask)
@@ -172,8 +175,8 @@ class NewbieRewardTitleFree final : public ListeningComponent {
 public:
     static void Describe(Members<NewbieRewardTitleFree>& m) {
         REEF_FIELDS(NewbieRewardTitleFree, Anim, TitleImage, RewardImage, FinishImage, ProgressBg, ProgressImage,
-                    ProgressLightImg, GetRewardButton, HintTarget, TxtNextRoomMoreTips, TxtNeedFireTips,
-                    TxtFireNumTips, TxtTapToLotteryTips);
+                    ProgressLightImg, GetRewardButton, HintTarget, TxtNextRoomMoreTips, TxtNeedFireTips, TxtFireNumTips,
+                    TxtTapToLotteryTips);
         m.Method("HideHintEffect", &NewbieRewardTitleFree::HideHintEffect);
     }
 
@@ -215,7 +218,8 @@ private:
     }
 
     void UpdateView() {
-        for (const Ref<Image>& image : {FinishImage, ProgressBg, ProgressImage, ProgressLightImg}) SetShown(image, false);
+        for (const Ref<Image>& image : {FinishImage, ProgressBg, ProgressImage, ProgressLightImg})
+            SetShown(image, false);
         for (const Ref<Text>& label : {TxtNextRoomMoreTips, TxtNeedFireTips, TxtFireNumTips, TxtTapToLotteryTips})
             SetShown(label, false);
         const BarState state = NewbieReward::GetBarState();
@@ -235,8 +239,8 @@ private:
         if (!ready) HideHintEffect();
         if (ready) {
             ProgressImage->SetFillAmount(1);
-            FreeGuideHintMgr::SendShowFreeGuideHintEvent(EFreeGuideHintType::MoneyGift, Object(), HintTarget->Position(),
-                                                        0.5f, 117.5f);
+            FreeGuideHintMgr::SendShowFreeGuideHintEvent(EFreeGuideHintType::MoneyGift, Object(),
+                                                         HintTarget->Position(), 0.5f, 117.5f);
         } else if (shooting) {
             const float progress = NewbieReward::Progress();
             TxtFireNumTips->SetText(fmt::format("{}", static_cast<int64_t>(NewbieReward::needFireNum)));

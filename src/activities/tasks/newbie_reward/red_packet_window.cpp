@@ -112,7 +112,8 @@ private:
         EventCenter::Ignore(Events::EVT_NEWBIE_REWARD_CHANGE_LOTTERY, this, &NewbieRewardMain::OnDrawn);
         // The battle's top slot turns to a claimable newbie task.
         if (NewbieTaskModel::taskInfo.isFinish && NewbieReward::needCostChip > 0)
-            EventCenter::Trigger(GameTaskConst::EVT_TASK_TITLE_FINISH, {"ui_game", GameTaskConst::TITLE_NAME_NEWBIE_TASK});
+            EventCenter::Trigger(GameTaskConst::EVT_TASK_TITLE_FINISH,
+                                 {"ui_game", GameTaskConst::TITLE_NAME_NEWBIE_TASK});
     }
 
     /// The popup that would have asked for the counts after the draw never comes.
@@ -168,10 +169,11 @@ private:
         const ObjectRef card = cards.at(static_cast<size_t>(curPos))->Object();
         const ObjectRef light = lights[static_cast<size_t>(curPos)]->Object();
         RunAction(card, GAction::Sequence(GAction::ScaleTo(interval, 1.1f), GAction::ScaleTo(interval, 1)));
-        RunAction(light, GAction::Sequence(
-                             GAction::FadeTo(interval, 1),
-                             GAction::CallFunc(this, [] { Audio::PlayEffect("newcomer_telcharge_flash"); }),
-                             GAction::Spawn(GAction::FadeTo(0.4f, 0), GAction::CallFunc(this, &NewbieRewardMain::Decide))));
+        RunAction(light,
+                  GAction::Sequence(
+                      GAction::FadeTo(interval, 1),
+                      GAction::CallFunc(this, [] { Audio::PlayEffect("newcomer_telcharge_flash"); }),
+                      GAction::Spawn(GAction::FadeTo(0.4f, 0), GAction::CallFunc(this, &NewbieRewardMain::Decide))));
     }
 
     void Decide() {
@@ -186,8 +188,8 @@ private:
         stage = 0;
         const ObjectRef card = cards.at(static_cast<size_t>(lastIndex))->Object();
         StopAllActions(card);
-        const ActionPtr beat =
-            GAction::Sequence(GAction::ScaleTo(kBeat, 1.15f), GAction::ScaleTo(kBeat, 0.8f), GAction::ScaleTo(kBeat, 1));
+        const ActionPtr beat = GAction::Sequence(GAction::ScaleTo(kBeat, 1.15f), GAction::ScaleTo(kBeat, 0.8f),
+                                                 GAction::ScaleTo(kBeat, 1));
         RunAction(card, GAction::Sequence(GAction::Repeat(beat, 3), GAction::DelayTime(kPause),
                                           GAction::CallFunc(this, &NewbieRewardMain::ShowResult)));
     }
