@@ -32,7 +32,7 @@ public:
     static void Describe(Members<NewbieTaskTitleFree>& m) {
         REEF_FIELDS(NewbieTaskTitleFree, Root, TaskName, TaskIcon, RewardIcon, RewardNumber, ProgressImage,
                     ProgressNumber, FrameEffectObj, ProgressEffectObj, CompleteFlagObj, CompleteTipsObj,
-                    CompleteEffectObj, TaskStartObj, GetRewardButton, IconImg);
+                    CompleteEffectObj, TaskStartObj, GetRewardButton, IconImg, overlay);
         m.Method("OnClickIconButton", &NewbieTaskTitleFree::OnClickIconButton);
         m.Method("OnClickGetRewardButton", &NewbieTaskTitleFree::OnClickGetRewardButton);
     }
@@ -50,19 +50,22 @@ public:
 
     ObjectRef Root, FrameEffectObj, ProgressEffectObj, CompleteFlagObj, CompleteTipsObj, CompleteEffectObj,
         TaskStartObj;
+    /// The pane and the caption, which the dock's column would clip: they move to the bar and follow the button.
+    ObjectRef overlay;
     Ref<Text> TaskName, RewardNumber, ProgressNumber;
     Ref<Image> TaskIcon, RewardIcon, ProgressImage, IconImg;
     Ref<Button> GetRewardButton;
 
 private:
     void OnEnable() override {
+        if (overlay) overlay->SetActive(true);
         Hear(NewbieTaskConst::EVT_NEWBIE_TASK_SYNC, [this] {
             PlayTaskPaneShowAnim(false);
             RefreshTaskInfo();
         });
         Hear(NewbieTaskConst::EVT_NEWBIE_TASK_REWARD_GETED, [this] {
             PlayTaskPaneHideAnim(true);
-            NewbieTaskBars::DropReward(Vec2(-300, 150));
+            ShowDropItems();
             CancelCall(&NewbieTaskTitleFree::ShowGetRewardHintEffect);
         });
         Hear(Events::SET_LOCK_STAT, [this](const Args& args) {
@@ -75,6 +78,7 @@ private:
     }
 
     void OnStart() override {
+        if (DockManager::inst) overlay->SetParent(DockManager::inst->Object(), Keep::World);
         TaskStartObj->SetActive(false);
         GetRewardButton->onClick.Add(this, &NewbieTaskTitleFree::OnClickGetRewardButton);
         if (const auto toggle = IconImg->GetComponent<Button>())
@@ -98,9 +102,22 @@ private:
         RefreshTaskInfo();
     }
 
+    void LateUpdate() override {
+        if (overlay) overlay->SetPosition(Object().Position());
+    }
+
+    void OnDisable() override {
+        ListeningComponent::OnDisable();
+        if (overlay) overlay->SetActive(false);
+    }
+
+    void OnDestroy() override {
+        if (overlay) Destroy(overlay);
+    }
+
     void Update() override {
         if (!isTaskPaneVisible) return;
-        if ((autoHideTime += Time::Delta()) >= kAutoHideSeconds && !autoHideFired) {
+        if ((autoHideTimer += Time::Delta()) >= kAutoHideSeconds && !autoHideFired) {
             autoHideFired = true;
             PlayTaskPaneHideAnim(false);
         }
@@ -108,7 +125,7 @@ private:
     }
 
     void PlayTaskPaneShowAnim(bool fromStart) {
-        autoHideTime = 0;
+        autoHideTimer = 0;
         autoHideFired = false;
         if (isPlayingUnlock || isPlayingTaskStart || isTaskPaneVisible) return;
         isTaskPaneVisible = true;
@@ -166,7 +183,7 @@ private:
         ProgressNumber->SetText(NewbieTaskBars::ProgressText());
         const float total = taskInfo.total > 0 ? taskInfo.total : 1;
         ProgressImage->SetFillAmount(std::clamp(taskInfo.current, 0.f, total) / total);
-        FreeGuideHintMgr::SendHideFreeGuideHintEvent(EFreeGuideHintType::NewbieTask);
+        HideGetRewardHintEffect();
         CompleteTipsObj->SetActive(false);
         FrameEffectObj->SetActive(false);
         isStampVisbile = taskInfo.isFinish;
@@ -179,8 +196,12 @@ private:
         CallAfter(kClaimHintDelay, &NewbieTaskTitleFree::ShowGetRewardHintEffect);
     }
 
+    void ShowDropItems() { NewbieTaskBars::DropReward(Vec2(-300, 150)); }
+
+    void HideGetRewardHintEffect() { FreeGuideHintMgr::SendHideFreeGuideHintEvent(EFreeGuideHintType::NewbieTask); }
+
     void ShowGetRewardHintEffect() {
-        FreeGuideHintMgr::SendShowFreeGuideHintEvent(EFreeGuideHintType::NewbieTask, Object(),
+        FreeGuideHintMgr::SendShowFreeGuideHintEvent(EFreeGuideHintType::NewbieTask, overlay,
                                                      CompleteFlagObj->Position(), kHintScale, kClaimHintAngle);
         CompleteTipsObj->SetActive(true);
         FrameEffectObj->SetActive(true);
@@ -190,7 +211,7 @@ private:
         const Ref<DockManager> docks = DockManager::inst;
         const ObjectRef button = docks ? docks->Object().Find(slot) : nullptr;
         if (button)
-            FreeGuideHintMgr::SendShowFreeGuideHintEvent(kind, Object(), button->Position(), kHintScale,
+            FreeGuideHintMgr::SendShowFreeGuideHintEvent(kind, overlay, button->Position(), kHintScale,
                                                          kSkillHintAngle);
     }
 
@@ -229,7 +250,7 @@ private:
         PlayTaskPaneShowAnim(true);
     }
 
-    float autoHideTime = 0;
+    float autoHideTimer = 0;
     bool autoHideFired = false;
     bool isPlayingUnlock = false, isPlayingTaskStart = false, isTaskPaneVisible = false, isStampVisbile = false;
 };

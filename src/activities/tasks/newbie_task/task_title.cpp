@@ -56,7 +56,7 @@ private:
         clickedGetButton = false;
         canShowFinishANim = Game::roomId >= kFirstRoomWithClaimHint;
         ListenEvent();
-        EventCenter::Listen(NewbieTaskConst::EVT_NEWBIE_TASK_SYNC, this, &NewbieTaskTitle::RefreshUI);
+        EventCenter::Listen(NewbieTaskConst::EVT_NEWBIE_TASK_SYNC, this, &NewbieTaskTitle::SyncTask);
         EventCenter::Listen(NewbieTaskConst::EVT_NEWBIE_TASK_REWARD_GETED, this, &NewbieTaskTitle::OnRewardGeted);
         EventCenter::Listen(Events::SET_LOCK_STAT, this, &NewbieTaskTitle::OnEventSetLock);
         EventCenter::Listen(Events::EVT_FREEZE, this, &NewbieTaskTitle::OnEventFreeze);
@@ -68,7 +68,7 @@ private:
     void OnStart() override { RefreshUI(); }
 
     void OnDisable() override {
-        EventCenter::Ignore(NewbieTaskConst::EVT_NEWBIE_TASK_SYNC, this, &NewbieTaskTitle::RefreshUI);
+        EventCenter::Ignore(NewbieTaskConst::EVT_NEWBIE_TASK_SYNC, this, &NewbieTaskTitle::SyncTask);
         EventCenter::Ignore(NewbieTaskConst::EVT_NEWBIE_TASK_REWARD_GETED, this, &NewbieTaskTitle::OnRewardGeted);
         EventCenter::Ignore(Events::SET_LOCK_STAT, this, &NewbieTaskTitle::OnEventSetLock);
         EventCenter::Ignore(Events::EVT_FREEZE, this, &NewbieTaskTitle::OnEventFreeze);
@@ -79,6 +79,8 @@ private:
         if (!clickedGetButton) NewbieTaskModel::PopCurTaskInfo();
         IgnoreEvent();
     }
+
+    void SyncTask() { RefreshUI(); }
 
     void RefreshUI() {
         using namespace NewbieTaskBars;
@@ -134,9 +136,11 @@ private:
     /// The paid reward drops from the top of the screen and the bar makes way.
     void OnRewardGeted() {
         SetShown(panel, false);
-        NewbieTaskBars::DropReward(Vec2(0, Position::halfUIHeight - 100));
+        DropItems();
         CallAfter(kLeaveDelay, &NewbieTaskTitle::DelaySwapTitle);
     }
+
+    void DropItems() { NewbieTaskBars::DropReward(Vec2(0, Position::halfUIHeight - 100)); }
 
     void DelaySwapTitle() {
         EventCenter::Trigger(GameTaskConst::EVT_TASK_TITLE_HIDE, {"ui_game", GameTaskConst::TITLE_NAME_NEWBIE_TASK});

@@ -101,12 +101,12 @@ public:
 
 private:
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_ONLINE_GIFT_UPDATE, this, &OnlineGiftView::RefreshView);
+        EventCenter::Listen(Events::EVT_ONLINE_GIFT_UPDATE, this, &OnlineGiftView::OnHandleUpdateEvent);
         EventCenter::Listen(Events::EVT_ONLINE_GIFT_OVER, this, &OnlineGiftView::OnHandleGiftOverEvent);
     }
 
     void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_ONLINE_GIFT_UPDATE, this, &OnlineGiftView::RefreshView);
+        EventCenter::Ignore(Events::EVT_ONLINE_GIFT_UPDATE, this, &OnlineGiftView::OnHandleUpdateEvent);
         EventCenter::Ignore(Events::EVT_ONLINE_GIFT_OVER, this, &OnlineGiftView::OnHandleGiftOverEvent);
     }
 
@@ -135,6 +135,7 @@ private:
         GetButton->Object().Find("glow")->SetActive(isCanGetReward);
     }
 
+    void OnHandleUpdateEvent() { RefreshView(); }
     void OnHandleGiftOverEvent() { Destroy(Object()); }
 
     void DelayDestroy() {
