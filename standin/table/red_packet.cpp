@@ -117,8 +117,10 @@ Json Info(Player& player) {
     return Json::Object({{"rooms_order", order}, {"info", info}});
 }
 
+/// Once the red packets are over, nothing more is said of them: the client's own clock has ended them.
 void SendInfo(Seat& seat) {
-    if (!seat.IsRobot() && Find(seat.table.RoomId())) seat.Reply("new_user_envelopes_info", Info(*seat.player));
+    if (seat.IsRobot() || !Find(seat.table.RoomId()) || !Progress(*seat.player).IsOpen()) return;
+    seat.Reply("new_user_envelopes_info", Info(*seat.player));
 }
 
 void CountShot(Seat& seat, int64_t cost) {
