@@ -3,6 +3,7 @@
 
 #include "standin/hall/wallet.h"
 #include "standin/table/catching.h"
+#include "standin/table/newcomer.h"
 #include "standin/table/skills.h"
 
 namespace reef::standin {
@@ -55,7 +56,7 @@ struct Progress {
 
 bool HasTasks(const Seat& seat) {
     const int room = seat.table.RoomId();
-    return !seat.IsRobot() && room <= kLastNewbieRoom && Progress(*seat.player).Task();
+    return !seat.IsRobot() && room <= kLastNewbieRoom && IsNewcomer(*seat.player) && Progress(*seat.player).Task();
 }
 
 Json Rewards(const TaskStep& task) {
@@ -63,7 +64,7 @@ Json Rewards(const TaskStep& task) {
 }
 
 void SendTask(Seat& seat) {
-    if (seat.IsRobot() || seat.table.RoomId() > kLastNewbieRoom) return;
+    if (seat.IsRobot() || seat.table.RoomId() > kLastNewbieRoom || !IsNewcomer(*seat.player)) return;
     const Progress progress(*seat.player);
     const TaskStep* task = progress.Task();
     if (!task) return seat.Reply("newUserTaskInfo", Json::Object({{"code", kChainOver}}));

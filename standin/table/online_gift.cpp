@@ -2,6 +2,7 @@
 // claim pays the gift that was announced and announces the next. "code" -3 marks the last gift, -1 the end of them.
 
 #include "standin/hall/wallet.h"
+#include "standin/table/newcomer.h"
 #include "standin/table/table.h"
 
 namespace reef::standin {
@@ -62,7 +63,7 @@ Json Describe(const Progress& progress, bool isEnter) {
 int64_t Now() { return static_cast<int64_t>(ServerTime()); }
 
 void Announce(Seat& seat) {
-    if (seat.IsRobot() || !InBeginnersRoom(seat)) return;
+    if (seat.IsRobot() || !InBeginnersRoom(seat) || !IsNewcomer(*seat.player)) return;
     Progress progress(*seat.player);
     if (!progress.Next()) return;
     if (progress.due == 0) {

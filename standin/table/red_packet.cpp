@@ -3,6 +3,7 @@
 // packet.
 
 #include "standin/table/catching.h"
+#include "standin/table/newcomer.h"
 
 namespace reef::standin {
 namespace {
@@ -51,7 +52,7 @@ public:
         if (!note.IsObject()) note = Json::Object();
     }
 
-    bool IsOpen() const { return SecondsLeft() > 0; }
+    bool IsOpen() const { return IsNewcomer(player) && SecondsLeft() > 0; }
     int64_t SecondsLeft() const {
         return static_cast<int64_t>(static_cast<double>(player.created) + kDaysOpen * kSecondsPerDay - ServerTime());
     }
