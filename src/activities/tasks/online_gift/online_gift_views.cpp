@@ -12,6 +12,7 @@
 #include "engine/widgets/text.h"
 #include "guide/free_guide.h"
 #include "ui/docks/dock_manager.h"
+#include "ui/windows/back_key.h"
 #include "ui/windows/ui_popup.h"
 #include "ui/windows/window_base.h"
 
@@ -110,6 +111,20 @@ private:
         EventCenter::Ignore(Events::EVT_ONLINE_GIFT_OVER, this, &OnlineGiftView::OnHandleGiftOverEvent);
     }
 
+    /// The back key closes it as its buttons do.
+    void OnWake() override {
+        WindowBase::OnWake();
+        DelBackKey();
+        BackKey::RegisterBackKey({this, &OnlineGiftView::CloseWindow});
+    }
+
+    /// However it went, the free guide hears that it has.
+    void OnDestroy() override {
+        BackKey::DelBackKey({this, &OnlineGiftView::CloseWindow});
+        WindowBase::OnDestroy();
+        EventCenter::Trigger(Events::EVT_CLOSE_ONLINE_GIFT_WINDOW);
+    }
+
     void OnStart() override {
         CallEvery(0, 1, &OnlineGiftView::UpdateCountdown);
         Audio::PlayEffect("online_gift");
@@ -138,10 +153,7 @@ private:
     void OnHandleUpdateEvent() { RefreshView(); }
     void OnHandleGiftOverEvent() { Destroy(Object()); }
 
-    void DelayDestroy() {
-        EventCenter::Trigger(Events::EVT_CLOSE_ONLINE_GIFT_WINDOW);
-        Destroy(Object());
-    }
+    void DelayDestroy() { Destroy(Object()); }
 
     bool isCanGetReward = false, closing = false;
 };
