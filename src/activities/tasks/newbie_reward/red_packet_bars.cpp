@@ -37,6 +37,7 @@ BarState GetBarState() {
 }
 
 void CountShotsAtOwnCannon() {
+    if (!Game::players) return;
     const auto seat = Game::players->Get(Game::seatId);
     const int multiple = seat && seat->curWeapon ? seat->curWeapon->multiple : 1;
     needFireNum = std::ceil(needCostChip / std::max(multiple, 1));
