@@ -15,6 +15,7 @@
 #include "core/global.h"
 #include "core/utils/server_clock.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/particle_system.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "net/requests/rewards.h"
@@ -59,7 +60,7 @@ public:
     static void Describe(Members<NewbieRewardMain>& m) {
         m.Base<WindowBase>();
         REEF_FIELDS(NewbieRewardMain, endTime, textReward, textLeftCount, textRewards, cards, lights, btn, textBtn,
-                    obj1, titleImg, rewardImg, curPos);
+                    obj1, titleImg, rewardImg, curPos, sparkle);
         m.Method("OnBtnRule", &NewbieRewardMain::OnBtnRule);
         m.Method("OnBtnLottery", &NewbieRewardMain::OnBtnLottery);
         m.Method("OnBtnHuanqu", &NewbieRewardMain::OnBtnHuanqu);
@@ -85,7 +86,8 @@ public:
     std::vector<Ref<Image>> cards, lights;
     ObjectRef btn, obj1;
     Ref<Image> titleImg, rewardImg;
-    int curPos = 0;  ///< the lit card, which stays lit from one draw to the next
+    int curPos = 0;               ///< the lit card, which stays lit from one draw to the next
+    Ref<ParticleSystem> sparkle;  ///< over the sum, when a draw has added to it
 
 private:
     void OnWake() override {
@@ -125,6 +127,8 @@ private:
     void RestData() {
         using namespace NewbieReward;
         if (isLotteryFinish) btn->SetActive(false);
+        if (rewardNum > shownSum && shownSum >= 0) CelebrateSum();
+        shownSum = rewardNum;
         textReward->SetText(YuanText(rewardNum));
         localEndTime = EndTick();
         endTime->SetText(LeftTimeText(std::max<int64_t>((localEndTime - Utils::Tick()) / kMsPerSecond, 0)));
@@ -138,6 +142,14 @@ private:
             const auto shots = static_cast<int64_t>(needFireNum);
             textBtn->SetText(shots <= 0 ? "抽取话费红包" : fmt::format("还需{}发", shots));
         }
+    }
+
+    void CelebrateSum() {
+        constexpr float kSwell = 1.35f, kUp = 0.12f, kDown = 0.25f;
+        RunAction(textReward->Object(), GAction::Sequence(GAction::ScaleTo(kUp, kSwell),
+                                                          GAction::ScaleTo(kDown, 1)->Ease(EaseType::BackOut)));
+        if (sparkle) sparkle->Play();
+        Audio::PlayEffect("drop_diamond");
     }
 
     void CountDown() {
@@ -202,6 +214,7 @@ private:
     }
 
     int64_t localEndTime = 0;
+    float shownSum = -1;  ///< below 0 until the first refresh
     int delayTime = 0, stage = 0, lastIndex = 0;
     float rwdNum = 0;
     bool isLottery = false;
