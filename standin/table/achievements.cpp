@@ -20,7 +20,7 @@ void CountCatch(const Catch& caught) {
                         {"gold_won", gold == caught.reward.end() ? 0 : gold->second}});
 }
 
-void CountShot(Seat& seat) { Count(seat, {{"shots", 1}}); }
+void CountShot(Seat& seat, int64_t /*cost*/) { Count(seat, {{"shots", 1}}); }
 
 void CountSkill(Seat& seat, int skillId) { Count(seat, {{fmt::format("skill:{}", skillId), 1}}); }
 

@@ -39,7 +39,7 @@ using HitRule = Registry<int, void (*)(Seat& seat, const Fish& fish, int weapon,
 using OnFishTaken = Hook<struct FishTaken, const Catch&>;
 /// A bullet's catch is about to be paid or ruled on: the time to add to its reward.
 using OnBulletCatch = Hook<struct BulletCatch, Catch&>;
-/// A shot has been charged.
-using OnShotFired = Hook<struct ShotFired, Seat&>;
+/// A seat's shot has been charged, at that cost in gold.
+using OnShotFired = Hook<struct ShotFired, Seat&, int64_t /*cost*/>;
 
 }  // namespace reef::standin

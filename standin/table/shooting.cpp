@@ -51,7 +51,7 @@ void Fire(Link& link, BigEndianReader& in) {
     if (verdict != kFired) return;
 
     ++player.shots;
-    OnShotFired::Run(*seat);
+    OnShotFired::Run(*seat, cost);
     seat->State<Bullets>()[bulletId] = bullet;
     seat->goldShown = player.Count(kGold);
     // The shooter already shows its own bullet, but a robot's host waits for this like everyone else.

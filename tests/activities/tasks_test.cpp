@@ -6,12 +6,14 @@
 #include "activities/tasks/daily_task_model.h"
 #include "activities/tasks/free_coin.h"
 #include "activities/tasks/newbie_reward.h"
+#include "activities/tasks/newbie_task/task_bar_parts.h"
 #include "activities/tasks/newbie_task_model.h"
 #include "activities/tasks/online_gift_model.h"
 #include "activities/tasks/push_gift_model.h"
 #include "activities/tasks/sign.h"
 #include "activities/tasks/three_day_gift_model.h"
 #include "config/texts.h"
+#include "core/utils/server_clock.h"
 #include "engine/base/clock.h"
 #include "guide/free_guide.h"
 #include "player/me.h"
@@ -121,6 +123,18 @@ TEST_F(FreeRewards, TheOnlineGiftPaysWhatWasAnnouncedBefore) {
     net.Reply(kKey, R"({"code": -1})");
     EXPECT_EQ(Pending(), (Amounts{{3101, 2}}));
     EXPECT_THAT(heard, ElementsAre("evt_online_gift_update", "evt_online_gift_update", "evt_online_gift_over"));
+}
+
+TEST_F(FreeRewards, ARefusedOnlineGiftPaysNothingAndNamelessItemsAreLeftOut) {
+    constexpr char kKey[] = "game_room_user_online_gift_info";
+    net.Reply(kKey, R"({"isEnter": true, "reward_items": [{"name": "nothing:here", "count": 3},
+        {"name": "user:chip", "count": 100}]})");
+    ASSERT_EQ(OnlineGiftModel::RewardItems.size(), 1u);
+    net.Reply(kKey, R"({"code": 7, "reward_items": [{"name": "user:diamond", "count": 1}]})");
+    EXPECT_THAT(Pending(), IsEmpty());
+    EXPECT_EQ(OnlineGiftModel::RewardItems.at(0).itemId, 101) << "the held gift is still to come";
+    net.Reply(kKey, R"({"code": -1})");
+    EXPECT_EQ(Pending(), (Amounts{{101, 100}}));
 }
 
 TEST_F(FreeRewards, TheThreeDayGiftAsksForItsStateAfterAClaim) {
@@ -257,6 +271,41 @@ TEST_F(RedPackets, ShotsEarnDrawsAndDrawsAnExchange) {
     EXPECT_EQ(Pending(), (Amounts{{3208, 1}}));
 }
 
+TEST_F(RedPackets, SumsShowToTheCentAndTimeLeftByDaysOrByTheClock) {
+    using namespace NewbieReward;
+    const std::pair<float, const char*> sums[] = {{50.3f - 50, "0.3元"}, {12.5f, "12.5元"}, {50, "50元"}, {0, "0元"}};
+    for (const auto& [yuan, shown] : sums) EXPECT_EQ(YuanText(yuan), shown) << yuan;
+    const std::pair<int64_t, const char*> times[] = {
+        {200000, "2天"}, {86400, "1天"}, {86399, "23时59分59秒"}, {18189, "05时03分09秒"}, {65, "01分05秒"}};
+    for (const auto& [seconds, shown] : times) EXPECT_EQ(LeftTimeText(seconds), shown) << seconds;
+}
+
+TEST_F(RedPackets, TheEndComesByTheInfosClockAndAFinishedRunIsTheAccounts) {
+    using namespace NewbieReward;
+    Clock::Simulate(1'700'000'000'000);
+    Sit(28005, 10);
+    net.Reply("new_user_envelopes_info", R"({"rooms_order": [28001, 28005], "info": {"end_time": 100,
+        "28005": {"lottery_count": 1, "cost_chip_conf": [5], "fowfmpqfts": [3]}}})");
+    EXPECT_TRUE(isLotteryFinish);
+    Clock::Advance(30);
+    EXPECT_EQ(EndTick() - Utils::Tick(), 70'000) << "no bar need be shown for the time to run";
+    EventCenter::Trigger("login_out_ret");
+    EXPECT_FALSE(isLotteryFinish || isShowNewbieTask);
+}
+
+TEST_F(RedPackets, ADrawThatCostsNothingIsFullAndABadIndexEmpty) {
+    using namespace NewbieReward;
+    costChipCongfig = {0, 300};
+    lotteryNum = 0;
+    EXPECT_EQ(Progress(), 1);
+    lotteryNum = 1;
+    costChip = 75;
+    EXPECT_EQ(Progress(), 0.25f);
+    lotteryNum = 2;
+    EXPECT_EQ(Progress(), 0);
+    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("costChipCongfig=2 NewbieReward.inst.lotteryNum=2")));
+}
+
 using Relief = ActivityFixture;
 
 TEST_F(Relief, OnlyTheOwnSeatGoesBankruptAndGoldEndsIt) {
@@ -319,6 +368,20 @@ TEST_F(Newcomer, TheNextTaskWaitsForTheBarExceptInTheBeginnersRooms) {
     EXPECT_THAT(TakeHeard(), ElementsAre(kAnnounce, kSync));
     Sit(28002);
     EXPECT_THAT(Progress(3, 0), ElementsAre(kAnnounce, kSync));
+}
+
+TEST_F(Newcomer, APaidRewardDropsByItsItemAndANamelessOneDropsNothing) {
+    Watch({"EVT_DROP_IN_GAME"});
+    NewbieTaskModel::taskInfo.rewardCount = 5;
+    for (const char* name : {"user:medal", "item:", "item:1x"}) {
+        NewbieTaskModel::taskInfo.rewardName = name;
+        NewbieTaskBars::DropReward({0, 0});
+    }
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    NewbieTaskModel::taskInfo.rewardName = "item:13179";
+    NewbieTaskBars::DropReward({0, 0});
+    const auto dropped = args["EVT_DROP_IN_GAME"].Get<std::vector<MsgCommonItem>>(0);
+    EXPECT_EQ(std::pair(dropped.at(0).itemId, dropped.at(0).itemCount), std::pair(3179, int64_t{5}));
 }
 
 TEST_F(Newcomer, AcceptedShotsOpenTheDocksThatHaveSomethingToOffer) {

@@ -2,6 +2,8 @@
 standin.robots(0)
 standin.schedule("none")
 standin.catches("never")
+-- Past a newcomer's red packets and tasks, whose bars would take the taps meant for the fish below them.
+standin.set { created = 0, notes = { newbie_task = { step = 5 } } }
 login()
 Prefs.SetInt("quality_level", 1)
 enter_room(28001)

@@ -8,6 +8,7 @@ sleep(0.3)
 shot "skip"
 tap "btnEnd"
 Guide.waitForTable()
+Guide.closeOnlineGift()
 assert(Game.isNewbiePlayer and find "ui_yindao_position01" and find "ui_yindao_click")
 
 local opened = {}

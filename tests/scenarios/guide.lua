@@ -80,6 +80,7 @@ diamonds = wallet().diamond
 assert(gold > 20000, "the hammer and the boss have paid")
 play()
 Guide.waitForTable()
+Guide.closeOnlineGift()
 picture(1, "table")
 assert(Game.BigRoomID == 28001 and text "seat1/player_battery/multiple" == "20")
 assert(standin.gold() == gold and standin.diamonds() == diamonds and wallet().gold == gold)

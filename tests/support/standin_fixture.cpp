@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <unistd.h>
 
+#include "battle/protocol/game.h"
 #include "engine/base/clock.h"
 #include "engine/base/settings.h"
 #include "net/net_center.h"
@@ -47,6 +48,8 @@ Json TestClient::Sit(int room) {
     const Json snapshot = TakeOne("table_info");
     seat = snapshot.Int("seatId");
     tableId = snapshot.Long("tableId");
+    // As the game does: some records of a table are read by the room that it is in.
+    Game::roomId = snapshot.Int("roomId");
     return snapshot;
 }
 

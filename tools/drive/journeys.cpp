@@ -49,6 +49,10 @@ void SkipGuide() {
     Tap("btnSkip");
     Tap("btnEnd");
     AwaitTable();
+    // A newcomer's first table offers the online gift once the cannon is in place.
+    Await([] { return bool(FindVisible("online_gift")); }, "the online gift");
+    Tap("online_gift/btnClose");
+    Await([] { return !FindVisible("online_gift"); }, "the online gift's closing");
     Tap("btnShowMenu");
     Tap("btnLeave");
     Tap("btnOk");

@@ -8,6 +8,7 @@
 #include "engine/base/checked.h"
 #include "engine/text/strings.h"
 #include "net/handler.h"
+#include "platform/bridge/sdk_events.h"
 #include "player/me.h"
 #include "ui/notices/message_tip.h"
 #include "ui/rewards/game_reward.h"
@@ -112,6 +113,7 @@ void OnEvtMultipleChange(const Args& args) {
 
 REEF_HANDLERS(InitNewbieReward) {
     EventCenter::Listen(Events::EVT_MULTIPLE_CHANGED, &OnEvtMultipleChange);
+    EventCenter::Listen(SdkEvents::MSG_LOGOUT, &NewbieReward::OnLogout);
     NetCenter::Listen("new_user_envelopes_info", &OnMsgNewbieReward);
     NetCenter::Listen("game_new_user_fowfmpqft_lottery", &OnMsgNewbieRewardLottery);
     NetCenter::Listen("game_new_user_fowfmpqft_huanqu", &OnMsgNewbieRewardHuanqu);

@@ -1,6 +1,9 @@
 #include "activities/tasks/newbie_reward.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "activities/protocol/red_packet.h"
 #include "battle/protocol/game.h"
@@ -9,11 +12,14 @@
 #include "core/events/event_center.h"
 #include "core/events/task_events.h"
 #include "core/global.h"
+#include "core/logging.h"
 #include "core/utils/server_clock.h"
 #include "engine/base/expose.h"
 
 namespace reef::NewbieReward {
 namespace {
+
+constexpr int64_t kMsPerSecond = 1000;
 
 void SetNeed(double coins) {
     needCostChip = coins;
@@ -80,6 +86,45 @@ void ResetNewbieData() {
     isShowNewbieTask = false;
     rewardNum = rwd = 0;
     costChip = needCostChip = needFireNum = 0;
+}
+
+void OnLogout() {
+    ResetNewbieData();
+    isLotteryFinish = false;
+}
+
+int64_t EndTick() { return startTime + leftTime * kMsPerSecond; }
+
+float Progress() {
+    const auto index = static_cast<size_t>(lotteryNum);
+    if (lotteryNum < 0 || index >= costChipCongfig.size()) {
+        if (!costChipCongfig.empty())
+            GameLogger::LogErrorFormat("NewbieReward.inst.costChipCongfig={0} NewbieReward.inst.lotteryNum={1}",
+                                       costChipCongfig.size(), lotteryNum);
+        return 0;
+    }
+    const double threshold = costChipCongfig[index];
+    // A draw that costs nothing is ready at once.
+    if (threshold <= 0) return 1;
+    return static_cast<float>(std::clamp(costChip / threshold, 0.0, 1.0));
+}
+
+std::string YuanText(float yuan) {
+    constexpr double kCents = 100;
+    const double cents = std::round(static_cast<double>(yuan) * kCents);
+    std::string text = fmt::format("{:.2f}", cents / kCents);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    if (text == "-0") text = "0";
+    return text + "元";
+}
+
+std::string LeftTimeText(int64_t seconds) {
+    constexpr int64_t kDay = 86400, kHour = 3600, kMinute = 60;
+    if (seconds >= kDay) return fmt::format("{}天", seconds / kDay);
+    const int64_t hours = seconds / kHour, minutes = seconds / kMinute % kMinute, rest = seconds % kMinute;
+    if (hours > 0) return fmt::format("{:02}时{:02}分{:02}秒", hours, minutes, rest);
+    return fmt::format("{:02}分{:02}秒", minutes, rest);
 }
 
 std::string CurrentRoomKind() {

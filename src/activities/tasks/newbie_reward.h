@@ -23,7 +23,7 @@ inline int rewardType = 0;             ///< the look, 1 to 3
 inline float rewardNum = 0;            ///< yuan collected
 inline float rwd = 0;                  ///< yuan from the last draw
 inline int64_t startTime = 0;          ///< when the info came, in Unix milliseconds
-inline int64_t leftTime = 0;           ///< seconds
+inline int64_t leftTime = 0;           ///< seconds, as the info had it at `startTime`
 inline std::string roomId;             ///< the room kind: "28001"
 inline bool isLastRoom = false;
 
@@ -49,6 +49,18 @@ void OnFireResponse(int64_t cost, int weaponId);
 void CountShots(int multiple);
 /// For leaving the battle.
 void ResetNewbieData();
+/// For a change of account: a finished red packet is the last player's.
+void OnLogout();
+
+/// When the red packets end, in Unix milliseconds. Counted from the info rather than kept by a countdown, so that it
+/// runs on while no bar shows it.
+int64_t EndTick();
+/// The share of the next draw's coins that has been spent, 0 to 1; 0 when the room has no such draw.
+float Progress();
+/// An amount in yuan to the cent, without trailing zeros: "0.3元", "12.5元", "50元".
+std::string YuanText(float yuan);
+/// "2天", "05时03分09秒", "03分09秒".
+std::string LeftTimeText(int64_t seconds);
 
 /// The first five digits of the room id; throws outside a room.
 std::string CurrentRoomKind();

@@ -3,6 +3,8 @@
 #include "config/texts.h"
 #include "core/events/event_center.h"
 #include "core/events/task_events.h"
+#include "core/logging.h"
+#include "engine/base/expose.h"
 #include "net/handler.h"
 #include "net/net_sender.h"
 #include "player/reward_readers.h"
@@ -12,15 +14,31 @@
 namespace reef {
 namespace OnlineGiftModel {
 
+namespace {
+
+constexpr int kAnnounced = 0, kTooEarly = -2;
+
+/// A name that names no item is left out, rather than shown as an item of id 0.
+std::vector<MsgCommonItem> ReadItems(const Json& listed) {
+    if (listed.IsNull()) return {};
+    std::vector<MsgCommonItem> items = Rewards::Items<>(listed);
+    std::erase_if(items, [](const MsgCommonItem& item) { return item.itemId == 0; });
+    return items;
+}
+
+}  // namespace
+
 void HandleOnlineGiftMessage(const Json& reply) {
-    constexpr int kTooEarly = -2;
     const Json result = reply.At("result");
     const int code = result.Int("code");
     if (code == kTooEarly) return MessageTip::Inst()->Show(Config::Str("string_freeguide003"));
 
-    const Json listed = result.Get("reward_items");
     const bool wasClaimed = !result.Bool("isEnter");
-    auto next = listed.IsNull() ? std::vector<MsgCommonItem>{} : Rewards::Items<>(listed);
+    // The answer to a claim that the server refused for any other reason pays nothing and announces nothing new.
+    if (wasClaimed && code != kAnnounced && code != kLastGift && code != kNoGift) {
+        return GameLogger::LogWarningFormat("The online gift was refused with code {0}", code);
+    }
+    auto next = ReadItems(result.Get("reward_items"));
     RewardTS = result.Long("reward_ts");
     ErrorCode = code;
 
@@ -35,6 +53,8 @@ void HandleOnlineGiftMessage(const Json& reply) {
 }
 
 void SendGetRewardMessage() { NetSender::SendTableMsg("game", "new_user_get_online_gift_reward"); }
+
+REEF_EXPOSE(OnlineGiftModel, s) { REEF_FUNCTIONS(HasReward, LastReward, SendGetRewardMessage); }
 
 }  // namespace OnlineGiftModel
 

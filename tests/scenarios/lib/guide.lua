@@ -59,6 +59,15 @@ function Guide.waitForTable()
     wait_until(function() return scene() == "game" and Game.playing and not find "loading" end, LONGEST_STEP)
 end
 
+-- A newcomer's first table opens the online gift, whose closing unlocks the red packets' button.
+function Guide.closeOnlineGift()
+    wait("online_gift", 10)
+    tap "online_gift/btnClose"
+    wait_gone "online_gift"
+    wait("btnFreeMoneyGift", 3)
+    wait_gone("item_collect", 8)
+end
+
 -- A launch that finds the guide at `step`, and ends once the server has named the next.
 function Guide.resumeAndPlay(step)
     if step == 10010 then Guide.loginAsNewcomer() end
