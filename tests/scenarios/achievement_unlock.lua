@@ -7,7 +7,8 @@ wait("btnSkip", 30)
 tap "btnSkip"
 tap "btnEnd"
 Guide.waitForTable()
-standin.set { gold = 100000 }
+-- Rich, and past the levels whose windows would interrupt.
+standin.set { gold = 100000, level = 100 }
 
 local opened
 EventCenter.Listen("evt_show_free_guide", function(args)
