@@ -190,6 +190,7 @@ void SendInfo(Link& link, const Json& params) {
             return std::ranges::all_of(chain, [&](const Achievement* tier) { return record.IsClaimed(*tier); });
         });
         mains.Push(Json::Object({{"name", fmt::format("string_achievement_main_{}", id)},
+                                 {"achievement_icon", fmt::format("badge_{}", id)},
                                  {"main_id", id},
                                  {"process", claimed},
                                  {"total", chains.size()}}));

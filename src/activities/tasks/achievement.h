@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "activities/protocol/achievements.h"
@@ -25,6 +26,11 @@ inline std::vector<MsgAchievementInfo::AchieveSub> achieveSubs;
 inline MsgAchievementInfo::Details mainAchieveDetails;
 inline std::map<int, MsgAchievementInfo::Details> achieveDetailsDict;  ///< by sub-category
 inline Shared<MsgAchievementInfo::Detail> legend;
+
+/// How much of a goal is reached, from 0 to 1. A goal of nothing counts as not begun.
+inline float Share(int64_t process, int64_t total) {
+    return total > 0 ? std::clamp(static_cast<float>(process) / static_cast<float>(total), 0.f, 1.f) : 0.f;
+}
 
 std::optional<MsgAchievementInfo::AchieveMain> GetAchieveMainData(int mainId);
 /// -2 for a category that is not listed.

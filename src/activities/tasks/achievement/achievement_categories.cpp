@@ -36,7 +36,7 @@ void PlaceRow(ObjectRef row, float y) { row->SetAnchoredPosition({row->AnchoredP
 }  // namespace
 
 void AchievementMainItem::Describe(Members<AchievementMainItem>& m) {
-    REEF_FIELDS(AchievementMainItem, textName, arrImg, bgImg, dot, index_, mainId, isSelected);
+    REEF_FIELDS(AchievementMainItem, textName, arrImg, bgImg, badge, dot, index_, mainId, isSelected);
     m.Method("OnClickItem", &AchievementMainItem::OnClickItem);
 }
 
@@ -52,6 +52,7 @@ void AchievementMainItem::SetData(int index) {
     index_ = index;
     const auto& main = Achievement::achieveMains.at(index);
     textName->SetText(main.name);
+    badge->SetSprite(Asset::LoadSprite(kAtlas, main.achievement_icon, false));
     mainId = main.main_id;
     dot->SetDotName(Format(Achievement::kCategoryDot, mainId));
     dot->SetDotVisibleDefault();

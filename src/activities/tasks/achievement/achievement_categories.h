@@ -34,6 +34,8 @@ private:
 
     Ref<Text> textName;
     Ref<Image> arrImg, bgImg;
+    /// The category's own picture, which the reply names.
+    Ref<Image> badge;
 };
 
 /// The list of main categories: rows of fixed height, the first of them the template, with room opened below the

@@ -34,11 +34,6 @@ constexpr Look kOpenLook{"achievement_frame_blue", "achievement_process_yellow",
 constexpr Look kClaimedLook{"achievement_frame_yellow", "achievement_process_green", Color::FromBytes(203, 94, 41),
                             Color::FromBytes(133, 89, 53), Color::FromBytes(149, 89, 41)};
 
-/// A share of 0 to 1; a total of 0 counts as nothing done.
-float Share(int64_t process, int64_t total) {
-    return total > 0 ? std::clamp(static_cast<float>(process) / static_cast<float>(total), 0.f, 1.f) : 0.f;
-}
-
 }  // namespace
 
 void AchievementDetail::Describe(Members<AchievementDetail>& m) {
@@ -80,7 +75,7 @@ void AchievementDetail::SetData(const Detail& detail, int index) {
     const SpritePtr icon = Asset::LoadSprite("atlas_icon", detail.icon, false);
     rewardImg->SetSprite(icon);
     detailRewardImg->SetSprite(icon);
-    processImg->SetFillAmount(Share(detail.process, detail.total));
+    processImg->SetFillAmount(Achievement::Share(detail.process, detail.total));
     const bool claimed = detail.state == Detail::kClaimed;
     receivedImg->Object().SetActive(claimed);
     detailrReceivedImg->Object().SetActive(claimed);

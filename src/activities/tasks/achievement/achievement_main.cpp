@@ -41,9 +41,7 @@ constexpr Vec2 kRewardFlightEnd{0, -331};
 // The legend's big rewards, each with its picture.
 constexpr int kBigRewards[] = {3554, 3555, 3556};
 
-float Ratio(const MsgAchievementInfo::Detail& legend) {
-    return legend.total > 0 ? static_cast<float>(legend.process) / static_cast<float>(legend.total) : 0.f;
-}
+float Ratio(const MsgAchievementInfo::Detail& legend) { return Achievement::Share(legend.process, legend.total); }
 
 Vec2 LocalOf(ObjectRef space, Vec2 world) { return Vec2(space->ToLocal(Vec3(world, 0))); }
 
@@ -147,9 +145,9 @@ void AchievementMain::ShowBigReward() {
 
 void AchievementMain::MoveProgressEnd(float seconds) {
     const float ratio = Ratio(*Achievement::legend);
-    const Vec3 end(std::clamp(ratio, 0.f, 1.f) * kBarLength, 0, 0);
+    const Vec3 end(ratio * kBarLength, 0, 0);
     seconds > 0 ? RunAction(proMask->Object(), GAction::MoveTo(seconds, end)) : proMask->Object().SetLocalPosition(end);
-    const float width = ratio >= kShortEndFrom ? kShortEnd : (1 - std::max(ratio, 0.f)) * kEndReach;
+    const float width = ratio >= kShortEndFrom ? kShortEnd : (1 - ratio) * kEndReach;
     proMask->Object().SetSize({width, kEndHeight});
 }
 
@@ -222,9 +220,9 @@ void AchievementMain::OnEvtSubAchieveItem(const Args& args) {
 }
 
 void AchievementMain::ClickSubView() {
-    const auto item = subView ? subView->achievementSubItems.find(Achievement::sub_id)
-                              : decltype(subView->achievementSubItems.find(0)){};
-    if (subView && item != subView->achievementSubItems.end()) item->second->OnClickItem();
+    if (!subView) return;
+    const auto& items = subView->achievementSubItems;
+    if (const auto item = items.find(Achievement::sub_id); item != items.end()) item->second->OnClickItem();
 }
 
 void AchievementMain::InitSubDetail() {
