@@ -169,7 +169,7 @@ void ListDailyQuest(Link&, Json& info) {
 const Request kRequests[] = {{"daily_quest/update", &SendUpdate},
                              {"daily_quest/reward", &Claim},
                              {"get_share_info/share_complete", &CountShare}};
-const OnShotFired kShots{[](Seat& seat) { CountAtSeat(seat, Deed::Shot); }};
+const OnShotFired kShots{[](Seat& seat, int64_t /*cost*/) { CountAtSeat(seat, Deed::Shot); }};
 const OnFishTaken kCatches{[](const Catch& caught) { CountAtSeat(caught.seat, Deed::Catch); }};
 const OnSkillUsed kSkills{[](Seat& seat, int skill) {
     if (skill == kLock || skill == kFreeze) CountAtSeat(seat, Deed::Skill);
