@@ -20,8 +20,13 @@ assert(text "newbie_task_title/taskName" == "使用锁定" and text "newbie_task
 sleep(0.5)
 shot "bar"
 
+-- Left alone, the lock task points at its button after ten seconds.
+assert(not find "newbie_task_title/lockTips")
+wait("newbie_task_title/lockTips", 11)
+shot "lock_tip"
 local gold = standin.gold()
 tap "skill_lock"
+wait_gone("newbie_task_title/lockTips", 2)
 wait("newbie_task_title/complete", 5)
 assert(NewbieTaskModel.taskInfo.isFinish and text "newbie_task_title/count" == "1/1")
 sleep(0.8)
