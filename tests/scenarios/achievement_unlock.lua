@@ -7,6 +7,7 @@ wait("btnSkip", 30)
 tap "btnSkip"
 tap "btnEnd"
 Guide.waitForTable()
+Guide.closeOnlineGift()
 -- Rich, and past the levels whose windows would interrupt.
 standin.set { gold = 100000, level = 100 }
 
