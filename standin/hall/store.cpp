@@ -41,6 +41,12 @@ Json Book(const Player& player) {
 
 void Keep(Player& player, Json book) { player.notes.Set(kNotes, std::move(book)); }
 
+/// A part of the book that holds an object for each key.
+Json Part(const Json& book, std::string_view part) {
+    Json entries = book.Get(part);
+    return entries.IsObject() ? entries : Json::Object();
+}
+
 Orders::State StateOf(const Json& order) {
     const std::string name = order.String("state");
     for (int state = 0; state < static_cast<int>(std::size(kStateNames)); ++state) {
@@ -51,7 +57,7 @@ Orders::State StateOf(const Json& order) {
 
 void SetState(Player& player, std::string_view orderId, Orders::State state) {
     Json book = Book(player);
-    Json orders = book.Get("orders");
+    Json orders = Part(book, "orders");
     orders.Set(orderId, orders.At(orderId).Set("state", kStateNames[static_cast<int>(state)]));
     Keep(player, book.Set("orders", orders));
 }
@@ -60,7 +66,7 @@ std::string OpenOrder(Player& player, const Product& product) {
     Json book = Book(player);
     const int64_t number = book.Long("next", 1);
     const std::string id = fmt::format("{}{:06}", player.id, number);
-    Json orders = book.Get("orders").IsObject() ? book.Get("orders") : Json::Object();
+    Json orders = Part(book, "orders");
     std::vector<std::string> forgettable;
     for (const auto& [older, order] : orders.Members()) {
         if (StateOf(order) != Orders::State::Paid) forgettable.push_back(older);
@@ -77,14 +83,14 @@ int64_t Today() { return static_cast<int64_t>(std::floor(ServerTime() / kSeconds
 
 /// How often the player has bought a package of the gift shelf in its period.
 int GiftsBought(const Player& player, const GiftPackage& package) {
-    const Json bought = Book(player).Get("gifts").Get(package.id);
+    const Json bought = Part(Book(player), "gifts").Get(package.id);
     if (bought.IsNull()) return 0;
     return package.limit == "life" || bought.Long("day") == Today() ? bought.Int("count") : 0;
 }
 
 void NoteGiftBought(Player& player, const GiftPackage& package) {
     Json book = Book(player);
-    Json gifts = book.Get("gifts").IsObject() ? book.Get("gifts") : Json::Object();
+    Json gifts = Part(book, "gifts");
     gifts.Set(package.id, Json::Object({{"day", Today()}, {"count", GiftsBought(player, package) + 1}}));
     Keep(player, book.Set("gifts", gifts));
 }
@@ -143,7 +149,7 @@ void Deliver(Link& link, std::string_view orderId, const Product& product) {
 }
 
 void DeliverWaiting(Link& link) {
-    for (const auto& [orderId, order] : Book(*link.player).Get("orders").Members()) {
+    for (const auto& [orderId, order] : Part(Book(*link.player), "orders").Members()) {
         if (StateOf(order) != Orders::State::Paid) continue;
         if (const Product* product = StoreCatalogue::Find(order.String("prod"))) Deliver(link, orderId, *product);
     }
@@ -186,7 +192,7 @@ void Exchange(Link& link, const Json& params) {
     Player& player = *link.player;
     const std::string productId = params.String("prodId"), orderId = params.String("orderId");
     const Product* product = StoreCatalogue::Find(productId);
-    const Json order = Book(player).Get("orders").Get(orderId);
+    const Json order = Part(Book(player), "orders").Get(orderId);
     const auto refuse = [&](int code) {
         link.Send("store_fish", "buy", Json::Object({{"code", code}, {"prodId", productId}}));
     };
@@ -271,7 +277,7 @@ const Request kRequests[] = {
 }  // namespace
 
 bool Orders::ConfirmPayment(Backend& backend, Player& owner, std::string_view orderId, std::string_view productId) {
-    const Json order = Book(owner).Get("orders").Get(orderId);
+    const Json order = Part(Book(owner), "orders").Get(orderId);
     const Product* product = StoreCatalogue::Find(productId);
     if (order.IsNull() || !product || product->pay != Pay::Money || order.String("prod") != productId ||
         StateOf(order) != State::Open || SoldOut(owner, *product)) {

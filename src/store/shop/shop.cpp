@@ -157,12 +157,12 @@ void Shop::OnBtnConch() {
 void Shop::OnBtnGift() {
     BI::Inst().ReportBi(kTabs[3].report);
     if (gift) return;
-    // The shelf's answer refills the view; the rebuild keeps the player where the forge asked to lead them.
-    const bool scrolls = isNeedScrollGift;
     InitScrollView("gift");
-    CallAfter(kGiftRebuildSeconds, [this, scrolls] {
+    // By then the shelf has its answer. It is refilled where it stands: a new view would lose the place that the
+    // player has scrolled to, or that the forge asked to lead them to.
+    CallAfter(kGiftRebuildSeconds, [this] {
         if (shopType != "gift") return;
-        isNeedScrollGift = scrolls;
+        if (gift) return gift->Fill();
         Rebuild();
     });
 }

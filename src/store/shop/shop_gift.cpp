@@ -106,6 +106,7 @@ void ShopGiftItem::OnDisable() {
 void ShopGiftItem::SetData(const GiftStorePackage& package) {
     shown = package;
     prodId = package.prodId;
+    Object().SetName(prodId);  // so that a script can find it
     CallAfter(kRedDotDelay, [this] { redDot->SetDotName("gift_store_" + prodId); });
     if (prodId == kHighlighted && !package.soldOut) Asset::LoadPrefab(Object(), "ui_effect", "shop_item_biankuang");
 

@@ -18,6 +18,9 @@ class ShopGift final : public Component {
 public:
     static void Describe(Members<ShopGift>& m);
 
+    /// One row for each package of the shelf, in place of the rows before.
+    void Fill();
+
     /// The list's content, where the packages are made.
     ObjectRef scrollView;
     /// Moves the list to the forge's crystals once it has started.
@@ -28,7 +31,6 @@ private:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Fill();
     void ScrollToCrystal();
 };
 

@@ -39,6 +39,7 @@ void ShopItem::Describe(Members<ShopItem>& m) {
 
 void ShopItem::SetData(const ShopData::Product& shown) {
     product = shown;
+    Object().SetName(shown->productId);  // so that a script can find it
     productType = shown->type;
     id = shown->productId;
     innerid = shown->innerId;
