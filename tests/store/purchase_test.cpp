@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "activities/chance/dole_data.h"
+#include "engine/widgets/text.h"
 #include "net/requests/store.h"
 #include "platform/bridge/framework.h"
 #include "player/wallet.h"
 #include "store/catalogue/shop_data.h"
 #include "store/catalogue/store.h"
+#include "store/purchase/pay_views.h"
 #include "store/purchase/store_ex.h"
 #include "tests/support/client_fixture.h"
 #include "ui/notices/message_box.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -142,6 +145,19 @@ TEST_F(Purchases, ANewLoginEndsThePendingCouponChain) {
     File(pack.c_str(), Type::Conch, "money", 98);
     Deliver(pack);
     EXPECT_THAT(net.SentKeys(), ElementsAre("game/prod_list", "game/get_gift_store_shelves"));
+}
+
+TEST_F(Purchases, APaymentButtonTakesOnlyItsOwnTypesAndShowsTheShareStillPaid) {
+    const auto chooser = UIPopup::Load<PayViewNew>("ui_shop", "pay_view_new");
+    ASSERT_TRUE(chooser);
+    PayType& alipay = *chooser->payTypes.at(0);
+    EXPECT_FALSE(alipay.CheckPayType(Json::Object({{"paytype", "wechat"}, {"discount", 15}})));
+    EXPECT_EQ(alipay.ChargeType(), "");
+    EXPECT_TRUE(alipay.CheckPayType(Json::Object({{"paytype", "alipay_h5"}, {"discount", 15}})));
+    EXPECT_EQ(alipay.ChargeType(), "alipay_h5");
+    EXPECT_EQ(alipay.txtDiscount->GetText(), "限时折扣8.5折");
+    EXPECT_TRUE(chooser->payTypes.at(1)->CheckPayType(Json::Object({{"paytype", "wechat"}})));
+    EXPECT_FALSE(chooser->payTypes.at(1)->txtDiscount->Object().Parent()->ActiveSelf());
 }
 
 }  // namespace

@@ -19,39 +19,102 @@ namespace {
 constexpr int kCertificationForPayment = 2;
 /// This package is for those who have bought the one-yuan gift.
 constexpr std::string_view kAfterOneYuanGift = "QV28TEXGIFTSTORE12209";
-constexpr std::string_view kPackageName = "礼包";
+constexpr int kNewerFirstChargePrice = 10, kMonthCardPrice = 300;
 
-bool IsShort(int conches) { return HandlerPlayerProperty::Inst().conch < conches; }
+/// What a player short of conches is offered when not certified.
+enum class Uncertified { SentToConchShelf, AskedToCertify, OfferedPack };
 
-bool IsCertified() { return Certificate::inst.isCertification(); }
+/// One purchase as the buy rule sees it.
+struct Offer {
+    std::string productId;
+    int conches = 0;
+    std::string countText, name;
+    std::string confirmation;
+    Uncertified uncertified = Uncertified::SentToConchShelf;
+    bool alwaysShort = false;
+    Callback<void()> closeWindow;
+};
 
-/// Either the pack that covers `conches` and then the product, or, uncertified, the conch shelf.
-void WhenShort(const std::string& productId, const std::string& name, int conches) {
-    if (IsCertified()) return StoreEx::Buy(productId, name, conches);
+void Order(const std::string& productId) { NetSender::OrderTransaction(productId); }
+
+void Buy(const Offer& offer) {
+    const bool isShort = offer.alwaysShort || HandlerPlayerProperty::Inst().conch < offer.conches;
+    if (!isShort) {
+        return MessageBox::Inst()->Show([id = offer.productId] { Order(id); }, nullptr, offer.confirmation);
+    }
+    if (Certificate::inst.isCertification() || offer.uncertified == Uncertified::OfferedPack) {
+        return StoreEx::Buy(offer.productId, offer.countText, offer.name, offer.conches);
+    }
+    if (offer.uncertified == Uncertified::AskedToCertify) {
+        EventCenter::Trigger(Events::EVT_CERTIFICATION_TIP, {kCertificationForPayment});
+        if (offer.closeWindow) offer.closeWindow();
+        return;
+    }
     MessageBox::Inst()->Show(&ShowConch, "点券不足，请充值");
 }
 
 }  // namespace
 
 void BuyWithConches(const ShopData::CommonProduct& product) {
-    if (IsShort(product.price)) return WhenShort(product.productId, product.name, product.price);
-    MessageBox::Inst()->Show([id = product.productId] { NetSender::OrderTransaction(id); }, nullptr,
-                             Config::StrFormat("string_xiaohaodianquanduihuan", product.price, "", product.name));
+    Buy({.productId = product.productId,
+         .conches = product.price,
+         .name = product.name,
+         .confirmation = Config::StrFormat("string_xiaohaodianquanduihuan", product.price, "", product.name)});
 }
 
-void BuyConchPack(const ShopData::CommonProduct& product) { NetSender::OrderTransaction(product.productId); }
+void BuyAtOnce(const std::string& productId) { Order(productId); }
 
 void BuyGiftPackage(const GiftStorePackage& package) {
     const int conches = package.price * ShopData::kConchesPerYuan;
-    if (IsShort(conches) || (package.prodId == kAfterOneYuanGift && !Store::bought1Gift))
-        return WhenShort(package.prodId, std::string(kPackageName), conches);
-    MessageBox::Inst()->Show([id = package.prodId] { NetSender::OrderTransaction(id); }, nullptr,
-                             Config::StrFormat("string_xiaohaodianquanduanhuanlibao", conches));
+    Buy({.productId = package.prodId,
+         .conches = conches,
+         .name = "礼包",
+         .confirmation = Config::StrFormat("string_xiaohaodianquanduanhuanlibao", conches),
+         .alwaysShort = package.prodId == kAfterOneYuanGift && !Store::bought1Gift});
+}
+
+void BuyNewerFirstCharge(const std::string& productId, Callback<void()> closeWindow) {
+    const char* name = "首充礼包";
+    Buy({.productId = productId,
+         .conches = kNewerFirstChargePrice,
+         .name = name,
+         .confirmation = Config::StrFormat("string_xiaohaodianquanduihuan", kNewerFirstChargePrice, "", name),
+         .uncertified = Uncertified::AskedToCertify,
+         .closeWindow = std::move(closeWindow)});
+}
+
+void BuyMonthCard(const std::string& productId) {
+    Buy({.productId = productId,
+         .conches = kMonthCardPrice,
+         .countText = "30",
+         .name = "天月卡",
+         .confirmation = Config::StrFormat("string_goumaiyuekalibao", kMonthCardPrice),
+         .uncertified = Uncertified::OfferedPack});
+}
+
+void BuyPrivilegeGift(const std::string& productId, int price) {
+    Buy({.productId = productId,
+         .conches = price,
+         .name = "特权礼包",
+         .confirmation = Config::StrFormat("string_goumaitequanlibao", price),
+         .uncertified = Uncertified::OfferedPack});
+}
+
+void BuyMedalItem(const ShopData::CommonProduct& product) {
+    MessageBox::Inst()->Show([id = product.productId] { Order(id); }, nullptr,
+                             Config::StrFormat("string_xunzhanghuanqu", product.price, Config::Str(product.name)));
 }
 
 void ShowConch() {
     EventCenter::Trigger(Events::EVT_SHOP_CHANGE_TAB, {"conch"});
-    if (!IsCertified()) EventCenter::Trigger(Events::EVT_CERTIFICATION_TIP, {kCertificationForPayment});
+    if (!Certificate::inst.isCertification())
+        EventCenter::Trigger(Events::EVT_CERTIFICATION_TIP, {kCertificationForPayment});
+}
+
+REEF_EXPOSE(ShopBuy, s) {
+    s.Function("BuyAtOnce", &BuyAtOnce);
+    s.Function("BuyMonthCard", &BuyMonthCard);
+    s.Function("BuyPrivilegeGift", &BuyPrivilegeGift);
 }
 
 }  // namespace reef::ShopBuy

@@ -27,6 +27,11 @@ class RewardViewRefunded final : public Component {
 public:
     static constexpr size_t kMostItems = 10;
 
+    /// Orders rewards by item id.
+    struct RewardsItemCompairer {
+        bool operator()(const MsgGiftItem& x, const MsgGiftItem& y) const { return x._id < y._id; }
+    };
+
     static void Describe(Members<RewardViewRefunded>& m);
 
     void ShowReward(const std::vector<MsgGiftItem>& rewards, const std::string& action);

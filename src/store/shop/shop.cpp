@@ -197,8 +197,8 @@ void Shop::InitScrollView(const std::string& tab) {
     const std::array captions{txtGold, txtDiamond, txtConch, txtGift};
     for (size_t i = 0; i < kTabs.size(); ++i) {
         const bool selected = kTabs[i].name == tab;
-        captions[i]->SetSprite(Asset::LoadSprite(
-            "atlas_shop_new", fmt::format("shop_txt_{}_{}", selected ? "white" : "blue", kTabs[i].caption)));
+        const std::string caption = (selected ? "shop_txt_white_" : "shop_txt_blue_") + std::string(kTabs[i].caption);
+        captions[i]->SetSprite(Asset::LoadSprite("atlas_shop_new", caption));
         captions[i]->SetNativeSize();
         buttons[i]->SetSprite(
             Asset::LoadSprite("atlas_shop_new", selected ? "shop_btn_blue_common" : "shop_btn_blue_press"));

@@ -73,7 +73,7 @@ void ShopItem::SetData(const ShopData::Product& shown) {
 
 void ShopItem::OnBtnItem() {
     if (!product) return;
-    if (productType == Kind::Conch) return ShopBuy::BuyConchPack(*product);
+    if (productType == Kind::Conch) return ShopBuy::BuyAtOnce(product->productId);
     ShopBuy::BuyWithConches(*product);
 }
 
