@@ -23,7 +23,7 @@ end
 standin.set { conches = 3000, gold = 1000 }
 login()
 tap "btnShop"
-wait "shop"
+wait "shop/tabGold"
 for _, shelf in ipairs(shelves) do
     check(shelf)
     shot(shelf.tab)
@@ -45,13 +45,13 @@ store.collect()
 store.settle()
 assert(standin.item(3111) == 20 and store.conches() == 3000 - 680)
 tap "shop/btnClose"
-wait_gone "shop"
+wait_gone "shop/tabGold"
 
 -- From a table: the dock's button opens the gift shelf, and diamonds are bought there.
 enter_room(28001)
 wait_gone "loading"
 tap "dock_game/shop"
-wait "shop"
+wait "shop/tabGold"
 sleep(0.5)
 shot "battle_gift"
 tap "tabDiamond"

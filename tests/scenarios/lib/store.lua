@@ -9,7 +9,7 @@ function store.conches() return standin.item(kConches) end
 --- Opens the shop from the lobby's conch button, on the named shelf.
 function store.open(tab)
     tap "conch/btnAdd"
-    wait "shop"
+    wait "shop/tabGold"
     if tab then tap(tab) end
     sleep(0.3)
 end
