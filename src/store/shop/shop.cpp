@@ -8,12 +8,15 @@
 #include "core/assets/asset.h"
 #include "core/events/chance_events.h"
 #include "core/events/event_center.h"
+#include "core/events/player_events.h"
 #include "core/events/store_events.h"
+#include "core/utils/number_format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "net/net_sender.h"
 #include "net/requests/store.h"
 #include "player/me.h"
+#include "player/wallet.h"
 #include "player/weapon_upgrade.h"
 #include "store/catalogue/shop_data.h"
 #include "store/catalogue/store.h"
@@ -58,7 +61,7 @@ void Shop::Describe(Members<Shop>& m) {
     m.Base<WindowBase>();
     REEF_FIELDS(Shop, scrollList, scrollContent, giftAnchor, btnGold, btnDiamond, btnConch, btnGift, txtGold,
                 txtDiamond, txtConch, txtGift, vipInfo, vipTop, vipSlider, vipCurrent, vipNext, vipNext2, vipProgress,
-                vipMissing, luckyWheelIcon, luckyWheelInfo, luckyWheel, empty, shopType);
+                vipMissing, luckyWheelIcon, luckyWheelInfo, luckyWheel, empty, conchText, shopType);
     m.Method("OnBtnGold", &Shop::OnBtnGold);
     m.Method("OnBtnDiamond", &Shop::OnBtnDiamond);
     m.Method("OnBtnConch", &Shop::OnBtnConch);
@@ -107,7 +110,9 @@ bool Shop::GetMonthGiftFree() { return HasFreeGift(ShopData::monthLists); }
 
 void Shop::OnEnable() {
     ShowGiftTab();
+    ShowConches();
     EventCenter::Listen(Events::EVT_GET_GIFT_STORE, this, &Shop::ShowGiftTab);
+    EventCenter::Listen(Events::EVT_CONCH_INFO_CHG, this, &Shop::ShowConches);
     EventCenter::Listen(Events::EVT_SHOP_CHARGE_SUCCESS, this, &Shop::OnChargeSuccess);
     EventCenter::Listen(Events::EVT_SHOP_CHANGE_TAB, this, &Shop::OnChangeTab);
     EventCenter::Listen(Events::EVT_SHOP_CLOSE, this, &Shop::OnBtnClose);
@@ -119,6 +124,7 @@ void Shop::OnEnable() {
 
 void Shop::OnDisable() {
     EventCenter::Ignore(Events::EVT_GET_GIFT_STORE, this, &Shop::ShowGiftTab);
+    EventCenter::Ignore(Events::EVT_CONCH_INFO_CHG, this, &Shop::ShowConches);
     EventCenter::Ignore(Events::EVT_SHOP_CHARGE_SUCCESS, this, &Shop::OnChargeSuccess);
     EventCenter::Ignore(Events::EVT_SHOP_CHANGE_TAB, this, &Shop::OnChangeTab);
     EventCenter::Ignore(Events::EVT_SHOP_CLOSE, this, &Shop::OnBtnClose);
@@ -126,6 +132,11 @@ void Shop::OnDisable() {
 
 /// The gift shelf is offered once the store has said what is on it.
 void Shop::ShowGiftTab() { btnGift->Object().SetActive(ShopGiftData::packages.has_value()); }
+
+void Shop::ShowConches() {
+    constexpr int kDigits = 9;
+    conchText->SetText(Utils::MoneyFormat(HandlerPlayerProperty::Inst().conch, kDigits));
+}
 
 void Shop::SelectTab(const std::string& tab) {
     if (tab == "chip") OnBtnGold();

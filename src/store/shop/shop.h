@@ -52,6 +52,7 @@ public:
     Ref<Text> vipCurrent, vipNext, vipNext2, vipProgress, vipMissing;
     ObjectRef luckyWheelIcon, luckyWheelInfo, luckyWheel;
     ObjectRef empty;
+    Ref<Text> conchText;
     Ref<ShopGift> gift;
     std::string shopType = "chip";
 
@@ -60,6 +61,7 @@ private:
     void OnDisable() override;
     void OnChangeTab(const Args& args);
     void ShowGiftTab();
+    void ShowConches();
     void OnChargeSuccess();
     void Rebuild() { OnChargeSuccess(); }
 
