@@ -31,11 +31,10 @@ bool PayType::CheckPayType(const Json& payment) {
     if (std::ranges::find(allTypes, type) == allTypes.end()) return false;
     chargeType = type;
     const int offered = payment.Int("discount");
+    txtDiscount->Object().Parent()->SetActive(offered > 0);
     if (offered > 0) {
         // A discount of 15 percent reads "8.5折": the share that is still paid, in tenths.
         txtDiscount->SetText(Format("限时折扣{0}折", (kWhole - offered) / kPercentPerTenth));
-    } else {
-        txtDiscount->Object().Parent()->SetActive(false);
     }
     return true;
 }
