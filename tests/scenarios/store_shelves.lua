@@ -34,8 +34,7 @@ sleep(0.5)
 shot "tabGift"
 assert(#find("shop_gift/list/viewport/content").children == 5)
 
--- The crystals, at the end of the gift shelf.
-sleep(1)
+-- The crystals, at the end of the gift shelf; the shelf's refill a second after it opened keeps the place.
 drag(350, 30, -150, 30, 0.3)
 sleep(1.5)
 shot "tabGift_scrolled"
@@ -44,6 +43,16 @@ tap "message_box/btnOk"
 store.collect()
 store.settle()
 assert(standin.item(3111) == 20 and store.conches() == 3000 - 680)
+tap "shop/btnClose"
+wait_gone "shop/tabGold"
+
+-- The forge's road leads straight to the crystals.
+Shop.ShowWindowWithScrollGift("gift", false, true)
+wait "shop/tabGold"
+sleep(1.5)
+shot "forge_road"
+tap "QV28GIFTSTORE12210/btnBuy"
+tap "message_box/btnCancel"
 tap "shop/btnClose"
 wait_gone "shop/tabGold"
 

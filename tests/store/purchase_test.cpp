@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "activities/chance/dole_data.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "net/requests/store.h"
 #include "platform/bridge/framework.h"
+#include "player/me.h"
 #include "player/wallet.h"
 #include "store/catalogue/shop_data.h"
 #include "store/catalogue/store.h"
 #include "store/purchase/pay_views.h"
 #include "store/purchase/store_ex.h"
+#include "store/shop/shop.h"
 #include "tests/support/client_fixture.h"
 #include "ui/notices/message_box.h"
 #include "ui/windows/ui_popup.h"
@@ -158,6 +161,25 @@ TEST_F(Purchases, APaymentButtonTakesOnlyItsOwnTypesAndShowsTheShareStillPaid) {
     EXPECT_EQ(alipay.txtDiscount->GetText(), "限时折扣8.5折");
     EXPECT_TRUE(chooser->payTypes.at(1)->CheckPayType(Json::Object({{"paytype", "wechat"}})));
     EXPECT_FALSE(chooser->payTypes.at(1)->txtDiscount->Object().Parent()->ActiveSelf());
+}
+
+TEST_F(Purchases, TheVipHeaderShowsTheWayToTheNextLevel) {
+    Me::vipLevel = 8, Me::vipExp = 1000, Me::vipExpNext = 1500;
+    const auto shop = UIPopup::Load<Shop>("ui_shop", "shop");
+    ASSERT_TRUE(shop);
+    shop->OnBtnDiamond();
+    EXPECT_EQ(shop->vipProgress->GetText(), "100/150");
+    EXPECT_FLOAT_EQ(shop->vipSlider->FillAmount(), 2.f / 3);
+    EXPECT_EQ(shop->vipMissing->GetText(), "50元即可成为");
+    EXPECT_EQ(shop->vipNext->GetText(), "VIP9");
+
+    Me::vipExpNext = 0;
+    shop->OnBtnDiamond();
+    EXPECT_FLOAT_EQ(shop->vipSlider->FillAmount(), 1) << "a level without a next threshold";
+    Me::vipLevel = 9;
+    shop->OnBtnDiamond();
+    EXPECT_TRUE(shop->vipTop->ActiveSelf());
+    EXPECT_FALSE(shop->vipInfo->ActiveSelf());
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ void ShopGift::ScrollToCrystal() {
     const auto crystal = std::ranges::find(packages, kCrystalPackage, &GiftStorePackage::desc);
     const float index = static_cast<float>(crystal - packages.begin());
     const float width = kItemWidth * static_cast<float>(packages.size());
-    const Vec3 at = scrollView->LocalPosition();
-    scrollView->SetLocalPosition(Vec3(-std::max(0.f, std::min(width - kViewWidth, index * kItemWidth)), at.y, at.z));
+    const float offset = std::max(0.f, std::min(width - kViewWidth, index * kItemWidth));
+    scrollView->SetAnchoredPosition(Vec2(-offset, scrollView->AnchoredPosition().y));
 }
 
 void ShopGiftItem::Describe(Members<ShopGiftItem>& m) {
