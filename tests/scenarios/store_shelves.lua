@@ -22,7 +22,7 @@ end
 
 standin.set { conches = 3000, gold = 1000 }
 login()
-tap "btnShop"
+tap "gold/btnAdd"
 wait "shop/tabGold"
 for _, shelf in ipairs(shelves) do
     check(shelf)
