@@ -141,7 +141,10 @@ void ShopGiftItem::SetData(const GiftStorePackage& package) {
 
     StartCountdown(package.countdown);
     nPrice = package.price * ShopData::kConchesPerYuan;
-    priceText->SetText(nPrice == kOneYuan ? std::string("￥1") : fmt::format("{}点券", nPrice));
+    // A free package's button says what it does, where a price would read "0点券".
+    priceText->SetText(nPrice == 0          ? Config::Str("string_shop_claim")
+                       : nPrice == kOneYuan ? std::string("￥1")
+                                            : fmt::format("{}点券", nPrice));
     soldOut->SetActive(package.soldOut);
 }
 
