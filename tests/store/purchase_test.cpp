@@ -5,10 +5,12 @@
 #include "engine/widgets/text.h"
 #include "net/requests/store.h"
 #include "platform/bridge/framework.h"
+#include "platform/certification/certificate.h"
 #include "player/me.h"
 #include "player/wallet.h"
 #include "store/catalogue/shop_data.h"
 #include "store/catalogue/store.h"
+#include "store/purchase/buy_rule.h"
 #include "store/purchase/pay_views.h"
 #include "store/purchase/store_ex.h"
 #include "store/shop/shop.h"
@@ -148,6 +150,43 @@ TEST_F(Purchases, ANewLoginEndsThePendingCouponChain) {
     File(pack.c_str(), Type::Conch, "money", 98);
     Deliver(pack);
     EXPECT_THAT(net.SentKeys(), ElementsAre("game/prod_list", "game/get_gift_store_shelves"));
+}
+
+TEST_F(Purchases, EachViewsBuyRuleConfirmsOffersAPackOrSendsTheUncertifiedAway) {
+    Hear({"certification_tip", "shop_change_tab"});
+    const auto medal = ShopData::GetProduct("medal");
+    struct Case {
+        const char* view;
+        std::function<void()> buy;
+        int price;
+        const char* confirmation;
+        const char* shortUncertified;  ///< the box, or "none"
+    };
+    const Case cases[] = {
+        {"month card", [] { ShopBuy::BuyMonthCard("card"); }, 300,
+         "是否消耗<color=#ffe14d>300点券</color>购买月卡礼包？", "点券不足300，是否充值？充值成功后将直接购买30天月卡"},
+        {"privilege", [] { ShopBuy::BuyPrivilegeGift("card", 68); }, 68,
+         "是否消耗<color=#ffe14d>68点券</color>购买特权礼包？", "点券不足68，是否充值？充值成功后将直接购买特权礼包"},
+        {"newcomer", [] { ShopBuy::BuyNewerFirstCharge("card", {}); }, 10,
+         "是否消耗<color=#ffe14d>10点券</color>购买首充礼包？", "none"},
+        {"gold row", [] { ShopBuy::BuyWithConches(*ShopData::GetProduct("gold")); }, 300,
+         "是否消耗<color=#ffe14d>300点券</color>购买name？", "点券不足，请充值"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.view);
+        HandlerPlayerProperty::Inst().conch = each.price;
+        each.buy();
+        EXPECT_EQ(TakeBoxText(), each.confirmation);
+        HandlerPlayerProperty::Inst().conch = each.price - 1;
+        Certificate::inst.verified = false;
+        each.buy();
+        EXPECT_EQ(TakeBoxText(), each.shortUncertified);
+    }
+    EXPECT_THAT(heard, ElementsAre("certification_tip"));
+
+    HandlerPlayerProperty::Inst().conch = 0;
+    ShopBuy::BuyMedalItem(*medal);
+    EXPECT_EQ(TakeBoxText(), "是否消耗<color=#ffe14d>30勋章</color>换取name？") << "the server alone counts medals";
 }
 
 TEST_F(Purchases, APaymentButtonTakesOnlyItsOwnTypesAndShowsTheShareStillPaid) {
