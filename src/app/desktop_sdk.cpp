@@ -79,7 +79,8 @@ void ShowPaymentSheet(const Json& command, const std::string& prefix) {
     const auto confirmed = std::make_shared<bool>(false);
     const auto confirm = [order, confirmed] {
         *confirmed = true;
-        RequestAccount(kConfirmPaymentPath, order, {}, [](const std::string& info) { Sdk().ShowError(info); });
+        // A refusal is a failed payment, which the game hears as a cancelled one.
+        RequestAccount(kConfirmPaymentPath, order, {}, [](const std::string&) { Raise(MSG_BUY_CANCEL); });
     };
     const auto closed = [confirmed] {
         if (!*confirmed) Raise(MSG_BUY_CANCEL);

@@ -17,6 +17,7 @@
 #include "player/me.h"
 #include "player/room_list.h"
 #include "player/wallet.h"
+#include "store/shop/shop.h"
 #include "ui/notices/message_box.h"
 #include "ui/notices/message_tip.h"
 
@@ -73,7 +74,7 @@ void EnterGameRoom(int roomId, bool force) { Enter(roomId, force, Road::Straight
 bool CanFire() {
     if (Arena::IsOutOfBullets()) return false;
     if (Benefit::isBankrupt) {
-        // TODO(shop): Shop::ShowWindow on the "gift" tab, with the first-charge offer allowed
+        Shop::ShowWindow("gift", true);
         BI::Inst().ReportBi(BIEvents::POP_SHOP_BANKRUPT);
         return false;
     }

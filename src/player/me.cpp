@@ -84,6 +84,7 @@ void ChangeData(const MsgChg& change) {
         MsgChg::Apply(change.ud->diamond, diamond);
         MsgChg::Apply(change.ud->chip, gold);
         MsgChg::Apply(change.ud->coupon, medal);
+        MsgChg::Apply(change.ud->conch, conch);
         MsgChg::Apply(change.ud->charm, charm);
     }
     if (change.gd) {

@@ -157,6 +157,8 @@ void HandlerPlayerProperty::Release(int evtId) {
 void HandlerPlayerProperty::AddProperty(int64_t count, int itemId) {
     if (itemId == ItemId::kMedal) {
         AddTo(medal, count);
+    } else if (itemId == ItemId::kConch) {
+        AddConch(static_cast<int>(count));
     } else if (itemId == ItemId::kDiamond) {
         AddTo(diamond, count);
         EventCenter::Trigger(Events::EVT_DIAMOND_INFO_CHG, {Me::userId, diamond});

@@ -72,8 +72,8 @@ void Player::Apply(const Json& state) {
     for (const auto& [key, value] : state.Members()) {
         if (kNumbers.contains(key)) {
             this->*kNumbers.at(key) = value.AsInt();
-        } else if (key == "gold" || key == "diamonds") {
-            goods[key == "gold" ? kGold : kDiamonds] = value.AsLong();
+        } else if (key == "gold" || key == "diamonds" || key == "conches") {
+            goods[key == "gold" ? kGold : key == "diamonds" ? kDiamonds : kConches] = value.AsLong();
         } else if (key == "items") {
             ApplyGoods(goods, value);
         } else if (key == "boxes") {

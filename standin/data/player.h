@@ -7,7 +7,7 @@
 
 namespace reef::standin {
 
-inline constexpr int kGold = 101, kDiamonds = 102, kMedals = 103;
+inline constexpr int kGold = 101, kDiamonds = 102, kMedals = 103, kConches = 104;
 /// The wire names an item or a wing by its id plus this.
 inline constexpr int kWireItemOffset = 10000;
 inline constexpr int kFirstWeapon = 2101;

@@ -53,8 +53,6 @@ const FixedAnswer kFixedAnswers[] = {
     {"game/update_lottery_types", "game_update_lottery_types", R"({"openType": ""})"},
     {"game/match_list", "match_list", R"({"rooms": []})"},
     {"game/prod_list", "game_prod_list", R"({"tabs": []})"},
-    {"game/vx3_prod_list", "game_vx3_prod_list", R"({"tabs": [{"items": []}]})"},
-    {"game/get_gift_store_shelves", "game_get_gift_store", R"({"gift_list": []})"},
     {"game/get_new_gift_store_shelves", "game_get_new_gift_store", R"({"gift_list": []})"},
 };
 

@@ -62,6 +62,7 @@ void SendUserInfo(Link& link) {
                                      {"chip", player.Count(kGold)},
                                      {"diamond", player.Count(kDiamonds)},
                                      {"coupon", player.Count(kMedals)},
+                                     {"conch", player.Count(kConches)},
                                      {"charm", player.charm},
                                      {"vipInfo", VipInfo(link.backend.catalogue, player.vip)},
                                      {"memberInfo", noCard},

@@ -9,7 +9,8 @@
 namespace reef::standin {
 namespace {
 
-const std::map<int, std::string> kMoney{{kGold, "chip"}, {kDiamonds, "diamond"}, {kMedals, "coupon"}};
+const std::map<int, std::string> kMoney{
+    {kGold, "chip"}, {kDiamonds, "diamond"}, {kMedals, "coupon"}, {kConches, "conch"}};
 
 constexpr int kLargestPurchase = 9999;
 
@@ -41,7 +42,8 @@ void AnnounceChanges(Link& link) {
 void SendItems(Link& link, const Json&) {
     Json items = Json::Array();
     for (const auto& [item, count] : link.player->goods) {
-        if (count > 0 && !kMoney.contains(item) && !IsWing(link.backend.catalogue, item))
+        // The bag lists the conches too, under their own id.
+        if (count > 0 && (item == kConches || !kMoney.contains(item)) && !IsWing(link.backend.catalogue, item))
             items.Push(Json::Object({{"id", item}, {"kindId", item + kWireItemOffset}, {"count", count}}));
     }
     link.Send("item", "list",

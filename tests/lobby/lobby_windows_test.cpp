@@ -11,6 +11,7 @@
 #include "lobby/profile/change_name.h"
 #include "player/me.h"
 #include "player/wallet.h"
+#include "store/shop/shop.h"
 #include "tests/support/client_fixture.h"
 
 namespace reef {
@@ -77,8 +78,9 @@ TEST_F(BagWindow, ACountOfNothingIsShownButNeverSent) {
     Run(1);
     EXPECT_EQ(buy->Count(), 0);
     buy->OnBtnOK();
-    EXPECT_THAT(net.SentKeys(), IsEmpty());
-    EXPECT_EQ(TakeBoxText(), "钻石不足");
+    EXPECT_THAT(net.SentKeys(), testing::Not(testing::Contains("item_fish/buy")));
+    EXPECT_EQ(World::FindComponent<Shop>()->shopType, "diamond") << "nothing is bought, and the shop offers diamonds";
+    EXPECT_EQ(TakeBoxText(), "none");
 }
 
 TEST_F(BagWindow, AGiftNeverExceedsWhatIsHeldAndWaitsForItsOwnRecipient) {

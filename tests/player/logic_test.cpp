@@ -90,6 +90,7 @@ TEST_F(Gates, AShotNeedsItsGoldAndAnUnlockedMultiple) {
     EXPECT_TRUE(Logic::CanFire());
     Benefit::isBankrupt = true;
     EXPECT_FALSE(Logic::CanFire());
+    EXPECT_THAT(net.SentKeys(), testing::Contains("game/vx3_prod_list")) << "the shop opens";
     Benefit::isBankrupt = false;
     EXPECT_EQ(TakeBoxText(), "none");
 

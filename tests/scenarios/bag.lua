@@ -164,7 +164,10 @@ tap "bag_buy/btnSub"
 tap "bag_buy/btnAdd"
 assert(text "buyNum" == "0", "a count was offered that the diamonds do not pay for")
 tap "bag_buy/btnOk"
-ok_box()
+-- Short of diamonds, the shop offers them.
+wait "shop/QV28D000601"
+tap "shop/btnClose"
+wait_gone "shop/tabGold"
 tap "bag_buy/btnCancel"
 wait_gone "bag_buy"
 assert(standin.requests("item_fish/buy") == 1, "a count of 0 was sent")

@@ -22,6 +22,9 @@ local before = played "effect_goldfountain"
 tap(0, 60)
 sleep(0.5)
 assert(find "benefit_game", "a refused shot leaves the relief in place")
+-- and offers the shop's gifts
+tap "shop/btnClose"
+wait_gone "shop/tabGold"
 
 wait_until(function() return Benefit.getAlmsLeftTime <= 0 end, 40)
 sleep(1.2)

@@ -22,6 +22,11 @@ sitting.hunt(3)
 hud.settle()
 assert(standin.gold() == 0, "the last coins can be shot")
 
+-- A bankrupt player's shots lead to the shop.
+if find "shop/tabGold" then
+    tap "shop/btnClose"
+    wait_gone "shop/tabGold"
+end
 standin.set { gold = 1000 }
 hud.settle()
 wait_until(function() return shown() == 300 end)

@@ -62,6 +62,10 @@ wait_until(function() return standin.diamonds() == 1 end)
 wait_until(function() return not Game.play.isSkillLock end, 20)
 tap "skill_lock"
 tap "btnOk"
+-- Short of diamonds, the player is taken to the shop's diamonds.
+wait "shop/QV28D000601"
+tap "shop/btnClose"
+wait_gone "shop/tabGold"
 hud.settle()
 assert(standin.diamonds() == 1 and not Game.play.isSkillLock)
 

@@ -55,22 +55,27 @@ TEST_F(StoreRecords, ProductsAreReplacedInPlaceUntilTheNextLogin) {
 TEST_F(StoreRecords, AConchPackLeadsToTheWantedProductUnlessAnotherOrderComesBetween) {
     File("six", Type::Conch, 6);
     File("thirty", Type::Conch, 30);
+    File("ninety-eight", Type::Conch, 98);
     const auto buyPack = [&] {
         StoreEx::Buy("wanted", "name", 305);
         MessageBox::_messageBox->OnbtnOk();
-        EXPECT_EQ(net.SentParams().String("prodId"), "thirty");
+        EXPECT_EQ(net.SentParams().String("prodId"), "ninety-eight") << "30 yuan buy only 300 of the 305 conches";
+        NetSender::OrderAnswered("ninety-eight");
     };
 
     buyPack();
     StoreEx::OnDelivery("six");
-    StoreEx::OnDelivery("thirty");
-    StoreEx::OnDelivery("thirty");
+    StoreEx::OnDelivery("ninety-eight");
+    StoreEx::OnDelivery("ninety-eight");
     EXPECT_EQ(net.SentParams().String("prodId"), "wanted");
+    NetSender::OrderAnswered("wanted");
 
     buyPack();
     NetSender::OrderTransaction("other");
-    StoreEx::OnDelivery("thirty");
+    StoreEx::OnDelivery("ninety-eight");
     EXPECT_EQ(net.SentParams().String("prodId"), "other");
+    EXPECT_EQ(ShopData::GetConponId(300), "thirty");
+    EXPECT_FALSE(ShopData::GetConponId(981));
 }
 
 TEST_F(StoreRecords, ADeliveryMayExceed32Bits) {

@@ -20,6 +20,7 @@
 #include "net/requests/rewards.h"
 #include "player/me.h"
 #include "player/wallet.h"
+#include "store/shop/shop.h"
 
 namespace reef {
 namespace {
@@ -80,7 +81,7 @@ private:
 
     void OnBtnReceive() {
         if (Benefit::getAlmsLeftTime <= 0) return NetSender::RequestSubsidyGame();
-        // TODO(shop): Shop::ShowWindow("gift", true)
+        Shop::ShowWindow("gift", true);
         BI::Inst().ReportBi(kShopFromRelief);
     }
 

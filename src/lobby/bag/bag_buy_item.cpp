@@ -8,6 +8,7 @@
 #include "net/requests/bag.h"
 #include "player/bag.h"
 #include "player/wallet.h"
+#include "store/shop/shop.h"
 #include "ui/notices/message_box.h"
 
 namespace reef {
@@ -40,9 +41,8 @@ void BagBuyItem::ShowCount() {
 
 void BagBuyItem::OnBtnOK() {
     if (!HasRoom()) {
-        const bool short_ = HandlerPlayerProperty::Inst().diamond < buyItemPrice;
-        // TODO(shop): Shop::ShowWindow("diamond", true) when the diamonds are short
-        return MessageBox::Inst()->Show(Config::Str(short_ ? "string_zuanshibuzu" : "string_daojushuliangshangxian"));
+        if (HandlerPlayerProperty::Inst().diamond < buyItemPrice) return Shop::ShowWindow("diamond", true);
+        return MessageBox::Inst()->Show(Config::Str("string_daojushuliangshangxian"));
     }
     NetSender::BagBuyItem(count, srvItemId);
     CloseWindow();

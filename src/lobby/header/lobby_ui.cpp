@@ -37,6 +37,7 @@
 #include "player/me.h"
 #include "player/wallet.h"
 #include "player/weapon.h"
+#include "store/shop/shop.h"
 #include "ui/notices/message_box.h"
 #include "ui/red_dots/game_red_dot.h"
 #include "ui/screen/ui.h"
@@ -214,16 +215,14 @@ void LobbyUI::OnBtnGun() {
 }
 
 void LobbyUI::OnBtnGold() {
-    // TODO(shop): Shop::ShowWindow("gift", true)
+    Shop::ShowWindow("gift", true);
     ReportShop(kGoldShopState);
 }
 
-void LobbyUI::OnBtnLuckyWheel() {
-    // TODO(shop): Shop::ShowWindow("chip", true)
-}
+void LobbyUI::OnBtnLuckyWheel() { Shop::ShowWindow("chip", true); }
 
 void LobbyUI::OnBtnConch() {
-    // TODO(shop): Shop::ShowWindow("conch", true)
+    Shop::ShowWindow("conch", true);
     ReportShop(kConchShopState);
 }
 

@@ -1,5 +1,8 @@
 #include "net/requests/store.h"
 
+#include <map>
+
+#include "engine/base/clock.h"
 #include "net/net_sender.h"
 #include "net/requests/sources.h"
 
@@ -8,6 +11,16 @@ namespace {
 
 constexpr int kDrawOne = 1;
 constexpr int kDrawAll = 2;
+/// An order whose outcome has not come by then is taken as lost.
+constexpr int64_t kOrderPatienceSeconds = 15;
+
+/// The products whose orders wait for their outcome, with the time when they were ordered.
+std::map<std::string, int64_t, std::less<>> awaited;
+
+bool IsAwaited(std::string_view productId) {
+    const auto found = awaited.find(productId);
+    return found != awaited.end() && Clock::NowSeconds() - found->second < kOrderPatienceSeconds;
+}
 
 }  // namespace
 
@@ -23,7 +36,8 @@ void SendNewShopData() { SendFishMsg("game", "vx3_prod_list"); }
 void OrderTransaction(std::string_view productId) { OrderTransactionNormal(productId); }
 
 void OrderTransactionNormal(std::string_view productId) {
-    if (productId.empty()) return;
+    if (productId.empty() || IsAwaited(productId)) return;
+    awaited.insert_or_assign(std::string(productId), Clock::NowSeconds());
     Sources::ResetCouponChain();
     SendHallMsg("store_fish", "order_transaction", {{"count", 1}, {"prodId", productId}});
 }
@@ -40,6 +54,12 @@ void RequestStoreTransactionAutoExchange(std::string_view productId, std::string
 void StoreFishBuy(std::string_view productId, std::string_view orderId) {
     SendHallMsg("store_fish", "buy", {{"count", 1}, {"prodId", productId}, {"orderId", orderId}});
 }
+
+void OrderAnswered(std::string_view productId) {
+    if (const auto found = awaited.find(productId); found != awaited.end()) awaited.erase(found);
+}
+
+void ForgetAwaitedOrders() { awaited.clear(); }
 
 void GetMemberReward() { SendFishMsg("game", "member_daily_reward"); }
 

@@ -89,7 +89,8 @@ Product GetProduct(const std::string& productId) {
 
 std::optional<std::string> GetConponId(int conches) {
     for (const Product& pack : conchList) {
-        if (pack->price >= conches / kConchesPerYuan) return pack->productId;
+        // Whole yuan, rounded up: a pack that covers only part of the price would leave the chain short.
+        if (int64_t{pack->price} * kConchesPerYuan >= conches) return pack->productId;
     }
     return std::nullopt;
 }

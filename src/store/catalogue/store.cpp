@@ -2,6 +2,7 @@
 
 #include "store/catalogue/shop_data.h"
 #include "store/offers/cannon_gift_data.h"
+#include "store/purchase/store_ex.h"
 
 namespace reef {
 
@@ -20,6 +21,7 @@ std::optional<std::string> Store::GetConchProdId(int innerId) {
 void Model::Clear() {
     CannonGift::products.clear();
     ShopData::Release();
+    StoreEx::Reset();  // a pack bought by the last player must not order for the next one
 }
 
 }  // namespace reef

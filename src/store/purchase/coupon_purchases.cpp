@@ -6,6 +6,7 @@
 #include "net/net_sender.h"
 #include "player/wallet.h"
 #include "store/purchase/store_ex.h"
+#include "store/shop/shop.h"
 #include "ui/notices/message_box.h"
 
 namespace reef::Utils {
@@ -15,9 +16,7 @@ bool CanAfford(int price) { return HandlerPlayerProperty::Inst().conch >= price;
 
 void Confirm(const std::string& text, MessageCallback ok) { MessageBox::Inst()->Show(std::move(ok), nullptr, text); }
 
-void OpenCouponShop() {
-    // TODO(shop): Shop::ShowWindow("conch", false)
-}
+void OpenCouponShop() { Shop::ShowWindow("conch", false); }
 
 MessageCallback SendWhenConfirmed(std::string cmd, std::string action, std::optional<std::string> key, int value) {
     return [=] {

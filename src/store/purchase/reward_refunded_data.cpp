@@ -4,7 +4,7 @@
 
 #include "engine/base/members.h"
 #include "player/reward_readers.h"
-#include "ui/rewards/game_reward.h"
+#include "store/purchase/reward_refunded.h"
 
 namespace reef::RewardRefundedData {
 
@@ -21,10 +21,10 @@ std::vector<MsgGiftItem> GetReward(const Json& rewards) {
 }
 
 bool CheckRefunded() {
-    auto& queue = refundedConch.empty() ? refundedItem : refundedConch;
+    const bool conches = !refundedConch.empty();
+    auto& queue = conches ? refundedConch : refundedItem;
     if (queue.empty()) return false;
-    // TODO(store): RewardRefunded's own popup, with the kind "conch_return" or "lottery_return" and its description
-    GameReward::ShowReward(std::exchange(queue, {}));
+    RewardRefunded::ShowReward(std::exchange(queue, {}), conches ? "conch_return" : "lottery_return");
     return true;
 }
 

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "battle/effects/sorting/sorting_node.h"
+#include "battle/engine/position.h"
+#include "battle/protocol/game.h"
 #include "config/item_id.h"
+#include "core/actions/action.h"
 #include "core/assets/asset.h"
 #include "core/events/event_center.h"
 #include "core/utils/number_format.h"
+#include "engine/render/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "player/wallet.h"
@@ -33,6 +37,7 @@ constexpr std::array kShownWithoutAmount{3588, 3812, 3817, 3819, 3821, 3822, 382
 constexpr int kShownWithAmountOnIcon = 3811;
 
 constexpr float kCreditSeconds = 6;
+constexpr float kLandedScale = 0.2f;
 constexpr float kIconScale = 0.8f;
 
 constexpr int kOrange = 1, kPurple = 2;
@@ -108,5 +113,15 @@ void GameRewardItem::Highlight(int effect) {
 }
 
 void GameRewardItem::OnDisable() { EventCenter::Trigger(PropertyEvents::event_add_property, {evtId}); }
+
+void GameRewardItem::FlyToSeat(float seconds) const {
+    const int seat = Position::GetRelativeSeat(Game::seatId);
+    const bool isMoney = itemType == ItemType::gold || itemType == ItemType::diamond;
+    const Vec2 point = isMoney ? Position::GetPropertyPositionUI(seat) : Position::GetCannonPositionUI(seat);
+    const SceneObject& screen = Canvas::Above(Object())->Root().Object();
+    const Vec2 goal = Object().ToLocal(screen.ToWorld(Vec3(point, 0)));
+    RunAction(Object().Child(0), GAction::Spawn(GAction::MoveTo(seconds, goal)->Ease(EaseType::QuadOut),
+                                                GAction::ScaleTo(seconds, kLandedScale, kLandedScale, 1)));
+}
 
 }  // namespace reef

@@ -18,6 +18,8 @@ public:
 
     /// Only a normal item can show as doubled.
     void SetItemData(const MsgGiftItem& item, bool isNormalItem = true);
+    /// In a battle: money flies to the own seat's wallet, and everything else to its cannon.
+    void FlyToSeat(float seconds) const;
 
     Ref<Image> icon;
     /// The amount below the icon, and optionally over it.

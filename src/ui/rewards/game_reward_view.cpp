@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
-#include "battle/engine/position.h"
 #include "battle/protocol/game.h"
 #include "config/item_id.h"
 #include "config/texts.h"
-#include "core/actions/action.h"
 #include "core/audio/audio.h"
 #include "core/events/chance_events.h"
 #include "core/events/event_center.h"
 #include "core/global.h"
 #include "engine/anim/animator.h"
-#include "engine/render/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "store/purchase/reward_refunded_data.h"
@@ -25,8 +22,6 @@ namespace reef {
 namespace {
 
 constexpr float kFirstTickSeconds = 1.2f, kTickSeconds = 1;
-constexpr float kLandedScale = 0.2f;
-
 // What gives a bonus; anything else is a wing.
 constexpr int kTreasureBowl = 3555, kAllPrivileges = 959595;
 
@@ -42,18 +37,6 @@ Voice VoiceOf(int id) {
         if (item->icon.starts_with("icon_paotai")) return kCannon;
     }
     return (id >= ItemId::LASER1 && id <= ItemId::NBOMB) || id == ItemId::LASER5 ? kSpecial : kSilent;
-}
-
-/// Money flies to the own seat's wallet, and everything else to its cannon.
-void FlyToSeat(const GameRewardItem& cell, float seconds) {
-    using Type = GameRewardItem::ItemType;
-    const int seat = Position::GetRelativeSeat(Game::seatId);
-    const bool isMoney = cell.itemType == Type::gold || cell.itemType == Type::diamond;
-    const Vec2 point = isMoney ? Position::GetPropertyPositionUI(seat) : Position::GetCannonPositionUI(seat);
-    const SceneObject& screen = Canvas::Above(cell.Object())->Root().Object();
-    const Vec2 goal = cell.Object().ToLocal(screen.ToWorld(Vec3(point, 0)));
-    RunAction(cell.Object().Child(0), GAction::Spawn(GAction::MoveTo(seconds, goal)->Ease(EaseType::QuadOut),
-                                                     GAction::ScaleTo(seconds, kLandedScale, kLandedScale, 1)));
 }
 
 }  // namespace
@@ -123,7 +106,7 @@ void GameRewardView::RecoverItems() {
     CancelCall(&GameRewardView::CountDown);
     if (std::exchange(closing, true)) return;
     if (Global::currentScene == "game") {
-        for (const Ref<GameRewardItem>& cell : itemList) FlyToSeat(*cell, recoveryTime);
+        for (const Ref<GameRewardItem>& cell : itemList) cell->FlyToSeat(recoveryTime);
     } else if (Global::currentScene != "lobby") {
         EventCenter::Trigger(Events::MAGIC_RESULT_FINISH);
     }

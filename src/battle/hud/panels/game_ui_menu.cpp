@@ -13,6 +13,7 @@
 #include "engine/anim/tween.h"
 #include "net/requests/table.h"
 #include "player/me.h"
+#include "store/shop/shop.h"
 #include "ui/notices/message_box.h"
 #include "ui/windows/ui_popup.h"
 
@@ -86,7 +87,7 @@ public:
 private:
     void OnBtnShop() {
         constexpr int kOpenedReport = 120072;
-        // TODO(shop): Shop::ShowWindow("gift", true)
+        Shop::ShowWindow("gift", true);
         BI::Inst().ReportBi(kOpenedReport, {});
         EventCenter::Trigger(Events::EVT_TO_SHOW_NEWYEAR_SALE_WHEN_CLOSE_SHOP);
     }

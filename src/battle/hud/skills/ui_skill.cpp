@@ -11,6 +11,7 @@
 #include "net/requests/skills.h"
 #include "player/me.h"
 #include "player/wallet.h"
+#include "store/shop/shop.h"
 #include "ui/notices/message_box.h"
 #include "ui/notices/message_tip.h"
 
@@ -112,8 +113,7 @@ void UI_Skill::OnClick() {
 
 void UI_Skill::UseSkillDiamond() {
     if (HandlerPlayerProperty::Inst().diamond < costDiamonds) {
-        // TODO(shop): Shop::ShowWindow("diamond", true) in place of the toast
-        MessageTip2::Inst()->Show(Config::Str("string_zuanshibuzu"));
+        Shop::ShowWindow("diamond", true);
         BI::Inst().ReportBi(kLackedDiamondsReport, {});
         return;
     }

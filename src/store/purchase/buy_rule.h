@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/callback.h"
+
+namespace reef {
+
+struct GiftStorePackage;
+
+namespace ShopData {
+struct CommonProduct;
+}
+
+/// How the store's views decide whether the player can pay before they order. Each asks first; a player short of
+/// conches is offered the pack that covers the price, or, where the view says so, sent to certification first.
+namespace ShopBuy {
+
+/// A row of gold or diamonds, priced in conches.
+void BuyWithConches(const ShopData::CommonProduct& product);
+/// What the platform asks the player for itself: a pack of conches, the one-page first charge.
+void BuyAtOnce(const std::string& productId);
+/// A paid package of the gift shelf.
+void BuyGiftPackage(const GiftStorePackage& package);
+/// The newcomer's first charge; `closeWindow` is called when the player must first be certified.
+void BuyNewerFirstCharge(const std::string& productId, Callback<void()> closeWindow);
+void BuyMonthCard(const std::string& productId);
+void BuyPrivilegeGift(const std::string& productId, int price);
+/// Paid in medals, which the server checks alone.
+void BuyMedalItem(const ShopData::CommonProduct& product);
+/// To the conch shelf, asking for certification first where the platform needs it.
+void ShowConch();
+
+}  // namespace ShopBuy
+}  // namespace reef

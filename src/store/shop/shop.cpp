@@ -1,0 +1,266 @@
+#include "store/shop/shop.h"
+
+#include <array>
+
+#include "activities/chance/lucky_wheel_model.h"
+#include "config/texts.h"
+#include "core/analytics/bi.h"
+#include "core/assets/asset.h"
+#include "core/events/chance_events.h"
+#include "core/events/event_center.h"
+#include "core/events/player_events.h"
+#include "core/events/store_events.h"
+#include "core/utils/number_format.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "net/net_sender.h"
+#include "net/requests/store.h"
+#include "player/me.h"
+#include "player/wallet.h"
+#include "store/catalogue/shop_data.h"
+#include "store/offers/shop_gift_data.h"
+#include "store/shop/shop_gift.h"
+#include "store/shop/shop_item.h"
+#include "ui/windows/ui_popup.h"
+
+namespace reef {
+namespace {
+
+constexpr int kTopVipLevel = 9;
+constexpr int kVipExpPerYuan = 10;
+constexpr float kGiftRebuildSeconds = 1;
+const Vec2 kMissingPlace{-266.7f, -205.8f}, kNextPlace{-96.1f, -206.9f};
+
+/// A tab's name, its analytics event and the words of its caption's sprites.
+struct TabInfo {
+    std::string_view name;
+    int report;
+    std::string_view caption;
+};
+
+constexpr std::array<TabInfo, 4> kTabs{{{"chip", 120081, "coin"},
+                                        {"diamond", 120082, "diamond"},
+                                        {"conch", 120083, "counting"},
+                                        {"gift", 120084, "gift"}}};
+
+/// The first free package of a period of the newer gift store, while it is not sold out.
+bool HasFreeGift(const std::vector<MsgNewGiftStore::Package>& list) {
+    for (const auto& package : list) {
+        if (package.value.empty()) return !package.soldOut;
+    }
+    return false;
+}
+
+}  // namespace
+
+REEF_COMPONENT(Shop);
+
+void Shop::Describe(Members<Shop>& m) {
+    m.Base<WindowBase>();
+    REEF_FIELDS(Shop, scrollList, scrollContent, giftAnchor, btnGold, btnDiamond, btnConch, btnGift, txtGold,
+                txtDiamond, txtConch, txtGift, vipInfo, vipTop, vipSlider, vipCurrent, vipNext, vipNext2, vipProgress,
+                vipMissing, luckyWheelIcon, luckyWheelInfo, luckyWheel, empty, conchText, shopType);
+    m.Method("OnBtnGold", &Shop::OnBtnGold);
+    m.Method("OnBtnDiamond", &Shop::OnBtnDiamond);
+    m.Method("OnBtnConch", &Shop::OnBtnConch);
+    m.Method("OnBtnGift", &Shop::OnBtnGift);
+    m.Method("OnBtnClose", &Shop::OnBtnClose);
+    m.Method("OnBtnVip", &Shop::OnBtnVip);
+    m.Method("OnBtnLuckyWheel", &Shop::OnBtnLuckyWheel);
+}
+
+void Shop::ShowWindow(const std::string& tab, bool showFirstCharge) {
+    NetSender::SendNewShopData();
+    CheckShopVersion(tab, showFirstCharge, false);
+    NetSender::SendFishMsg("gunbox", "get_products");
+}
+
+void Shop::ShowWindowWithScrollGift(const std::string& tab, bool showFirstCharge, bool scrollToCrystal) {
+    isNeedScrollGift = scrollToCrystal;
+    NetSender::SendNewShopData();
+    CheckShopVersion(tab, showFirstCharge, scrollToCrystal);
+}
+
+void Shop::CheckShopVersion(const std::string& tab, [[maybe_unused]] bool showFirstCharge,
+                            [[maybe_unused]] bool scrollToCrystal) {
+    // The first match would show its window in place of this shop, and stop:
+    // TODO(first charge): with ShopData::isNewerFirstCharge, showFirstCharge, !ShopData::isBuyNewerFirstCharge and the
+    // module "module_first_pay_2" locked, open "charge" of "ui_shop_newer" (duplicates allowed), with show-shop and the
+    // tab
+    // TODO(first charge): else with ShopData::pennyType 2, showFirstCharge and Store::isPenny 0, open "main" of
+    // "ui_first_rechange" once, with show-shop and the tab
+    // TODO(first charge): else with ShopData::pennyType 1, showFirstCharge and Store::isPenny 0, open "charge" of
+    // "ui_shop"
+    // TODO(new shop): with ShopData::isNewStoreOpen, send "game"/"get_new_gift_store_shelves", open "newer_shop" of
+    // "ui_shop_newer" and select the tab, scrolling to the crystal when scrollToCrystal is set
+    const Ref<Shop> shop = UIPopup::Load<Shop>("ui_shop", "shop", true);
+    if (shop) shop->SelectTab(tab);
+}
+
+bool Shop::GetDayGiftFree() { return HasFreeGift(ShopData::dayLists); }
+bool Shop::GetWeekGiftFree() { return HasFreeGift(ShopData::weekLists); }
+bool Shop::GetMonthGiftFree() { return HasFreeGift(ShopData::monthLists); }
+
+void Shop::OnEnable() {
+    ShowGiftTab();
+    ShowConches();
+    EventCenter::Listen(Events::EVT_GET_GIFT_STORE, this, &Shop::ShowGiftTab);
+    EventCenter::Listen(Events::EVT_CONCH_INFO_CHG, this, &Shop::ShowConches);
+    EventCenter::Listen(Events::EVT_SHOP_CHARGE_SUCCESS, this, &Shop::OnChargeSuccess);
+    EventCenter::Listen(Events::EVT_SHOP_CHANGE_TAB, this, &Shop::OnChangeTab);
+    EventCenter::Listen(Events::EVT_SHOP_CLOSE, this, &Shop::OnBtnClose);
+    ShowLuckyWheel();
+    if (ActivityLuckyWheelModel::activityStep == ActivityLuckyWheelModel::kOffered) {
+        // TODO(lucky wheel): open "lucky_wheel_start" of "ui_lucky_wheel" and close the shop
+    }
+}
+
+void Shop::OnDisable() {
+    EventCenter::Ignore(Events::EVT_GET_GIFT_STORE, this, &Shop::ShowGiftTab);
+    EventCenter::Ignore(Events::EVT_CONCH_INFO_CHG, this, &Shop::ShowConches);
+    EventCenter::Ignore(Events::EVT_SHOP_CHARGE_SUCCESS, this, &Shop::OnChargeSuccess);
+    EventCenter::Ignore(Events::EVT_SHOP_CHANGE_TAB, this, &Shop::OnChangeTab);
+    EventCenter::Ignore(Events::EVT_SHOP_CLOSE, this, &Shop::OnBtnClose);
+}
+
+/// The gift shelf is offered once the store has said what is on it.
+void Shop::ShowGiftTab() { btnGift->Object().SetActive(ShopGiftData::packages.has_value()); }
+
+void Shop::ShowConches() {
+    constexpr int kDigits = 9;
+    conchText->SetText(Utils::MoneyFormat(HandlerPlayerProperty::Inst().conch, kDigits));
+}
+
+void Shop::SelectTab(const std::string& tab) {
+    if (tab == "chip") OnBtnGold();
+    if (tab == "diamond") OnBtnDiamond();
+    if (tab == "conch") OnBtnConch();
+    if (tab == "gift") OnBtnGift();
+}
+
+void Shop::OnChangeTab(const Args& args) { SelectTab(args.String(0)); }
+
+void Shop::OnBtnGold() {
+    BI::Inst().ReportBi(kTabs[0].report);
+    InitScrollView("chip");
+    DestroyGift();
+}
+
+void Shop::OnBtnDiamond() {
+    BI::Inst().ReportBi(kTabs[1].report);
+    InitScrollView("diamond");
+    DestroyGift();
+}
+
+void Shop::OnBtnConch() {
+    BI::Inst().ReportBi(kTabs[2].report);
+    InitScrollView("conch");
+    DestroyGift();
+}
+
+void Shop::OnBtnGift() {
+    BI::Inst().ReportBi(kTabs[3].report);
+    if (gift) return;
+    InitScrollView("gift");
+    // By then the shelf has its answer. It is refilled where it stands: a new view would lose the place that the
+    // player has scrolled to, or that the forge asked to lead them to.
+    CallAfter(kGiftRebuildSeconds, [this] {
+        if (shopType != "gift") return;
+        if (gift) return gift->Fill();
+        Rebuild();
+    });
+}
+
+void Shop::OnChargeSuccess() {
+    DestroyGift();
+    InitScrollView(shopType);
+}
+
+void Shop::OnBtnClose() {
+    EventCenter::Trigger(Events::MAGIC_UI_REFRESH);
+    Destroy(Object());
+}
+
+void Shop::OnBtnVip() {
+    // TODO(vip): destroy the shop and open "vip" of "ui_lobby"
+}
+
+void Shop::OnBtnLuckyWheel() {
+    if (shopType != "chip") return OnBtnGold();
+    // TODO(lucky wheel): open "lucky_wheel_info" of "ui_lucky_wheel", whose first button destroys it again
+}
+
+void Shop::DestroyGift() {
+    if (gift) DestroyNow(gift->Object());
+    gift = nullptr;
+}
+
+void Shop::InitScrollView(const std::string& tab) {
+    shopType = tab;
+    const std::array buttons{btnGold, btnDiamond, btnConch, btnGift};
+    const std::array captions{txtGold, txtDiamond, txtConch, txtGift};
+    for (size_t i = 0; i < kTabs.size(); ++i) {
+        const bool selected = kTabs[i].name == tab;
+        const std::string caption = (selected ? "shop_txt_white_" : "shop_txt_blue_") + std::string(kTabs[i].caption);
+        captions[i]->SetSprite(Asset::LoadSprite("atlas_shop_new", caption));
+        captions[i]->SetNativeSize();
+        buttons[i]->SetSprite(
+            Asset::LoadSprite("atlas_shop_new", selected ? "shop_btn_blue_common" : "shop_btn_blue_press"));
+    }
+    ShowLuckyWheel();
+
+    for (SceneObject* row : std::vector(scrollContent->Children().begin(), scrollContent->Children().end()))
+        DestroyNow(*row);
+    const auto* list = tab == "chip"      ? &ShopData::chipList
+                       : tab == "diamond" ? &ShopData::diamondList
+                       : tab == "conch"   ? &ShopData::conchList
+                                          : nullptr;
+    if (list) {
+        for (const ShopData::Product& product : *list) {
+            if (const auto item = Asset::LoadPrefab<ShopItem>(scrollContent, "ui_shop", "shop_item"))
+                item->SetData(product);
+        }
+    } else if (tab == "gift") {
+        gift = Asset::LoadPrefab<ShopGift>(giftAnchor, "ui_shop", "shop_gift");
+        if (gift && isNeedScrollGift) gift->scrollToCrystal = true;
+        isNeedScrollGift = false;
+    }
+    scrollList->SetActive(tab != "gift");
+    empty->SetActive(list && list->empty());
+    NetSender::SendFishMsg("game", "get_privilege_add_ratio_info");
+    ShowVip();
+}
+
+void Shop::ShowVip() {
+    const bool top = Me::vipLevel >= kTopVipLevel;
+    vipTop->SetActive(top);
+    vipInfo->SetActive(!top);
+    if (top) return;
+    vipCurrent->SetText(Config::StrFormat("string_vipX", Me::vipLevel));
+    vipNext->SetText(Config::StrFormat("string_vipX", Me::vipLevel + 1));
+    vipNext2->SetText(Config::StrFormat("string_vipX", Me::vipLevel + 1));
+    vipProgress->SetText(fmt::format("{}/{}", Me::vipExp / kVipExpPerYuan, Me::vipExpNext / kVipExpPerYuan));
+    // A level without a next threshold would divide by nothing: its bar is full.
+    vipSlider->SetFillAmount(Me::vipExpNext > 0 ? static_cast<float>(Me::vipExp) / Me::vipExpNext : 1.f);
+    vipMissing->SetText(Config::StrFormat("string_shop_vip_yuan", (Me::vipExpNext - Me::vipExp) / kVipExpPerYuan));
+    vipMissing->Object().SetLocalPosition(kMissingPlace);
+    vipNext2->Object().SetLocalPosition(kNextPlace);
+}
+
+void Shop::ShowLuckyWheel() {
+    // TODO(lucky wheel): show the icon and the wheel while the activity is open, once their windows exist
+    luckyWheelIcon->SetActive(false);
+    luckyWheel->SetActive(false);
+    luckyWheelInfo->SetActive(ActivityLuckyWheelModel::isActivityOpen && shopType == "chip");
+}
+
+REEF_EXPOSE(Shop, s) {
+    s.Function("ShowWindow", &Shop::ShowWindow);
+    s.Function("ShowWindowWithScrollGift", &Shop::ShowWindowWithScrollGift);
+    s.Function("GetDayGiftFree", &Shop::GetDayGiftFree);
+    s.Function("GetWeekGiftFree", &Shop::GetWeekGiftFree);
+    s.Function("GetMonthGiftFree", &Shop::GetMonthGiftFree);
+    s.Variable("isNeedScrollGift", &Shop::isNeedScrollGift);
+}
+
+}  // namespace reef

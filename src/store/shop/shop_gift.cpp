@@ -1,0 +1,223 @@
+#include "store/shop/shop_gift.h"
+
+#include <algorithm>
+
+#include "battle/protocol/game.h"
+#include "config/texts.h"
+#include "core/assets/asset.h"
+#include "core/audio/audio.h"
+#include "core/audio/emitter.h"
+#include "core/events/event_center.h"
+#include "core/events/store_events.h"
+#include "core/utils/number_format.h"
+#include "engine/anim/tween.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "lobby/header/lobby_state.h"
+#include "net/net_sender.h"
+#include "player/records/catalogue.h"
+#include "store/catalogue/shop_data.h"
+#include "store/offers/shop_gift_data.h"
+#include "store/purchase/buy_rule.h"
+#include "ui/notices/message_box.h"
+#include "ui/red_dots/game_red_dot.h"
+
+namespace reef {
+namespace {
+
+constexpr std::string_view kCrystalPackage = "锻造水晶";
+constexpr std::string_view kHighlighted = "QV28GIFTSTORE12209";
+constexpr float kItemWidth = 218, kViewWidth = 840;
+constexpr float kScrollDelay = 0.2f, kRedDotDelay = 0.1f;
+constexpr int kBonusDigits = 7;
+constexpr int kSecondsPerHour = 3600, kSecondsPerMinute = 60;
+/// A package worth exactly this many conches is priced in money.
+constexpr int kOneYuan = 10;
+
+const Vec2 kFreeLabelPlace{0, -78}, kValueLabelPlace{-68, -78};
+const Vec2 kThemePlace{-56, -70};
+constexpr float kSlotSpread2 = 30, kSlotSpread3 = 60;
+
+void ShowSlot(const ObjectRef& slot, const GiftStorePackage::Item& item) {
+    slot->SetActive(true);
+    slot->Find<Image>("icon")->SetSprite(Asset::LoadSprite("atlas_icon", item.icon));
+    slot->Find<Text>("count")->SetText(item.count);
+}
+
+}  // namespace
+
+REEF_COMPONENT(ShopGift);
+REEF_COMPONENT(ShopGiftItem);
+
+void ShopGift::Describe(Members<ShopGift>& m) { REEF_FIELDS(ShopGift, scrollView, scrollToCrystal); }
+
+void ShopGift::OnStart() {
+    NetSender::SendFishMsg("game", "get_gift_store_shelves");
+    Fill();
+    if (scrollToCrystal) CallAfter(kScrollDelay, &ShopGift::ScrollToCrystal);
+    if (Game::isMrxAudioOpen && !GameSound::inst.playGiftSound) {
+        GameSound::inst.playGiftSound = true;
+        soundHandler = Audio::PlayEffect("maristel_activity_libao");
+    }
+}
+
+void ShopGift::OnEnable() { EventCenter::Listen(Events::EVT_GET_GIFT_STORE, this, &ShopGift::Fill); }
+
+void ShopGift::OnDisable() {
+    if (soundHandler) soundHandler->Stop();
+    EventCenter::Ignore(Events::EVT_GET_GIFT_STORE, this, &ShopGift::Fill);
+}
+
+void ShopGift::Fill() {
+    if (!ShopGiftData::packages) return;
+    for (SceneObject* row : std::vector(scrollView->Children().begin(), scrollView->Children().end())) DestroyNow(*row);
+    for (const GiftStorePackage& package : *ShopGiftData::packages) {
+        if (const auto item = Asset::LoadPrefab<ShopGiftItem>(scrollView, "ui_shop", "shop_gift_item"))
+            item->SetData(package);
+    }
+    NetSender::SendFishMsg("game", "get_privilege_add_ratio_info");
+}
+
+void ShopGift::ScrollToCrystal() {
+    const auto& packages = ShopGiftData::packages.value_or(std::vector<GiftStorePackage>{});
+    const auto crystal = std::ranges::find(packages, kCrystalPackage, &GiftStorePackage::desc);
+    const float index = static_cast<float>(crystal - packages.begin());
+    const float width = kItemWidth * static_cast<float>(packages.size());
+    const float offset = std::max(0.f, std::min(width - kViewWidth, index * kItemWidth));
+    scrollView->SetAnchoredPosition(Vec2(-offset, scrollView->AnchoredPosition().y));
+}
+
+void ShopGiftItem::Describe(Members<ShopGiftItem>& m) {
+    REEF_FIELDS(ShopGiftItem, redDot, title, desc, tips, countdown, priceText, icon, priceLabel, valueImage, bonus,
+                theme, descBg, tipsArrowLeft, tipsArrowRight, soldOut, slot1, slot2, slot3);
+    m.Method("OnBtnItem", &ShopGiftItem::OnBtnItem);
+    m.Method("OnBtnSoldOut", &ShopGiftItem::OnBtnSoldOut);
+    m.Method("ShowConch", &ShopGiftItem::ShowConch);
+}
+
+void ShopGiftItem::OnEnable() {
+    EventCenter::Listen(Events::EVT_SHOP_THEME_ADDITION, this, &ShopGiftItem::OnThemeAddition);
+}
+
+void ShopGiftItem::OnDisable() {
+    EventCenter::Ignore(Events::EVT_SHOP_THEME_ADDITION, this, &ShopGiftItem::OnThemeAddition);
+}
+
+void ShopGiftItem::SetData(const GiftStorePackage& package) {
+    shown = package;
+    prodId = package.prodId;
+    Object().SetName(prodId);  // so that a script can find it
+    CallAfter(kRedDotDelay, [this] { redDot->SetDotName("gift_store_" + prodId); });
+    if (prodId == kHighlighted && !package.soldOut) Asset::LoadPrefab(Object(), "ui_effect", "shop_item_biankuang");
+
+    if (package.limit_type == "life") title->SetText(Config::StrFormat("string_zhongshenxiangouXci", package.title));
+    if (package.limit_type == "perDay") title->SetText(Config::StrFormat("string_meirixiangouXci", package.title));
+    limit_type = package.limit_type;
+
+    bonus->SetActive(package.addition > 0);
+    if (package.addition > 0) bonus->Find<Text>("value")->SetText(Utils::MoneyFormat(package.addition, kBonusDigits));
+
+    const auto picture = Asset::LoadSprite("atlas_icon", package.icon, false);
+    icon->SetSprite(picture ? picture : Asset::LoadSprite("atlas_gift", package.icon));
+    icon->SetNativeSize();
+
+    descBg->SetActive(!package.desc.empty());
+    desc->SetText(Config::Str(package.desc));
+    tips->Object().SetActive(!package.tips.empty());
+    if (!package.tips.empty()) tips->SetText(Config::Str(package.tips));
+    tipsArrowLeft->SetActive(!package.tips.empty() && package.tipsType == 2);
+    tipsArrowRight->SetActive(!package.tips.empty() && package.tipsType == 2);
+    ShowItems(package.items);
+
+    const bool free = package.value.empty();
+    priceLabel->SetSprite(Asset::LoadSprite("atlas_gift", free ? "gift_txt_free" : "gift_value"));
+    priceLabel->SetNativeSize();
+    priceLabel->Object().SetLocalPosition(free ? kFreeLabelPlace : kValueLabelPlace);
+    valueImage->Object().SetActive(!free);
+    if (!free) {
+        valueImage->SetSprite(Asset::LoadSprite("atlas_gift", package.value));
+        valueImage->SetNativeSize();
+    }
+
+    StartCountdown(package.countdown);
+    nPrice = package.price * ShopData::kConchesPerYuan;
+    // A free package's button says what it does, where a price would read "0点券".
+    priceText->SetText(nPrice == 0          ? Config::Str("string_shop_claim")
+                       : nPrice == kOneYuan ? std::string("￥1")
+                                            : fmt::format("{}点券", nPrice));
+    soldOut->SetActive(package.soldOut);
+}
+
+void ShopGiftItem::ShowItems(const std::vector<GiftStorePackage::Item>& items) {
+    for (const ObjectRef& slot : {slot1, slot2, slot3}) slot->SetActive(false);
+    if (items.size() == 1) return ShowSlot(slot2, items[0]);
+    if (items.empty()) return;
+    const float spread = items.size() == 2 ? kSlotSpread2 : kSlotSpread3;
+    ShowSlot(slot1, items[0]);
+    ShowSlot(slot3, items[1 + (items.size() > 2)]);
+    if (items.size() > 2) ShowSlot(slot2, items[1]);
+    slot1->SetLocalPosition(Vec2(-spread, slot1->LocalPosition().y));
+    slot3->SetLocalPosition(Vec2(spread, slot3->LocalPosition().y));
+}
+
+void ShopGiftItem::StartCountdown(int left) {
+    countdown->Object().SetActive(left > 0);
+    if (left <= 0) return;
+    CancelCall(&ShopGiftItem::Tick);
+    seconds = left;
+    ShowCountdown();
+    CallEvery(1, 1, &ShopGiftItem::Tick);
+}
+
+void ShopGiftItem::ShowCountdown() {
+    countdown->SetText(Config::StrFormat("string_libaoxiaoshi", seconds / kSecondsPerHour,
+                                         seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute));
+}
+
+void ShopGiftItem::Tick() {
+    if (--seconds >= 1) return ShowCountdown();
+    countdown->Object().SetActive(false);
+    soldOut->SetActive(true);
+    CancelCall(&ShopGiftItem::Tick);
+}
+
+void ShopGiftItem::OnBtnItem() {
+    if (nPrice == 0) return NetSender::SendFishMsg("game", "gift_store_free_get", {{"productId", prodId}});
+    ShopBuy::BuyGiftPackage(shown);
+}
+
+void ShopGiftItem::OnBtnSoldOut() {
+    MessageBox::Inst()->Show(Config::Str(limit_type == "life" ? "string_libaoshouqin1" : "string_libaoshouqin2"));
+}
+
+void ShopGiftItem::ShowConch() { ShopBuy::ShowConch(); }
+
+void ShopGiftItem::OnThemeAddition(const Args& args) {
+    const auto addition = args.Get<MsgShopThemeAddition>(0);
+    const auto badge = addition.items.find(prodId);
+    if (badge == addition.items.end()) return;
+    theme->Find<Image>("icon")->SetSprite(Asset::LoadSprite("atlas_icon", badge->second.itemIcon));
+    theme->Find<Text>("count")->SetText(badge->second.itemCount);
+    bonus->SetActive(true);
+    theme->SetActive(true);
+    theme->SetLocalPosition(kThemePlace);
+    // The two badges take turns: each waits, moves up and out, and the other comes in below it.
+    Tweens::Kill(bonus);
+    Tweens::Kill(theme);
+    Tweens::Sequence(bonus)
+        .AppendInterval(2)
+        .Append(Tweens::LocalMove(bonus, {0, 60, 0}, 0.5f))
+        .Append(Tweens::LocalMove(bonus, {0, -50, 0}, 0))
+        .AppendInterval(2)
+        .Append(Tweens::LocalMove(bonus, {0, 11, 0}, 0.5f))
+        .Loops(-1);
+    Tweens::Sequence(theme)
+        .Append(Tweens::LocalMove(theme, {kThemePlace, 0}, 0))
+        .AppendInterval(2)
+        .Append(Tweens::LocalMove(theme, {-56, -8, 0}, 0.5f))
+        .AppendInterval(2)
+        .Append(Tweens::LocalMove(theme, {-56, 50, 0}, 0.5f))
+        .Loops(-1);
+}
+
+}  // namespace reef

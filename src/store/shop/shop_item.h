@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "store/catalogue/shop_data.h"
+
+namespace reef {
+
+class Image;
+class Text;
+
+/// One product on a shelf of the shop: gold, diamonds or a pack of conches.
+class ShopItem final : public Component {
+public:
+    static void Describe(Members<ShopItem>& m);
+
+    void SetData(const ShopData::Product& shown);
+    void OnBtnItem();
+    void ShowConch();
+
+    Ref<Text> price, nameText, giveText, extraText;
+    Ref<Image> icon;
+    ObjectRef bonus, luckyWheelPanel;
+    ShopData::Product product;
+    ShopData::ProductType productType = ShopData::ProductType::Chip;
+    std::string id;
+    int innerid = 0;
+};
+
+}  // namespace reef

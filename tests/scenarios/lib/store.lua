@@ -1,0 +1,44 @@
+-- Buying in the shop, and the wallet that it must leave equal to the stand-in's.
+local store = {}
+
+local wallet = HandlerPlayerProperty.inst
+local kConches = 104
+
+function store.conches() return standin.item(kConches) end
+
+--- Opens the shop from the lobby's conch button, on the named shelf.
+function store.open(tab)
+    tap "conch/btnAdd"
+    wait "shop/tabGold"
+    if tab then tap(tab) end
+    sleep(0.3)
+end
+
+--- Taps a product's buy button.
+function store.buy(productId)
+    tap(productId .. "/btnBuy")
+end
+
+--- Collects the reward popup or the box that a purchase brought.
+function store.collect()
+    local shown
+    wait_until(function()
+        for _, window in ipairs { "message_box", "reward_5", "reward" } do
+            if find(window .. "/btnOk") or find(window .. "/btnClose") then shown = window end
+        end
+        return shown ~= nil
+    end)
+    sleep(0.5)
+    tap(shown .. (shown == "message_box" and "/btnOk" or "/btnClose"))
+    wait_gone(shown)
+end
+
+--- Waits until the shown gold, diamonds and conches are the server's.
+function store.settle()
+    wait_until(function()
+        return wallet.gold == standin.gold() and wallet.diamond == standin.diamonds() and wallet.conch == store.conches()
+    end, 20)
+    assert(Me.conch == store.conches(), ("the record holds %d conches, the server %d"):format(Me.conch, store.conches()))
+end
+
+return store
