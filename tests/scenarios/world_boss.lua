@@ -15,9 +15,14 @@ local boss = arrivals.args[1]
 aimed.wait_in_sight(boss, 480)
 aimed.shoot_at(boss, function() return hits.times > 0 and hits.args[4] < NianMonster.totalHp / 2 end)
 shot "fight"
+-- Every hit lands on the boss, so an amount still up there would keep the next one from showing: let the sea's
+-- flights land before another seat's hit is told.
+standin.catches "never"
+wait_gone "gold_fly"
 standin.push("game", { action = "big_nian_lose_hp", fishId = boss, catchUserId = standin.seated(2).uid, lose = 1, leftHp = hits.args[4],
     rewards = { { name = "user:chip", count = 777 } } })
 wait_until(function() return find "gold_fly/gold_text" and text "gold_fly/gold_text" == "777" end, 1)
+standin.catches "chance"
 aimed.shoot_at(boss, function() return results.times == 1 end)
 sleep(1.7)
 shot "killed"
