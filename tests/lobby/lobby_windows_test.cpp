@@ -60,6 +60,29 @@ TEST_F(BagWindow, TheBuyStepperWrapsWithinWhatTheDiamondsPayFor) {
     EXPECT_EQ(buy->diamondNum->GetText(), "2");
 }
 
+TEST_F(BagWindow, ALargeDiamondBalanceIsNotCutShort) {
+    Hold(R"({"id": 1, "kindId": 13101, "count": 1})");
+    HandlerPlayerProperty::Inst().diamond = (int64_t{1} << 32) + 10;
+    const auto buy = Open<BagBuyItem>("bag_buy", 3101);
+    buy->OnBtnSub();
+    EXPECT_EQ(buy->Count(), 9998) << "the most that the bag still holds";
+}
+
+TEST_F(BagWindow, ABreakDownIsToldWhenTheServerHasDoneIt) {
+    Hold(R"({"id": 7, "kindId": 13591, "count": 3})");
+    const ObjectRef window = Asset::LoadPrefab(World::Find("/main_canvas"), "ui_bag", "bag");
+    Run(0.1f);
+    const auto bag = window->GetComponent<UserBag>();
+    EventCenter::Trigger("click_bag_item", {3591});
+    net.Sent();
+    bag->OnBtnClick("suipianfenjie");
+    Run(0.1f);
+    EXPECT_EQ(TakeBoxText(), "none");
+    EXPECT_EQ(net.SentParams().Long("itemId"), 7);
+    net.Reply("item", R"({"action": "open", "code": 0})");
+    EXPECT_EQ(TakeBoxText(), "分解成功！");
+}
+
 TEST_F(BagWindow, HeldButtonsGoFasterAndWrapAsTheyAlwaysHave) {
     Hold(R"({"id": 1, "kindId": 13101, "count": 1})");
     HandlerPlayerProperty::Inst().diamond = 40;

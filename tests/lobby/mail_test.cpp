@@ -12,21 +12,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST(MailText, FormatsKnownWordingsThroughTheirKeysAndPassesTheRestThrough) {
-    const struct {
-        std::string_view text, shown;
-    } kCases[] = {
-        {"购买12点券，获得12张点券", "购买12点券，获得12张点券"},
-        {"购买0X99美元优惠大礼包，获得5颗钻石,2个锁定,300个金币",
-         "购买0.99美元优惠大礼包，获得5颗钻石,2个锁定,300个金币"},
-        {"您购买了有效期30天的string_item_3901，已激活该翅膀技能，有效期结束后，翅膀技能将失效。",
-         "您购买了有效期30天的string_item_3901，已激活该翅膀技能，有效期结束后，翅膀技能将失效。"},
-        {"string_no_such_key", "string_no_such_key"},
-        {"随便写的一封信", "随便写的一封信"},
-    };
-    for (const auto& c : kCases) EXPECT_EQ(Mail::TranslateText(c.text), c.shown) << c.text;
-}
-
 class MailWindow : public ClientFixture {
 protected:
     /// The window draws its mail once the server has answered the read request that its opening sends.
@@ -43,6 +28,22 @@ protected:
         return window;
     }
 };
+
+TEST_F(MailWindow, FormatsKnownWordingsThroughTheirKeysAndPassesTheRestThrough) {
+    const struct {
+        std::string_view text, shown;
+    } kCases[] = {
+        {"购买12点券，获得12张点券", "购买12点券，获得12张点券"},
+        {"购买0X99美元优惠大礼包，获得5颗钻石,2个锁定,300个金币",
+         "购买0.99美元优惠大礼包，获得5颗钻石,2个锁定,300个金币"},
+        {"您购买了有效期30天的string_item_3901，已激活该翅膀技能，有效期结束后，翅膀技能将失效。",
+         "您购买了有效期30天的永恒之翼，已激活该翅膀技能，有效期结束后，翅膀技能将失效。"},
+        {"string_no_such_key", "string_no_such_key"},
+        {"string_mail_title", "邮件"},
+        {"随便写的一封信", "随便写的一封信"},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(Mail::TranslateText(c.text), c.shown) << c.text;
+}
 
 TEST_F(MailWindow, AnEmptyMailboxShowsWhyAndReadsNothing) {
     const ObjectRef window = Open("[]");
