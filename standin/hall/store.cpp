@@ -16,7 +16,7 @@ constexpr char kNotes[] = "store";
 /// Older orders are forgotten, unless they are paid and not yet delivered.
 constexpr size_t kOrdersKept = 40;
 constexpr int kSecondsPerDay = 86'400;
-constexpr int kFirstChargeType = 4, kShopGiftType = 6;
+constexpr int kFirstChargeType = 4;
 
 /// The codes of an order's refusal, as the client reads them.
 enum OrderRefusal { kOrderUnknown = 2, kOrderOnceOnly = 3, kCertifyFirst = 30300, kUnderAge = 30301 };
