@@ -88,6 +88,17 @@ TEST_F(StandInActivities, TheLuckyBoxPaysTheCellThatItNames) {
     EXPECT_THAT(Claim(client, 5), IsEmpty()) << "drawn already";
 }
 
+TEST_F(StandInActivities, TheDaysFirstShareIsPaidAndDoesItsTask) {
+    TestClient& client = Player("{}");
+    const int64_t diamonds = PlayerOf(client.userId).Count(kDiamonds);
+    for (const int code : {0, 1}) {
+        client.Ask("get_share_info", "share_complete", Json::Object({{"page", "wx_share_3d_activity"}}));
+        EXPECT_EQ(client.TakeOne("get_share_info_share_complete_reward").Int("code"), code);
+    }
+    EXPECT_EQ(PlayerOf(client.userId).Count(kDiamonds), diamonds + 20);
+    EXPECT_EQ(Progress(client).at("6316"), 1);
+}
+
 TEST_F(StandInActivities, TheNoticesGiftPaysOnceAWeek) {
     TestClient& client = Join();
     client.Ask("game", "push_gift_info");
