@@ -14,11 +14,14 @@ namespace {
 constexpr int kBoxes = 5, kLuckyBox = 5;
 constexpr int kLock = 5101, kFreeze = 5102;
 constexpr double kMinute = 60;
+constexpr int kShareTask = 6316;
+const Goods kSharePrize{{kDiamonds, 20}};
 
 // What each task counts.
 enum class Deed { Shot, Catch, Skill, Minute, Share };
-const std::map<int, Deed> kTasks{{6301, Deed::Shot}, {6302, Deed::Catch}, {6303, Deed::Skill}, {6304, Deed::Minute},
-                                 {6305, Deed::Shot}, {6306, Deed::Catch}, {6316, Deed::Share}};
+const std::map<int, Deed> kTasks{{6301, Deed::Shot},       {6302, Deed::Catch}, {6303, Deed::Skill},
+                                 {6304, Deed::Minute},     {6305, Deed::Shot},  {6306, Deed::Catch},
+                                 {kShareTask, Deed::Share}};
 
 std::string Today() { return DateTime::Now().Format("yyyyMMdd"); }
 
@@ -132,7 +135,30 @@ void Claim(Link& link, const Json& params) {
     SendModuleTips(link);
 }
 
-void CountShare(Link& link, const Json&) { Count(link.backend.catalogue, *link.player, Deed::Share); }
+/// What a share asks for; the client only needs the answer to be there.
+void DescribeShare(Link& link, const Json& params) {
+    link.Send("get_share_info", "get",
+              Json::Object({{"code", 0},
+                            {"page", params.String("page")},
+                            {"from", params.String("from")},
+                            {"title", "珊海炮手"},
+                            {"contents", "一起来珊海炮手捕鱼吧！"},
+                            {"url", ""}}));
+}
+
+/// The first share of a day pays the diamonds that the share task shows.
+void PayShare(Link& link, const Json&) {
+    Player& player = *link.player;
+    const bool first = Day(player).At("done").Int(std::to_string(kShareTask)) == 0;
+    Count(link.backend.catalogue, player, Deed::Share);
+    if (!first) return link.Send("get_share_info", "share_complete_reward", Json::Object({{"code", 1}}));
+    player.Give(kSharePrize);
+    Json reward = Json::Array();
+    for (const auto& [item, count] : kSharePrize)
+        reward.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));
+    link.Send("get_share_info", "share_complete_reward",
+              Json::Object({{"code", 0}, {"userId", player.id}, {"reward", reward}}));
+}
 
 /// Whole minutes at the table count, for each seat of a client.
 struct Stay {
@@ -168,7 +194,8 @@ void ListDailyQuest(Link&, Json& info) {
 
 const Request kRequests[] = {{"daily_quest/update", &SendUpdate},
                              {"daily_quest/reward", &Claim},
-                             {"get_share_info/share_complete", &CountShare}};
+                             {"get_share_info/get_share_info", &DescribeShare},
+                             {"get_share_info/share_complete", &PayShare}};
 const OnShotFired kShots{[](Seat& seat, int64_t /*cost*/) { CountAtSeat(seat, Deed::Shot); }};
 const OnFishTaken kCatches{[](const Catch& caught) { CountAtSeat(caught.seat, Deed::Catch); }};
 const OnSkillUsed kSkills{[](Seat& seat, int skill) {

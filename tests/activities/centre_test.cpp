@@ -185,6 +185,19 @@ TEST_F(DailyPage, ALotteryClosedEarlyLeavesNoPrizeUnshown) {
     }
 }
 
+TEST_F(DailyPage, TheCentresButtonFillsAsItsPicturesArrive) {
+    // Its fetch starts in the next frame, which this test does not run.
+    const ObjectRef button = Asset::LoadPrefab(UIPopup::inst->Object().Parent(), "ui_lobby", "btnActivity");
+    const Ref<Image> ring = button->FindDeep("loading")->GetComponent<Image>();
+    const Described sync = Described::Of(*button->GetComponent("ActivityBtn"));
+    for (const auto& [fraction, fill] : {std::pair{0.25f, 0.25f}, {std::nanf(""), 1.f}}) {
+        const Value argument[] = {fraction};
+        sync.Call("OnProgress", argument);
+        EXPECT_EQ(ring->FillAmount(), fill) << fraction;
+    }
+    DestroyNow(*button);
+}
+
 using PushSettings = ShellFixture;
 
 TEST_F(PushSettings, ASwitchIgnoresPressesWhileItSlides) {

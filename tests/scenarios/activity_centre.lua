@@ -18,6 +18,20 @@ tap "tab_push_gift"
 wait "push_gift"
 assert(not find "daily_task", "one page at a time")
 shot "lobby_centre"
+
+-- Sharing the game pays the day's first share, and the share task is done.
+local diamonds = standin.diamonds()
+tap "btnShare"
+wait "reward_5"
+assert(standin.requests "get_share_info/share_complete" == 1)
+tap "reward_5/btnClose"
+wait_gone "reward_5"
+wait_until(function()
+    for _, item in ipairs(ActivityDailyTask.items) do
+        if item.id == 6316 then return item.finish end
+    end
+end)
+assert(standin.diamonds() == diamonds + 20)
 tap "activity_centre/btnClose"
 wait_gone "activity_centre"
 

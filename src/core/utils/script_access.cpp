@@ -75,6 +75,7 @@ REEF_EXPOSE(Utils, s) {
     s.Function("HttpGet2", &HttpGet2);
     s.Function("HttpImg", &HttpImg);
     s.Function("HttpImgPngToNative", &HttpImgPngToNative);
+    s.Function("SharePicturePath", &SharePicturePath);
     s.Function("AdjustUrl", &AdjustUrl);
     s.Function("GetUrlParams", &GetUrlParams);
     s.Function("GetUrlParamsWithCode", &GetUrlParamsWithCode);

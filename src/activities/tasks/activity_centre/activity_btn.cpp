@@ -27,6 +27,7 @@ public:
     static void Describe(Members<ActivityBtn>& m) {
         REEF_FIELDS(ActivityBtn, circle, loading);
         m.Method("OnBtnClick", &ActivityBtn::OnBtnClick);
+        m.Method("OnProgress", &ActivityBtn::OnProgress);
     }
 
     void OnBtnClick() {
@@ -39,6 +40,12 @@ public:
         EventCenter::Trigger(Events::EVT_SHOW_ACTIVITY, {"activity", TabToOpen()});
         NetSender::UpdateNotify();
         BI::Inst().ReportBi(kOpenedEvent);
+    }
+
+    /// The share of the download that has arrived. Files of no bytes report 0 of 0, which is all there is.
+    void OnProgress(float fraction) {
+        if (isDestroyed) return;
+        loading->SetFillAmount(std::isfinite(fraction) ? fraction : 1);
     }
 
     bool syncing = false, entering = false, isDestroyed = false;
@@ -61,12 +68,6 @@ private:
     void OnDestroy() override { isDestroyed = true; }
 
     void Sync() { Res::SyncGroups({this, &ActivityBtn::OnProgress}, {this, &ActivityBtn::OnFinish}, {"activity"}); }
-
-    void OnProgress(float fraction) {
-        if (isDestroyed) return;
-        // A group of no bytes reports 0 of 0.
-        loading->SetFillAmount(std::isfinite(fraction) ? fraction : 1);
-    }
 
     void OnFinish(bool success) {
         if (isDestroyed) return;

@@ -14,6 +14,7 @@ namespace reef {
 namespace {
 
 constexpr float kKnobX = 61, kSlideSeconds = 0.15f;
+constexpr Color kOnColour = Color::FromBytes(0x7d, 0xff, 0x9a), kOffColour = Color::FromBytes(0xaa, 0xb4, 0xc8);
 constexpr int kFirstSharedNotice = 10012, kLastSharedNotice = 10018;  // the switch of 10011 stands for them
 
 float KnobX(bool on) { return on ? -kKnobX : kKnobX; }
@@ -68,7 +69,10 @@ private:
         if (moveTimer > kSlideSeconds) isMoving = false;
     }
 
-    void ShowState() { ToggleTxt->SetText(toggleState ? "开" : "关"); }
+    void ShowState() {
+        ToggleTxt->SetText(toggleState ? "开" : "关");
+        ToggleTxt->SetColor(toggleState ? kOnColour : kOffColour);
+    }
 
     void MoveKnob(float x) { ToggleBtn->Object().SetAnchoredPosition(Vec2(x, 0)); }
 };
