@@ -1,0 +1,350 @@
+// The windows around the pinball boards: the entry that asks for the Pro game, the Pro window with its free and paid
+// boards, the plain game's window, the reward window, the panel that sells a paid game, and the chips panel.
+
+#include "activities/board/ballinko.h"
+#include "activities/board/ballinko_board.h"
+#include "activities/board/ballinko_parts.h"
+#include "battle/protocol/game.h"
+#include "config/items.h"
+#include "config/texts.h"
+#include "core/assets/asset.h"
+#include "core/audio/audio.h"
+#include "core/events/board_events.h"
+#include "core/events/event_center.h"
+#include "core/events/listening_component.h"
+#include "core/events/lobby_events.h"
+#include "core/events/socket_events.h"
+#include "core/utils/number_format.h"
+#include "engine/anim/animator.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "lobby/header/lobby_state.h"
+#include "net/requests/activities.h"
+#include "net/requests/store.h"
+#include "player/wallet.h"
+#include "store/purchase/reward_refunded_data.h"
+#include "store/purchase/store_ex.h"
+#include "ui/notices/message_box.h"
+#include "ui/windows/ui_popup.h"
+
+namespace reef {
+namespace {
+
+constexpr std::string_view kBundle = "ui_ballinko_heat";
+constexpr std::string_view kAtlas = "atlas_ballinko_heat";
+constexpr float kCreditDelay = 0.2f, kGaugeMove = 0.25f;
+constexpr int kGold = 101, kDiamond = 102;
+
+/// A prize's icon: gold and diamonds have big ones of their own.
+std::shared_ptr<const Sprite> RewardIcon(int itemId) {
+    const std::string name = itemId == kDiamond ? "icon_diamond4"
+                             : itemId == kGold  ? "icon_gold4"
+                                                : Config::GetItemIcon(itemId);
+    return name.empty() ? nullptr : Asset::LoadSprite("atlas_icon", name, false);
+}
+
+/// The root of a pinball window: its animator decides which board shows, and it holds the unlock panel.
+class BallinkoWindow : public ListeningComponent {
+public:
+    static void Describe(Members<BallinkoWindow>& m) {
+        REEF_FIELDS(BallinkoWindow, ani, ballinkoTip);
+        m.Method("OnBtnClose", &BallinkoWindow::Close);
+    }
+
+    Ref<Animator> ani;
+    ObjectRef ballinkoTip;
+
+protected:
+    void OnWake() override {
+        if (Game::isMrxAudioOpen) Audio::PlayEffect("maristel_activity_ballinkoheat");
+    }
+
+    void OnDisable() override {
+        ListeningComponent::OnDisable();
+        Audio::StopEffect("activity_free_coin_effect");
+    }
+
+    void ShowUnlock() {
+        if (ballinkoTip) Destroy(*ballinkoTip);
+        ballinkoTip = Asset::LoadPrefab(Object(), kBundle, "ballinko_tip");
+    }
+
+    void RemoveUnlock() {
+        if (ballinkoTip) Destroy(*std::exchange(ballinkoTip, {}));
+    }
+
+    void Close() { Destroy(Object()); }
+};
+
+}  // namespace
+
+/// Asks for the Pro game where the lobby or a battle starts, and opens it in a battle; the lobby opens it itself.
+class BallinkoView final : public ListeningComponent {
+public:
+    static void Describe(Members<BallinkoView>& m) { m.Base<Component>(); }
+
+private:
+    void OnEnable() override { Hear(Events::EVT_BALLINKO_SHOW, &BallinkoView::OnShow); }
+
+    void OnStart() override {
+        if (!Game::playing) NetSender::SendBallInkoHeatProInfo(false);
+    }
+
+    void OnShow(const Args& args) {
+        if (Game::playing) {
+            UIPopup::Load(kBundle, "ballinko_heat_pro", true);
+        } else {
+            Ballinko::ShowBallinkoType = args.Count() > 0 ? args.String(0) : "";
+        }
+    }
+};
+
+/// The Pro window: the free game's board and the paid game's.
+class BallinkoProMain final : public BallinkoWindow {
+public:
+    enum class BallinkoType { Free, Paid };
+
+    static void Describe(Members<BallinkoProMain>& m) {
+        m.Base<BallinkoWindow>();
+        REEF_FIELDS(BallinkoProMain, normal, pro);
+    }
+
+    Ref<BallinkoPro> normal, pro;
+
+private:
+    void OnEnable() override {
+        Hear(Events::EVT_BALLINKO_SHOW_REAWRD, [this] { Asset::LoadPrefab(Object(), kBundle, "ballinko_pro_reward"); });
+        Hear(Events::EVT_BALLINKO_SHOW_PRO, &BallinkoProMain::SwitchToPaid);
+        Hear(Events::EVT_BALLINKO_BUY_RESULT, &BallinkoProMain::SwitchToPaid);
+        Hear(Events::EVT_BALLINKO_SHOW_NOFREE, [this] {
+            if (pro) pro->InitView();
+        });
+        Hear(Events::EVT_BALLINKO_SHOW_PAID_EFFECT, &BallinkoProMain::AfterReward);
+        Hear(Events::EVT_BALLINKO_CLOSE, &BallinkoProMain::Close);
+        Hear(Events::SOCKET_CONNECT_SUCCESS, &BallinkoProMain::Close);
+        Hear(Events::SOCKET_CONNECT_FAILED, &BallinkoProMain::Close);
+    }
+
+    void OnStart() override {
+        if (Ballinko::gameTypePro != Ballinko::kFreeGame) {
+            ani->Play("a_ballinko_heat_pro");
+            Audio::PlayEffect("activity_ballinkoheat_pro_inter");
+            if (pro) pro->InitView();
+        } else {
+            ani->Play("a_ballinko_heat_normal");
+            if (normal) normal->InitView();
+        }
+        if (Ballinko::isSocketReconnect) ShowUnlock();
+        Audio::PlayEffect("activity_free_coin_effect");
+        Audio::PlayEffect("activity_ballinkoheatt_inter");
+    }
+
+    void OnDisable() override {
+        BallinkoWindow::OnDisable();
+        Ballinko::buyCount = 0;
+        LobbyPopNotice::inst.ShowNotice();
+    }
+
+    void SwitchToPaid() {
+        Ballinko::gameTypePro = Ballinko::kPaidGame;
+        ani->Play("a_ballinko_heat_pro");
+        Audio::PlayEffect("activity_ballinkoheat_pro_inter");
+        RemoveUnlock();
+    }
+
+    void AfterReward() {
+        if (Ballinko::remain_buy_count <= 0) return Close();
+        const bool fromPaid = Ballinko::gameTypePro != Ballinko::kFreeGame;
+        constexpr float kPaidWait = 3, kFreeWait = 4, kPaidFrom = 0.75f;
+        ani->Play("a_ballinko_heat_jinjie", 0, fromPaid ? kPaidFrom : 0);
+        Audio::PlayEffect(fromPaid ? "activity_ballinkoheat_pro_inter" : "activity_ballinkoheat_change_topro");
+        CallAfter(fromPaid ? kPaidWait : kFreeWait, &BallinkoProMain::ShowUnlock);
+        if (pro && pro->textGold) pro->textGold->SetText(BallinkoPro::AbbrWan(Ballinko::chipNumPro));
+    }
+};
+
+/// The plain game's window, whose two boards its animations choose between.
+class BallinkoMain final : public BallinkoWindow {
+public:
+    enum class BallinkoType { Free, Paid };
+
+    static void Describe(Members<BallinkoMain>& m) {
+        m.Base<BallinkoWindow>();
+        REEF_FIELDS(BallinkoMain, pro, normal);
+    }
+
+    Ref<BallinkoNormal> pro, normal;
+
+private:
+    void OnEnable() override {
+        Hear(Events::EVT_BALLINKO_SHOW_REAWRD, [this] { Asset::LoadPrefab(Object(), kBundle, "ballinko_pro_reward"); });
+        Hear(Events::EVT_BALLINKO_SHOW_PAID_EFFECT, [this] {
+            ani->Play("a_ballinko_jinjie");
+            CallAfter(4, &BallinkoMain::ShowUnlock);
+        });
+        Hear(Events::EVT_BALLINKO_SHOW_PRO, [this] {
+            ani->Play("a_ballinko_jinjie");
+            RemoveUnlock();
+        });
+        Hear(Events::EVT_BALLINKO_CLOSE, &BallinkoMain::Close);
+    }
+
+    void OnStart() override {
+        ani->Play(Ballinko::gameType == Ballinko::kPaidGame ? "a_ballinko_heat_pro" : "a_ballinko_heat");
+    }
+
+    void OnDestroy() override { Ballinko::Release(); }
+};
+
+/// What a finished game won: its chips, and the prizes of the gauges that its last ball filled.
+class BallinkoProReward final : public Component {
+public:
+    static void Describe(Members<BallinkoProReward>& m) {
+        REEF_FIELDS(BallinkoProReward, text, re1, re2, re3, reward1, reward2, reward3, num1, num2, num3);
+        m.Method("OnBtnOK", &BallinkoProReward::OnBtnOK);
+    }
+
+    Ref<Text> text;
+    ObjectRef re1, re2, re3;
+    Ref<Image> reward1, reward2, reward3;
+    Ref<Text> num1, num2, num3;
+
+private:
+    void OnStart() override {
+        Audio::PlayEffect("reward");
+        using namespace Ballinko;
+        if (isRewardA && isRewardB) {
+            ShowItem(itemListA, re1, reward1, num1);
+            ShowItem(itemListB, re2, reward2, num2);
+        } else if (isRewardA || isRewardB) {
+            ShowItem(isRewardA ? itemListA : itemListB, re3, reward3, num3);
+        }
+        if (remain_buy_count > 0) NetSender::SendBallInkoHeatProNoFree(proProductId);
+        const int64_t chips = ballinkoType == BallinkoType::Pro ? chipNumPro : chipNum;
+        if (text) text->SetText(Utils::GetGainNumberString(chips));
+        HandlerPlayerProperty::Inst().RegisterPropertyEvent(kCreditDelay, chips, kGold);
+    }
+
+    void ShowItem(const std::vector<MsgCommonItem>& items, const ObjectRef& slot, const Ref<Image>& icon,
+                  const Ref<Text>& count) {
+        if (items.empty() || !slot) return;
+        const MsgCommonItem& item = items.front();
+        slot->SetActive(true);
+        if (count) count->SetText(std::to_string(item.itemCount));
+        HandlerPlayerProperty::Inst().RegisterPropertyEvent(kCreditDelay, item.itemCount, item.itemId);
+        if (const auto sprite = RewardIcon(item.itemId); sprite && icon) icon->SetSprite(sprite);
+    }
+
+    void OnBtnOK() {
+        EventCenter::Trigger(Events::EVT_BALLINKO_SHOW_PAID_EFFECT);
+        RewardRefundedData::CheckRefunded();
+        Destroy(Object());
+    }
+};
+
+/// Sells a paid game of the Pro board, showing how far the gauges have come.
+class BallinkoProUnlock final : public Component {
+public:
+    static void Describe(Members<BallinkoProUnlock>& m) {
+        REEF_FIELDS(BallinkoProUnlock, reward1, reward2, price, ballinkoBall1, ballinkoBall2, ballinkoBall3, tip1, tip2,
+                    tip3);
+        m.Method("OnBtnOK", &BallinkoProUnlock::OnBtnOK);
+        m.Method("OnBtnCancel", &BallinkoProUnlock::OnBtnCancel);
+    }
+
+    Ref<Image> reward1, reward2;
+    Ref<Text> price;
+    Ref<BallinkoGauge> ballinkoBall1, ballinkoBall2, ballinkoBall3;
+    Ref<Image> tip1, tip2, tip3;
+
+private:
+    void OnWake() override {
+        using namespace Ballinko;
+        isSocketReconnect = false;
+        if (price) price->SetText(std::to_string(proPrice));
+        const bool pro = ballinkoType == BallinkoType::Pro;
+        for (const ObjectRef part : {Part(reward1), Part(reward2), Part(ballinkoBall1), Part(ballinkoBall2),
+                                     Part(ballinkoBall3), Part(tip1), Part(tip2), Part(tip3)}) {
+            if (part) part->SetActive(pro);
+        }
+        if (!pro) return;
+        if (rewardA && reward1) reward1->SetSprite(RewardIcon(rewardA->itemId));
+        if (rewardB && reward2) reward2->SetSprite(RewardIcon(rewardB->itemId));
+        if (ballinkoBall1) ballinkoBall1->ShowPro(ballAHit, kGaugeMove);
+        if (ballinkoBall2) ballinkoBall2->ShowPro(ballBHit, kGaugeMove);
+        if (ballinkoBall3) ballinkoBall3->ShowPro(ballCHit, kGaugeMove);
+        const auto mark = [](int last, int most) { return last < most ? "ballinko_preservation" : "ballinko_refresh"; };
+        if (tip1) tip1->SetSprite(Asset::LoadSprite(kAtlas, mark(lastAHit, ballAMaxHit)));
+        if (tip2) tip2->SetSprite(Asset::LoadSprite(kAtlas, mark(lastBHit, ballBMaxHit)));
+        if (tip3) tip3->Object().SetActive(buyCount > 0);
+        if (tip3 && buyCount > 0) {
+            tip3->SetSprite(Asset::LoadSprite(kAtlas, "ballinko_preservation"));
+            tip3->SetNativeSize();
+        }
+    }
+
+    template <class T>
+    static ObjectRef Part(const Ref<T>& part) {
+        return part ? ObjectRef(part->Object()) : ObjectRef();
+    }
+
+    void OnBtnOK() {
+        using namespace Ballinko;
+        isSocketReconnect = true;
+        if (HandlerPlayerProperty::Inst().conch < proPrice) {
+            StoreEx::Buy(proProductId, "", "幸运弹球", proPrice);
+        } else {
+            MessageBox::Inst()->Show([] { NetSender::OrderTransaction(Ballinko::proProductId); }, nullptr,
+                                     Config::StrFormat("string_xiaohaodianquanxingyuntanqiu", proPrice));
+        }
+        ++buyCount;
+        EventCenter::Trigger(Events::EVT_BALLINKO_PRO_START);
+    }
+
+    void OnBtnCancel() {
+        MessageBox::Inst()->Show({this,
+                                  [this] {
+                                      EventCenter::Trigger(Events::EVT_BALLINKO_CLOSE);
+                                      Ballinko::isSocketReconnect = false;
+                                      Destroy(Object());
+                                  }},
+                                 nullptr, Config::Str("string_gangzhuguanbi"));
+    }
+};
+
+/// The chips of a plain game, credited as gold.
+class BallinkoReward final : public Component {
+public:
+    static void Describe(Members<BallinkoReward>& m) {
+        REEF_FIELDS(BallinkoReward, textChip);
+        m.Method("OnBtnReceive", &BallinkoReward::OnBtnReceive);
+    }
+
+    Ref<Text> textChip;
+
+private:
+    void OnWake() override { Audio::PlayEffect("reward"); }
+
+    void OnStart() override {
+        if (textChip) textChip->SetText("x" + Utils::GetGainNumberString(Ballinko::chipNum));
+        HandlerPlayerProperty::Inst().AddGold(Ballinko::chipNum);
+    }
+
+    void OnDestroy() override {
+        if (!Game::playing) EventCenter::Trigger(Events::EVT_CHECK_POP_NOTICE);
+    }
+
+    void OnBtnReceive() {
+        EventCenter::Trigger(Events::EVT_BALLINKO_SHOW_PAID_EFFECT);
+        Destroy(Object());
+    }
+};
+
+REEF_COMPONENT(BallinkoView);
+REEF_COMPONENT(BallinkoProMain);
+REEF_COMPONENT(BallinkoMain);
+REEF_COMPONENT(BallinkoProReward);
+REEF_COMPONENT(BallinkoProUnlock);
+REEF_COMPONENT(BallinkoReward);
+
+}  // namespace reef
