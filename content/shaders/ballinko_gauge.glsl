@@ -10,6 +10,7 @@ uniform float _Time;
 vec4 Shade() {
     vec4 base = texture(_MainTex, vUv) * vColor;
     vec2 local = (vUv - _SpriteRect.xy) / max(_SpriteRect.zw, vec2(0.0001));
+    local.y = 1.0 - local.y;  // the atlas runs from the top down
     float span = _MaskRange.x - _MaskRange.y;
     float level = clamp((_MaskRange.x - _Mask_ST.z) / (abs(span) < 0.0001 ? 1.0 : span), 0.0, 1.0);
     float ripple = 0.012 * sin(local.x * 11.0 + _Time * 5.0);

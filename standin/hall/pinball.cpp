@@ -1,6 +1,8 @@
 // The two pinball games. Every shot is played here (see pinball_board.cpp) and paid from the bucket that it lands in;
-// the client replays the track. The Pro game is fed by the pinball balls (item 3588) and by paid games, fills three
-// gauges across a game and pays their prizes with the game's last ball. The plain game gives a few balls each day.
+// the client replays the track. The Pro game is fed by the pinball balls (item 3588) and by paid games, and fills
+// three gauges across a game: gauge C drops the big prize's balls at once, A and B pay with the game's last ball. A
+// gauge pays once a game, as the client's board counts it, and one that has paid starts empty in the next game. The
+// plain game gives a few balls each day.
 
 #include "standin/hall/pinball.h"
 
@@ -17,7 +19,7 @@ namespace {
 constexpr int kBalls = 3588;
 constexpr int kPinA = 1, kPinB = 2, kPinC = 3;
 constexpr int kMaxA = 4, kMaxB = 4, kMaxC = 8;
-constexpr int kBigPrizeBalls = 3, kCleanExtraTries = 30;
+constexpr int kBigPrizeBalls = 3;
 constexpr int kPaidGameBalls = 5, kPaidGamesPerDay = 3, kPaidGamePrice = 60;  // conches
 constexpr int kPlainBallsPerDay = 3;
 enum GameType { kNoGame = -1, kFreeGame = 0, kPaidGame = 1 };
@@ -58,6 +60,7 @@ struct ProGame {
         game.c = kept.Int("c");
         game.filledA = kept.Bool("filled_a");
         game.filledB = kept.Bool("filled_b");
+        game.filledC = kept.Bool("filled_c");
         game.over = kept.Bool("over");
         game.boughtToday = kept.String("day") == Today() ? kept.Int("bought") : 0;
         return game;
@@ -71,6 +74,7 @@ struct ProGame {
                                                   {"c", c},
                                                   {"filled_a", filledA},
                                                   {"filled_b", filledB},
+                                                  {"filled_c", filledC},
                                                   {"over", over},
                                                   {"day", Today()},
                                                   {"bought", boughtToday}}));
@@ -86,7 +90,7 @@ struct ProGame {
     int paidBalls = 0;
     int64_t chips = 0;  ///< won in the running game
     int a = 0, b = 0, c = 0;
-    bool filledA = false, filledB = false;
+    bool filledA = false, filledB = false, filledC = false;
     bool over = false;  ///< the last game has ended; the next ball starts another
     int boughtToday = 0;
 };
@@ -129,15 +133,13 @@ void SendPaidOffer(Link& link, const Json&) {
     link.Send("game", "pinball_v1_refresh_nofree_game", state.Set("remain_count", kPaidGameBalls));
 }
 
-/// The big prize's balls, which avoid the gauge C pins so that the gauge starts afresh.
+/// The big prize's balls. Their hits count like any other, up to the gauges' tops.
 Json DropBigPrize(Backend& backend, ProGame& game, int64_t& chips) {
     Json tracks = Json::Array(), prizes = Json::Array(), pairs = Json::Array();
     const auto& board = Board(backend);
     for (int ball = 0; ball < kBigPrizeBalls; ++ball) {
         const int slot = backend.random.Range(0, static_cast<int>(board.slots.size()));
-        PinballRun run = DropBall(board, slot, false, backend.random);
-        for (int retry = 0; run.hits[kPinC] > 0 && retry < kCleanExtraTries; ++retry)
-            run = DropBall(board, slot, false, backend.random);
+        const PinballRun run = DropBall(board, slot, false, backend.random);
         game.a += run.hits[kPinA];
         game.b += run.hits[kPinB];
         const int64_t prize = Prizes(kProPrize)[run.bucket];
@@ -176,10 +178,11 @@ void ShootPro(Link& link, const Json& params) {
                                {"s_pos", run.bucket},
                                {"path", Base64Encode(run.track)},
                                {"chip_count", chips}});
-    if (game.c >= kMaxC) {
+    if (game.c >= kMaxC && !game.filledC) {
+        game.filledC = true;
         reply.Set("reward_c", DropBigPrize(link.backend, game, won));
-        game.c = 0;
     }
+    game.c = std::min(game.c, kMaxC);
     game.filledA = game.filledA || game.a >= kMaxA;
     game.filledB = game.filledB || game.b >= kMaxB;
     game.a = std::min(game.a, kMaxA);
@@ -198,6 +201,7 @@ void ShootPro(Link& link, const Json& params) {
             for (const auto& [item, count] : kPrizeB) goods[item] += count;
             game.b = 0;
         }
+        if (std::exchange(game.filledC, false)) game.c = 0;
         game.over = true;
     }
     game.chips += won;

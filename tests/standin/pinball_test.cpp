@@ -108,7 +108,7 @@ TEST_F(StandInPinball, AFreeGameSpendsTheBallsAndPaysEachBucket) {
 }
 
 TEST_F(StandInPinball, AFullGaugeCPlaysTheBigPrizeAndTheLastBallPaysTheGauges) {
-    Change(client.userId, R"({"items": {"3588": 1}, "notes": {"pinball": {"a": 4, "filled_a": true, "c": 8}}})");
+    Change(client.userId, R"({"items": {"3588": 2}, "notes": {"pinball": {"a": 4, "filled_a": true, "c": 8}}})");
     const Player before = PlayerOf(client.userId);
     const Json shot = Shoot(2);
     ASSERT_EQ(shot.Int("code"), 0);
@@ -124,12 +124,18 @@ TEST_F(StandInPinball, AFullGaugeCPlaysTheBigPrizeAndTheLastBallPaysTheGauges) {
         won += prize.At("chip_count_list").At(ball).AsLong();
     }
     EXPECT_EQ(shot.Long("total_chip_count"), won);
-    EXPECT_EQ(shot.Int("collision_c"), 0) << "the big prize empties its gauge";
-    EXPECT_EQ(shot.At("reward_a").At(size_t{0}).String("name"), "item:13101");
-    EXPECT_EQ(shot.Int("collision_a"), 0) << "a gauge that paid starts again";
+    EXPECT_EQ(shot.Int("collision_c"), 8);
+    EXPECT_FALSE(shot.Has("reward_a")) << "the gauges pay with the last ball";
+
+    const Json last = Shoot(1);
+    EXPECT_FALSE(last.Has("reward_c")) << "gauge C pays once a game";
+    won += last.Long("chip_count");
+    EXPECT_EQ(last.Int("collision_c"), 0) << "a gauge that paid starts again";
+    EXPECT_EQ(last.At("reward_a").At(size_t{0}).String("name"), "item:13101");
+    EXPECT_EQ(last.Int("collision_a"), 0);
     const Player after = PlayerOf(client.userId);
     EXPECT_EQ(after.Count(3101) - before.Count(3101), 3);
-    const int64_t diamonds = shot.Has("reward_b") ? 20 : 0;
+    const int64_t diamonds = last.Has("reward_b") ? 20 : 0;
     EXPECT_EQ(after.Count(kDiamonds) - before.Count(kDiamonds), diamonds);
     EXPECT_EQ(after.Count(kGold) - before.Count(kGold), won);
 }

@@ -262,15 +262,13 @@ void BallinkoPro::StepMainBall() {
 }
 
 void BallinkoPro::Hit(const CollisionEvent& hit) {
+    // The server may name a pin or a kind that this board lacks: such a hit is left out.
+    const ObjectRef pin = Pin(hit.BallIndex);
+    if (!pin) return Log::Warning("a pinball hit pin {}, which the board lacks", hit.BallIndex);
     switch (hit.BallType) {
         case EFixedBallType::White:
-            if (const ObjectRef pin = Pin(hit.BallIndex)) {
-                Audio::PlayEffect("activity_ballinkoheat_bounce_se");
-                ShowEffect(pin, "ui_danzhu_hit");
-            } else {
-                Log::Warning("a pinball hit pin {}, which the board lacks", hit.BallIndex);
-            }
-            return;
+            Audio::PlayEffect("activity_ballinkoheat_bounce_se");
+            return ShowEffect(pin, "ui_danzhu_hit");
         case EFixedBallType::RewardA:
             return CountRewardHit(ball1Hit, maxBall1, Ballinko::lastAHit, ballinkoBall1, "a_ballinko_heat_sp01",
                                   kLayerA);
@@ -485,7 +483,7 @@ void BallinkoNormal::OnStartReplay(const Args& args) {
 void BallinkoNormal::FixedUpdate() {
     if (!isUpdate) return;
     const bool ended = ball ? ballTrack.Place(*ball, frame) : true;
-    if (const CollisionEvent* hit = ballTrack.HitAt(frame)) {
+    if (const CollisionEvent* hit = ballTrack.HitAt(frame); hit && Pin(hit->BallIndex)) {
         Audio::PlayEffect("activity_ballinkoheat_bounce_se");
         ShowEffect(Pin(hit->BallIndex), "ui_danzhu_hit");
     }

@@ -1,0 +1,25 @@
+-- Plays the pinball boards by touch.
+local pinball = {}
+
+-- Launches from the slot once the board is free again, and waits until the ball has landed and the counter rolled.
+function pinball.launch(board, slot)
+    wait(board .. "/arrow", 15)
+    tap(board .. "/slot" .. slot)
+    wait_gone(board .. "/arrow", 2)
+    wait(board .. "/ball", 5)
+    wait_gone(board .. "/ball", 20)
+end
+
+-- The shown wallet has caught up with the server's: gold, diamonds and the pinball's balls and prizes.
+function pinball.settled(items)
+    wait_until(function()
+        local wallet = HandlerPlayerProperty.inst
+        if wallet.gold ~= standin.gold() or wallet.diamond ~= standin.diamonds() then return false end
+        for _, item in ipairs(items or { 3588, 3101 }) do
+            if Bag.GetItemCount(item) ~= standin.item(item) then return false end
+        end
+        return true
+    end, 10)
+end
+
+return pinball
