@@ -10,7 +10,6 @@ uniform float _Time;
 vec4 Shade() {
     vec4 base = texture(_MainTex, vUv) * vColor;
     vec2 local = (vUv - _SpriteRect.xy) / max(_SpriteRect.zw, vec2(0.0001));
-    local.y = 1.0 - local.y;  // the atlas runs from the top down
     float span = _MaskRange.x - _MaskRange.y;
     float level = clamp((_MaskRange.x - _Mask_ST.z) / (abs(span) < 0.0001 ? 1.0 : span), 0.0, 1.0);
     float ripple = 0.012 * sin(local.x * 11.0 + _Time * 5.0);
@@ -18,5 +17,6 @@ vec4 Shade() {
     float pattern = texture(_Mask, vec2(local.x * 0.8, local.y * 2.0 - _Time * 0.15)).r;
     float crest = (1.0 - smoothstep(0.0, 0.05, abs(local.y - level - ripple))) * step(0.001, level) * step(level, 0.999);
     vec3 colour = base.rgb * (0.7 + 0.45 * pattern) + vec3(0.5) * crest;
-    return vec4(colour, base.a * max(below, crest * 0.8));
+    float shown = max(below, crest * 0.8);
+    return vec4(colour * shown, base.a * shown);  // colours are premultiplied
 }

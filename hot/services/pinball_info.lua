@@ -1,8 +1,10 @@
 -- The plain pinball's state: the model takes it, and the window opens unless it is open already.
 local service = require("frame.scope"):New()
 
+local NORMAL = 0  -- Ballinko.BallinkoType
+
 service:ListenReply("game_get_pinball_info", function(_, info)
-    Ballinko.ballinkoType = "Normal"
+    Ballinko.ballinkoType = NORMAL
     Ballinko.ballNum = info.ballNum
     Ballinko.chipNum = info.chipNum
     Ballinko.buckets = info.bucketPool

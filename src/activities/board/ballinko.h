@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/value.h"
 #include "ui/rewards/gift_item.h"
 
 /// The pinball games, plain and Pro. The server decides each shot; the boards replay it.
 namespace reef::Ballinko {
 
 enum class BallinkoType { Normal, Pro };
-REEF_ENUM(BallinkoType, "Normal", "Pro");
 // The game types.
 inline constexpr int kNoGame = -1, kFreeGame = 0, kPaidGame = 1;
 

@@ -2,10 +2,10 @@
 
 namespace reef {
 
-/// The lobby's pinball button, always at hand: the plain game gives balls every day.
+/// The lobby's pinball button, on the bar beside the menu and always at hand: the plain game gives balls every day.
 class DockBallinko final : public Dock {
 public:
-    DockBallinko() : Dock("ui_ballinko_heat", "btn_ballinko", Position::Right, 5, true) {}
+    DockBallinko() : Dock("ui_ballinko_heat", "btn_ballinko", Position::Bottom, 5, true) {}
 
 private:
     void OnStart() override { Show(); }
