@@ -140,5 +140,12 @@ TEST_F(PinballBoard, TheBigPrizeDropsItsBallsAndClearsThemAway) {
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
+TEST_F(PinballBoard, ThePreviewReplaysTheTrackThatShipsWithTheGame) {
+    board->AutoPlayBallPath();
+    Run(1.5f);
+    EXPECT_TRUE(board->isUpdate);
+    EXPECT_TRUE(PlaysOut());
+}
+
 }  // namespace
 }  // namespace reef

@@ -14,7 +14,9 @@
 #include "core/audio/audio.h"
 #include "core/events/board_events.h"
 #include "core/events/event_center.h"
+#include "core/utils/conversions.h"
 #include "engine/base/log.h"
+#include "engine/text/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "net/requests/activities.h"
@@ -241,10 +243,11 @@ void BallinkoPro::OnStartReplay(const Args& args) {
 }
 
 void BallinkoPro::AutoPlayBallPath() {
-    const std::optional<std::string> bytes = Asset::LoadByte("ball_path");
-    if (!bytes || isMoving) return;
+    // The content holds text alone, so the asset keeps its track as the wire does, in Base64.
+    const std::optional<std::string> text = Asset::LoadByte("ball_path");
+    if (!text || isMoving) return;
     frame = 0;
-    BeginReplay(Ballinko::beginBucketPro, *bytes);
+    BeginReplay(Ballinko::beginBucketPro, Utils::DecodeBase64(Strings::Trim(*text)));
 }
 
 void BallinkoPro::FixedUpdate() {
