@@ -5,6 +5,13 @@ local pinball = require "lib.pinball"
 login()
 sleep(1)
 shot "lobby"
+for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
+    resize(size[1], size[2])
+    sleep(0.3)
+    shot("lobby_" .. size[1])
+end
+resize(1136, 640)
+sleep(0.3)
 tap "btn_ballinko"
 wait("ballinko_heat", 10)
 sleep(1)
