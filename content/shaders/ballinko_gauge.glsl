@@ -16,7 +16,7 @@ vec4 Shade() {
     float below = (1.0 - smoothstep(level + ripple - 0.012, level + ripple + 0.012, local.y)) * step(0.001, level);
     float pattern = texture(_Mask, vec2(local.x * 0.8, local.y * 2.0 - _Time * 0.15)).r;
     float crest = (1.0 - smoothstep(0.0, 0.05, abs(local.y - level - ripple))) * step(0.001, level) * step(level, 0.999);
-    vec3 colour = base.rgb * (0.7 + 0.45 * pattern) + vec3(0.5) * crest;
+    vec3 colour = base.rgb * (0.7 + 0.45 * pattern) + vec3(0.5) * crest * base.a;
     float shown = max(below, crest * 0.8);
     return vec4(colour * shown, base.a * shown);  // colours are premultiplied
 }

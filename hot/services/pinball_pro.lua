@@ -14,8 +14,10 @@ for key, road in pairs(REPLIES) do
     end)
 end
 
+-- As the lobby's greetings do, it waits until no other window is open.
 local function lobbyIsFree()
-    return Global.currentScene == "lobby" and not World.Find("/Canvas/loading") and not Game.playing
+    return Global.currentScene == "lobby" and not Game.playing and not World.Find("/Canvas/loading")
+        and not World.Find("/ui_popup"):FindDeep("mask")
 end
 
 service:Run(function(self)

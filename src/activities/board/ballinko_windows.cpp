@@ -262,12 +262,11 @@ private:
         using namespace Ballinko;
         isSocketReconnect = false;
         if (price) price->SetText(std::to_string(proPrice));
-        const bool pro = ballinkoType == BallinkoType::Pro;
-        for (const ObjectRef part : {Part(reward1), Part(reward2), Part(ballinkoBall1), Part(ballinkoBall2),
-                                     Part(ballinkoBall3), Part(tip1), Part(tip2), Part(tip3)}) {
-            if (part) part->SetActive(pro);
+        // A plain game's offer shows only the price: the row of gauges and prizes, around gauge C, goes.
+        if (ballinkoType != BallinkoType::Pro) {
+            if (ballinkoBall3 && ballinkoBall3->Object().Parent()) ballinkoBall3->Object().Parent()->SetActive(false);
+            return;
         }
-        if (!pro) return;
         if (rewardA && reward1) reward1->SetSprite(RewardIcon(rewardA->itemId));
         if (rewardB && reward2) reward2->SetSprite(RewardIcon(rewardB->itemId));
         if (ballinkoBall1) ballinkoBall1->ShowPro(ballAHit, kGaugeMove);
@@ -281,11 +280,6 @@ private:
             tip3->SetSprite(Asset::LoadSprite(kAtlas, "ballinko_preservation"));
             tip3->SetNativeSize();
         }
-    }
-
-    template <class T>
-    static ObjectRef Part(const Ref<T>& part) {
-        return part ? ObjectRef(part->Object()) : ObjectRef();
     }
 
     void OnBtnOK() {
