@@ -146,6 +146,20 @@ void BallinkoBoard::ShowBucketValues(const std::vector<int64_t>& values, std::st
     }
 }
 
+void BallinkoBoard::EndShot(int bucket, const BallinkoNumbers::Roll& roll, int64_t to, std::function<void()> after) {
+    isUpdate = false;
+    if (ball) ball->SetActive(false);
+    RunAction(Object(), GAction::Sequence(
+                            GAction::CallFunc(this, [this] { PlayAll(ballinkoButtons, &BallinkoButton::SetDefault); }),
+                            GAction::CallFunc(this, [this, bucket] { ShowLanding(bucket); }), GAction::ScaleTo(1, 1),
+                            GAction::CallFunc(this,
+                                              [this, &roll, to] {
+                                                  BallinkoNumbers::RollCounter(roll, kRollDelay, textGold, lastChipNum,
+                                                                               to, kRollValues);
+                                              }),
+                            GAction::DelayTime(1), GAction::CallFunc(this, [after = std::move(after)] { after(); })));
+}
+
 // The Pro board.
 
 void BallinkoPro::Describe(Members<BallinkoPro>& m) {
@@ -305,19 +319,8 @@ void BallinkoPro::CountRewardHit(int& hits, float most, int& last, const Ref<Bal
 }
 
 void BallinkoPro::EndOfShot() {
-    isUpdate = false;
-    if (ball) ball->SetActive(false);
-    RunAction(Object(),
-              GAction::Sequence(
-                  GAction::CallFunc(this, [this] { PlayAll(ballinkoButtons, &BallinkoButton::SetDefault); }),
-                  GAction::CallFunc(this, [this] { ShowLanding(Ballinko::endBucketPro); }), GAction::ScaleTo(1, 1),
-                  GAction::CallFunc(this,
-                                    [this] {
-                                        BallinkoNumbers::RollCounter(BallinkoNumbers::kProRoll, kRollDelay, textGold,
-                                                                     lastChipNum, lastChipNum + Ballinko::rewardChipPro,
-                                                                     kRollValues);
-                                    }),
-                  GAction::DelayTime(1), GAction::CallFunc(this, &BallinkoPro::AfterShot)));
+    EndShot(Ballinko::endBucketPro, BallinkoNumbers::kProRoll, lastChipNum + Ballinko::rewardChipPro,
+            [this] { AfterShot(); });
 }
 
 void BallinkoPro::AfterShot() {
@@ -498,21 +501,10 @@ void BallinkoNormal::FixedUpdate() {
 }
 
 void BallinkoNormal::EndOfShot() {
-    isUpdate = false;
-    if (ball) ball->SetActive(false);
-    RunAction(Object(),
-              GAction::Sequence(
-                  GAction::CallFunc(this, [this] { PlayAll(ballinkoButtons, &BallinkoButton::SetDefault); }),
-                  GAction::CallFunc(this, [this] { ShowLanding(Ballinko::endBucket); }), GAction::ScaleTo(1, 1),
-                  GAction::CallFunc(this,
-                                    [this] {
-                                        BallinkoNumbers::RollCounter(BallinkoNumbers::kPlainRoll, kRollDelay, textGold,
-                                                                     lastChipNum, Ballinko::chipNum, kRollValues);
-                                    }),
-                  GAction::DelayTime(1), GAction::CallFunc(this, [this] {
-                      isMoving = false;
-                      if (Ballinko::ballNum == 0) EventCenter::Trigger(Events::EVT_BALLINKO_SHOW_REAWRD);
-                  })));
+    EndShot(Ballinko::endBucket, BallinkoNumbers::kPlainRoll, Ballinko::chipNum, [this] {
+        isMoving = false;
+        if (Ballinko::ballNum == 0) EventCenter::Trigger(Events::EVT_BALLINKO_SHOW_REAWRD);
+    });
 }
 
 REEF_COMPONENT(BallinkoPro);

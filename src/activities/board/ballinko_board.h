@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "activities/board/ball_track.h"
+#include "activities/board/ballinko_numbers.h"
 #include "core/events/listening_component.h"
 
 namespace reef {
@@ -69,6 +71,9 @@ protected:
     bool Launch(int slot, void (*send)(int));
     /// The zoom, then the replay of `path` from the next fixed step.
     void BeginReplay(int beginBucket, std::string_view path);
+    /// The end of a shot: the buttons at rest, the landing shown, the zoom undone and the counter rolled up to `to`;
+    /// `after` follows a second later.
+    void EndShot(int bucket, const BallinkoNumbers::Roll& roll, int64_t to, std::function<void()> after);
     void ShowBucketValues(const std::vector<int64_t>& values, std::string (*format)(int64_t));
     void FreeIfStuck();
     void CancelShotCheck() { CancelCall(&BallinkoBoard::FreeIfStuck); }
