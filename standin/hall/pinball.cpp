@@ -1,7 +1,8 @@
 // The two pinball games. Every shot is played here (see pinball_board.cpp) and paid from the bucket that it lands in;
-// the client replays the track. The Pro game is fed by the pinball balls (item 3588) and by paid games, and fills
-// three gauges across a game: gauge C drops the big prize's balls at once, A and B pay with the game's last ball. A
-// gauge pays once a game, as the client's board counts it, and one that has paid starts empty in the next game. The
+// the client replays the track. The Pro game is played with pinball balls (item 3588): won elsewhere they make a free
+// game, bought from the Pro board's offer (the store's pack) a paid one, which the client shows on its own board. It
+// fills three gauges across a game: gauge C drops the big prize's balls at once, A and B pay with the game's last ball.
+// A gauge pays once a game, as the client's board counts it, and one that has paid starts empty in the next game. The
 // plain game gives a few balls each day.
 
 #include "standin/hall/pinball.h"
@@ -11,6 +12,7 @@
 #include "engine/text/date_time.h"
 #include "engine/text/encoding.h"
 #include "standin/hall/pinball_board.h"
+#include "standin/hall/store.h"
 #include "standin/hall/wallet.h"
 
 namespace reef::standin::Pinball {
@@ -20,7 +22,7 @@ constexpr int kBalls = 3588;
 constexpr int kPinA = 1, kPinB = 2, kPinC = 3;
 constexpr int kMaxA = 4, kMaxB = 4, kMaxC = 8;
 constexpr int kBigPrizeBalls = 3;
-constexpr int kPaidGameBalls = 5, kPaidGamesPerDay = 3, kPaidGamePrice = 60;  // conches
+constexpr int kPaidGamesPerDay = 3;
 constexpr int kPlainBallsPerDay = 3;
 enum GameType { kNoGame = -1, kFreeGame = 0, kPaidGame = 1 };
 enum Code { kShot = 0, kNoBall = 1, kNoSlot = 2 };
@@ -47,13 +49,21 @@ std::vector<int64_t> Prizes(const int64_t (&byClass)[3]) {
 
 std::string Today() { return DateTime::Now().Format("yyyyMMdd"); }
 
+const Product& PaidGame() {
+    const Product* pack = StoreCatalogue::Find(kPaidGameProduct);
+    if (!pack) Fail("the store sells no pinball balls");
+    return *pack;
+}
+
+Json PaidGameOffer() { return Json::Object({{"count", PaidGame().price}, {"product_id", kPaidGameProduct}}); }
+
 /// The Pro game as the player's notes keep it.
 struct ProGame {
     static ProGame Of(const Player& player) {
         const Json kept = player.notes.Get("pinball");
         ProGame game;
         if (kept.IsNull()) return game;
-        game.paidBalls = kept.Int("paid");
+        game.paid = kept.Bool("paid");
         game.chips = kept.Long("chips");
         game.a = kept.Int("a");
         game.b = kept.Int("b");
@@ -67,7 +77,7 @@ struct ProGame {
     }
 
     void Keep(Player& player) const {
-        player.notes.Set("pinball", Json::Object({{"paid", paidBalls},
+        player.notes.Set("pinball", Json::Object({{"paid", paid},
                                                   {"chips", chips},
                                                   {"a", a},
                                                   {"b", b},
@@ -81,13 +91,13 @@ struct ProGame {
     }
 
     GameType Type(const Player& player) const {
-        return paidBalls > 0 ? kPaidGame : player.Count(kBalls) > 0 ? kFreeGame : kNoGame;
+        return BallsLeft(player) == 0 ? kNoGame : paid ? kPaidGame : kFreeGame;
     }
-    int BallsLeft(const Player& player) const {
-        return paidBalls > 0 ? paidBalls : static_cast<int>(std::min<int64_t>(player.Count(kBalls), INT32_MAX));
+    static int BallsLeft(const Player& player) {
+        return static_cast<int>(std::min<int64_t>(player.Count(kBalls), INT32_MAX));
     }
 
-    int paidBalls = 0;
+    bool paid = false;  ///< the balls were bought from the offer
     int64_t chips = 0;  ///< won in the running game
     int a = 0, b = 0, c = 0;
     bool filledA = false, filledB = false, filledC = false;
@@ -102,23 +112,22 @@ Json Prize(const Goods& goods) {
 }
 
 Json ProState(const Player& player, const ProGame& game) {
-    return Json::Object(
-        {{"remain_count", game.BallsLeft(player)},
-         {"total_chip_count", game.over ? 0 : game.chips},
-         {"bucket_list", Json::ArrayOf(Prizes(kProPrize))},
-         {"game_type", game.Type(player)},
-         {"is_buy_exchange", game.paidBalls > 0},
-         {"collision_a", game.a},
-         {"collision_b", game.b},
-         {"collision_c", game.c},
-         {"max_collision_a", kMaxA},
-         {"max_collision_b", kMaxB},
-         {"max_collision_c", kMaxC},
-         {"reward_a", Prize(kPrizeA)},
-         {"reward_b", Prize(kPrizeB)},
-         {"reward_c", kBigPrizeBalls},
-         {"remain_buy_count", kPaidGamesPerDay - game.boughtToday},
-         {"buy_exchange", Json::Object({{"count", kPaidGamePrice}, {"product_id", kPaidGameProduct}})}});
+    return Json::Object({{"remain_count", game.BallsLeft(player)},
+                         {"total_chip_count", game.over ? 0 : game.chips},
+                         {"bucket_list", Json::ArrayOf(Prizes(kProPrize))},
+                         {"game_type", game.Type(player)},
+                         {"is_buy_exchange", false},  // a bought game is told by the purchase's result
+                         {"collision_a", game.a},
+                         {"collision_b", game.b},
+                         {"collision_c", game.c},
+                         {"max_collision_a", kMaxA},
+                         {"max_collision_b", kMaxB},
+                         {"max_collision_c", kMaxC},
+                         {"reward_a", Prize(kPrizeA)},
+                         {"reward_b", Prize(kPrizeB)},
+                         {"reward_c", kBigPrizeBalls},
+                         {"remain_buy_count", kPaidGamesPerDay - game.boughtToday},
+                         {"buy_exchange", PaidGameOffer()}});
 }
 
 void SendProInfo(Link& link, const Json& params) {
@@ -130,7 +139,9 @@ void SendProInfo(Link& link, const Json& params) {
 void SendPaidOffer(Link& link, const Json&) {
     ProGame game = ProGame::Of(*link.player);
     Json state = ProState(*link.player, game);
-    link.Send("game", "pinball_v1_refresh_nofree_game", state.Set("remain_count", kPaidGameBalls));
+    const int offered = static_cast<int>(PaidGame().goods.at(kBalls));
+    link.Send("game", "pinball_v1_refresh_nofree_game",
+              state.Set("remain_count", game.paid ? ProGame::BallsLeft(*link.player) : offered));
 }
 
 /// The big prize's balls. Their hits count like any other, up to the gauges' tops.
@@ -159,12 +170,7 @@ void ShootPro(Link& link, const Json& params) {
     const auto refuse = [&](Code code) { link.Send("game", "get_pinball_v1_path", Json::Object({{"code", code}})); };
     if (slot < 0 || slot >= std::ssize(board.slots)) return refuse(kNoSlot);
     const GameType type = game.Type(player);
-    if (type == kNoGame) return refuse(kNoBall);
-    if (type == kPaidGame) {
-        --game.paidBalls;
-    } else if (!player.Pay({{kBalls, 1}})) {
-        return refuse(kNoBall);
-    }
+    if (type == kNoGame || !player.Pay({{kBalls, 1}})) return refuse(kNoBall);
     if (std::exchange(game.over, false)) game.chips = 0;
 
     const PinballRun run = DropBall(board, slot, false, link.backend.random);
@@ -189,7 +195,7 @@ void ShootPro(Link& link, const Json& params) {
     game.b = std::min(game.b, kMaxB);
     Goods goods{{kGold, won}};
 
-    const int left = game.BallsLeft(player);
+    const int left = ProGame::BallsLeft(player);
     if (left == 0) {  // the gauges pay with the game's last ball, and those that paid start again
         if (std::exchange(game.filledA, false)) {
             reply.Set("reward_a", Prize(kPrizeA));
@@ -202,6 +208,7 @@ void ShootPro(Link& link, const Json& params) {
             game.b = 0;
         }
         if (std::exchange(game.filledC, false)) game.c = 0;
+        game.paid = false;
         game.over = true;
     }
     game.chips += won;
@@ -230,13 +237,12 @@ struct PlainGame {
 
 void SendPlainInfo(Link& link, const Json&) {
     const PlainGame game = PlainGame::Of(*link.player);
-    link.Send(
-        "game", "get_pinball_info",
-        Json::Object({{"remain_count", game.Left()},
-                      {"total_chip_count", game.chips},
-                      {"bucket_list", Json::ArrayOf(Prizes(kPlainPrize))},
-                      {"game_type", kFreeGame},
-                      {"buy_exchange", Json::Object({{"count", kPaidGamePrice}, {"product_id", kPaidGameProduct}})}}));
+    link.Send("game", "get_pinball_info",
+              Json::Object({{"remain_count", game.Left()},
+                            {"total_chip_count", game.chips},
+                            {"bucket_list", Json::ArrayOf(Prizes(kPlainPrize))},
+                            {"game_type", kFreeGame},
+                            {"buy_exchange", PaidGameOffer()}}));
 }
 
 void ShootPlain(Link& link, const Json& params) {
@@ -264,6 +270,22 @@ void ShootPlain(Link& link, const Json& params) {
                             {"total_chip_count", game.chips}}));
 }
 
+/// The pack's balls, bought from the offer, play a paid game: it starts afresh, and the client hears of it.
+void StartPaidGame(Link& link, const Product& product) {
+    if (product.id != kPaidGameProduct) return;
+    Player& player = *link.player;
+    ProGame game = ProGame::Of(player);
+    game.paid = true;
+    game.over = false;
+    game.chips = 0;
+    game.boughtToday = std::min(game.boughtToday + 1, kPaidGamesPerDay);
+    game.Keep(player);
+    link.Send("game", "pinball_v1_buy_result",
+              Json::Object({{"remain_count", ProGame::BallsLeft(player)},
+                            {"remain_buy_count", kPaidGamesPerDay - game.boughtToday}}));
+}
+
+const OnFulfilled kBoughtGame{&StartPaidGame};
 const Request kRequests[] = {
     {"game/get_pinball_v1_info", &SendProInfo},
     {"game/get_pinball_v1_path", &ShootPro},
@@ -273,22 +295,4 @@ const Request kRequests[] = {
 };
 
 }  // namespace
-
-// TODO(store): the order book calls this when it fulfils an order of kPaidGameProduct, priced kPaidGamePrice conches.
-bool StartPaidGame(Backend& backend, Player& player) {
-    ProGame game = ProGame::Of(player);
-    if (game.paidBalls > 0 || game.boughtToday >= kPaidGamesPerDay) return false;
-    game.paidBalls = kPaidGameBalls;
-    ++game.boughtToday;
-    game.over = false;
-    game.chips = 0;
-    game.Keep(player);
-    if (Link* link = backend.LinkOf(player.id)) {
-        link->Send("game", "pinball_v1_buy_result",
-                   Json::Object(
-                       {{"remain_count", game.paidBalls}, {"remain_buy_count", kPaidGamesPerDay - game.boughtToday}}));
-    }
-    return true;
-}
-
 }  // namespace reef::standin::Pinball

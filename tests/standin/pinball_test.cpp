@@ -6,6 +6,7 @@
 #include "engine/io/files.h"
 #include "engine/text/encoding.h"
 #include "standin/hall/pinball_board.h"
+#include "standin/hall/store.h"
 #include "tests/support/standin_fixture.h"
 
 namespace reef::standin {
@@ -140,33 +141,27 @@ TEST_F(StandInPinball, AFullGaugeCPlaysTheBigPrizeAndTheLastBallPaysTheGauges) {
     EXPECT_EQ(after.Count(kGold) - before.Count(kGold), won);
 }
 
-TEST_F(StandInPinball, APaidGameIsOfferedStartedAndLimitedToThreeADay) {
-    client.Ask("game", "pinball_v1_refresh_nofree_game", Json::Object({{"productId", "pinball_pro_game"}}));
+TEST_F(StandInPinball, TheOfferedPackBoughtWithConchesPlaysAPaidGame) {
+    client.Ask("game", "pinball_v1_refresh_nofree_game", Json::Object({{"productId", Pinball::kPaidGameProduct}}));
     const Json offer = client.TakeOne("game_pinball_v1_refresh_nofree_game");
     EXPECT_EQ(offer.Int("remain_count"), 5);
-    EXPECT_EQ(offer.At("buy_exchange").String("product_id"), Pinball::kPaidGameProduct);
+    const std::string product = offer.At("buy_exchange").String("product_id");
+    const int price = offer.At("buy_exchange").Int("count");
+    EXPECT_EQ(product, Pinball::kPaidGameProduct);
     EXPECT_EQ(ProInfo().Int("game_type"), -1);
 
-    const auto start = [&] {
-        bool started = false;
-        server->With([&](Backend& backend) {
-            started = Pinball::StartPaidGame(backend, *backend.accounts.Load(client.userId));
-        });
-        return started;
-    };
-    ASSERT_TRUE(start());
+    Change(client.userId, fmt::format(R"({{"items": {{"{}": {}}}}})", kConches, price));
+    client.Ask("store_fish", "order_transaction", Json::Object({{"count", 1}, {"prodId", product}}));
+    const std::string order = client.TakeOne("store_fish_order_transaction").String("orderId");
+    client.Ask("store_fish", "buy", Json::Object({{"count", 1}, {"prodId", product}, {"orderId", order}}));
     EXPECT_EQ(client.TakeOne("game_pinball_v1_buy_result").Int("remain_buy_count"), 2);
-    EXPECT_FALSE(start()) << "one paid game at a time";
+    EXPECT_EQ(PlayerOf(client.userId).Count(kConches), 0);
     const Json info = ProInfo();
     EXPECT_EQ(info.Int("game_type"), 1);
-    EXPECT_TRUE(info.Bool("is_buy_exchange"));
-    for (int ball = 0; ball < 5; ++ball) EXPECT_EQ(Shoot(ball % 5).Int("remain_count"), 4 - ball);
+    EXPECT_EQ(info.Int("remain_count"), 5);
+    for (int ball = 0; ball < 5; ++ball) EXPECT_EQ(Shoot(ball).Int("remain_count"), 4 - ball);
     EXPECT_EQ(Shoot(0).Int("code"), 1);
-    ASSERT_TRUE(start());
-    for (int ball = 0; ball < 5; ++ball) Shoot(1);
-    ASSERT_TRUE(start());
-    for (int ball = 0; ball < 5; ++ball) Shoot(1);
-    EXPECT_FALSE(start()) << "three a day";
+    EXPECT_EQ(ProInfo().Int("game_type"), -1) << "the paid game is over with its last ball";
 }
 
 TEST_F(StandInPinball, ThePlainGameGivesThreeBallsADay) {

@@ -10,11 +10,12 @@ function pinball.launch(board, slot)
     wait_gone(board .. "/ball", 20)
 end
 
--- The shown wallet has caught up with the server's: gold, diamonds and the pinball's balls and prizes.
+-- The shown wallet has caught up with the server's: gold, diamonds, conches and the pinball's balls and prizes.
 function pinball.settled(items)
     wait_until(function()
         local wallet = HandlerPlayerProperty.inst
         if wallet.gold ~= standin.gold() or wallet.diamond ~= standin.diamonds() then return false end
+        if wallet.conch ~= standin.item(104) then return false end
         for _, item in ipairs(items or { 3588, 3101 }) do
             if Bag.GetItemCount(item) ~= standin.item(item) then return false end
         end
