@@ -20,7 +20,7 @@ function pinball.settled(items)
             if Bag.GetItemCount(item) ~= standin.item(item) then return false end
         end
         return true
-    end, 10)
+    end, 50)  -- a purchase's reward may hold its credit back for 40 s
 end
 
 return pinball
