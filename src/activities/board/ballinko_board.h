@@ -55,6 +55,10 @@ public:
                                       bucketMusicPre = "activity_ballinkoheat_reward_";
 
 protected:
+    static constexpr std::string_view kBundle = "ui_ballinko_heat", kAtlas = "atlas_ballinko_heat";
+    static constexpr float kRollDelay = 0.2f;
+    static constexpr int kRollValues = 20;
+
     /// The bucket's class name; empty for a bucket that the board lacks.
     static std::string_view Suffix(int bucket);
 
@@ -66,6 +70,7 @@ protected:
     static void ShowEffect(ObjectRef parent, std::string_view name);
     void PlayLanding(int bucket) const;
     void ShowLanding(int bucket) const;
+    void PlayAll(void (BallinkoButton::*play)()) const;
     /// The launch: nothing while a shot is under way, else the request and a check that frees the board if no
     /// replay starts within five seconds.
     bool Launch(int slot, void (*send)(int));

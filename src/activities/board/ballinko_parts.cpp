@@ -2,6 +2,7 @@
 
 #include "activities/board/ballinko.h"
 #include "battle/effects/sorting/sorting_node.h"
+#include "config/items.h"
 #include "core/assets/asset.h"
 #include "core/audio/audio.h"
 #include "engine/anim/animator.h"
@@ -105,6 +106,14 @@ REEF_GAUGE(BallinkoBall3, kBoardC);
 REEF_GAUGE(BallinkoBall1Unclock, kPanelA);
 REEF_GAUGE(BallinkoBall2Unclock, kPanelB);
 REEF_GAUGE(BallinkoBall3Unclock, kPanelC);
+
+std::shared_ptr<const Sprite> BallinkoRewardIcon(int itemId) {
+    constexpr int kGold = 101, kDiamond = 102;
+    const std::string name = itemId == kDiamond ? "icon_diamond4"
+                             : itemId == kGold  ? "icon_gold4"
+                                                : Config::GetItemIcon(itemId);
+    return name.empty() ? nullptr : Asset::LoadSprite("atlas_icon", name, false);
+}
 
 void BallinkoButton::Describe(Members<BallinkoButton>& m) { REEF_FIELDS(BallinkoButton, ani, textIdx, idx); }
 

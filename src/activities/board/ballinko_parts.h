@@ -8,6 +8,7 @@
 namespace reef {
 
 class Animator;
+class Sprite;
 class Image;
 class Material;
 class Text;
@@ -48,6 +49,10 @@ private:
 
     const Kind& kind;
 };
+
+/// A prize's icon: gold and diamonds have big ones of their own, other items the item table's. Null for an item that
+/// the table lacks.
+std::shared_ptr<const Sprite> BallinkoRewardIcon(int itemId);
 
 /// A launch slot at the top of a board. A board holds its buttons in launch-slot order.
 class BallinkoButton final : public Component {
