@@ -28,13 +28,7 @@ for ball = 0, 2 do
 end
 assert(seen, "the big prize never came")
 wait("ballinko_pro_reward", 40)
-sleep(0.6)
-shot "reward"
 assert(find "ballinko_pro_reward/re1" and find "ballinko_pro_reward/re2" and not find "ballinko_pro_reward/re3")
-tap "ballinko_pro_reward/btnOK"
-wait("ballinko_tip", 8)
-tap "ballinko_tip/btnCancel"
-tap "message_box/btnOk"
-wait_gone "ballinko_heat_pro"
+pinball.finish("ballinko_heat_pro", "reward")
 pinball.settled()
 assert(standin.item(3101) >= 3)

@@ -20,11 +20,5 @@ shot "bought"
 assert(standin.item(104) == 30 and standin.item(3588) == 5)
 assert(text "boardPaid/textBall" == "5")
 for ball = 0, 4 do pinball.launch("boardPaid", ball) end
-wait("ballinko_pro_reward", 10)
-shot "paid_reward"
-tap "ballinko_pro_reward/btnOK"
-wait("ballinko_tip", 8)
-tap "ballinko_tip/btnCancel"
-tap "message_box/btnOk"
-wait_gone "ballinko_heat_pro"
+pinball.finish("ballinko_heat_pro", "paid_reward")
 pinball.settled()

@@ -10,6 +10,18 @@ function pinball.launch(board, slot)
     wait_gone(board .. "/ball", 20)
 end
 
+-- Takes what the game won, turns the offer of another down and leaves the window; `shoot` names a picture of the win.
+function pinball.finish(window, shoot)
+    wait("ballinko_pro_reward", 40)
+    sleep(0.6)
+    if shoot then shot(shoot) end
+    tap "ballinko_pro_reward/btnOK"
+    wait("ballinko_tip", 8)
+    tap "ballinko_tip/btnCancel"
+    tap "message_box/btnOk"
+    wait_gone(window)
+end
+
 -- The shown wallet has caught up with the server's: gold, diamonds, conches and the pinball's balls and prizes.
 function pinball.settled(items)
     wait_until(function()
