@@ -137,9 +137,10 @@ void Fulfil(Player& player, const Product& product) {
     if (const GiftPackage* package = GiftOf(product.id)) NoteGiftBought(player, *package);
 }
 
-/// The hall's switches change with a first charge.
+/// The hall's switches change with a first charge, and the features hear of the grant.
 void AfterFulfilled(Link& link, const Product& product) {
     if (IsFirstCharge(product)) SendGameData(link, kHallGameId);
+    OnFulfilled::Run(link, product);
 }
 
 void Deliver(Link& link, std::string_view orderId, const Product& product) {

@@ -5,6 +5,9 @@
 
 namespace reef::standin {
 
+/// An order's goods have been granted to the owner of this link, within the transaction that paid for them.
+using OnFulfilled = Hook<struct Fulfilled, Link&, const Product&>;
+
 /// The order book. Each player's orders live in their own record, so that an order changes state in the same
 /// transaction as the goods that it pays for or grants.
 namespace Orders {

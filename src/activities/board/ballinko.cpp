@@ -22,7 +22,8 @@ void Release() {
 
 REEF_EXPOSE(Ballinko, s) {
     REEF_VARIABLES(ballinkoType, isSocketReconnect, ShowBallinkoType, gameType, ballNum, chipNum, rewardChip,
-                   beginBucket, endBucket, buckets, gameTypePro, ballNumPro, chipNumPro, remain_buy_count);
+                   beginBucket, endBucket, buckets, gameTypePro, ballNumPro, chipNumPro, remain_buy_count, proPrice,
+                   proProductId);
 }
 
 }  // namespace reef::Ballinko

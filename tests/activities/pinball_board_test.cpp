@@ -1,0 +1,151 @@
+#include <bit>
+
+#include "activities/board/ballinko.h"
+#include "activities/board/ballinko_board.h"
+#include "activities/protocol/pinball.h"
+#include "config/config.h"
+#include "core/events/board_events.h"
+#include "engine/text/encoding.h"
+#include "engine/widgets/image.h"
+#include "tests/activities/activity_fixture.h"
+#include "ui/windows/ui_popup.h"
+
+namespace reef {
+namespace {
+
+struct Hit {
+    int type, pin, step;
+};
+
+/// A track in the server's format: no statistics, the hits, and a straight fall of `steps` positions.
+std::string Track(const std::vector<Hit>& hits, int steps) {
+    std::string bytes;
+    const auto put = [&](uint32_t value, int width) {
+        for (int i = 0; i < width; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
+    };
+    for (int header = 0; header < 7; ++header) put(0, 4);
+    put(0, 4);
+    put(static_cast<uint32_t>(hits.size()), 4);
+    for (const Hit& hit : hits) {
+        put(hit.type, 4);
+        put(hit.pin, 4);
+        put(hit.step, 4);
+    }
+    put(steps, 4);
+    for (int i = 0; i < steps; ++i) {
+        put(0, 2);
+        put(static_cast<uint16_t>(static_cast<int16_t>(2600 - i * 100)), 2);
+    }
+    return bytes;
+}
+
+class PinballBoard : public ActivityFixture {
+protected:
+    PinballBoard() {
+        Ballinko::gameTypePro = Ballinko::kFreeGame;
+        Ballinko::ballAMaxHit = Ballinko::ballBMaxHit = 4;
+        Ballinko::ballCMaxHit = 8;
+        Ballinko::bucketsPro.assign(11, 1000);
+        Run(0.1f);  // the link's news has been told: it would close the window
+        window = UIPopup::Load("ui_ballinko_heat", "ballinko_heat_pro", true);
+        Run(0.5f);
+        for (const Ref<BallinkoPro>& each : window->GetComponentsInChildren<BallinkoPro>(true)) {
+            if (each->Object().Name() == "boardFree") board = each;
+        }
+        Watch({"evt_ballinko_show_reward"});
+    }
+
+    /// The server's answer to a launch, as its handler takes it.
+    void Shoot(const std::string& track, int bucket, int ballsLeft, const std::string& bigPrize = "") {
+        board->OnBtnTab(2);
+        const std::string result = fmt::format(
+            R"({{"result": {{"code": 0, "b_pos": 2, "s_pos": {}, "remain_count": {}, "chip_count": 500,
+                "total_chip_count": 500, "path": "{}" {}}}}})",
+            bucket, ballsLeft, Base64Encode(track), bigPrize);
+        Handler::OnMsgPinBallRewardPro(ReadMessage<MsgBallinkoProReward>(Json::Parse(result)));
+    }
+
+    /// Lets the shot play out, and tells whether the board is free again.
+    bool PlaysOut(float seconds = 8) {
+        Run(seconds);
+        return !board->isMoving && !board->isUpdate;
+    }
+
+    ObjectRef window;
+    Ref<BallinkoPro> board;
+};
+
+TEST_F(PinballBoard, DrawsThePinsWhereTheServerPlaysThem) {
+    const TsvTable layout = Config::LoadRawTable("ct_ballinko_board");
+    std::vector<const TsvRow*> pins;
+    for (const TsvRow& row : layout.Rows()) {
+        if (row.Text("kind") == "pin") pins.push_back(&row);
+    }
+    const std::string_view kSprites[] = {"ballinko_heat/ballinko_pin", "ballinko_heat/ballinko_pin_a",
+                                         "ballinko_heat/ballinko_pin_b", "ballinko_heat/ballinko_pin_c"};
+    ASSERT_EQ(board->ballTransforms.size(), pins.size());
+    for (size_t i = 0; i < pins.size(); ++i) {
+        const ObjectRef& pin = board->ballTransforms[i];
+        EXPECT_EQ(Vec2(pin->LocalPosition()), Vec2(pins[i]->Float("x"), pins[i]->Float("y"))) << "pin " << i;
+        EXPECT_EQ(pin->GetComponent<Image>()->GetSprite()->Name(), kSprites[pins[i]->Int("type")]) << "pin " << i;
+    }
+    for (const TsvRow& row : layout.Rows()) {
+        if (row.Text("kind") != "bucket") continue;
+        EXPECT_EQ(Vec2(board->buckets.at(row.Int("index"))->LocalPosition()), Vec2(row.Float("x"), row.Float("y")));
+    }
+}
+
+TEST_F(PinballBoard, AShotOfUnknownPinsOrBucketsStillEndsAndFreesTheBoard) {
+    const std::pair<std::string, int> kShots[] = {
+        {Track({{0, 999, 3}, {7, 4, 5}, {1, -2, 6}}, 20), 5},  // pins and kinds the board lacks
+        {Track({{0, 3, 4}}, 20), 12},                          // a bucket beyond the eleven
+        {Track({}, 0), 4},                                     // no positions at all
+    };
+    for (const auto& [track, bucket] : kShots) {
+        Shoot(track, bucket, 3);
+        EXPECT_TRUE(PlaysOut()) << "bucket " << bucket;
+    }
+    EXPECT_EQ(board->ball1Hit, 0) << "a gauge hit on a pin that the board lacks counts for nothing";
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
+TEST_F(PinballBoard, AFullGaugeCWithoutItsBallsEndsAsAPlainShot) {
+    std::vector<Hit> hits;
+    for (int step = 1; step <= 8; ++step) hits.push_back({3, 0, step});
+    Shoot(Track(hits, 20), 5, 0);
+    EXPECT_TRUE(PlaysOut());
+    EXPECT_EQ(board->ball3Hit, 8);
+    EXPECT_FALSE(board->isBigPrize);
+    EXPECT_THAT(TakeHeard(), ElementsAre("evt_ballinko_show_reward"));
+}
+
+TEST_F(PinballBoard, TheBigPrizeDropsItsBallsAndClearsThemAway) {
+    std::vector<Hit> hits;
+    for (int step = 1; step <= 8; ++step) hits.push_back({3, 0, step});
+    const std::string extra = Base64Encode(Track({{1, 0, 3}}, 30));
+    Shoot(Track(hits, 20), 5, 1,
+          fmt::format(R"(, "reward_c": {{"path_data_list": ["{0}", "{0}"], "chip_count_list": [700, 800],
+                         "pos_pair_list": [[0, 1], [4, 9]]}})",
+                      extra));
+    Run(9.5f);  // the zoom, the fall, the counter, and the big prize's own show
+    EXPECT_TRUE(board->isUpdateBigPrize) << "the extra balls are falling";
+    EXPECT_EQ(board->balls.size(), 2u);
+    EXPECT_TRUE(PlaysOut());
+    EXPECT_EQ(board->ball1Hit, 2) << "each extra ball hit a gauge A pin";
+    EXPECT_TRUE(board->balls.empty());
+    Run(1);
+    int balls = 0;
+    for (const SceneObject* child : board->ball->Parent()->Children()) balls += child->Name() == "ball";
+    EXPECT_EQ(balls, 1) << "no copy of the ball is left behind";
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
+TEST_F(PinballBoard, ThePreviewReplaysTheTrackThatShipsWithTheGame) {
+    board->AutoPlayBallPath();
+    Run(1.5f);
+    EXPECT_TRUE(board->isUpdate);
+    EXPECT_TRUE(PlaysOut());
+}
+
+}  // namespace
+}  // namespace reef

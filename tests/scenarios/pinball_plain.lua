@@ -1,0 +1,51 @@
+-- The plain pinball from the lobby's button: three balls of the day, the chips credited as gold, and the Pro game's
+-- offer at the end.
+local pinball = require "lib.pinball"
+
+login()
+sleep(1)
+shot "lobby"
+for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
+    resize(size[1], size[2])
+    sleep(0.3)
+    shot("lobby_" .. size[1])
+end
+resize(1136, 640)
+sleep(0.3)
+tap "btn_ballinko"
+wait("ballinko_heat", 10)
+sleep(1)
+shot "opened"
+assert(text "boardFree/textBall" == "3")
+local gold = standin.gold()
+for ball = 1, 3 do
+    tap("boardFree/slot" .. ball)
+    wait("boardFree/ball", 5)
+    if ball == 1 then
+        sleep(0.6)
+        shot "falling"
+    end
+    wait_gone("boardFree/ball", 20)
+    sleep(2.5)
+end
+assert(text "boardFree/textBall" == "0" and standin.gold() > gold)
+wait("ballinko_pro_reward", 10)
+shot "reward"
+tap "ballinko_pro_reward/btnOK"
+wait("ballinko_tip", 8)
+shot "offer"
+tap "ballinko_tip/btnCancel"
+tap "message_box/btnOk"
+wait_gone "ballinko_heat"
+pinball.settled()
+
+-- No balls are left today: the window shows it, and the slots only click.
+tap "btn_ballinko"
+wait("ballinko_heat", 10)
+sleep(0.6)
+assert(text "boardFree/textBall" == "0")
+tap "boardFree/slot0"
+sleep(1)
+assert(not find "boardFree/ball")
+tap "ballinko_heat/btnClose"
+wait_gone "ballinko_heat"
