@@ -119,7 +119,7 @@ Json DescribeSeat(const Seat& seat) {
     const Player& player = *seat.player;
     const Json wings = Json::Object(
         {{"dress", WornWing(player)}, {"remain_seconds", WingTimes(seat.table.backend.catalogue, player)}});
-    return Json::Object({{"uid", player.id},
+    Json described = Json::Object({{"uid", player.id},
                          {"sid", seat.number},
                          {"nm", player.name},
                          {"purl", player.HeadPicture()},
@@ -133,6 +133,8 @@ Json DescribeSeat(const Seat& seat) {
                          {"newBattery", WornSkin(player)},
                          {"dressWing", WornWing(player)},
                          {"wingInfo", wings}});
+    OnDescribeSeat::Run(seat, described);
+    return described;
 }
 
 Seat* ControlledSeat(Link& link, int number) {
