@@ -256,7 +256,9 @@ std::string DayBefore(const std::string& day) { return DayAt(day).AddDays(-1).Fo
 
 std::vector<DayResult> History(const Player& player) {
     std::vector<DayResult> days;
-    for (const Json& entry : player.notes.Get("arenaDays").Elements()) {
+    const Json kept = player.notes.Get("arenaDays");
+    if (!kept.IsArray()) return days;
+    for (const Json& entry : kept.Elements()) {
         days.push_back({entry.String("day"), entry.Int("best"), entry.Int("matches"), entry.Bool("claimed"),
                         entry.Get("goalsPaid").IsArray() ? entry.Get("goalsPaid").AsList<int>() : std::vector<int>{}});
     }
