@@ -1,13 +1,14 @@
 // The daily match from the lobby: its room, the player's day, the entry and its fee, the standings, the hall of fame,
 // and the prizes of past days with their claims.
 
+#include "standin/table/arena.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/base/random.h"
 #include "engine/text/date_time.h"
 #include "standin/hall/wallet.h"
-#include "standin/table/arena.h"
 
 namespace reef::standin::Arena {
 namespace {
@@ -17,7 +18,7 @@ constexpr int kDaysKept = 8, kWeeksOfFame = 6, kHousePlayers = 120;
 constexpr int kHouseTopLeast = 7000, kHouseTopMost = 11000;
 constexpr double kHouseDecay = 0.975;
 constexpr std::string_view kHouseNames[] = {
-    "海浪王者", "珊瑚猎手", "深海蛟龙", "金枪鱼", "蓝鳍船长", "潮汐之子", "鲸歌",     "小丑鱼丸子",
+    "海浪王者", "珊瑚猎手", "深海蛟龙", "金枪鱼",   "蓝鳍船长", "潮汐之子", "鲸歌",     "小丑鱼丸子",
     "海星闪闪", "乘风破浪", "渔火",     "风暴炮手", "银鳞",     "水母飘飘", "龙宫来客", "锦鲤附体",
     "珍珠贝",   "沧海一笑", "夜光藻",   "海葵",     "黑潮",     "赤鲷",     "燕鱼",     "鲨口余生",
 };
@@ -45,9 +46,9 @@ std::vector<Standing> HouseOf(const std::string& day) {
     double score = random.Range(kHouseTopLeast, kHouseTopMost);
     for (int n = 0; n < kHousePlayers; ++n, score *= kHouseDecay) {
         const std::string_view name = kHouseNames[random.Range(0, static_cast<int>(std::size(kHouseNames)))];
-        house.push_back({n < static_cast<int>(std::size(kHouseNames)) ? std::string(name)
-                                                                       : fmt::format("{}{}", name, n),
-                         static_cast<int>(std::lround(score)) - random.Range(0, 40)});
+        house.push_back(
+            {n < static_cast<int>(std::size(kHouseNames)) ? std::string(name) : fmt::format("{}{}", name, n),
+             static_cast<int>(std::lround(score)) - random.Range(0, 40)});
     }
     return house;
 }
@@ -188,10 +189,11 @@ void SendRewards(Link& link, const Json&) {
                                                          {"type", kType},
                                                          {"score", DayOf(days, today).best},
                                                          {"rank", RankOf(backend, today, player)},
-                                                         {"state", Match::Of(player) ? 2 : fee > 0 ? 1 : 0},
+                                                         {"state", Match::Of(player) ? 2
+                                                                   : fee > 0         ? 1
+                                                                                     : 0},
                                                          {"fee", fee}}));
-    link.Send("game", "match_reward_list",
-              Json::Object({{"lst", claimable}, {"goto", Json::Array({playable})}}));
+    link.Send("match_reward_list", Json::Object({{"lst", claimable}, {"goto", Json::Array({playable})}}));
 }
 
 /// Pays a past day's prize once, by the rank that the day's standing gives now.
@@ -203,14 +205,14 @@ void ClaimReward(Link& link, const Json& params) {
     const TsvRow* prize = found == days.end() || found->claimed || day >= Today()
                               ? nullptr
                               : Prize(link.backend, RankOf(link.backend, day, player));
-    if (!prize) return link.Send("game", "match_reward", Json::Object({{"reason", kNothingToClaim}}));
+    if (!prize) return link.Send("match_reward", Json::Object({{"reason", kNothingToClaim}}));
     found->claimed = true;
     SaveHistory(player, days);
     const int item = prize->Int("reward_type");
     const int64_t count = prize->Long("reward_number");
     player.Give({{item, count}});
     const Json reward = Json::Array({Json::Object({{"name", WireName(item)}, {"count", count}})});
-    link.Send("game", "match_reward", Json::Object({{"reason", kClaimed}, {"reward", reward}}));
+    link.Send("match_reward", Json::Object({{"reason", kClaimed}, {"reward", reward}}));
 }
 
 /// Accepted, the answer is the table's snapshot: the fee, the match and the seat are one change of the player.
@@ -299,9 +301,8 @@ int RankOf(Backend& backend, const std::string& day, const Player& player) {
     const int best = DayOf(days, day).best;
     if (best <= 0) return 0;
     const std::vector<Standing> standing = StandingOf(backend, day);
-    return 1 + static_cast<int>(std::ranges::count_if(standing, [&](const Standing& other) {
-               return other.id != player.id && other.score > best;
-           }));
+    return 1 + static_cast<int>(std::ranges::count_if(
+                   standing, [&](const Standing& other) { return other.id != player.id && other.score > best; }));
 }
 
 void Record(Backend& backend, const std::string& day, const Player& player, int best) {

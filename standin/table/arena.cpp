@@ -1,11 +1,11 @@
 // The match at its table: bullets instead of gold, the score and the day's goals, the timed tasks, and the end, after
 // which the server itself takes the player from the table.
 
+#include "standin/table/arena.h"
+
 #include <algorithm>
 
 #include "engine/text/date_time.h"
-
-#include "standin/table/arena.h"
 #include "standin/table/catching.h"
 
 namespace reef::standin::Arena {
@@ -33,10 +33,9 @@ struct Task {
 void SendTask(Seat& seat, std::string_view action, int prize) {
     const Task& task = seat.State<Task>();
     const TsvRow& row = seat.table.backend.catalogue.Row("ct_match_task", task.id);
-    seat.Reply("tlmt_task", Json::Object({{"action", action},
-                                          {"taskId", task.id},
-                                          {"score", prize},
-                                          {"timeLong", row.Int("quest_time")}}));
+    seat.Reply(
+        "tlmt_task",
+        Json::Object({{"action", action}, {"taskId", task.id}, {"score", prize}, {"timeLong", row.Int("quest_time")}}));
 }
 
 void ScheduleTask(Seat& seat, double delay);
@@ -92,8 +91,7 @@ void CountForTask(Seat& seat, int kind) {
     for (auto& [wanted, left] : task.wanted) {
         if (wanted == kind && left > 0) --left;
     }
-    if (std::ranges::all_of(task.wanted, [](const auto& target) { return target.second == 0; }))
-        FinishTask(seat, true);
+    if (std::ranges::all_of(task.wanted, [](const auto& target) { return target.second == 0; })) FinishTask(seat, true);
 }
 
 int WeaponBonus(const Backend& backend, const Player& player) {
@@ -148,8 +146,8 @@ void PayGoals(Seat& seat, Match& match) {
         std::vector<DayResult> days = History(*seat.player);
         DayOf(days, Today()).goalsPaid.push_back(goal);
         SaveHistory(*seat.player, days);
-        seat.player->Give({{row.Int(std::string("reward_") + n + "_type"),
-                            row.Long(std::string("reward_") + n + "_number")}});
+        seat.player->Give(
+            {{row.Int(std::string("reward_") + n + "_type"), row.Long(std::string("reward_") + n + "_number")}});
     }
 }
 
@@ -177,8 +175,8 @@ void Seated(Seat& seat) {
     if (!IsArena(seat.table)) return;
     ScheduleTask(seat, kFirstTask);
     const DateTime now = DateTime::Now();
-    const int minutesLeft = (kSecondsPerDay - (now.hour * kSecondsPerHour + now.minute * kSecondsPerMinute)) /
-                            kSecondsPerMinute;
+    const int minutesLeft =
+        (kSecondsPerDay - (now.hour * kSecondsPerHour + now.minute * kSecondsPerMinute)) / kSecondsPerMinute;
     if (minutesLeft <= kMinutesAnnounced) seat.Reply("match_end_notify", Json::Object({{"minutesLeft", minutesLeft}}));
 }
 

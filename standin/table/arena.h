@@ -32,7 +32,7 @@ std::string DayBefore(const std::string& day);
 struct DayResult {
     std::string day;
     int best = 0, matches = 0;
-    bool claimed = false;           ///< its prize
+    bool claimed = false;        ///< its prize
     std::vector<int> goalsPaid;  ///< the goal scores that have paid
 };
 

@@ -72,7 +72,8 @@ void ArenaBucketCell::Fill(int index, const std::vector<MsgArenaInfo::RkLst>& st
         return;
     }
     const MsgArenaInfo::RkLst& entry = standing[index];
-    cellName->SetText(entry.rk < kNamedRanks ? entry.nm : Config::StrFormat("string_arena_bucket_needed", LastRank(index)));
+    cellName->SetText(entry.rk < kNamedRanks ? entry.nm
+                                             : Config::StrFormat("string_arena_bucket_needed", LastRank(index)));
     textScore->SetText(std::to_string(entry.s));
 }
 

@@ -100,10 +100,12 @@ private:
         if (prize.rank == 1) return reward->SetText(Config::Str("string_arena_champion_prize"));
         for (const auto& [key, count] : prize.rwx) {
             const size_t mark = key.find(kPrizeKeyMark);
-            const int itemId =
-                mark == std::string::npos ? 0 : Strings::TryParseInt(key.substr(mark + kPrizeKeyMark.size())).value_or(0);
+            const int itemId = mark == std::string::npos
+                                   ? 0
+                                   : Strings::TryParseInt(key.substr(mark + kPrizeKeyMark.size())).value_or(0);
             const auto item = Config::GetItem(itemId);
-            reward->SetText(Config::StrFormat("string_arena_item_count", count, item ? Config::Str(item->itemName) : ""));
+            reward->SetText(
+                Config::StrFormat("string_arena_item_count", count, item ? Config::Str(item->itemName) : ""));
         }
         btnText->SetText(Config::Str("string_arena_claim"));
     }
@@ -169,8 +171,10 @@ void ArenaReward::SetData() {
     const auto& list = Arena::matchRewardInfo;
     cellCount = list ? static_cast<int>(list->gotoArena.size() + list->lst.size()) : 0;
     for (int cellIndex = 0; cellIndex < cellCount; ++cellIndex) {
-        if (const auto cell = Asset::LoadPrefab<ArenaRewardCell>(content, kBundle, "arena_reward_cell"))
-            cell->SetData(cellIndex);
+        const auto cell = Asset::LoadPrefab<ArenaRewardCell>(content, kBundle, "arena_reward_cell");
+        if (!cell) continue;
+        cell->Object().SetName(fmt::format("row{}", cellIndex + 1));
+        cell->SetData(cellIndex);
     }
 }
 

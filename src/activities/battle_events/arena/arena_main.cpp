@@ -90,11 +90,11 @@ public:
         return true;
     }
 
-
 private:
     void OnStart() override {
         const MsgArenaInfo& info = *Arena::arenaInfo;
-        textScore->SetText(Config::StrFormat("string_arena_score", info.score == 0 ? "--" : std::to_string(info.score)));
+        textScore->SetText(
+            Config::StrFormat("string_arena_score", info.score == 0 ? "--" : std::to_string(info.score)));
         textRank->SetText(Config::StrFormat("string_arena_rank", info.rank == 0 ? "--" : std::to_string(info.rank)));
         const DateTime day = DateTime::Local(int64_t{info.svTime} * kMsPerSecond);
         textTitle->SetText(Config::StrFormat("string_arena_title", day.month, day.day));
@@ -120,7 +120,8 @@ private:
         textChanllge->Object().SetActive(costs);
         if (costs) textFee->SetText(std::to_string(info.fee));
         if (!costs)
-            btnText->SetText(Config::Str(info.state == MsgArenaInfo::kUnderWay ? "string_arena_resume" : "string_arena_free"));
+            btnText->SetText(
+                Config::Str(info.state == MsgArenaInfo::kUnderWay ? "string_arena_resume" : "string_arena_free"));
     }
 
     void FillBuckets() {
@@ -153,7 +154,8 @@ void Arena::StartMatch() {
     if (arenaInfo->state != MsgArenaInfo::kUnderWay && !ArenaMain::GetChallengeState()) return;
     // The server charges the fee on entry; the client only asks first.
     if (arenaInfo->fee <= 0) return Enter();
-    MessageBox::Inst()->Show(+[] { Enter(); }, nullptr, Config::StrFormat("string_arena_fee_ask", arenaInfo->fee));
+    MessageBox::Inst()->Show(
+        +[] { Enter(); }, nullptr, Config::StrFormat("string_arena_fee_ask", arenaInfo->fee));
 }
 
 REEF_COMPONENT(ArenaBtn);

@@ -34,7 +34,8 @@ private:
             const bool chosen = n == tab;
             pages[n]->SetActive(chosen);
             captions[n]->SetFont(Asset::LoadFnt(chosen ? "fnt_btn_yellow" : "fnt_tab_blue"));
-            buttons[n]->SetSprite(Asset::LoadSprite("atlas_common", chosen ? "common_btn_top_yellow" : "common_btn_top_blue"));
+            buttons[n]->SetSprite(
+                Asset::LoadSprite("atlas_common", chosen ? "common_btn_top_yellow" : "common_btn_top_blue"));
         }
     }
 
