@@ -25,7 +25,7 @@ constexpr std::string_view kHouseNames[] = {
 /// The last rank of each bucket of prizes, which the lobby shows in this order.
 constexpr int kBucketEnds[] = {1, 2, 3, 10, 50, 100};
 
-enum Refusal { kCannon = 7, kGold = 8, kDiamondsShort = 4 };
+enum Refusal { kDiamondsShort = 4, kCannonTooLow = 7, kGoldTooLow = 8 };
 enum Claim { kClaimed = 0, kNothingToClaim = 1 };
 
 constexpr std::string_view kDayFormat = "yyyy-MM-dd";
@@ -221,8 +221,8 @@ void Enter(Link& link, const Json&) {
     Player& player = *link.player;
     const TsvRow& room = backend.catalogue.Row("ct_scene", kRoom);
     const auto refuse = [&](Refusal reason) { link.Send("match_enter", Json::Object({{"reason", reason}})); };
-    if (player.weapon < room.Int("Min_Bet")) return refuse(kCannon);
-    if (player.Count(kGold) < room.Long("Min_Gold")) return refuse(kGold);
+    if (player.weapon < room.Int("Min_Bet")) return refuse(kCannonTooLow);
+    if (player.Count(kGold) < room.Long("Min_Gold")) return refuse(kGoldTooLow);
     if (!Match::Of(player)) {
         if (!player.Pay({{kDiamonds, Fee(backend, player)}})) return refuse(kDiamondsShort);
         std::vector<DayResult> days = History(player);
