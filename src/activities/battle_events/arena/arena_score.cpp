@@ -1,5 +1,5 @@
-// The own seat's panel in a match: the score with the day's two goals, and the bullets left on a coloured bar. It stands
-// on the left for seats 1 and 3 and on the right for 2 and 4; the two differ in two small ways only.
+// The own seat's panel in a match: the score with the day's two goals, and the bullets left on a coloured bar. It
+// stands on the left for seats 1 and 3 and on the right for 2 and 4; the two differ in two small ways only.
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ public:
 
 protected:
     struct Side {
-        bool groupsDigits;   ///< the prizes' counts with "," every three digits
+        bool groupsDigits;  ///< the prizes' counts with "," every three digits
         bool emptiesAtEnd;  ///< the bullets drop to 0 with the match's end
     };
     explicit ArenaScore(Side side) : side(side) {}
@@ -146,7 +146,9 @@ private:
         textBullet->SetText(std::to_string(bullets));
         const float fill = static_cast<float>(bullets) / totalBullet;
         bulletBg->SetFillAmount(fill);
-        const char* sprite = fill > kGreenFrom ? "arena_img_green" : fill > kYellowFrom ? "arena_img_yellow" : "arena_img_red";
+        const char* sprite = fill > kGreenFrom    ? "arena_img_green"
+                             : fill > kYellowFrom ? "arena_img_yellow"
+                                                  : "arena_img_red";
         bulletBg->SetSprite(Asset::LoadSprite("atlas_arena", sprite));
     }
 
