@@ -3,6 +3,7 @@
 #include "activities/protocol/arena_records.h"
 #include "battle/protocol/player_info.h"
 #include "core/events/listening_component.h"
+#include "ui/windows/window_base.h"
 
 namespace reef {
 
@@ -79,6 +80,23 @@ private:
     void ShowTreasureCallBack();
     void Hide();
     void OnCatch(const Args& args);
+};
+
+/// The prize row of a final rank, or 0 for a rank that no bucket covers.
+int ArenaRewardRow(int rank);
+
+/// The result of a match. Closing it goes back to the lobby.
+class ArenaEnd final : public WindowBase {
+public:
+    static void Describe(Members<ArenaEnd>& m);
+    void InitData(const MsgArenaMatchResult& result);
+
+    Ref<Animator> ani;
+    Ref<Text> score, maxScore, vipAdd, weaponAdd, artAdd, rank, totalScore, rewardNum;
+    Ref<Image> rewardIcon;
+
+private:
+    void OnBtnClose();
 };
 
 }  // namespace reef

@@ -24,7 +24,6 @@ constexpr float kResultDelay = 3;
 
 }  // namespace
 
-/// The prize row of a final rank, or 0 for a rank that no bucket covers.
 int ArenaRewardRow(int rank) {
     constexpr int kBucketEnds[] = {1, 2, 3, 10, 50, 100};
     for (int row = 0; row < static_cast<int>(std::size(kBucketEnds)); ++row) {
@@ -93,46 +92,38 @@ public:
     Ref<Text> textMinute;
 };
 
-class ArenaEnd final : public WindowBase {
-public:
-    static void Describe(Members<ArenaEnd>& m) {
-        m.Base<WindowBase>();
-        REEF_FIELDS(ArenaEnd, ani, score, maxScore, vipAdd, weaponAdd, artAdd, rank, totalScore, rewardNum, rewardIcon);
-        m.Method("OnBtnClose", &ArenaEnd::OnBtnClose);
-    }
+void ArenaEnd::Describe(Members<ArenaEnd>& m) {
+    m.Base<WindowBase>();
+    REEF_FIELDS(ArenaEnd, ani, score, maxScore, vipAdd, weaponAdd, artAdd, rank, totalScore, rewardNum, rewardIcon);
+    m.Method("OnBtnClose", &ArenaEnd::OnBtnClose);
+}
 
-    void InitData(const MsgArenaMatchResult& result) {
-        score->SetText(std::to_string(result.score));
-        vipAdd->SetText(std::to_string(result.vipAdd) + "%");
-        weaponAdd->SetText(std::to_string(result.weaponAdd) + "%");
-        artAdd->SetText(std::to_string(result.artifactAdd) + "%");
-        totalScore->SetText(std::to_string(result.totalScore));
-        maxScore->SetText(std::to_string(result.topScore));
-        rank->SetText(std::to_string(result.rank));
-        Audio::PlayEffect(result.rank > 0 && result.rank <= 100 ? "arena_result_prize" : "arena_result");
-        if (result.rank <= 0) return;
-        const int row = ArenaRewardRow(result.rank);
-        const auto prize = row > 0 ? Config::GetArenaReward(row) : nullptr;
-        const auto item = prize ? Config::GetItem(prize->reward_type) : nullptr;
-        // Beyond the last bucket there is no prize, and the line says none rather than a stranger's.
-        rewardNum->Object().SetActive(item != nullptr);
-        rewardIcon->Object().SetActive(item != nullptr);
-        if (!item) return;
-        rewardNum->SetText("x" + std::to_string(prize->reward_number));
-        rewardIcon->SetSprite(Asset::LoadSprite("atlas_icon", item->bigIcon));
-    }
+void ArenaEnd::InitData(const MsgArenaMatchResult& result) {
+    score->SetText(std::to_string(result.score));
+    vipAdd->SetText(std::to_string(result.vipAdd) + "%");
+    weaponAdd->SetText(std::to_string(result.weaponAdd) + "%");
+    artAdd->SetText(std::to_string(result.artifactAdd) + "%");
+    totalScore->SetText(std::to_string(result.totalScore));
+    maxScore->SetText(std::to_string(result.topScore));
+    rank->SetText(std::to_string(result.rank));
+    const int row = ArenaRewardRow(result.rank);
+    Audio::PlayEffect(row > 0 ? "arena_result_prize" : "arena_result");
+    if (result.rank <= 0) return;
+    const auto prize = row > 0 ? Config::GetArenaReward(row) : nullptr;
+    const auto item = prize ? Config::GetItem(prize->reward_type) : nullptr;
+    // Beyond the last bucket there is no prize, and the line says none rather than a stranger's.
+    rewardNum->Object().SetActive(item != nullptr);
+    rewardIcon->Object().SetActive(item != nullptr);
+    if (!item) return;
+    rewardNum->SetText("x" + std::to_string(prize->reward_number));
+    rewardIcon->SetSprite(Asset::LoadSprite("atlas_icon", item->bigIcon));
+}
 
-    Ref<Animator> ani;
-    Ref<Text> score, maxScore, vipAdd, weaponAdd, artAdd, rank, totalScore, rewardNum;
-    Ref<Image> rewardIcon;
-
-private:
-    /// No leave is sent: the server has taken the seat with the result.
-    void OnBtnClose() {
-        Game::Release();
-        SceneLoading::LoadScene("lobby", "lobby");
-    }
-};
+/// No leave is sent: the server has taken the seat with the result.
+void ArenaEnd::OnBtnClose() {
+    Game::Release();
+    SceneLoading::LoadScene("lobby", "lobby");
+}
 
 class ArenaView final : public ListeningComponent {
 public:
