@@ -21,6 +21,9 @@ assert(text("dayScore") == "积分:--" and text("dayRank") == "排名:--", text(
 assert(text("btnStart/Text") == "免费挑战")
 assert(find("arena_yest_cell/cellName"), "no bucket cells")
 shot("main")
+tap("btnRight")
+sleep(0.7)
+assert(find("list"):GetComponent("ScrollRect").horizontalPosition > 0.9, "the buckets did not slide")
 
 tap("btnKing")
 wait("arena_king_item")

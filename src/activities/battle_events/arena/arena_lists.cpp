@@ -13,6 +13,7 @@
 #include "engine/text/date_time.h"
 #include "engine/text/strings.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/text.h"
 #include "net/requests/arena.h"
 
@@ -150,9 +151,17 @@ void ArenaKing::SetData(const MsgArenaFamous& record) {
     }
 }
 
-void ArenaKing::OnBtnLeft() { Tweens::Property(scrollView, "horizontalPosition", Vec4(0), kScrollSeconds); }
+void ArenaScrollTo(Component& owner, const ObjectRef& scrollView, float share) {
+    const Ref<ScrollRect> list = scrollView->GetComponent<ScrollRect>();
+    if (!list) return;
+    list->StopMovement();
+    Tweens::Number(owner.Object(), list->HorizontalPosition(), share, kScrollSeconds,
+                   {&owner, [list](float at) { list->SetHorizontalPosition(at); }});
+}
 
-void ArenaKing::OnBtnRight() { Tweens::Property(scrollView, "horizontalPosition", Vec4(1), kScrollSeconds); }
+void ArenaKing::OnBtnLeft() { ArenaScrollTo(*this, scrollView, 0); }
+
+void ArenaKing::OnBtnRight() { ArenaScrollTo(*this, scrollView, 1); }
 
 void ArenaReward::Describe(Members<ArenaReward>& m) {
     m.Base<WindowBase>();

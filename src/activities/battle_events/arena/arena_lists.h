@@ -5,6 +5,9 @@
 
 namespace reef {
 
+/// Slides a list of the arena's windows to its left (0) or right (1) end.
+void ArenaScrollTo(Component& owner, const ObjectRef& scrollView, float share);
+
 /// Yesterday's buckets.
 class ArenaYest final : public WindowBase {
 public:

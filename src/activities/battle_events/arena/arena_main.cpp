@@ -3,12 +3,12 @@
 
 #include "activities/battle_events/arena.h"
 #include "activities/battle_events/arena/arena_buckets.h"
+#include "activities/battle_events/arena/arena_lists.h"
 #include "config/arena.h"
 #include "config/fish.h"
 #include "config/texts.h"
 #include "core/assets/asset.h"
 #include "core/audio/audio.h"
-#include "engine/anim/tween.h"
 #include "engine/text/date_time.h"
 #include "engine/widgets/text.h"
 #include "net/requests/arena.h"
@@ -25,13 +25,8 @@ namespace reef {
 namespace {
 
 constexpr std::string_view kBundle = "ui_arena_lobby";
-constexpr float kScrollSeconds = 0.5f;
 
 void Enter() { Logic::EnterRoom(Arena::kRoomId, false); }
-
-void ScrollTo(const ObjectRef& list, float share) {
-    Tweens::Property(list, "horizontalPosition", Vec4(share), kScrollSeconds);
-}
 
 }  // namespace
 
@@ -92,6 +87,7 @@ public:
 
 private:
     void OnStart() override {
+        if (!Arena::arenaInfo) return;  // it opens with the reply that brings the day
         const MsgArenaInfo& info = *Arena::arenaInfo;
         textScore->SetText(
             Config::StrFormat("string_arena_score", info.score == 0 ? "--" : std::to_string(info.score)));
@@ -139,8 +135,8 @@ private:
     void OnBtnReward() { NetSender::ArenaRewardList(); }
     void OnBtnTask() { UIPopup::Load(kBundle, "arena_task", false); }
     void OnBtnRule() { UIPopup::Load(kBundle, "arena_rule", false); }
-    void OnBtnLeft() { ScrollTo(scrollView, 0); }
-    void OnBtnRight() { ScrollTo(scrollView, 1); }
+    void OnBtnLeft() { ArenaScrollTo(*this, scrollView, 0); }
+    void OnBtnRight() { ArenaScrollTo(*this, scrollView, 1); }
 
     Ref<Text> textScore, textRank, textTime, weekChanpionName, weekChanpionScore, rewardNumber, textTitle;
     ObjectRef scrollView;
