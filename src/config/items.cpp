@@ -51,7 +51,7 @@ std::string RewardIcon(std::string_view name, std::string Item::*icon) {
 
 Row<Item> Currency(std::string icon, std::string_view nameKey) {
     return std::make_shared<const Item>(
-        Item{.icon = std::move(icon), .itemName = Str(nameKey), .itemDesc = Str(nameKey)});
+        Item{.icon = icon, .bigIcon = icon, .itemName = Str(nameKey), .itemDesc = Str(nameKey)});
 }
 
 }  // namespace

@@ -64,12 +64,16 @@ void PayCatch(const Catch& caught) {
         boxId = PutInBox(seat, caught.reward);
     else
         seat.player->Give(caught.reward);
+    TellCatch(caught, caught.reward, boxId);
+}
 
+void TellCatch(const Catch& caught, const Goods& shown, int boxId) {
+    const Seat& seat = caught.seat;
     std::string body(NetCoder::kBattleMark);
     BigEndianWriter out(body);
     out.U8(NetCoder::CMD_CATCH_SUCCESS).U8(seat.number).U8(caught.bulletId).U16(caught.weapon).U16(caught.fish.id);
-    out.Float(caught.dirX).Float(caught.dirY).U8(caught.reward.size() + (boxId != 0));
-    for (const auto& [item, count] : caught.reward)
+    out.Float(caught.dirX).Float(caught.dirY).U8(shown.size() + (boxId != 0));
+    for (const auto& [item, count] : shown)
         out.U16(item == kGold ? kWireGold : item == kDiamonds ? kWireDiamonds : item).U32(count);
     if (boxId != 0) out.U16(kWireBox).U32(boxId);
     seat.table.BroadcastBody(body);

@@ -30,6 +30,16 @@ int PutInBox(Seat& seat, const Goods& goods);
 /// Pays a bullet's catch and sends "catch_success" to the table.
 void PayCatch(const Catch& caught);
 
+/// Sends "catch_success" to the table with these entries, and the box that holds the catch (0 for none).
+void TellCatch(const Catch& caught, const Goods& shown, int boxId = 0);
+
+/// A room, by its lobby id, whose shots and catches are paid in something else than gold.
+struct RoomRules {
+    bool (*payShot)(Seat& seat);  ///< false refuses the shot
+    void (*payCatch)(const Catch& caught);
+};
+using RoomRule = Registry<int, RoomRules>;
+
 /// What happens, in place of `PayCatch`, when a bullet catches a fish of that kind.
 using CatchRule = Registry<int, void (*)(Catch& caught)>;
 /// What happens, in place of the roll, when a paid bullet hits a fish of that kind: for a boss with hit points.

@@ -68,7 +68,8 @@ void IntroduceRobots(Table& table) {
         if (seat->IsRobot()) robots.Push(Json::Object({{"robot_id", seat->player->id}, {"seat_id", seat->number}}));
     }
     table.State<Crew>().host = table.Host();
-    if (robots.Size() == 0) return;
+    // A timed step may have taken the last client away; the table goes at the end of this tick.
+    if (robots.Size() == 0 || !table.Host()) return;
     table.Broadcast(
         "game",
         Json::Object({{"action", "send_robot_info"}, {"userId", table.Host()->player->id}, {"robot_info", robots}}));

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "standin/table/arena.h"
+
 namespace reef::standin {
 namespace {
 
@@ -34,7 +36,8 @@ const FishTrack& AnyBoss(Table& table) {
         return a->rows.front().kind->MeanWorth() < b->rows.front().kind->MeanWorth();
     });
     const std::vector<TsvRow>& rooms = table.backend.catalogue.Rows("ct_scene");
-    const auto cut = [&](size_t room) { return bosses.begin() + room * bosses.size() / rooms.size(); };
+    const auto plainRooms = std::ranges::count_if(rooms, [](const TsvRow& row) { return !Arena::IsArena(row); });
+    const auto cut = [&](size_t room) { return bosses.begin() + room * bosses.size() / plainRooms; };
     const size_t room = &table.room - rooms.data();
     return AnyOf(table.backend.random, {cut(room), cut(room + 1)});
 }
@@ -110,8 +113,10 @@ void RunWave(Table& table, int wave, int start) {
         // Four cannons empty the sea faster than one group fills it, also in the last wave before a tide.
         SpawnAt(table, table.State<Decks>().Draw(backend, "group_"), start);
         SpawnAt(table, table.State<Decks>().Draw(backend, "group_"), start + kWaveSeconds / 2);
-        if (withEvents && kBosses.Holds(wave)) SpawnAt(table, AnyBoss(table), start - kNotice);
-        if (withEvents && kSpecials.Holds(wave))
+        // A match is fought with its bullets alone: no boss, and no fish that hands out a weapon.
+        const bool withGuests = withEvents && !Arena::IsArena(table);
+        if (withGuests && kBosses.Holds(wave)) SpawnAt(table, AnyBoss(table), start - kNotice);
+        if (withGuests && kSpecials.Holds(wave))
             SpawnAt(table, table.State<Decks>().Draw(backend, kArmedFish), start + kSpecialDelay);
     }
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "standin/table/table.h"
+#include "standin/table/arena.h"
 
 namespace reef::standin {
 namespace {
@@ -17,7 +17,7 @@ struct TableIds {
 };
 
 Admission Admit(const TsvRow* room, const Player& player) {
-    if (!room) return kNoSuchRoom;
+    if (!room || Arena::IsArena(*room)) return kNoSuchRoom;  // the match has its own entry
     if (player.weapon < room->Int("Min_Bet")) return kWeaponTooLow;
     return player.Count(kGold) < room->Long("Min_Gold") ? kGoldTooLow : kAdmitted;
 }
@@ -25,7 +25,7 @@ Admission Admit(const TsvRow* room, const Player& player) {
 const TsvRow* BestRoom(const Catalogue& catalogue, const Player& player) {
     const TsvRow* best = nullptr;
     for (const TsvRow& room : catalogue.Rows("ct_scene")) {
-        if (Admit(&room, player) == kAdmitted) best = &room;
+        if (!Arena::IsArena(room) && Admit(&room, player) == kAdmitted) best = &room;
     }
     return best;
 }
@@ -76,6 +76,12 @@ void StandUp(Link& link) {
     if (link.seat) link.seat->table.Vacate(*link.seat);
 }
 
+void Welcome(Seat& seat) {
+    SendSnapshot(seat);
+    OnSeated::Run(seat);
+    seat.After(kResyncSeconds, &Resync);
+}
+
 void QuickStart(Link& link, const Json& params) {
     StandUp(link);
     const Catalogue& catalogue = link.backend.catalogue;
@@ -86,9 +92,7 @@ void QuickStart(Link& link, const Json& params) {
 
     Seat& seat = TakeSeat(link, *room);
     seat.Reply("quick_start", Whereabouts(seat, Json::Object({{"reason", kAdmitted}})));
-    SendSnapshot(seat);
-    OnSeated::Run(seat);
-    seat.After(kResyncSeconds, &Resync);
+    Welcome(seat);
 }
 
 /// Only "isForce" takes the client back to the lobby, and it must find its winnings there.
@@ -102,4 +106,12 @@ const Request kRequests[] = {{"game/quick_start", &QuickStart}, {"table_call/lea
 const OnDisconnect kStandUp{&StandUp};
 
 }  // namespace
+
+Seat& JoinRoom(Link& link, const TsvRow& room) {
+    StandUp(link);
+    Seat& seat = TakeSeat(link, room);
+    Welcome(seat);
+    return seat;
+}
+
 }  // namespace reef::standin

@@ -40,8 +40,10 @@ void Fire(Link& link, BigEndianReader& in) {
     Player& player = *seat->player;
     const int least = std::min(seat->table.LeastWeapon(), seat->weapon);
     const bool allowed = bullet.weapon >= least && bullet.weapon <= player.weapon && std::isfinite(x + y);
-    const int64_t cost = allowed ? link.backend.catalogue.Multiple(bullet.weapon) * bullet.shots : 0;
-    const ShotVerdict verdict = !allowed ? kBadShot : player.Pay({{kGold, cost}}) ? kFired : kCannotPay;
+    const RoomRules* roomRules = RoomRule::Find(seat->table.RoomId());
+    const int64_t cost = allowed && !roomRules ? link.backend.catalogue.Multiple(bullet.weapon) * bullet.shots : 0;
+    const bool paid = allowed && (roomRules ? roomRules->payShot(*seat) : player.Pay({{kGold, cost}}));
+    const ShotVerdict verdict = !allowed ? kBadShot : paid ? kFired : kCannotPay;
     if (!seat->IsRobot()) {
         std::string response = Frame(NetCoder::CMD_FIRE_RESPONSE);
         BigEndianWriter(response).U8(bulletId).U16(bullet.weapon).U8(verdict).U64(cost).U64(player.Count(kGold));
@@ -86,6 +88,7 @@ void Hit(Link& link, BigEndianReader& in) {
     caught.bulletId = bulletId;
     if (std::isfinite(dirX + dirY)) caught.dirX = dirX, caught.dirY = dirY;
     OnBulletCatch::Run(caught);
+    if (const RoomRules* roomRules = RoomRule::Find(seat->table.RoomId())) return roomRules->payCatch(caught);
     const auto* rule = CatchRule::Find(fish->kind->id);
     rule ? (*rule)(caught) : PayCatch(caught);
 }

@@ -119,20 +119,22 @@ Json DescribeSeat(const Seat& seat) {
     const Player& player = *seat.player;
     const Json wings = Json::Object(
         {{"dress", WornWing(player)}, {"remain_seconds", WingTimes(seat.table.backend.catalogue, player)}});
-    return Json::Object({{"uid", player.id},
-                         {"sid", seat.number},
-                         {"nm", player.name},
-                         {"purl", player.HeadPicture()},
-                         {"uLv", player.level},
-                         {"gLv", player.weapon},
-                         {"gLvNow", seat.weapon},
-                         {"chip", player.Count(kGold)},
-                         {"dmd", player.Count(kDiamonds)},
-                         {"charm", player.charm},
-                         {"vipLv", player.vip},
-                         {"newBattery", WornSkin(player)},
-                         {"dressWing", WornWing(player)},
-                         {"wingInfo", wings}});
+    Json described = Json::Object({{"uid", player.id},
+                                   {"sid", seat.number},
+                                   {"nm", player.name},
+                                   {"purl", player.HeadPicture()},
+                                   {"uLv", player.level},
+                                   {"gLv", player.weapon},
+                                   {"gLvNow", seat.weapon},
+                                   {"chip", player.Count(kGold)},
+                                   {"dmd", player.Count(kDiamonds)},
+                                   {"charm", player.charm},
+                                   {"vipLv", player.vip},
+                                   {"newBattery", WornSkin(player)},
+                                   {"dressWing", WornWing(player)},
+                                   {"wingInfo", wings}});
+    OnDescribeSeat::Run(seat, described);
+    return described;
 }
 
 Seat* ControlledSeat(Link& link, int number) {

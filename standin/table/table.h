@@ -81,6 +81,9 @@ using Tables = std::list<Table>;
 /// The seat as "sit" and the snapshot describe it.
 Json DescribeSeat(const Seat& seat);
 
+/// Leaves any table, seats the client at one of the room's, and sends it the snapshot.
+Seat& JoinRoom(Link& link, const TsvRow& room);
+
 /// A new table has its first client, who has not been sent the snapshot yet.
 using OnTableOpened = Hook<struct TableOpened, Table&>;
 /// Lets a feature add its keys to the snapshot for that seat.
@@ -90,6 +93,8 @@ using OnSeated = Hook<struct Seated, Seat&>;
 /// A client or a robot is about to leave: the time to end what the seat has begun.
 using OnLeaving = Hook<struct Leaving, Seat&>;
 using OnTableTick = Hook<struct TableTick, Table&>;
+/// Lets a feature add its keys to a seat's description.
+using OnDescribeSeat = Hook<struct DescribeSeatKeys, const Seat&, Json&>;
 
 /// The seat of that number, if the client may act for it: its own, or that of a robot that it hosts. Else null.
 Seat* ControlledSeat(Link& link, int number);

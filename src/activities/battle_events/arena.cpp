@@ -1,5 +1,6 @@
 #include "activities/battle_events/arena.h"
 
+#include "activities/battle_events/arena/arena_lists.h"
 #include "boot/scenes/scene_loading.h"
 #include "config/texts.h"
 #include "core/events/contest_events.h"
@@ -10,6 +11,7 @@
 #include "net/requests/table.h"
 #include "ui/notices/message_box.h"
 #include "ui/rewards/game_reward.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 
@@ -20,6 +22,8 @@ REEF_EXPOSE(Arena, s) {
 
 namespace Handler {
 namespace {
+
+constexpr std::string_view kLobbyBundle = "ui_arena_lobby";
 
 std::string RefusalText(int reason) {
     switch (reason) {
@@ -39,30 +43,31 @@ void OnMsgArenaMatchList(const MsgArenaList& msg) { Arena::matchList = msg.rooms
 
 void OnMsgArenaMatchInfo(std::shared_ptr<const MsgArenaInfo> msg) {
     Arena::arenaInfo = std::move(msg);
-    // TODO(arena): open "arena_main" of "ui_arena_lobby", even when it is open already
+    UIPopup::Load(kLobbyBundle, "arena_main", false);
 }
 
 /// Only a refusal is answered under this key; an accepted entry gets the table's snapshot.
 void OnMsgArenaMatchEnter(const Json& message) {
     const int reason = message.At("result").At("reason").AsInt();
+    // TODO(shop): Shop::ShowWindow("diamond", true) from the box of a refusal for want of diamonds (reason 4)
     MessageBox::Inst()->Show(
         +[] { SceneLoading::LoadScene("lobby"); }, RefusalText(reason));
     NetSender::LeaveGame();
 }
 
-void OnMsgArenaMatchFamous(const MsgArenaFamous&) {
-    // TODO(arena): open "arena_king" of "ui_arena_lobby" and, when it has its component, fill it from the record
+void OnMsgArenaMatchFamous(const MsgArenaFamous& msg) {
+    if (const auto window = UIPopup::Load<ArenaKing>(kLobbyBundle, "arena_king", false)) window->SetData(msg);
 }
 
-void OnMsgArenaMatchInfoYstd(const MsgArenaYstd&) {
-    // TODO(arena): open "arena_yesterday" of "ui_arena_lobby" and fill it from the record
+void OnMsgArenaMatchInfoYstd(const MsgArenaYstd& msg) {
+    if (const auto window = UIPopup::Load<ArenaYest>(kLobbyBundle, "arena_yesterday", false)) window->SetData(msg);
 }
 
 void OnMsgArenaMatchRewardList(std::shared_ptr<const MsgArenaRewardList> msg) {
     const bool windowIsOpen = static_cast<bool>(Arena::matchRewardInfo);
     Arena::matchRewardInfo = msg;
     if (windowIsOpen) return EventCenter::Trigger(Events::EVT_RECV_ARENA_REWARD_INFO, {msg});
-    // TODO(arena): open "arena_reward" of "ui_arena_lobby" and fill it from the record
+    if (const auto window = UIPopup::Load<ArenaReward>(kLobbyBundle, "arena_reward", false)) window->SetData();
 }
 
 void OnMsgArenaMatchReward(const MsgArenaReward& msg) {

@@ -27,4 +27,7 @@ inline bool isArenaTaskRewardEnd = false;  ///< that prize has yet to be added t
 
 inline bool IsOutOfBullets() { return inArena && leftBullet == 0; }
 
+/// The entry of the arena's window and of a playable prize row: the checks, the fee's question, then the room.
+void StartMatch();
+
 }  // namespace reef::Arena

@@ -27,6 +27,7 @@
 #include "lobby/rooms/lobby_mode.h"
 #include "net/net_monitor.h"
 #include "net/requests/account.h"
+#include "net/requests/arena.h"
 #include "net/requests/bag.h"
 #include "platform/bridge/sdk_events.h"
 #include "player/logic.h"
@@ -100,7 +101,7 @@ private:
     static void JoinTable(int roomId) {
         Arena::inArena = roomId > kLastPlainRoom;
         if (Arena::inArena) {
-            // TODO(arena): ask for a match with ArenaMain's MatchEnter
+            NetSender::ArenaQuickStart();
         } else {
             NetSender::QuickStart(roomId);
         }

@@ -1,6 +1,7 @@
 #include "battle/engine/seats/player.h"
 
 #include "activities/battle_events/arena.h"
+#include "activities/battle_events/arena/arena_hud.h"
 #include "battle/engine/bullets/bullet_manager.h"
 #include "battle/engine/position.h"
 #include "battle/engine/seats/player_battery.h"
@@ -40,9 +41,13 @@ void Player::Fill(const Shared<PlayerInfo>& player) {
     Object().DestroyChildren();
     battery = Asset::LoadPrefab<PlayerBattery>(Object(), "ui_player", "player_battery");
     battery->Init(player);
-    Asset::LoadPrefab<PlayerProperties>(Object(), "ui_player", "player_property")->Init(player);
-    // TODO(arena): in a match, another player's panel is "arena_property" of "ui_arena" instead
-    if (player->userId == Me::userId && !Arena::inArena) LoadOwnControls();
+    const bool isMine = player->userId == Me::userId;
+    if (Arena::inArena && !isMine) {
+        Asset::LoadPrefab<ArenaPlayerProperties>(Object(), "ui_arena", "arena_property")->Init(player);
+    } else {
+        Asset::LoadPrefab<PlayerProperties>(Object(), "ui_player", "player_property")->Init(player);
+    }
+    if (isMine && !Arena::inArena) LoadOwnControls();
 }
 
 void Player::LoadOwnControls() {

@@ -1,0 +1,51 @@
+-- A match from the lobby's dock to the result: 2,000 bullets, the seat panels, a catch's score, firing down to the last
+-- bullet, the end and the result, and back in the lobby with the seat freed by the server and no leave sent.
+local sitting = require "lib.sitting"
+standin.set{weapon = 2121, gold = 300000}
+standin.catches("always")
+standin.robots(1)
+login()
+
+tap("arena_btn/Button")
+wait("arena_main")
+sleep(0.6)
+local diamonds = standin.diamonds()
+tap("btnStart")
+wait_scene("game")
+wait("arena_pro_left")
+wait("arena_property")
+sleep(1.5)
+assert(text("arena_pro_left/textBullet") == "2000", text("arena_pro_left/textBullet"))
+assert(text("arena_pro_left/textScore") == "0")
+assert(standin.diamonds() == diamonds, "the first match of the day is free")
+shot("seated")
+
+-- Every shot takes one bullet, and a catch brings the server's score.
+local fired = sitting.count("player_fire", function(args) return args[1] == Me.userId end)
+sitting.hunt(4)
+sleep(2)
+assert(fired.times > 0 and Arena.leftBullet == 2000 - fired.times,
+       ("%d shots left %d bullets"):format(fired.times, Arena.leftBullet))
+local score = tonumber(text("arena_pro_left/textScore"))
+assert(score > 0, "no catch scored")
+assert(text("arena_property/score") ~= nil)
+shot("playing")
+
+-- The last few bullets: the server ends the match when they have landed.
+standin.set{notes = {arenaMatch = {bullets = 3, score = score, goals = {600, 1500}}}}
+sitting.hunt(2)
+wait("arena_bullet_useup", 10)
+sleep(0.6)
+shot("bullets_out")
+wait("arena_end", 10)
+sleep(1)
+assert(Arena.leftBullet == 0)
+assert(tonumber(text("arena_end/totalScore")) >= score)
+assert(played("arena_result") + played("arena_result_prize") == 1, "the result made no sound")
+shot("result")
+assert(not pcall(standin.seated, 1), "the server still seats the player")
+tap("arena_end/btnOk")
+wait_scene("lobby")
+sleep(1)
+assert(standin.requests("table_call/leave") == 0, "a leave was sent")
+sitting.settle()
