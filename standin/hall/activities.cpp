@@ -1,0 +1,41 @@
+// Which activities are open, in the lobby and at each room's tables.
+
+#include "standin/hall/activities.h"
+
+#include <map>
+
+#include "standin/hall/profile.h"
+
+namespace reef::standin {
+namespace {
+
+/// By the lobby's room id; the rooms that are missing run no lottery.
+const std::map<int, std::string_view> kLotteryOfRoom{{28002, "monopoly"}};
+
+constexpr int kRoomIdScale = 10000;  // the client sends its room id times this
+
+void SendOpenActivities(Link& link) {
+    std::vector<std::string> open;
+    OnOpenActivities::Run(link, open);
+    link.Send("new_activity_update", Json::Object({{"openNewAct", Json::ArrayOf(open)}}));
+}
+
+void SendLotteryType(Link& link, const Json& params) {
+    const int room = params.Int("roomid") / kRoomIdScale;
+    link.Send("game", "update_lottery_types", Json::Object({{"openType", LotteryTypeOf(room)}}));
+}
+
+const OnLogin kTellAtLogin{&SendOpenActivities};
+const Request kRequests[] = {
+    {"game/new_activity", [](Link& link, const Json&) { SendOpenActivities(link); }},
+    {"game/update_lottery_types", &SendLotteryType},
+};
+
+}  // namespace
+
+std::string_view LotteryTypeOf(int roomId) {
+    const auto found = kLotteryOfRoom.find(roomId);
+    return found == kLotteryOfRoom.end() ? std::string_view{} : found->second;
+}
+
+}  // namespace reef::standin
