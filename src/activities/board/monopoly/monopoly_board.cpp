@@ -61,6 +61,7 @@ void MonopolyBoard::Describe(Members<MonopolyBoard>& m) {
 }
 
 void MonopolyBoard::OnEnable() {
+    if (!monopoly) monopoly = Object().GetComponentInParent<Monopoly>();
     EventCenter::Listen(Events::EVT_MONOPOLY_MAP, this, &MonopolyBoard::OnMap);
     EventCenter::Listen(Events::EVT_MONOPOLY_SPIN_END, this, &MonopolyBoard::OnSpinEnd);
 }
@@ -73,7 +74,8 @@ void MonopolyBoard::OnDisable() {
 
 bool MonopolyBoard::HasDice() const { return HandlerPlayerProperty::Inst().GetItemCount(ItemId::MONOPOLY_DICE) > 0; }
 
-ObjectRef MonopolyBoard::OpenGetDice() { return Asset::LoadPrefab(Object(), kBundle, "monopoly_get_dice"); }
+// The board scrolls, so its panels open over the window.
+ObjectRef MonopolyBoard::OpenGetDice() { return Asset::LoadPrefab(monopoly->Object(), kBundle, "monopoly_get_dice"); }
 
 void MonopolyBoard::OnBtnPointDown() {
     if (!canMove) return;
