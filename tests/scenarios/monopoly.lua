@@ -109,3 +109,14 @@ assert(wallet.diamond == standin.diamonds())
 assert(wallet:GetItemCount(DICE) == standin.item(DICE), ("dice shown %d, held %d"):format(wallet:GetItemCount(DICE), standin.item(DICE)))
 assert(wallet:GetItemCount(FURY) == standin.item(FURY))
 shot "end"
+
+-- With the last die spent the ways to more open by themselves. The close leads to the season's hall, and back.
+wait "monopoly_get_dice"
+tap "monopoly_get_dice/btnClose"
+wait_gone "monopoly_get_dice"
+tap "monopoly/btnClose"
+wait "anniversary_main"
+sleep(0.6)
+shot "season_hall"
+tap "anniversary_main/btnBoard"
+wait("monopoly/monoRoot", 10)
