@@ -4,13 +4,15 @@
 
 #include <map>
 
+#include "engine/text/date_time.h"
+
 #include "standin/hall/profile.h"
 
 namespace reef::standin {
 namespace {
 
 /// By the lobby's room id; the rooms that are missing run no lottery.
-const std::map<int, std::string_view> kLotteryOfRoom{{28002, "monopoly"}};
+const std::map<int, std::string_view> kLotteryOfRoom{{28002, "monopoly"}, {28003, "pirate"}, {28005, "pirate"}};
 
 constexpr int kRoomIdScale = 10000;  // the client sends its room id times this
 
@@ -32,6 +34,11 @@ const Request kRequests[] = {
 };
 
 }  // namespace
+
+int SecondsToMidnight() {
+    const DateTime now = DateTime::Now();
+    return kSecondsPerDay - (now.hour * 3600 + now.minute * 60 + now.second);
+}
 
 std::string_view LotteryTypeOf(int roomId) {
     const auto found = kLotteryOfRoom.find(roomId);

@@ -109,11 +109,6 @@ int Roll(Backend& backend) {
 
 std::string TodayKey() { return DateTime::Now().Format("yyyyMMdd"); }
 
-int SecondsToMidnight() {
-    const DateTime now = DateTime::Now();
-    return kSecondsPerDay - (now.hour * 3600 + now.minute * 60 + now.second);
-}
-
 Json Wire(const Goods& goods, double scale = 1) {
     Json list = Json::Array();
     for (const auto& [item, count] : goods)

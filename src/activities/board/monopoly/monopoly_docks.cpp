@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "activities/board/drop_flight.h"
 #include "activities/board/monopoly_data.h"
 #include "activities/chance/lottery.h"
 #include "activities/protocol/monopoly.h"
@@ -43,6 +44,7 @@ constexpr std::string_view kBundle = "ui_monopoly";
 /// The activity is over once its time is this far gone.
 constexpr float kOverAt = -1;
 constexpr float kDropCreditSeconds = 30;
+constexpr DropFlight kFlight{750, 0.45f};
 
 void OpenBoard() {
     BI::Inst().ReportBiJustOnce(BIEvents::CLICK_MONOPOLY_ICON);
@@ -151,29 +153,15 @@ void MonopolyItem::Init(int creditId, ObjectRef target, int count, int fish) {
     destPos = Vec2(Object().ToLocal(target->Position())) + Vec2(-30, 0);
     const Ref<BattleWorld> world = BattleWorld::Current();
     fishPos = world && world->GetFishByFishId(fishId) ? world->GetFishPosUI(fishId) : Vec2(0);
-    flyTime = glm::distance(fishPos, destPos) / kSpeed;
-    for (int i = 0; i < itemCount; ++i) InitItem(i);
-    CallAfter(kHold, [] { Audio::PlayEffect("drop_item"); });
-    CallAfter(flyTime + static_cast<float>(itemCount) * intervalTime + kFinishAfter, [this] { OnEffectFinished(); });
+    flyTime = kFlight.FlyTime(fishPos, destPos);
+    InitEffect();
+    CallAfter(kFlight.Seconds(flyTime, itemCount), [this] { OnEffectFinished(); });
 }
 
 void MonopolyItem::InitItem(int index) {
-    const ObjectRef die = Clone(*itemGo, Object());
-    die->SetLocalScale(Vec3(0, 0, 1));
-    die->SetLocalPosition(fishPos);
-    die->SetActive(false);
-    Tweens::Sequence(die)
-        .AppendInterval(kHold)
-        .AppendCallback(Callback<void()>(this, [die] { die->SetActive(true); }))
-        .Append(Tweens::Scale(die, Vec3(1.1f, 1.1f, 1), kGrow))
-        .Append(Tweens::Scale(die, Vec3(1, 1, 1), kSettle))
-        .AppendInterval(static_cast<float>(index) * intervalTime)
-        .Append(Tweens::LocalMove(die, Vec3(destPos, 0), flyTime).Ease(EaseType::QuadIn))
-        .Join(Tweens::Scale(die, Vec3(0.7f, 0.7f, 1), flyTime))
-        .AppendCallback(Callback<void()>(this, [die] {
-            if (MonopolyDock::itemDrop) MonopolyDock::itemDrop();
-            Destroy(die);
-        }));
+    kFlight.Launch(*this, *itemGo, index, fishPos, destPos, flyTime, Callback<void()>(this, [] {
+                       if (MonopolyDock::itemDrop) MonopolyDock::itemDrop();
+                   }));
 }
 
 void MonopolyItem::InitEffect() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/board/drop_flight.h"
 #include "engine/base/callback.h"
 #include "engine/scene/component.h"
 
@@ -57,16 +58,13 @@ public:
     void InitEffect();
     void OnEffectFinished();
 
-    static constexpr float intervalTime = 0.2f;
+    static constexpr float intervalTime = DropFlight::kInterval;  ///< between two dice
     int itemCount = 6;
     int fishId = 0;
     ObjectRef itemGo;
     Vec2 destPos{0}, fishPos{0};
     float flyTime = 0;
     int evtId = 0;
-
-private:
-    static constexpr float kSpeed = 750, kHold = 0.5f, kGrow = 0.45f, kSettle = 0.2f, kFinishAfter = 0.7f;
 };
 
 }  // namespace reef

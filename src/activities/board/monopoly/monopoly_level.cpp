@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/board/board_panels.h"
 #include "activities/board/monopoly/monopoly_panels.h"
 #include "activities/board/monopoly/monopoly_rewards.h"
 #include "activities/board/monopoly_data.h"
@@ -50,18 +51,15 @@ void DescribePrize(Members<T>& m) {
                 levelRewardImageText_two);
 }
 
-/// The time that the activity has left: whole days from a day upwards, else the clock.
-std::string ActivityLeft(int seconds) {
-    constexpr int kDay = 86400;
-    return seconds >= kDay ? fmt::format("{}天", seconds / kDay) : MonopolyClock(seconds);
-}
+/// The time that the activity has left shows in whole days from a day upwards.
+constexpr int kDaysFrom = 86400;
 
 }  // namespace
 
 /// One level of the list: locked, open, or done.
 class MonopolyLevelItem final : public Component, public PrizeView {
 public:
-    enum class State { locking, enterable, finished };
+    using State = LevelState;
 
     static void Describe(Members<MonopolyLevelItem>& m) {
         m.Base<Component>();
@@ -71,10 +69,7 @@ public:
     }
 
     void Init() {
-        const State state = level < MonopolyData::missionId    ? State::finished
-                            : level == MonopolyData::missionId ? State::enterable
-                                                               : State::locking;
-        SetIcon(state);
+        SetIcon(StateOf(level, MonopolyData::missionId));
         SetImage();
         SetReward();
     }
@@ -158,43 +153,17 @@ private:
             isTimeOver = true;
             return;
         }
-        timeCounterText->SetText(ActivityLeft(left));
+        timeCounterText->SetText(Countdown(left, kDaysFrom, ":"));
     }
 };
 
 REEF_COMPONENT(MonopolyLevel);
 
 /// Offers the board with the dice that the player holds, and remembers whether to offer it again.
-class MonopolyStartPanel final : public Component {
+class MonopolyStartPanel final : public ActivityStartPanel {
 public:
-    static void Describe(Members<MonopolyStartPanel>& m) {
-        m.Base<Component>();
-        REEF_FIELDS(MonopolyStartPanel, toggle, counterText);
-        m.Method("OnClickEnter", &MonopolyStartPanel::OnClickEnter);
-        m.Method("OnClickClose", &MonopolyStartPanel::OnClickClose);
-        m.Method("DealToggle", &MonopolyStartPanel::DealToggle);
-    }
-
-    void OnClickEnter() {
-        DealToggle();
-        Asset::LoadPrefab(UI::view, kBundle, "monopoly");
-        Destroy(Object());
-    }
-
-    void OnClickClose() {
-        DealToggle();
-        Destroy(Object());
-    }
-
-    void DealToggle() { Me::isShowMonopolyPanel = toggle->IsOn(); }
-
-    Ref<Toggle> toggle;
-    Ref<Text> counterText;
-
-private:
-    void OnStart() override {
-        counterText->SetText(std::to_string(HandlerPlayerProperty::Inst().GetItemCount(ItemId::MONOPOLY_DICE)));
-    }
+    MonopolyStartPanel() : ActivityStartPanel(kBundle, "monopoly", ItemId::MONOPOLY_DICE, Me::isShowMonopolyPanel) {}
+    static void Describe(Members<MonopolyStartPanel>& m) { DescribePanel(m); }
 };
 
 REEF_COMPONENT(MonopolyStartPanel);

@@ -33,21 +33,14 @@ constexpr std::string_view kBundle = "ui_monopoly";
 /// The tasks whose way there is a battle.
 constexpr std::array<std::string_view, 4> kBattleTasks{"10008", "10009", "10010", "10011"};
 
-std::string TwoDigits(int value) { return value < 10 ? fmt::format("0{}", value) : std::to_string(value); }
-
 bool IsClaimable(const MsgMonopolyGetTaskInfo::Item& task) { return !task.rewarded && task.curValue >= task.maxValue; }
 
 }  // namespace
 
-std::string MonopolyClock(int seconds) {
-    const int hours = seconds / 3600, minutes = seconds / 60 - hours * 60;
-    return fmt::format("{}:{}:{}", TwoDigits(hours), TwoDigits(minutes), TwoDigits(seconds % 60));
-}
-
 void MonopolyDailyReward::Describe(Members<MonopolyDailyReward>& m) {
     m.Base<Component>();
-    REEF_FIELDS(MonopolyDailyReward, dailyRewardSlider, dailyRewardtext, itemIcon, itemText, button, getRewardImage,
-                tomorrowImage, goonChanllageImage, timerText, taskTitleRoot, infoGo, infoCloseBtn, info_title_text,
+    DescribeFields(m);
+    REEF_FIELDS(MonopolyDailyReward, itemIcon, itemText, button, taskTitleRoot, infoGo, infoCloseBtn, info_title_text,
                 info_content_text);
     m.Method("OnClickGet", &MonopolyDailyReward::OnClickGet);
     m.Method("OnClickClose", &MonopolyDailyReward::OnClickClose);
@@ -66,10 +59,6 @@ void MonopolyDailyReward::OnDisable() {
     EventCenter::Ignore(Events::EVT_MONOPOLY_GET_DAILY_REWARD, this, &MonopolyDailyReward::OnGetReward);
 }
 
-bool MonopolyDailyReward::IsDone() const {
-    return MonopolyData::dailyRewardDayUseCount >= MonopolyData::dailyRewardTotalCount;
-}
-
 void MonopolyDailyReward::Refresh() {
     const int used = MonopolyData::dailyRewardDayUseCount, total = MonopolyData::dailyRewardTotalCount;
     dailyRewardSlider->SetFillAmount(total > 0 ? std::min(static_cast<float>(used) / static_cast<float>(total), 1.f)
@@ -83,17 +72,6 @@ void MonopolyDailyReward::Refresh() {
     if (totalCountText) totalCountText->SetText(std::to_string(total));
     timer = MonopolyData::dailyRewardLeftSeconds;
     MonopolyReward::GetRewardIcon(MonopolyData::dailyRewardItem, itemIcon, itemText);
-    ShowButton(MonopolyData::alreadyGet ? tomorrowImage : used < total ? goonChanllageImage : getRewardImage);
-}
-
-void MonopolyDailyReward::ShowButton(ObjectRef state) {
-    for (const ObjectRef& each : {getRewardImage, tomorrowImage, goonChanllageImage}) each->SetActive(each == state);
-}
-
-void MonopolyDailyReward::Update() {
-    if (timer <= 0) return;
-    timer -= Time::Delta();
-    timerText->SetText(MonopolyClock(static_cast<int>(std::max(timer, 0.f))));
 }
 
 void MonopolyDailyReward::OnClickGet() {
@@ -112,7 +90,7 @@ void MonopolyDailyReward::OnGetReward() {
     const MonopolyRewards rewards{MonopolyData::dailyRewardItem};
     const auto panel = Asset::LoadPrefab<MonopolyReward>(Object(), kBundle, "monopoly_reward");
     panel->InitRewardPanel(rewards);
-    ShowButton(tomorrowImage);
+    ShowClaimed();
     const ObjectRef panelObject = panel->Object();
     if (const Ref<Button> first = panelObject->GetComponentInChildren<Button>(true)) {
         first->onClick.Add(Callback<void()>(this, [rewards, panelObject] {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/board/board_panels.h"
 #include "engine/scene/component.h"
 
 namespace reef {
@@ -12,11 +13,8 @@ class Text;
 class UIScrollView;
 struct MsgMonopolyGetTaskInfo;
 
-/// Hours, minutes and seconds, each of two digits or more: 90061 is "25:01:01".
-std::string MonopolyClock(int seconds);
-
 /// The daily treasure: dice to spend today, what they earn, and the time until the day turns.
-class MonopolyDailyReward final : public Component {
+class MonopolyDailyReward final : public Component, public DailyTreasureView {
 public:
     static void Describe(Members<MonopolyDailyReward>& m);
 
@@ -25,23 +23,20 @@ public:
     void OnBtnItemInfo();
     void OnBtnItemInfoClose();
 
-    Ref<Image> dailyRewardSlider, itemIcon;
-    Ref<Text> dailyRewardtext, itemText, timerText, info_title_text, info_content_text;
-    ObjectRef button, getRewardImage, tomorrowImage, goonChanllageImage, taskTitleRoot, infoGo, infoCloseBtn;
+    Ref<Image> itemIcon;
+    Ref<Text> itemText, info_title_text, info_content_text;
+    ObjectRef button, taskTitleRoot, infoGo, infoCloseBtn;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override { Refresh(); }
-    void Update() override;
+    void Update() override { Tick(); }
 
     void Refresh();
     void OnGetReward();
-    void ShowButton(ObjectRef state);
-    bool IsDone() const;
 
     Ref<Text> totalCountText;
-    float timer = 0;
 };
 
 /// The tasks that pay dice.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "activities/board/board_panels.h"
+
 #include "config/item_id.h"
 #include "config/items.h"
 #include "config/texts.h"
@@ -20,9 +22,7 @@ namespace {
 
 constexpr std::string_view kIcons = "atlas_icon", kCorsair = "atlas_game_corsair";
 constexpr std::string_view kCoin = "haidao_coin";
-constexpr float kSlotY = -12;
-/// Where the slots stand for one, two and three entries.
-constexpr std::array<std::array<float, 3>, 3> kSlotX{{{0}, {-90, 90}, {-170, 0, 170}}};
+constexpr SlotLayout kSlots{{{{0}, {-90, 90}, {-170, 0, 170}}}, -12};
 constexpr int kMostSlots = 3;
 
 void Credit(const MonoPolyRewardItem& item) { EventCenter::Trigger(PropertyEvents::event_add_property, {item.evtId}); }
@@ -105,11 +105,8 @@ void MonopolyReward::InitGold(int64_t amount) { goldText->SetText(Utils::GetGain
 
 void MonopolyReward::FillSlots() {
     const std::array slots{item1, item2, item3};
-    const int used = std::min(static_cast<int>(_items.size()), kMostSlots);
-    for (int i = 0; i < kMostSlots; ++i) {
-        slots[i]->SetActive(i < used);
-        if (i >= used) continue;
-        slots[i]->SetLocalPosition(Vec2(kSlotX[used - 1][i], kSlotY));
+    const int used = ArrangeSlots(slots, static_cast<int>(_items.size()), kSlots);
+    for (int i = 0; i < used; ++i) {
         const ObjectRef frame = slots[i]->Find("frame/Image");
         const Ref<Image> image = frame ? frame->GetComponent<Image>() : nullptr;
         const Ref<Text> text = slots[i]->GetComponentInChildren<Text>(true);
