@@ -2,10 +2,11 @@
 
 #include "standin/hall/activities.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/text/date_time.h"
-
+#include "engine/text/strings.h"
 #include "standin/hall/profile.h"
 
 namespace reef::standin {
@@ -38,6 +39,19 @@ const Request kRequests[] = {
 int SecondsToMidnight() {
     const DateTime now = DateTime::Now();
     return kSecondsPerDay - (now.hour * 3600 + now.minute * 60 + now.second);
+}
+
+/// How far each scripted list has been read, by its setting.
+struct ScriptedRolls {
+    std::map<std::string, std::pair<std::string, size_t>> read;
+};
+
+int NextRoll(Backend& backend, const Setting& scripted, int most) {
+    auto& [list, next] = backend.State<ScriptedRolls>().read[std::string(scripted.Key())];
+    if (list != scripted.Text()) list = scripted.Text(), next = 0;
+    const std::vector<std::string> rolls = Strings::Split(list, ',');
+    if (list.empty() || next >= rolls.size()) return backend.random.Range(1, most + 1);
+    return std::clamp(Strings::ParseInt(Strings::Trim(rolls[next++])), 1, most);
 }
 
 std::string_view LotteryTypeOf(int roomId) {

@@ -2,34 +2,38 @@
 // top left corner to the destination in the middle. Each move costs a compass; a teleport carries the ship on for
 // free. The player's progress is kept in the notes under "corsair".
 
+#include "standin/hall/corsair.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
 
+#include "engine/base/settings.h"
 #include "engine/text/date_time.h"
 #include "standin/hall/activities.h"
-#include "standin/hall/corsair.h"
 #include "standin/hall/wallet.h"
 
 namespace reef::standin {
 namespace {
 
 constexpr int kColumns = 7, kNodes = 35, kMissions = 6;
+/// The spiral of seven by five ends beside the middle, so the route stops one step short, on the island.
+constexpr int kLastStep = kNodes - 2;
 constexpr int kLongestMove = 3;
 enum Code { kSea = 1, kGoldSmall, kGoldMiddle, kGoldBig, kPirate, kCompassNode, kTeleport, kDestination, kItem };
 enum MoveType { kNormal = 1, kTransmit = 3 };
 
 /// What lies on each step of the spiral; the other steps are open sea. The destination ends it.
-const std::map<int, Code> kRoute{{2, kGoldSmall},   {4, kCompassNode}, {6, kTeleport},  {9, kPirate},
-                                 {12, kGoldMiddle}, {14, kItem},       {16, kGoldSmall}, {19, kGoldBig},
-                                 {21, kTeleport},   {24, kCompassNode}, {27, kGoldMiddle}, {30, kGoldBig},
-                                 {34, kDestination}};
+const std::map<int, Code> kRoute{{2, kGoldSmall},          {4, kCompassNode},  {8, kPirate},      {10, kTeleport},
+                                 {12, kGoldMiddle},        {15, kItem},        {18, kGoldSmall},  {20, kGoldBig},
+                                 {22, kTeleport},          {24, kCompassNode}, {26, kGoldMiddle}, {29, kGoldBig},
+                                 {kLastStep, kDestination}};
 /// Where a teleport's step carries the ship, further along the spiral and never onto another teleport.
-const std::map<int, int> kTeleportTo{{6, 11}, {21, 26}};
+const std::map<int, int> kTeleportTo{{10, 14}, {22, 27}};
 
 const std::array<Goods, 10> kNodeRewards{
-    Goods{}, Goods{}, {{kGold, 3000}}, {{kGold, 8000}}, {{kGold, 20000}}, {{kGold, 30000}, {kDiamonds, 20}},
-    {{kCompass, 2}}, Goods{}, Goods{}, {{3104, 2}}};
+    Goods{},         Goods{}, {{kGold, 3000}}, {{kGold, 8000}}, {{kGold, 20000}}, {{kGold, 30000}, {kDiamonds, 20}},
+    {{kCompass, 2}}, Goods{}, Goods{},         {{3104, 2}}};
 const std::array<int, kMissions> kMissionPrizes{50000, 60000, 80000, 100000, 120000, 200000};
 constexpr int kPirateBlood = 10000, kHuntSeconds = 600;
 
@@ -138,12 +142,15 @@ void SendMission(Link& link, const Json&) {
     SendDaily(link);
 }
 
+const Setting kForcedRolls{"standin.corsair_rolls", "",
+                           "How far the treasure map's moves go in turn, such as \"2,1\"; empty for chance"};
+
 /// The next step of a move: up to three nodes on, but round no corner of the spiral.
 int MoveEnd(int from, int roll) {
     const auto rowOf = [](int step) { return kSpiral[step] / kColumns; };
     const auto columnOf = [](int step) { return kSpiral[step] % kColumns; };
     int to = from;
-    while (to - from < roll && to + 1 < kNodes) {
+    while (to - from < roll && to < kLastStep) {
         const bool straight = (rowOf(to + 1) == rowOf(from)) || (columnOf(to + 1) == columnOf(from));
         if (!straight) break;
         ++to;
@@ -157,12 +164,13 @@ void Move(Link& link, const Json&) {
         Voyage voyage(player);
         const int from = voyage.Step();
         const bool teleport = CodeAt(from) == kTeleport;
-        const bool refused = voyage.LeftSeconds() <= 0 || from + 1 >= kNodes;
+        const bool refused = voyage.LeftSeconds() <= 0 || from >= kLastStep;
         if (refused || (!teleport && !player.Pay({{kCompass, 1}})))
             return link.Send("game", "pirate_move", Json::Object({{"code", 1}}));
         if (!teleport) voyage.Spend();
 
-        const int to = teleport ? kTeleportTo.at(from) : MoveEnd(from, link.backend.random.Range(1, kLongestMove + 1));
+        const int to =
+            teleport ? kTeleportTo.at(from) : MoveEnd(from, NextRoll(link.backend, kForcedRolls, kLongestMove));
         const int rows = (kSpiral[to] / kColumns) - (kSpiral[from] / kColumns);
         const int columns = (kSpiral[to] % kColumns) - (kSpiral[from] % kColumns);
         Goods found = kNodeRewards[CodeAt(to)];

@@ -8,7 +8,6 @@
 
 #include "engine/base/settings.h"
 #include "engine/text/date_time.h"
-#include "engine/text/strings.h"
 #include "standin/hall/activities.h"
 #include "standin/hall/wallet.h"
 
@@ -92,20 +91,6 @@ const Task kTasks[] = {
     {"10009", "今日在渔场捕获5条黄金鱼", MonopolyCounter::GoldenCatches, 5, {{kDice, 5}}},
 };
 const std::string_view kCounterNames[] = {"rolls", "catches", "golden"};
-
-struct ForcedRolls {
-    std::string list;
-    size_t next = 0;
-};
-
-int Roll(Backend& backend) {
-    ForcedRolls& forced = backend.State<ForcedRolls>();
-    const std::string list = kForcedDice.Text();
-    if (list != forced.list) forced = {list, 0};
-    const std::vector<std::string> faces = Strings::Split(list, ',');
-    if (list.empty() || forced.next >= faces.size()) return backend.random.Range(1, kDieFaces + 1);
-    return std::clamp(Strings::ParseInt(Strings::Trim(faces[forced.next++])), 1, kDieFaces);
-}
 
 std::string TodayKey() { return DateTime::Now().Format("yyyyMMdd"); }
 
@@ -230,7 +215,7 @@ void Move(Link& link, const Json&) {
     progress.Count("spent");
 
     const Level level = progress.CurrentLevel();
-    const int roll = Roll(link.backend);
+    const int roll = NextRoll(link.backend, kForcedDice, kDieFaces);
     int cell = std::min(progress.Pos() + roll, level.last);
     Json path = Json::Array({progress.Pos(), cell});
     Json steps = Json::Array({Json::Object({{"type", "empty"}}), Land(player, progress, cell)});

@@ -19,7 +19,7 @@ void OnCatch(const Catch& caught) {
     Player& player = *caught.seat.player;
     const std::string today = DateTime::Now().Format("yyyyMMdd");
     Json drops = player.notes.Get("corsair_drops");
-    const int dropped = drops.String("day") == today ? drops.Int("count") : 0;
+    const int dropped = drops.IsObject() && drops.String("day") == today ? drops.Int("count") : 0;
     const bool limited = dropped >= kCompassesPerDay;
     if (!limited) {
         player.Give({{kCompass, 1}});

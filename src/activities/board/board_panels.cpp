@@ -28,7 +28,8 @@ int ArrangeSlots(const std::array<ObjectRef, 3>& slots, int entries, const SlotL
 
 std::string Clock(int seconds, std::string_view separator) {
     const int hours = seconds / 3600, minutes = seconds / 60 - hours * 60;
-    return fmt::format("{}{}{}{}{}", TwoDigits(hours), separator, TwoDigits(minutes), separator, TwoDigits(seconds % 60));
+    return fmt::format("{}{}{}{}{}", TwoDigits(hours), separator, TwoDigits(minutes), separator,
+                       TwoDigits(seconds % 60));
 }
 
 std::string Countdown(int seconds, int daysFrom, std::string_view separator) {

@@ -14,7 +14,9 @@ struct DropFlight {
 
     float FlyTime(Vec2 from, Vec2 to) const;
     /// When the last of so many has landed, at the latest.
-    float Seconds(float flyTime, int count) const { return flyTime + static_cast<float>(count) * kInterval + kFinishAfter; }
+    float Seconds(float flyTime, int count) const {
+        return flyTime + static_cast<float>(count) * kInterval + kFinishAfter;
+    }
     /// Sends off the copy of `item` that is `index`th in line, under the owner's object, and plays the drop's sound.
     void Launch(Component& owner, const SceneObject& item, int index, Vec2 from, Vec2 to, float flyTime,
                 Callback<void()> landed) const;

@@ -40,6 +40,12 @@ constexpr float kDoubleChance = 0.3f;
 constexpr float kSwingLow = 110, kSwingHigh = 250, kMarkSpread = 40;
 constexpr float kBarDrain = 0.0035f;
 
+/// The needle's turn from pointing up, from 0 to 360 degrees.
+float AngleOf(const SceneObject& needle) {
+    const float z = std::fmod(needle.LocalEuler().z, 360.f);
+    return z < 0 ? z + 360 : z;
+}
+
 int ClassOf(float needle, float mark) {
     const float off = std::abs(needle - (mark + 180));
     for (int c = kPerfect; c > 0; --c)
@@ -57,12 +63,12 @@ class CorsairHuntingGame final : public Component {
 public:
     static void Describe(Members<CorsairHuntingGame>& m) {
         m.Base<Component>();
-        REEF_FIELDS(CorsairHuntingGame, bloodText, attackBtn, needleTran, centerAni, centerRoot, prompting_images, effectAni,
-                    needlePrefactEffect, huntResultTitleAni, attackBloodAni, attackBloodText, attackCounterText,
-                    bloodSliderTopImage, bloodSliderBottomImage, cannonSkelv, cannonEffectGo, targetGo, bullets,
-                    explodeEffects, double_challenge_img, double_challenge_faild_img, reward_item_image1,
-                    reward_item_image2, reward_item_text1, reward_item_text2, challengeTimerText, compass_text,
-                    sharkSkelv);
+        REEF_FIELDS(CorsairHuntingGame, bloodText, attackBtn, needleTran, centerAni, centerRoot, prompting_images,
+                    effectAni, needlePrefactEffect, huntResultTitleAni, attackBloodAni, attackBloodText,
+                    attackCounterText, bloodSliderTopImage, bloodSliderBottomImage, cannonSkelv, cannonEffectGo,
+                    targetGo, bullets, explodeEffects, double_challenge_img, double_challenge_faild_img,
+                    reward_item_image1, reward_item_image2, reward_item_text1, reward_item_text2, challengeTimerText,
+                    compass_text, sharkSkelv);
         m.Method("OnClick", &CorsairHuntingGame::OnClick);
         m.Method("PointDown", &CorsairHuntingGame::PointDown);
         m.Method("PointUp", &CorsairHuntingGame::PointUp);
@@ -89,7 +95,7 @@ public:
         if (!canAttack) return;
         shotState = 0;
         isRotate = false;
-        Attack(ClassOf(needleTran->LocalEuler().z, perfectAngle));
+        Attack(ClassOf(AngleOf(*needleTran), perfectAngle));
         EventCenter::Trigger(Events::EVT_CORSAIR_HUNTING_ATTACK);
         attackBtn->Object().SetActive(false);
         canAttack = false;
@@ -173,8 +179,7 @@ private:
     }
 
     void Sweep() {
-        float z = needleTran->LocalEuler().z;
-        if (z < 0) z += 360;
+        const float z = AngleOf(*needleTran);
         if (z <= kSwingLow) needleMoveLeft = true;
         const float step = z >= kSwingHigh ? (needleMoveLeft = false, -1.f) : needleMoveLeft ? 1.f : -1.f;
         needleTran->SetLocalEuler(Vec3(0, 0, z + step * needleSpeed));

@@ -142,7 +142,7 @@ void CorsairMain::OnEventItemChange() { counterText->SetText(std::to_string(Comp
 void CorsairMain::OnEventUpdateMap() {
     for (int i = 0; i < std::ssize(mapNodes); ++i) {
         mapNode& node = mapNodes[i];
-        if (const ObjectRef old = node.tran->Child(0)) Destroy(old);
+        if (node.tran->ChildCount() > 0) Destroy(node.tran->Child(0));
         node.item = Data::map.at(i);
         if (const std::string_view prefab = ItemTemplate(node.item); !prefab.empty())
             Asset::LoadPrefab(node.tran, kBundle, prefab);
@@ -158,7 +158,9 @@ void CorsairMain::OnEventUpdateMap() {
 
 void CorsairMain::ShowItem(int node, bool shown) {
     if (node < 0 || node >= std::ssize(mapNodes)) return;
-    if (const ObjectRef item = mapNodes[node].tran->Child(0)) Tweens::Scale(item, Vec3(shown ? 1.f : 0.f, shown ? 1 : 0, 1), 1);
+    const ObjectRef& tran = mapNodes[node].tran;
+    const float scale = shown ? 1.f : 0.f;
+    if (tran->ChildCount() > 0) Tweens::Scale(tran->Child(0), Vec3(scale, scale, 1), 1);
 }
 
 void CorsairMain::PlaceMoveButton() {
@@ -211,7 +213,9 @@ void CorsairMain::MoveToNext() {
     switch (Data::moveType) {
         case Data::kNormal:
             FaceBoat();
-            Tweens::Sequence(boat).Append(Tweens::LocalMove(boat, Vec3(target, 0), kSailSeconds)).AppendCallback(arrive);
+            Tweens::Sequence(boat)
+                .Append(Tweens::LocalMove(boat, Vec3(target, 0), kSailSeconds))
+                .AppendCallback(arrive);
             break;
         case Data::kAcross:
             FaceBoat();
@@ -286,7 +290,8 @@ void CorsairMain::ArriveDistination() {
 
 void CorsairMain::OnEventDaily() {
     const int total = Data::dailyRewardTotalCount, used = Data::dailyRewardDayUseCount;
-    dailyRewardSlider->SetFillAmount(total > 0 ? std::min(static_cast<float>(used) / static_cast<float>(total), 1.f) : 1.f);
+    dailyRewardSlider->SetFillAmount(total > 0 ? std::min(static_cast<float>(used) / static_cast<float>(total), 1.f)
+                                               : 1.f);
     dailyRewardtext->SetText(fmt::format("{}/{}", used, total));
 }
 

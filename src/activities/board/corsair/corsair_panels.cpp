@@ -41,8 +41,9 @@ void CorsairReward::Describe(Members<CorsairReward>& m) {
 }
 
 void CorsairReward::GetRewardIcon(const MsgCommonItem& item, Ref<Image> image, Ref<Text> text) {
-    const Data::Icon icon = item.itemId == Data::itemId ? Data::Icon{std::string(kCorsair), "haidao_icon_zhinanzhen_l@2x"}
-                                                        : Data::GetRewardIcon(item);
+    const Data::Icon icon = item.itemId == Data::itemId
+                                ? Data::Icon{std::string(kCorsair), "haidao_icon_zhinanzhen_l@2x"}
+                                : Data::GetRewardIcon(item);
     const bool known = item.itemId == ItemId::kGold || item.itemId == ItemId::kDiamond ||
                        item.itemId == ItemId::kMedal || Config::GetItem(item.itemId);
     const SpritePtr sprite = known ? Asset::LoadSprite(icon.atlas, icon.sprite, false) : nullptr;
@@ -143,7 +144,8 @@ private:
     void OnStart() override {
         levelText->SetText(std::to_string(level));
         levelRewardText->SetText(std::to_string(level));
-        if (level >= 1 && level <= levelNumber) gainText->SetText(Utils::GetGainNumberString(Data::levelGains[level - 1]));
+        if (level >= 1 && level <= levelNumber)
+            gainText->SetText(Utils::GetGainNumberString(Data::levelGains[level - 1]));
         const State state = StateOf(level, Data::mission);
         for (int i = 0; i < std::ssize(stateIcon); ++i) stateIcon[i]->SetActive(i == static_cast<int>(state));
         if (state == State::finished) Object().SetAsLastSibling();

@@ -122,7 +122,8 @@ private:
 
     void OnEventNotifyInfo() {
         if (Data::isGetItem && Data::fishId != 0) {
-            const int credit = HandlerPlayerProperty::Inst().RegisterPropertyEvent(kCreditSeconds, Data::itemCount, Data::itemId);
+            const int credit =
+                HandlerPlayerProperty::Inst().RegisterPropertyEvent(kCreditSeconds, Data::itemCount, Data::itemId);
             if (const auto flight = Asset::LoadPrefab<CorsairItem>(UI::view, kBundle, "corsair_item"))
                 flight->Init(credit, Object().Parent());
         }
@@ -142,8 +143,8 @@ void CorsairItem::Fly() {
     flyTime = kFlight.FlyTime(fishPos, destPos);
     for (int i = 0; i < itemCount; ++i) {
         kFlight.Launch(*this, *itemGo, i, fishPos, destPos, flyTime, Callback<void()>(this, [] {
-                           if (CorsairUI::corsairdrop) CorsairUI::corsairdrop();
-                       }));
+            if (CorsairUI::corsairdrop) CorsairUI::corsairdrop();
+        }));
     }
     CallAfter(kFlight.Seconds(flyTime, itemCount), [this] { OnEffectFinished(); });
 }

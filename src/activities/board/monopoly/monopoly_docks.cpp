@@ -160,8 +160,8 @@ void MonopolyItem::Init(int creditId, ObjectRef target, int count, int fish) {
 
 void MonopolyItem::InitItem(int index) {
     kFlight.Launch(*this, *itemGo, index, fishPos, destPos, flyTime, Callback<void()>(this, [] {
-                       if (MonopolyDock::itemDrop) MonopolyDock::itemDrop();
-                   }));
+        if (MonopolyDock::itemDrop) MonopolyDock::itemDrop();
+    }));
 }
 
 void MonopolyItem::InitEffect() {

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "activities/board/board_panels.h"
-
 #include "config/item_id.h"
 #include "config/items.h"
 #include "config/texts.h"
