@@ -73,6 +73,10 @@ local shots = 0
 while not find "hunting_game/corsair_reward" do
     wait("hunting_game/attackBtn", 10)
     tap "hunting_game/attackBtn"
+    if shots == 0 then
+        sleep(0.4)
+        shot "aim"
+    end
     wait_until(function() return math.abs(angle("hunting_game/aim/needle") - (angle("hunting_game/aim/mark") + 180) % 360) <= 5 end, 10)
     tap "hunting_game/attackBtn"
     shots = shots + 1

@@ -56,9 +56,11 @@ void CorsairReward::InitItem(const std::vector<MsgCommonItem>& items) {
     const std::array slots{item1, item2, item3};
     const int used = ArrangeSlots(slots, static_cast<int>(items.size()), kSlots);
     for (int i = 0; i < used; ++i) {
-        const Ref<Image> image = slots[i]->GetComponentInChildren<Image>(true);
+        const ObjectRef icon = slots[i]->Find("icon");
+        const Ref<Image> image = icon ? icon->GetComponent<Image>() : nullptr;
         const Ref<Text> text = slots[i]->GetComponentInChildren<Text>(true);
-        if (i == 0 && items[i].itemId != ItemId::kGold) image->SetNativeSize();
+        if (!image || !text) continue;
+        if (i == 0 && items[i].itemId != ItemId::kGold && image->GetSprite()) image->SetNativeSize();
         GetRewardIcon(items[i], image, text);
         // Only the counted items, such as compasses, change here; money shows when its balance comes.
         HandlerPlayerProperty::Inst().AddItem(items[i].itemId, static_cast<int>(items[i].itemCount));

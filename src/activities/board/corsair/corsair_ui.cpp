@@ -90,6 +90,8 @@ public:
         Audio::PlayEffect("window_show");
         Asset::LoadPrefab(UI::view, kBundle, "main");
     }
+    // TODO(bag): the compass's action "haidaobaozang" runs Res::SyncGroups(nullptr, done, {"ui_activity_corsair"}), and
+    // on success Asset::LoadPrefab(UI::view, "ui_activity_corsair", "main")
 
     static inline Ref<CorsairUI> inst;
     static inline Callback<void()> corsairdrop;

@@ -110,7 +110,7 @@ void MonopolyReward::FillSlots() {
         const Ref<Image> image = frame ? frame->GetComponent<Image>() : nullptr;
         const Ref<Text> text = slots[i]->GetComponentInChildren<Text>(true);
         if (!image || !text) continue;
-        if (i == 0 && _items[i].itemId != ItemId::kGold) image->SetNativeSize();
+        if (i == 0 && _items[i].itemId != ItemId::kGold && image->GetSprite()) image->SetNativeSize();
         GetRewardIcon(_items[i], image, text);
         Credit(_items[i]);
     }
