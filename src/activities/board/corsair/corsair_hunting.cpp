@@ -72,6 +72,8 @@ public:
         m.Method("OnClick", &CorsairHuntingGame::OnClick);
         m.Method("PointDown", &CorsairHuntingGame::PointDown);
         m.Method("PointUp", &CorsairHuntingGame::PointUp);
+        m.Method("OnClickPanelAppare", &CorsairHuntingGame::OnClickPanelAppare);
+        m.Method("OnClickPanelDisappare", &CorsairHuntingGame::OnClickPanelDisappare);
         m.Method("OnClickGameDisappare", &CorsairHuntingGame::OnClickGameDisappare);
         m.Method("OnClickRolePanel", &CorsairHuntingGame::OnClickRolePanel);
         m.Method("OnClickMessageFaildPanel", &CorsairHuntingGame::OnClickMessageFaildPanel);
@@ -107,6 +109,22 @@ public:
             canAttack = true;
         });
         Audio::PlayEffect("corsair_kaipao");
+    }
+
+    /// Shows the hunt's panel at that path.
+    void OnClickPanelAppare(const std::string& path) {
+        if (const ObjectRef panel = Object().FindDeep(path)) panel->SetActive(true);
+        Audio::PlayEffect("window_show");
+    }
+
+    /// Folds the hunt's panel at that path away, and removes it once folded.
+    void OnClickPanelDisappare(const std::string& path) {
+        const ObjectRef panel = Object().FindDeep(path);
+        if (!panel) return;
+        if (const Ref<Animator> animator = panel->GetComponent<Animator>())
+            animator->Play("corcair_huntinggame_panel_disappare");
+        Destroy(panel, 1);
+        Audio::PlayEffect("window_hide");
     }
 
     void OnClickGameDisappare() {
@@ -186,6 +204,7 @@ private:
     }
 
     void Challenge() {
+        if (!challengeTimerText) return;  // its panel has been folded away
         if (challengeTimer > 0) {
             challengeTimer -= Time::Delta();
             challengeTimerText->SetText(Clock(static_cast<int>(std::max(challengeTimer, 0.f))));
