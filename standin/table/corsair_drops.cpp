@@ -1,5 +1,7 @@
 // Compasses for the treasure map, which catches drop now and then in its rooms, up to a number a day.
 
+#include <functional>
+
 #include "engine/text/date_time.h"
 #include "standin/hall/activities.h"
 #include "standin/hall/corsair.h"
@@ -15,7 +17,9 @@ constexpr int kCompassesPerDay = 30;
 
 void OnCatch(const Catch& caught) {
     if (caught.seat.IsRobot() || LotteryTypeOf(caught.seat.table.RoomId()) != "pirate") return;
-    if (caught.seat.table.backend.random.Real() * kWorthPerCompass >= caught.worth) return;
+    // The draw is the catch's own, so that the table's chances go on as they would without the map.
+    const uint64_t draw = std::hash<int64_t>{}((int64_t{caught.fish.id} << 32) ^ caught.seat.player->id) % 1000;
+    if (static_cast<double>(draw) / 1000 * kWorthPerCompass >= caught.worth) return;
     Player& player = *caught.seat.player;
     const std::string today = DateTime::Now().Format("yyyyMMdd");
     Json drops = player.notes.Get("corsair_drops");
