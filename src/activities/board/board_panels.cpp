@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "core/assets/asset.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "player/wallet.h"
-#include "ui/screen/ui.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -65,7 +64,8 @@ void ActivityStartPanel::OnStart() {
 
 void ActivityStartPanel::OnClickEnter() {
     DealToggle();
-    Asset::LoadPrefab(UI::view, bundle, window);
+    // Over the popup layer, where the battle's coins do not fly over it.
+    UIPopup::Load(bundle, window, true);
     Destroy(Object());
 }
 

@@ -13,6 +13,7 @@
 #include "player/me.h"
 #include "player/wallet.h"
 #include "ui/screen/ui.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -22,6 +23,8 @@ constexpr std::string_view kBundle = "ui_activity_corsair";
 constexpr float kCreditSeconds = 30, kTipSeconds = 3;
 constexpr DropFlight kFlight{600, 0.7f};
 constexpr int kFirstBoss = 1501, kLastBoss = 1599;
+// TODO(bag): "haidaobaozang": Res::SyncGroups(nullptr, done, {kBundle}) and on success UIPopup::Load(kBundle, "main",
+// true)
 
 }  // namespace
 
@@ -86,12 +89,11 @@ public:
         Asset::LoadPrefab(UI::view, kBundle, "corsair_start");
     }
 
+    /// The map opens over the popup layer, so that the battle's coins do not fly over it.
     void OnClick() {
         Audio::PlayEffect("window_show");
-        Asset::LoadPrefab(UI::view, kBundle, "main");
+        UIPopup::Load(kBundle, "main", true);
     }
-    // TODO(bag): the compass's action "haidaobaozang" runs Res::SyncGroups(nullptr, done, {"ui_activity_corsair"}), and
-    // on success Asset::LoadPrefab(UI::view, "ui_activity_corsair", "main")
 
     static inline Ref<CorsairUI> inst;
     static inline Callback<void()> corsairdrop;

@@ -119,6 +119,7 @@ void MonopolyBoard::ThrowDice(const MsgMonopolyMove& move) {
     CallAfter(1.f, [this] {
         diceImage->SetActive(false);
         diceMaskImage->SetActive(false);
+        Tweens::Scale(diceImage->Parent(), 0.f, 0.2f);
         StartMove();
     });
 }
@@ -275,7 +276,6 @@ void MonopolyBoard::MoveOver() {
     canMove = canClick = true;
     NetSender::SendFishMsg("game", "monopoly_task_notify");
     Tweens::Sequence(button).Append(Tweens::Scale(button, 1.1f, 0.3f)).Append(Tweens::Scale(button, 1.f, 0.1f));
-    Tweens::Scale(diceImage->Parent(), 0.f, 0.2f);
     if (!HasDice()) OpenGetDice();
     diceMaskImage->SetActive(true);
 }
