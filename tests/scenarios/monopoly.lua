@@ -120,3 +120,15 @@ sleep(0.6)
 shot "season_hall"
 tap "anniversary_main/btnBoard"
 wait("monopoly/monoRoot", 10)
+sleep(1)
+
+-- A jump from a cell with neither rocket nor transfer on it still takes the piece there, and the move ends.
+local ended = standin.requests("game/monopoly_task_notify")
+local steps = { { type = "empty" }, { type = "empty" }, { type = "empty" } }
+standin.push("game", { action = "monopoly_move", code = 0,
+    move_result = { spin_num = 1, move_path_list = { 2, 3, 7 }, move_reward_list = steps, lottery_count = 0 } })
+wait_until(function() return standin.requests("game/monopoly_task_notify") > ended end, 10)
+local piece, cell7 = find("chessRoot").anchoredPosition, { x = (6 - 5) * 104.5 + 52.25, y = (0 - 3) * 106 + 53 }
+assert(math.abs(piece.x - cell7.x) < 1 and math.abs(piece.y - cell7.y) < 1, ("the piece stopped at %g, %g"):format(piece.x, piece.y))
+wait "monopoly_get_dice"
+tap "monopoly_get_dice/btnClose"

@@ -118,6 +118,14 @@ tap "corsair_level/btnClose"
 wait_gone "corsair_level"
 assert(standin.player().notes.corsair.mission == 2, "the island did not end the route")
 
+-- The server has no compass left while the window still shows some: the move is refused and the button comes back.
+local moves = standin.requests("game/pirate_move")
+standin.set { items = { [COMPASS] = 0 } }
+tap "main/moveBtn"
+wait_until(function() return standin.requests("game/pirate_move") == moves + 1 end)
+wait("main/moveBtn", 5)
+standin.set { items = { [COMPASS] = 4 } }
+
 tap "main/btnDaily"
 wait "corsair_treasure"
 sleep(0.5)

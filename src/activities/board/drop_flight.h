@@ -11,6 +11,8 @@ struct DropFlight {
     float speed;  ///< units a second
     float grow;   ///< seconds of swelling before they settle
     static constexpr float kHold = 0.5f, kSettle = 0.2f, kInterval = 0.2f, kFinishAfter = 0.7f;
+    /// After `Seconds`, the last may still be on its way for this long.
+    static constexpr float kLastLanding = 1;
 
     float FlyTime(Vec2 from, Vec2 to) const;
     /// When the last of so many has landed, at the latest.

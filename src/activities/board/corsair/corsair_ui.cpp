@@ -38,7 +38,8 @@ public:
     void Init(int creditId, ObjectRef target) {
         fishId = Data::fishId;
         const Ref<BattleWorld> world = BattleWorld::Current();
-        if (!world || !world->GetFishByFishId(fishId)) return;
+        // Without the fish there is nothing to fly; the credit falls due by itself.
+        if (!world || !world->GetFishByFishId(fishId)) return Destroy(Object());
         destPos = Vec2(Object().ToLocal(target->Position())) + Vec2(-30, 0);
         fishPos = world->GetFishPosUI(fishId);
         itemCount = Data::itemCount;
@@ -154,6 +155,7 @@ void CorsairItem::Fly() {
 
 void CorsairItem::OnEffectFinished() {
     EventCenter::Trigger(PropertyEvents::event_add_property, {evtId});
+    Destroy(Object(), DropFlight::kLastLanding);  // once the last compass is down
     if (Me::isShowCorsirPanel) CorsairUI::ShowStartPanel();
 }
 

@@ -168,7 +168,10 @@ void MonopolyItem::InitEffect() {
     for (int i = 0; i < itemCount; ++i) InitItem(i);
 }
 
-void MonopolyItem::OnEffectFinished() { EventCenter::Trigger(PropertyEvents::event_add_property, {evtId}); }
+void MonopolyItem::OnEffectFinished() {
+    EventCenter::Trigger(PropertyEvents::event_add_property, {evtId});
+    Destroy(Object(), DropFlight::kLastLanding);  // once the last die is down
+}
 
 REEF_COMPONENT(MonopolyItem);
 
