@@ -15,6 +15,7 @@ standin.catches("always")
 standin.schedule("waves")
 login()
 enter_room(28003)
+standin.set { level = 100 }  -- no level-up window comes between
 wait("game_ui_corsair", 20)
 shot "button"
 
