@@ -23,7 +23,6 @@ constexpr std::string_view kBundle = "ui_activity_corsair";
 constexpr float kCreditSeconds = 30, kTipSeconds = 3;
 constexpr DropFlight kFlight{600, 0.7f};
 constexpr int kFirstBoss = 1501, kLastBoss = 1599;
-// TODO(bag): "haidaobaozang": Res::SyncGroups(nullptr, done, {kBundle}), then UIPopup::Load(kBundle, "main", true)
 
 }  // namespace
 
