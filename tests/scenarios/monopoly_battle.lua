@@ -13,7 +13,6 @@ enter_room(28002)
 wait("monopoly_start", 20)
 sleep(0.6)
 shot "offer"
-tap "monopoly_start/again"
 tap "monopoly_start/btnEnter"
 wait("monopoly/monoRoot", 20)
 assert(not Me.isShowMonopolyPanel, "the offer did not keep the player's answer")

@@ -28,7 +28,6 @@ shot "compass_flying"
 wait("corsair_start", 20)
 sleep(0.5)
 shot "offer"
-tap "corsair_start/again"
 tap "corsair_start/btnEnter"
 wait("main/map", 10)
 sleep(1)
