@@ -97,7 +97,9 @@ public:
         if (!canAttack) return;
         shotState = 0;
         isRotate = false;
-        Attack(ClassOf(AngleOf(*needleTran), perfectAngle));
+        const int shotClass = ClassOf(AngleOf(*needleTran), perfectAngle);
+        Attack(shotClass);
+        needlePrefactEffect->SetActive(shotClass == kPerfect);
         EventCenter::Trigger(Events::EVT_CORSAIR_HUNTING_ATTACK);
         attackBtn->Object().SetActive(false);
         canAttack = false;
