@@ -14,6 +14,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "player/wallet.h"
+#include "ui/notices/common_tips.h"
 #include "ui/notices/message_tip.h"
 
 namespace reef {
@@ -79,8 +80,10 @@ void MonopolyReward::GetRewardIcon(const MonoPolyRewardItem& item, Ref<Image> im
         image->SetSprite(Asset::LoadSprite(kCorsair, kCoin));
         text->SetText("");
     }
-    // TODO(activity centre): when the picture carries an ActivityTipsPointer, set its title and desc to the record's
-    // itemName and itemDesc texts.
+    if (const Ref<ActivityTipsPointer> tip = record ? image->Object().GetComponent<ActivityTipsPointer>() : nullptr) {
+        tip->title = record->itemName;
+        tip->desc = record->itemDesc;
+    }
 }
 
 void MonopolyReward::InitRewardPanel(const MonopolyRewards& items) {
