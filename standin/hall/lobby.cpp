@@ -50,7 +50,6 @@ struct FixedAnswer {
 const FixedAnswer kFixedAnswers[] = {
     {"menu_list", "menu_list", R"({"menus": ["btn_checkin", "btn_notice", "btn_mail", "btn_code", "btn_music"]})"},
     {"module_tip/report", "module_tip_report", R"({"modules": []})"},
-    {"game/update_lottery_types", "game_update_lottery_types", R"({"openType": ""})"},
     {"game/prod_list", "game_prod_list", R"({"tabs": []})"},
     {"game/get_new_gift_store_shelves", "game_get_new_gift_store", R"({"gift_list": []})"},
 };

@@ -1,6 +1,7 @@
 -- A sitting in each room, from the near side of the table and from the far one.
 local sitting = require "lib.sitting"
 
+Me.isShowCorsirPanel = false -- the treasure map's offer after a compass drop would cover the table
 login()
 for index, room in ipairs { 28001, 28002, 28003, 28005 } do
     local seat = index % 2 == 1 and 1 or 3

@@ -118,7 +118,8 @@ TEST_F(StandInServices, CertificationTellsAMinorByTheDateOfBirth) {
 TEST_F(StandInServices, TheLinkLogsInOnlyTheTokensOwnerAndOnlyInOnePlace) {
     Json login = LogInGuest("first-device");
     TestClient first(*server, login);
-    EXPECT_THAT(first.TakeKeys(), ElementsAre("user_info", "game_data", "game_data", "room_list"));
+    EXPECT_THAT(first.TakeKeys(),
+                ElementsAre("new_activity_update", "user_info", "game_data", "game_data", "room_list"));
 
     TestClient impostor(*server, LogInGuest("other-device").Set("userId", first.userId));
     EXPECT_THAT(impostor.TakeKeys(), ElementsAre("logout"));

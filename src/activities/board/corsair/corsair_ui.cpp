@@ -1,0 +1,164 @@
+// The treasure map's button in a battle, and the compasses that fly to it from caught fish.
+
+#include "activities/board/corsair_data.h"
+#include "activities/board/drop_flight.h"
+#include "battle/engine/battle_world.h"
+#include "core/assets/asset.h"
+#include "core/audio/audio.h"
+#include "core/events/board_events.h"
+#include "core/events/boss_events.h"
+#include "core/events/event_center.h"
+#include "core/events/player_events.h"
+#include "engine/widgets/text.h"
+#include "player/me.h"
+#include "player/wallet.h"
+#include "ui/screen/ui.h"
+#include "ui/windows/ui_popup.h"
+
+namespace reef {
+namespace {
+
+namespace Data = GameCorsairData;
+constexpr std::string_view kBundle = "ui_activity_corsair";
+constexpr float kCreditSeconds = 30, kTipSeconds = 3;
+constexpr DropFlight kFlight{600, 0.7f};
+constexpr int kFirstBoss = 1501, kLastBoss = 1599;
+
+}  // namespace
+
+/// Compasses flying from a caught fish to the button; a boss's wait for the end of its show.
+class CorsairItem final : public Component {
+public:
+    static void Describe(Members<CorsairItem>& m) {
+        m.Base<Component>();
+        REEF_FIELDS(CorsairItem, itemGo);
+    }
+
+    void Init(int creditId, ObjectRef target) {
+        fishId = Data::fishId;
+        const Ref<BattleWorld> world = BattleWorld::Current();
+        // Without the fish there is nothing to fly; the credit falls due by itself.
+        if (!world || !world->GetFishByFishId(fishId)) return Destroy(Object());
+        destPos = Vec2(Object().ToLocal(target->Position())) + Vec2(-30, 0);
+        fishPos = world->GetFishPosUI(fishId);
+        itemCount = Data::itemCount;
+        evtId = creditId;
+        const int kind = world->GetFishResID(fishId);
+        if (kind >= kFirstBoss && kind <= kLastBoss) {
+            EventCenter::Listen(Events::EVT_BOSS_END, this, &CorsairItem::OnEventBossEnd);
+            return;
+        }
+        Fly();
+    }
+
+    static constexpr float intervalTime = DropFlight::kInterval;
+    int itemCount = 6;
+    int fishId = 0;
+    ObjectRef itemGo;
+    Vec2 destPos{0}, fishPos{0};
+    float flyTime = 0;
+    int evtId = 0;
+
+private:
+    void OnDisable() override { EventCenter::Ignore(Events::EVT_BOSS_END, this, &CorsairItem::OnEventBossEnd); }
+
+    void OnEventBossEnd(const Args& args) {
+        if (args.Empty() || args.Int(0) != fishId) return;
+        EventCenter::Ignore(Events::EVT_BOSS_END, this, &CorsairItem::OnEventBossEnd);
+        fishPos = Vec2(0);
+        Fly();
+    }
+
+    void Fly();
+    void OnEffectFinished();
+};
+
+/// The battle's button of the treasure map: the compasses held, the day's limit, and the flash as compasses land.
+class CorsairUI final : public Component {
+public:
+    static void Describe(Members<CorsairUI>& m) {
+        m.Base<Component>();
+        REEF_FIELDS(CorsairUI, countText, shangxianGo, effectGo);
+        m.Method("OnClick", &CorsairUI::OnClick);
+    }
+
+    static void ShowStartPanel() {
+        Me::isShowCorsirPanel = false;
+        Audio::PlayEffect("window_show");
+        Asset::LoadPrefab(UI::view, kBundle, "corsair_start");
+    }
+
+    /// The map opens over the popup layer, so that the battle's coins do not fly over it.
+    void OnClick() {
+        Audio::PlayEffect("window_show");
+        UIPopup::Load(kBundle, "main", true);
+    }
+
+    static inline Ref<CorsairUI> inst;
+    static inline Callback<void()> corsairdrop;
+
+    Ref<Text> countText;
+    ObjectRef shangxianGo, effectGo;
+
+private:
+    void OnEnable() override {
+        EventCenter::Listen(Events::EVT_CORSAIR_NOTIFY_ITEM, this, &CorsairUI::OnEventNotifyInfo);
+        EventCenter::Listen(Events::EVT_CORSAIR_ITEM_CHANGE, this, &CorsairUI::OnEventItemChange);
+        EventCenter::Listen(Events::EVT_ITEM_INFO_CHG, this, &CorsairUI::OnEventItemChange);
+    }
+    void OnDisable() override {
+        EventCenter::Ignore(Events::EVT_CORSAIR_NOTIFY_ITEM, this, &CorsairUI::OnEventNotifyInfo);
+        EventCenter::Ignore(Events::EVT_CORSAIR_ITEM_CHANGE, this, &CorsairUI::OnEventItemChange);
+        EventCenter::Ignore(Events::EVT_ITEM_INFO_CHG, this, &CorsairUI::OnEventItemChange);
+    }
+    void OnStart() override {
+        OnEventItemChange();
+        inst = this;
+        corsairdrop = Callback<void()>(this, &CorsairUI::Flash);
+        // A notice that an earlier button has handled is spent, so this one credits nothing again.
+        OnEventNotifyInfo();
+    }
+
+    void OnEventItemChange() {
+        countText->SetText(std::to_string(HandlerPlayerProperty::Inst().GetItemCount(Data::itemId)));
+    }
+
+    void OnEventNotifyInfo() {
+        if (Data::isGetItem && Data::fishId != 0) {
+            const int credit =
+                HandlerPlayerProperty::Inst().RegisterPropertyEvent(kCreditSeconds, Data::itemCount, Data::itemId);
+            if (const auto flight = Asset::LoadPrefab<CorsairItem>(UI::view, kBundle, "corsair_item"))
+                flight->Init(credit, Object().Parent());
+        }
+        Data::isGetItem = false;
+        if (!std::exchange(Data::isShowTip, false)) return;
+        shangxianGo->SetActive(true);
+        CallAfter(kTipSeconds, [this] { shangxianGo->SetActive(false); });
+    }
+
+    void Flash() {
+        effectGo->SetActive(false);
+        effectGo->SetActive(true);
+    }
+};
+
+void CorsairItem::Fly() {
+    flyTime = kFlight.FlyTime(fishPos, destPos);
+    for (int i = 0; i < itemCount; ++i) {
+        kFlight.Launch(*this, *itemGo, i, fishPos, destPos, flyTime, Callback<void()>(this, [] {
+            if (CorsairUI::corsairdrop) CorsairUI::corsairdrop();
+        }));
+    }
+    CallAfter(kFlight.Seconds(flyTime, itemCount), [this] { OnEffectFinished(); });
+}
+
+void CorsairItem::OnEffectFinished() {
+    EventCenter::Trigger(PropertyEvents::event_add_property, {evtId});
+    Destroy(Object(), DropFlight::kLastLanding);  // once the last compass is down
+    if (Me::isShowCorsirPanel) CorsairUI::ShowStartPanel();
+}
+
+REEF_COMPONENT(CorsairItem);
+REEF_COMPONENT(CorsairUI);
+
+}  // namespace reef

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+
+#include "engine/scene/component.h"
+
+namespace reef {
+
+/// Draws a level under the board: its background and picture, the rockets, the reward cells, the ladders and slides
+/// and the end cell.
+class MonopolyMap final : public Component {
+public:
+    static void Describe(Members<MonopolyMap>& m);
+
+    /// What each cell does to the piece that stands on it: a rocket or the foot of a transfer. Rebuilt with the map.
+    static inline std::map<int, int> mapMoveType;
+    static constexpr int kPointer = 10001, kTransfer = 10004;
+
+    static Vec2 GetPt(int cell);
+    /// Reward icons on the end of a ladder or slide are drawn larger.
+    static Vec3 GetRewardScale(int cell);
+
+    void InitMap();
+    void OnClickClose();
+
+    ObjectRef bgRoot, mapRoot, itemRoot, content;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMap(const Args& args);
+
+    void InitBg();
+    void InitPointers();
+    void InitReward();
+    void InitTransfer();
+    void InitFinalReward();
+    ObjectRef Place(std::string_view prefab, int cell);
+};
+
+}  // namespace reef

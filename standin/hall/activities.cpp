@@ -1,0 +1,62 @@
+// Which activities are open, in the lobby and at each room's tables.
+
+#include "standin/hall/activities.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/text/date_time.h"
+#include "engine/text/strings.h"
+#include "standin/hall/profile.h"
+
+namespace reef::standin {
+namespace {
+
+/// By the lobby's room id; the rooms that are missing run no lottery.
+const std::map<int, std::string_view> kLotteryOfRoom{{28002, "monopoly"}, {28003, "pirate"}, {28005, "pirate"}};
+
+constexpr int kRoomIdScale = 10000;  // the client sends its room id times this
+
+void SendOpenActivities(Link& link) {
+    std::vector<std::string> open;
+    OnOpenActivities::Run(link, open);
+    link.Send("new_activity_update", Json::Object({{"openNewAct", Json::ArrayOf(open)}}));
+}
+
+void SendLotteryType(Link& link, const Json& params) {
+    const int room = params.Int("roomid") / kRoomIdScale;
+    link.Send("game", "update_lottery_types", Json::Object({{"openType", LotteryTypeOf(room)}}));
+}
+
+const OnLogin kTellAtLogin{&SendOpenActivities};
+const Request kRequests[] = {
+    {"game/new_activity", [](Link& link, const Json&) { SendOpenActivities(link); }},
+    {"game/update_lottery_types", &SendLotteryType},
+};
+
+}  // namespace
+
+int SecondsToMidnight() {
+    const DateTime now = DateTime::Now();
+    return kSecondsPerDay - (now.hour * 3600 + now.minute * 60 + now.second);
+}
+
+/// How far each scripted list has been read, by its setting.
+struct ScriptedRolls {
+    std::map<std::string, std::pair<std::string, size_t>> read;
+};
+
+int NextRoll(Backend& backend, const Setting& scripted, int most) {
+    auto& [list, next] = backend.State<ScriptedRolls>().read[std::string(scripted.Key())];
+    if (list != scripted.Text()) list = scripted.Text(), next = 0;
+    const std::vector<std::string> rolls = Strings::Split(list, ',');
+    if (list.empty() || next >= rolls.size()) return backend.random.Range(1, most + 1);
+    return std::clamp(Strings::ParseInt(Strings::Trim(rolls[next++])), 1, most);
+}
+
+std::string_view LotteryTypeOf(int roomId) {
+    const auto found = kLotteryOfRoom.find(roomId);
+    return found == kLotteryOfRoom.end() ? std::string_view{} : found->second;
+}
+
+}  // namespace reef::standin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/settings.h"
+#include "standin/backend.h"
+
+namespace reef::standin {
+
+/// Lets a feature name the lobby activities that are open for the player.
+using OnOpenActivities = Hook<struct OpenActivities, Link&, std::vector<std::string>& /*open*/>;
+
+/// Until the day turns, by the stand-in's clock.
+int SecondsToMidnight();
+
+/// The next of the numbers that the setting lists, in turn, such as "6,3" for a scripted play; once they have run
+/// out, or with none, a chance roll from 1 to `most`.
+int NextRoll(Backend& backend, const Setting& scripted, int most);
+
+/// The lottery that a room's battle runs: "monopoly", "pirate" or none.
+std::string_view LotteryTypeOf(int roomId);
+
+}  // namespace reef::standin

@@ -1,0 +1,134 @@
+-- The board game from the lobby's button: rockets, a ladder, a slide's foot, gifts and a bonus, a level finished,
+-- the daily treasure and a dice task claimed, and a roll that the server refuses. The wallet ends on the server's.
+local DICE, FURY = 3564, 3104
+local wallet = HandlerPlayerProperty.inst
+
+-- From cell 0: a rocket 6 to 15, a gift on 18, dice on 20, a rocket 23 to 31, a bonus on 36, a ladder 38 to 57, a gift
+-- on 58 and the end on 60; then two steps on the second level make ten dice today.
+set("standin.monopoly_dice", "6,3,2,3,5,2,1,2,1,1")
+standin.set { weapon = 2127, items = { [DICE] = 12 } }
+login()
+wait "btnMonopolyLobby"
+shot "lobby"
+tap "btnMonopolyLobby"
+wait("monopoly/monoRoot", 20)
+sleep(1)
+shot "board"
+
+local seen = {}
+local function once(name)
+    if seen[name] then return end
+    seen[name] = true
+    shot(name)
+end
+
+-- Rolls once and collects what each step gives, until the board is idle again.
+local function roll(pictures)
+    local ended = standin.requests("game/monopoly_task_notify")
+    tap "rollButton"
+    sleep(0.3)
+    if pictures then shot(pictures .. "_shake") end
+    wait_until(function()
+        if find "monopoly_reward" then
+            sleep(0.6)
+            once "step_reward"
+            tap "monopoly_reward/btnGet"
+            wait_gone "monopoly_reward"
+        elseif find "monopoly_finish" then
+            sleep(0.6)
+            once "level_done"
+            tap "monopoly_finish/btnGet"
+            wait_gone "monopoly_finish"
+        elseif find "monopoly_level" then
+            sleep(0.6)
+            once "levels"
+            tap "monopoly_level/btnClose"
+            wait_gone "monopoly_level"
+        end
+        return standin.requests("game/monopoly_task_notify") > ended
+    end, 40)
+    sleep(0.5)
+end
+
+roll("first")        -- the rocket from 6
+roll()
+roll()
+roll()               -- the rocket from 23
+roll()
+sleep(0.1)
+tap "rollButton"     -- the ladder from 38
+sleep(2.2)
+shot "ladder"
+wait_until(function() return not find "inputMask" and standin.requests("game/monopoly_move") == 6 end)
+sleep(3)
+roll()
+roll()               -- the end of the first level
+assert(standin.player().notes.monopoly.mission == 2, "still on the first level")
+roll()
+roll()               -- the tenth die of the day opens the treasure
+wait("monopoly_treasure", 10)
+sleep(0.6)
+shot "treasure"
+local gold = standin.gold()
+tap "monopoly_treasure/claim"
+wait "monopoly_reward"
+tap "monopoly_reward/btnGet"
+wait_gone "monopoly_reward"
+assert(standin.gold() == gold + 30000, "the treasure paid nothing")
+tap "monopoly_treasure/btnClose"
+wait_gone "monopoly_treasure"
+
+-- The task of five rolls pays two dice.
+tap "btnGetDice"
+wait "monopoly_get_dice"
+sleep(0.6)
+shot "tasks"
+local dice = standin.item(DICE)
+tap "monopoly_get_dice/btnGet"
+wait_until(function() return standin.item(DICE) == dice + 2 end)
+sleep(1)
+tap "monopoly_get_dice/btnClose"
+wait_gone "monopoly_get_dice"
+sleep(3)
+
+-- The server has no die left while the window still shows some: the roll is refused and the button stays live.
+local moves = standin.requests("game/monopoly_move")
+standin.set { items = { [DICE] = 0 } }
+tap "rollButton"
+wait "monopoly_get_dice"
+assert(standin.requests("game/monopoly_move") == moves + 1)
+tap "monopoly_get_dice/btnClose"
+standin.set { items = { [DICE] = 1 } }
+wait_until(function() return wallet:GetItemCount(DICE) == 1 end)
+roll()
+assert(standin.requests("game/monopoly_move") == moves + 2, "the button stayed dead after the refusal")
+
+sleep(2)
+wait_until(function() return wallet.gold == standin.gold() end, 60)
+assert(wallet.diamond == standin.diamonds())
+assert(wallet:GetItemCount(DICE) == standin.item(DICE), ("dice shown %d, held %d"):format(wallet:GetItemCount(DICE), standin.item(DICE)))
+assert(wallet:GetItemCount(FURY) == standin.item(FURY))
+shot "end"
+
+-- With the last die spent the ways to more open by themselves. The close leads to the season's hall, and back.
+wait "monopoly_get_dice"
+tap "monopoly_get_dice/btnClose"
+wait_gone "monopoly_get_dice"
+tap "monopoly/btnClose"
+wait "anniversary_main"
+sleep(0.6)
+shot "season_hall"
+tap "anniversary_main/btnBoard"
+wait("monopoly/monoRoot", 10)
+sleep(1)
+
+-- A jump from a cell with neither rocket nor transfer on it still takes the piece there, and the move ends.
+local ended = standin.requests("game/monopoly_task_notify")
+local steps = { { type = "empty" }, { type = "empty" }, { type = "empty" } }
+standin.push("game", { action = "monopoly_move", code = 0,
+    move_result = { spin_num = 1, move_path_list = { 2, 3, 7 }, move_reward_list = steps, lottery_count = 0 } })
+wait_until(function() return standin.requests("game/monopoly_task_notify") > ended end, 10)
+local piece, cell7 = find("chessRoot").anchoredPosition, { x = (6 - 5) * 104.5 + 52.25, y = (0 - 3) * 106 + 53 }
+assert(math.abs(piece.x - cell7.x) < 1 and math.abs(piece.y - cell7.y) < 1, ("the piece stopped at %g, %g"):format(piece.x, piece.y))
+wait "monopoly_get_dice"
+tap "monopoly_get_dice/btnClose"

@@ -1,0 +1,153 @@
+-- The treasure map in room 28003: compasses dropped by catches fly to its button and offer the map; the compass
+-- spins, the ship sails round the spiral, finds gold and compasses, hunts and kills the pirate, takes two teleports
+-- and reaches the island. Sitting again credits no old drop twice. The wallet ends on the server's figures.
+local sitting = require "lib.sitting"
+local hud = require "lib.hud"
+local COMPASS = 3559
+local wallet = HandlerPlayerProperty.inst
+
+-- From step 0: gold on 2, compasses on 4, the corner 6, the pirate on 8, the teleport 10 to 14, an item on 15, the
+-- corners 16 and 19, gold on 20, the teleport 22 to 27, gold on 29, the corner 30, then 31 and the island on 33.
+set("standin.corsair_rolls", "2,2,2,2,2,1,1,3,1,2,2,1,1,2")
+standin.set { weapon = 2127, items = { [COMPASS] = 14 } }
+standin.robots(0)
+standin.catches("always")
+standin.schedule("waves")
+login()
+enter_room(28003)
+standin.set { level = 100 }  -- no level-up window comes between
+wait("game_ui_corsair", 20)
+shot "button"
+
+wait_until(function()
+    sitting.hunt(1)
+    return standin.item(COMPASS) > 14
+end, 90)
+sleep(0.3)
+shot "compass_flying"
+wait("corsair_start", 20)
+sleep(0.5)
+shot "offer"
+tap "corsair_start/btnEnter"
+wait("main/map", 10)
+sleep(1)
+shot "map"
+
+-- Sails once: the compass spins unless the move is a teleport, and the ship arrives.
+local function sail(pictures)
+    local moves = standin.requests("game/pirate_move")
+    tap "main/moveBtn"
+    wait_until(function() return standin.requests("game/pirate_move") > moves end)
+    if pictures then
+        sleep(1.2)
+        shot(pictures)
+    end
+    wait_until(function() return find "main/moveBtn" ~= nil or find "corsair_reward" or find "hunting_game" end, 20)
+    sleep(1.2)
+end
+
+local function collect(picture)
+    wait("corsair_reward", 10)
+    sleep(0.6)
+    if picture then shot(picture) end
+    tap "corsair_reward/btnGet"
+    wait_gone "corsair_reward"
+end
+
+sail("spin")
+collect("gold")
+sail()
+collect()
+sail()
+sail()
+wait("hunting_game", 10)
+sleep(0.5)
+shot "hunt"
+
+-- Stops the needle on the mark, shot after shot, until the pirate falls.
+local function angle(path)
+    local a = find(path).localAngle % 360
+    return a < 0 and a + 360 or a
+end
+local shots = 0
+while not find "hunting_game/corsair_reward" do
+    wait("hunting_game/attackBtn", 10)
+    tap "hunting_game/attackBtn"
+    if shots == 0 then
+        sleep(0.4)
+        shot "aim"
+    end
+    wait_until(function() return math.abs(angle("hunting_game/aim/needle") - (angle("hunting_game/aim/mark") + 180) % 360) <= 5 end, 10)
+    tap "hunting_game/attackBtn"
+    shots = shots + 1
+    if shots == 1 then
+        sleep(1.05)
+        shot "hit"
+    end
+    assert(shots <= 7, "the pirate outlived seven shots on the mark")
+    wait_until(function() return find "hunting_game/attackBtn" ~= nil or find "hunting_game/corsair_reward" ~= nil end, 10)
+end
+sleep(0.6)
+shot "pirate_killed"
+tap "hunting_game/corsair_reward/btnGet"
+wait_gone "hunting_game"
+
+sail()               -- onto the teleport, which carries the ship on by itself
+wait_until(function() return standin.requests("game/pirate_move") == 6 end)
+sleep(3)
+shot "after_teleport"
+sail()
+collect()
+sail()
+sail()
+sail()
+collect()
+sail()               -- the second teleport
+wait_until(function() return standin.requests("game/pirate_move") == 12 end)
+sleep(3)
+sail()
+collect()
+sail()
+sail()
+sail()               -- the island
+collect("island")
+wait("corsair_level", 10)
+sleep(0.6)
+shot "routes"
+tap "corsair_level/btnClose"
+wait_gone "corsair_level"
+assert(standin.player().notes.corsair.mission == 2, "the island did not end the route")
+
+-- The server has no compass left while the window still shows some: the move is refused and the button comes back.
+local moves = standin.requests("game/pirate_move")
+standin.set { items = { [COMPASS] = 0 } }
+tap "main/moveBtn"
+wait_until(function() return standin.requests("game/pirate_move") == moves + 1 end)
+wait("main/moveBtn", 5)
+standin.set { items = { [COMPASS] = 4 } }
+
+tap "main/btnDaily"
+wait "corsair_treasure"
+sleep(0.5)
+shot "treasure"
+local gold = standin.gold()
+tap "corsair_treasure/claim"
+collect()
+assert(standin.gold() == gold + 50000)
+tap "corsair_treasure/btnClose"
+tap "main/btnClose"
+wait_gone "main"
+
+-- A second sitting starts with the last notice spent.
+hud.menu "btnLeave"
+tap "btnOk"
+wait_scene("lobby", 20)
+sleep(1)
+if find "mode_tips/btnTipOk" then tap "mode_tips/btnTipOk" end
+enter_room(28003)
+wait("game_ui_corsair", 20)
+sleep(0.5)
+assert(not find "corsair_item", "an old drop flew again")
+sleep(2)
+wait_until(function() return wallet:GetItemCount(COMPASS) == standin.item(COMPASS) end, 40)
+sitting.settle()
