@@ -30,6 +30,12 @@ local score = tonumber(text("arena_pro_left/textScore"))
 assert(score > 0, "no catch scored")
 assert(text("arena_property/score") ~= nil)
 shot("playing")
+for _, size in ipairs({{1024, 768}, {1680, 720}}) do
+    resize(size[1], size[2])
+    sleep(0.5)
+    shot(("playing_%dx%d"):format(size[1], size[2]))
+end
+resize(1136, 640)
 
 -- The last few bullets: the server ends the match when they have landed.
 standin.set{notes = {arenaMatch = {bullets = 3, score = score, goals = {600, 1500}}}}
