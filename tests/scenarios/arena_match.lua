@@ -28,7 +28,11 @@ assert(fired.times > 0 and Arena.leftBullet == 2000 - fired.times,
        ("%d shots left %d bullets"):format(fired.times, Arena.leftBullet))
 local score = tonumber(text("arena_pro_left/textScore"))
 assert(score > 0, "no catch scored")
-assert(text("arena_property/score") ~= nil)
+local robot = standin.seated(2)
+assert(robot and robot.leftBullet < 2000, "the robot plays no match")
+local robotBullets = tonumber(text("arena_property/bullets"))
+assert(robotBullets < 2000 and math.abs(robotBullets - robot.leftBullet) <= 12,
+       ("the robot's panel shows %d bullets, the server %d"):format(robotBullets, robot.leftBullet))
 shot("playing")
 for _, size in ipairs({{1024, 768}, {1680, 720}}) do
     resize(size[1], size[2])
