@@ -1,5 +1,7 @@
 #include "activities/battle_events/arena.h"
 #include "activities/battle_events/arena/arena_hud.h"
+#include "core/events/contest_events.h"
+#include "core/events/event_center.h"
 #include "engine/widgets/text.h"
 #include "tests/support/shell_fixture.h"
 
@@ -56,6 +58,35 @@ TEST_F(ArenaViews, TheBucketsNameTheTopThreeAndTellTheScoreThatGetsIntoTheOthers
         names.push_back(content->Child(n)->FindDeep("cellName")->GetComponent<Text>()->GetText());
     EXPECT_THAT(names, testing::ElementsAre("甲", "乙", "丙", "前10名所需积分", "--", "--"));
     EXPECT_EQ(TextOf(window, "dayScore"), "积分:--");
+}
+
+TEST_F(ArenaViews, OnlyAWonTaskHoldsItsPrizeBackFromTheScore) {
+    const ObjectRef view = SceneObject::Create("View", UIPopup::inst->Object());
+    view->AddComponent("ArenaView");
+    Run(0.1f);
+    const auto task = [](std::string_view action, int score) {
+        MsgArenaTlmtTask record;
+        record.action = action, record.taskId = 1, record.score = score, record.timeLong = 60;
+        EventCenter::Trigger(Events::EVT_ARENA_TASK, {record});
+    };
+    task("ready", 300);
+    task("finish", 300);
+    EXPECT_FALSE(Arena::isArenaTaskRewardEnd) << "a finish with no panel has nothing to show";
+
+    task("start", 300);
+    ASSERT_TRUE(view->FindDeep("arena_task_title"));
+    task("finish", 0);
+    EXPECT_FALSE(Arena::isArenaTaskRewardEnd) << "a failed task has no prize to hold back";
+    EXPECT_EQ(Arena::arenaTaskScore, 0);
+    Run(4);
+    EXPECT_FALSE(view->FindDeep("arena_task_title")) << "the failed task's panel goes";
+
+    task("ready", 200);
+    task("start", 200);
+    task("finish", 200);
+    EXPECT_TRUE(Arena::isArenaTaskRewardEnd);
+    Run(11);
+    EXPECT_FALSE(Arena::isArenaTaskRewardEnd) << "the cup has flown";
 }
 
 }  // namespace

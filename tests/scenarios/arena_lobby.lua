@@ -21,6 +21,13 @@ assert(text("dayScore") == "积分:--" and text("dayRank") == "排名:--", text(
 assert(text("btnStart/Text") == "免费挑战")
 assert(find("arena_yest_cell/cellName"), "no bucket cells")
 shot("main")
+for _, size in ipairs({{1024, 768}, {1680, 720}}) do
+    resize(size[1], size[2])
+    sleep(0.5)
+    shot(("main_%dx%d"):format(size[1], size[2]))
+end
+resize(1136, 640)
+sleep(0.5)
 tap("btnRight")
 sleep(0.7)
 assert(find("list"):GetComponent("ScrollRect").horizontalPosition > 0.9, "the buckets did not slide")

@@ -28,11 +28,40 @@ assert(fired.times > 0 and Arena.leftBullet == 2000 - fired.times,
        ("%d shots left %d bullets"):format(fired.times, Arena.leftBullet))
 local score = tonumber(text("arena_pro_left/textScore"))
 assert(score > 0, "no catch scored")
-assert(text("arena_property/score") ~= nil)
+local robot = standin.seated(2)
+assert(robot and robot.leftBullet < 2000, "the robot plays no match")
+local robotBullets = tonumber(text("arena_property/bullets"))
+assert(robotBullets < 2000 and math.abs(robotBullets - robot.leftBullet) <= 12,
+       ("the robot's panel shows %d bullets, the server %d"):format(robotBullets, robot.leftBullet))
 shot("playing")
+for _, size in ipairs({{1024, 768}, {1680, 720}}) do
+    resize(size[1], size[2])
+    sleep(0.5)
+    shot(("playing_%dx%d"):format(size[1], size[2]))
+end
+resize(1136, 640)
+
+-- The day's goals: a catch past the first pays diamonds, past the second gold, each flown to the cannon.
+local function score_past(goal, bullets)
+    standin.set{notes = {arenaMatch = {bullets = bullets, score = goal - 1, goals = {600, 1500}}}}
+    repeat sitting.hunt(1) until standin.player().notes.arenaMatch.score >= goal
+    sleep(1)
+end
+diamonds = standin.diamonds()
+score_past(600, 200)
+assert(standin.diamonds() == diamonds + 20, "the first goal paid " .. standin.diamonds() - diamonds)
+assert(played("drop_diamond") > 0, "no diamonds flew")
+shot("first_goal")
+local gold = standin.gold()
+standin.set{notes = {arenaMatch = {bullets = 200, score = 1499, goals = {1500}}}}
+repeat sitting.hunt(1) until standin.player().notes.arenaMatch.score >= 1500
+sleep(1)
+assert(standin.gold() >= gold + 50000, "the second goal paid " .. standin.gold() - gold)
+sitting.settle()
+score = tonumber(text("arena_pro_left/textScore"))
 
 -- The last few bullets: the server ends the match when they have landed.
-standin.set{notes = {arenaMatch = {bullets = 3, score = score, goals = {600, 1500}}}}
+standin.set{notes = {arenaMatch = {bullets = 3, score = score, goals = {}}}}
 sitting.hunt(2)
 wait("arena_bullet_useup", 10)
 sleep(0.6)

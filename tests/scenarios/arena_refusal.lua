@@ -1,5 +1,6 @@
 -- A second match of the day costs diamonds: the fee's question, then the server's refusal for want of them, which says
--- why and leads back to the lobby.
+-- why and leads back to the lobby; with enough, the entry pays the fee.
+local sitting = require "lib.sitting"
 standin.set{weapon = 2121, gold = 300000, diamonds = 5,
             notes = {arenaDays = {{day = "2026-05-28", best = 300, matches = 1}}}}  -- the simulated clock's day
 login()
@@ -23,3 +24,15 @@ tap("message_box/btnOk")
 wait_scene("lobby")
 sleep(1)
 assert(HandlerPlayerProperty.inst.diamond == standin.diamonds() and HandlerPlayerProperty.inst.gold == standin.gold())
+
+standin.set{diamonds = 50}
+sleep(1)
+tap("arena_btn/Button")
+wait("arena_main")
+sleep(0.6)
+tap("btnStart")
+wait("message_box")
+tap("message_box/btnOk")
+wait("arena_pro_left", 15)
+assert(standin.diamonds() == 30, "the fee took " .. 50 - standin.diamonds())
+sitting.settle()

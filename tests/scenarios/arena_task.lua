@@ -57,3 +57,4 @@ local before = server_score()
 repeat sitting.hunt(1) until server_score() > before
 sleep(1)
 assert(shown_score() == server_score(), ("shown %d, the server has %d"):format(shown_score(), server_score()))
+sitting.settle()

@@ -49,7 +49,6 @@ void OnMsgArenaMatchInfo(std::shared_ptr<const MsgArenaInfo> msg) {
 /// Only a refusal is answered under this key; an accepted entry gets the table's snapshot.
 void OnMsgArenaMatchEnter(const Json& message) {
     const int reason = message.At("result").At("reason").AsInt();
-    // TODO(shop): Shop::ShowWindow("diamond", true) from the box of a refusal for want of diamonds (reason 4)
     MessageBox::Inst()->Show(
         +[] { SceneLoading::LoadScene("lobby"); }, RefusalText(reason));
     NetSender::LeaveGame();

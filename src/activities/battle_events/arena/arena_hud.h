@@ -24,13 +24,16 @@ public:
     Ref<Text> textReward;
 };
 
-/// The match's title over the sea.
-class ArenaGame final : public Component {
+/// The match's title over the sea, which shows again whenever a task is over.
+class ArenaGame final : public ListeningComponent {
 public:
     static void Describe(Members<ArenaGame>& m);
     void Play(std::string_view state);
 
     Ref<Animator> ani;
+
+private:
+    void OnEnable() override;
 };
 
 /// Another seat's score and bullets, in place of its gold.

@@ -23,6 +23,10 @@ void ArenaGame::Describe(Members<ArenaGame>& m) { REEF_FIELDS(ArenaGame, ani); }
 
 void ArenaGame::Play(std::string_view state) { ani->Play(state); }
 
+void ArenaGame::OnEnable() {
+    Hear(Events::EVT_ARENA_SHOW_TITLE, [this] { Play("treasure_title_show"); });
+}
+
 void ArenaPlayerProperties::Describe(Members<ArenaPlayerProperties>& m) {
     REEF_FIELDS(ArenaPlayerProperties, Text_Score, Text_Bullet);
 }

@@ -42,6 +42,7 @@ void ArenaTaskPanel::InitData(const MsgArenaTlmtTask& task) {
     leftTime = taskLong = task.timeLong;
     textTime->SetText(FormatTime(task.timeLong));
     gainScore = task.score;
+    if (ani) ani->SetBool("isShow", true);
     CallEvery(0, kTickSeconds, &ArenaTaskPanel::CountDown);
     ShowTreasureTaskInfo(task.taskId);
 }

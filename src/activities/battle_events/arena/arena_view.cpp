@@ -138,9 +138,6 @@ private:
         Hear(Events::EVT_ARENA_ABORTION, [] {});
         Hear(Events::EVT_ARENA_TASK_END_NOTIFY, &ArenaView::OnNearlyEnd);
         Hear(Events::EVT_ARENA_END, &ArenaView::OnEnd);
-        Hear(Events::EVT_ARENA_SHOW_TITLE, [this] {
-            if (titleView) titleView->Play("treasure_title_show");
-        });
     }
 
     void OnStart() override {
