@@ -27,6 +27,7 @@ for ball = 0, 2 do
     end
 end
 assert(seen, "the big prize never came")
+assert(played "activity_ballinkoheat_bounce_middle_pop" > 0 and played "activity_ballinkoheat_bounce_middle" > 0)
 wait("ballinko_pro_reward", 40)
 assert(find "ballinko_pro_reward/re1" and find "ballinko_pro_reward/re2" and not find "ballinko_pro_reward/re3")
 pinball.finish("ballinko_heat_pro", "reward")

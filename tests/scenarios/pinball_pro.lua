@@ -16,6 +16,12 @@ assert(text "boardFree/textBall" == "2")
 pinball.launch("boardFree", 0)
 pinball.launch("boardFree", 4)
 assert(standin.item(3588) == 0 and standin.gold() > gold)
+for _, sound in ipairs { "activity_ballinkoheat_bounce_se", "activity_ballinkoheat_coin_countdown", "activity_ballinkoheatt_inter" } do
+    assert(played(sound) > 0, sound)
+end
+local landings = 0
+for _, bucket in ipairs { "high", "mid", "low" } do landings = landings + played("activity_ballinkoheat_reward_" .. bucket) end
+assert(landings == 3, "each ball lands with its bucket's sound")
 
 wait("ballinko_pro_reward", 10)
 sleep(1)

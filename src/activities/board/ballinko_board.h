@@ -119,7 +119,6 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void FixedUpdate() override;
 

@@ -54,8 +54,6 @@ void BallinkoPro::OnEnable() {
     });
 }
 
-void BallinkoPro::OnDisable() { ListeningComponent::OnDisable(); }
-
 void BallinkoPro::OnDestroy() {
     for (const ObjectRef& extra : balls) {
         if (extra) Destroy(*extra);
