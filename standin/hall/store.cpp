@@ -260,7 +260,7 @@ void AddSwitches(Link& link, int gameId, Json& gdata) {
     if (gameId != kHallGameId) return;
     const Json book = Book(*link.player);
     const GiftPackage* oneYuan = GiftOf("QV28T000102");
-    gdata.Set("penny", book.Int("penny")).Set("penny_type", 0).Set("isNewStoreOpen", 0);
+    gdata.Set("penny", book.Int("penny"));
     gdata.Set("firstRechargeBuyTimes", book.Int("penny"));
     gdata.Set("QV28T000102_bought", oneYuan && GiftsBought(*link.player, *oneYuan) > 0 ? 1 : 0);
 }
