@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "standin/hall/profile.h"
+#include "standin/hall/vip.h"
 #include "standin/hall/wallet.h"
 
 namespace reef::standin {
@@ -131,8 +132,9 @@ Json Delivery(const Product& product, std::string_view orderId) {
 }
 
 /// Grants what the order paid for, within the caller's transaction.
-void Fulfil(Player& player, const Product& product) {
+void Fulfil(const Catalogue& catalogue, Player& player, const Product& product) {
     player.Give(product.goods);
+    if (product.pay == Pay::Money) Vip::AddPayment(catalogue, player, product.price);
     if (IsFirstCharge(product)) Keep(player, Book(player).Set("penny", 1));
     if (const GiftPackage* package = GiftOf(product.id)) NoteGiftBought(player, *package);
 }
@@ -145,6 +147,7 @@ void AfterFulfilled(Link& link, const Product& product) {
 
 void Deliver(Link& link, std::string_view orderId, const Product& product) {
     link.Send("prod_delivery", Delivery(product, orderId));
+    link.Send("update_notify", Json::Object({{"changes", Json::Array({"udata"})}}));  // the VIP experience
     SetState(*link.player, orderId, Orders::State::Delivered);
     AfterFulfilled(link, product);
 }
@@ -203,7 +206,7 @@ void Exchange(Link& link, const Json& params) {
         return refuse(kBadOrder);
     if (SoldOut(player, *product)) return refuse(kBoughtUp);
     if (!player.Pay(product->Price())) return refuse(product->pay == Pay::Medals ? kMedalsShort : kConchesShort);
-    Fulfil(player, *product);
+    Fulfil(link.backend.catalogue, player, *product);
     SetState(player, orderId, Orders::State::Delivered);
     link.Send("store_fish", "buy", Delivery(*product, orderId).Set("code", 0));
     AfterFulfilled(link, *product);
@@ -245,7 +248,7 @@ void ClaimFreeGift(Link& link, const Json& params) {
     if (!product || package->yuan != 0 || SoldOut(player, *product)) {
         return link.Send("game", "gift_store_free_get", Json::Object({{"code", 1}}));
     }
-    Fulfil(player, *product);
+    Fulfil(link.backend.catalogue, player, *product);
     link.Send("game", "gift_store_free_get", Json::Object({{"code", 0}, {"rwd", Contents(product->goods)}}));
 }
 
@@ -284,7 +287,7 @@ bool Orders::ConfirmPayment(Backend& backend, Player& owner, std::string_view or
         StateOf(order) != State::Open || SoldOut(owner, *product)) {
         return false;
     }
-    Fulfil(owner, *product);
+    Fulfil(backend.catalogue, owner, *product);
     SetState(owner, orderId, State::Paid);
     if (Link* link = backend.LinkOf(owner.id)) Deliver(*link, orderId, *product);
     return true;

@@ -176,7 +176,8 @@ void Shop::OnBtnClose() {
 }
 
 void Shop::OnBtnVip() {
-    // TODO(vip): destroy the shop and open "vip" of "ui_lobby"
+    Destroy(Object());
+    UIPopup::Load("ui_lobby", "vip", false);
 }
 
 void Shop::OnBtnLuckyWheel() {
