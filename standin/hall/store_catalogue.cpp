@@ -116,6 +116,8 @@ std::vector<Product> MakeProducts() {
         Offer("QV28TEXAMASS01", "招财进宝", kFortune, Pay::Conches, 300, {{kGold, 360'000}}),
         Offer("QV28HQ000101", "锁定 x3", kMedalShop, Pay::Medals, 30, {{kLock, 3}}, "icon_lock"),
         Offer("QV28HQ000102", "冰冻 x3", kMedalShop, Pay::Medals, 30, {{kFreeze, 3}}, "icon_frozen"),
+        Offer("QV28HQ000103", "召唤 x2", kMedalShop, Pay::Medals, 40, {{kSummon, 2}}, "icon_summon"),
+        Offer("QV28HQ000104", "狂暴 x3", kMedalShop, Pay::Medals, 50, {{kFury, 3}}, "icon_fury1"),
         Offer("QV28BALL000101", "幸运弹球 x5", kPinballBalls, Pay::Conches, 50, {{kPinballBall, 5}}, "icon_ballinko"),
         Offer("QV28CAISHEN01", "财神礼包", kFortuneGod, Pay::Conches, 980, {{kGold, 1'100'000}}),
         Offer("QV28DAYGIFT01", "每日礼包", kDailyGift, Pay::Conches, 60, {{kGold, 70'000}, {kSummon, 2}}),
