@@ -1,5 +1,6 @@
 // The login sequence of the game link.
 
+#include "standin/hall/member_card.h"
 #include "standin/hall/profile.h"
 #include "standin/hall/vip.h"
 
@@ -53,7 +54,7 @@ void SendUserInfo(Link& link) {
                                      {"conch", player.Count(kConches)},
                                      {"charm", player.charm},
                                      {"vipInfo", Vip::Info(link.backend.catalogue, player)},
-                                     {"memberInfo", noCard},
+                                     {"memberInfo", MemberCards::Info(player)},
                                      {"weekMemberInfo", noCard}});
     link.Send("user_info", Json::Object({{"gameId", kHallGameId}, {"udata", udata}}));
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "standin/hall/member_card.h"
 #include "standin/hall/profile.h"
 #include "standin/hall/vip.h"
 #include "standin/hall/wallet.h"
@@ -17,7 +18,7 @@ constexpr char kNotes[] = "store";
 /// Older orders are forgotten, unless they are paid and not yet delivered.
 constexpr size_t kOrdersKept = 40;
 constexpr int kSecondsPerDay = 86'400;
-constexpr int kFirstChargeType = 4;
+constexpr int kMonthCardType = 3, kFirstChargeType = 4;
 
 /// The codes of an order's refusal, as the client reads them.
 enum OrderRefusal { kOrderUnknown = 2, kOrderOnceOnly = 3, kCertifyFirst = 30300, kUnderAge = 30301 };
@@ -135,6 +136,7 @@ Json Delivery(const Product& product, std::string_view orderId) {
 void Fulfil(const Catalogue& catalogue, Player& player, const Product& product) {
     player.Give(product.goods);
     if (product.pay == Pay::Money) Vip::AddPayment(catalogue, player, product.price);
+    if (product.type == kMonthCardType) MemberCards::Extend(player);
     if (IsFirstCharge(product)) Keep(player, Book(player).Set("penny", 1));
     if (const GiftPackage* package = GiftOf(product.id)) NoteGiftBought(player, *package);
 }
@@ -143,6 +145,7 @@ void Fulfil(const Catalogue& catalogue, Player& player, const Product& product) 
 void AfterFulfilled(Link& link, const Product& product) {
     if (IsFirstCharge(product)) SendGameData(link, kHallGameId);
     OnFulfilled::Run(link, product);
+    if (product.type == kMonthCardType) link.Send("update_notify", Json::Object({{"changes", Json::Array({"udata"})}}));
 }
 
 void Deliver(Link& link, std::string_view orderId, const Product& product) {
