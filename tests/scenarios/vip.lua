@@ -5,6 +5,12 @@ local store = require "lib.store"
 standin.set { vip = 3 }
 login()
 wait "vip_btn"
+-- The offers' buttons keep clear of the room cards on every screen.
+for _, size in ipairs { { 1024, 768 }, { 1680, 720 }, { 1136, 640 } } do
+    resize(size[1], size[2])
+    sleep(0.5)
+    shot("lobby_" .. size[1])
+end
 tap "vip_btn"
 wait "vip/vip_cell9"
 sleep(0.6)
