@@ -1,22 +1,11 @@
 // The login sequence of the game link.
 
+#include "standin/hall/member_card.h"
 #include "standin/hall/profile.h"
+#include "standin/hall/vip.h"
 
 namespace reef::standin {
 namespace {
-
-constexpr int kYuanToVipExp = 10;
-
-Json VipInfo(const Catalogue& catalogue, int level) {
-    const auto threshold = [&](int of) {
-        return catalogue.PublicConfig().Int(fmt::format("vipRecharge{}", of)) * kYuanToVipExp;
-    };
-    return Json::Object({{"level", level},
-                         {"name", fmt::format("VIP{}", level)},
-                         {"exp", threshold(level)},
-                         {"expCurrent", threshold(level)},
-                         {"expNext", std::max(threshold(level), threshold(level + 1))}});
-}
 
 /// The client takes this as the end of the login, whenever it comes.
 void SendRoomList(Link& link) {
@@ -64,8 +53,8 @@ void SendUserInfo(Link& link) {
                                      {"coupon", player.Count(kMedals)},
                                      {"conch", player.Count(kConches)},
                                      {"charm", player.charm},
-                                     {"vipInfo", VipInfo(link.backend.catalogue, player.vip)},
-                                     {"memberInfo", noCard},
+                                     {"vipInfo", Vip::Info(link.backend.catalogue, player)},
+                                     {"memberInfo", MemberCards::Info(player)},
                                      {"weekMemberInfo", noCard}});
     link.Send("user_info", Json::Object({{"gameId", kHallGameId}, {"udata", udata}}));
 }

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "standin/hall/member_card.h"
 #include "standin/hall/profile.h"
+#include "standin/hall/vip.h"
 #include "standin/hall/wallet.h"
 
 namespace reef::standin {
@@ -16,7 +18,7 @@ constexpr char kNotes[] = "store";
 /// Older orders are forgotten, unless they are paid and not yet delivered.
 constexpr size_t kOrdersKept = 40;
 constexpr int kSecondsPerDay = 86'400;
-constexpr int kFirstChargeType = 4;
+constexpr int kMonthCardType = 3, kFirstChargeType = 4;
 
 /// The codes of an order's refusal, as the client reads them.
 enum OrderRefusal { kOrderUnknown = 2, kOrderOnceOnly = 3, kCertifyFirst = 30300, kUnderAge = 30301 };
@@ -131,8 +133,10 @@ Json Delivery(const Product& product, std::string_view orderId) {
 }
 
 /// Grants what the order paid for, within the caller's transaction.
-void Fulfil(Player& player, const Product& product) {
+void Fulfil(const Catalogue& catalogue, Player& player, const Product& product) {
     player.Give(product.goods);
+    if (product.pay == Pay::Money) Vip::AddPayment(catalogue, player, product.price);
+    if (product.type == kMonthCardType) MemberCards::Extend(player);
     if (IsFirstCharge(product)) Keep(player, Book(player).Set("penny", 1));
     if (const GiftPackage* package = GiftOf(product.id)) NoteGiftBought(player, *package);
 }
@@ -141,10 +145,12 @@ void Fulfil(Player& player, const Product& product) {
 void AfterFulfilled(Link& link, const Product& product) {
     if (IsFirstCharge(product)) SendGameData(link, kHallGameId);
     OnFulfilled::Run(link, product);
+    if (product.type == kMonthCardType) link.Send("update_notify", Json::Object({{"changes", Json::Array({"udata"})}}));
 }
 
 void Deliver(Link& link, std::string_view orderId, const Product& product) {
     link.Send("prod_delivery", Delivery(product, orderId));
+    link.Send("update_notify", Json::Object({{"changes", Json::Array({"udata"})}}));  // the VIP experience
     SetState(*link.player, orderId, Orders::State::Delivered);
     AfterFulfilled(link, product);
 }
@@ -203,7 +209,7 @@ void Exchange(Link& link, const Json& params) {
         return refuse(kBadOrder);
     if (SoldOut(player, *product)) return refuse(kBoughtUp);
     if (!player.Pay(product->Price())) return refuse(product->pay == Pay::Medals ? kMedalsShort : kConchesShort);
-    Fulfil(player, *product);
+    Fulfil(link.backend.catalogue, player, *product);
     SetState(player, orderId, Orders::State::Delivered);
     link.Send("store_fish", "buy", Delivery(*product, orderId).Set("code", 0));
     AfterFulfilled(link, *product);
@@ -245,7 +251,7 @@ void ClaimFreeGift(Link& link, const Json& params) {
     if (!product || package->yuan != 0 || SoldOut(player, *product)) {
         return link.Send("game", "gift_store_free_get", Json::Object({{"code", 1}}));
     }
-    Fulfil(player, *product);
+    Fulfil(link.backend.catalogue, player, *product);
     link.Send("game", "gift_store_free_get", Json::Object({{"code", 0}, {"rwd", Contents(product->goods)}}));
 }
 
@@ -260,7 +266,7 @@ void AddSwitches(Link& link, int gameId, Json& gdata) {
     if (gameId != kHallGameId) return;
     const Json book = Book(*link.player);
     const GiftPackage* oneYuan = GiftOf("QV28T000102");
-    gdata.Set("penny", book.Int("penny")).Set("penny_type", 0).Set("isNewStoreOpen", 0);
+    gdata.Set("penny", book.Int("penny"));
     gdata.Set("firstRechargeBuyTimes", book.Int("penny"));
     gdata.Set("QV28T000102_bought", oneYuan && GiftsBought(*link.player, *oneYuan) > 0 ? 1 : 0);
 }
@@ -284,7 +290,7 @@ bool Orders::ConfirmPayment(Backend& backend, Player& owner, std::string_view or
         StateOf(order) != State::Open || SoldOut(owner, *product)) {
         return false;
     }
-    Fulfil(owner, *product);
+    Fulfil(backend.catalogue, owner, *product);
     SetState(owner, orderId, State::Paid);
     if (Link* link = backend.LinkOf(owner.id)) Deliver(*link, orderId, *product);
     return true;

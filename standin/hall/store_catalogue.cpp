@@ -33,7 +33,7 @@ enum : int {
 
 constexpr int kLock = 3101, kFreeze = 3102, kSummon = 3103, kFury = 3104, kLaser = 3106;
 constexpr int kCrystalPurple = 3111, kCrystalBlue = 3112, kCrystalYellow = 3113, kCrystalRed = 3114;
-constexpr int kMonthCardItem = 3088, kPinballBall = 3588;
+constexpr int kMonthCardItem = 3088, kPinballBall = 3588, kFirstChargeCannon = 3550;
 
 Product ConchPack(std::string id, int yuan, std::string icon) {
     const int conches = yuan * kConchesPerYuan;
@@ -105,8 +105,10 @@ std::vector<Product> MakeProducts() {
         ConchPack("QV28C064811107", 648, "icon_conch7"),
         Offer("QV28M000301", "月卡", kMonthCard, Pay::Conches, 300, {{kGold, 300'000}, {kMonthCardItem, 1}},
               "icon_month_card"),
-        Offer("QV28T000101", "首充礼包", kFirstCharge, Pay::Money, 6, {{kGold, 200'000}, {kLock, 10}, {kFury, 5}}),
-        Offer("QV28P000110102", "首充礼包", kFirstCharge, Pay::Conches, 10, {{kGold, 100'000}, {kFreeze, 5}}),
+        Offer("QV28T000101", "首充礼包", kFirstCharge, Pay::Money, 6,
+              {{kGold, 200'000}, {kLock, 10}, {kFury, 5}, {kFirstChargeCannon, 1}}),
+        Offer("QV28P000110102", "首充礼包", kFirstCharge, Pay::Conches, 10,
+              {{kGold, 100'000}, {kFreeze, 5}, {kFirstChargeCannon, 1}}),
         Offer("QV28TEXGUF0198001", "成长基金", kGrowthFund, Pay::Conches, 1980, {}),
         Offer("QV28TEXBRUPT0601", "救济礼包", kBankruptGift, Pay::Conches, 60, {{kGold, 80'000}}),
         Offer("QV28TEXGUNGIFT01", "炮台礼包", kCannonGift, Pay::Conches, 128, {{kGold, 100'000}, {kLaser, 1}}),
@@ -114,6 +116,8 @@ std::vector<Product> MakeProducts() {
         Offer("QV28TEXAMASS01", "招财进宝", kFortune, Pay::Conches, 300, {{kGold, 360'000}}),
         Offer("QV28HQ000101", "锁定 x3", kMedalShop, Pay::Medals, 30, {{kLock, 3}}, "icon_lock"),
         Offer("QV28HQ000102", "冰冻 x3", kMedalShop, Pay::Medals, 30, {{kFreeze, 3}}, "icon_frozen"),
+        Offer("QV28HQ000103", "召唤 x2", kMedalShop, Pay::Medals, 40, {{kSummon, 2}}, "icon_summon"),
+        Offer("QV28HQ000104", "狂暴 x3", kMedalShop, Pay::Medals, 50, {{kFury, 3}}, "icon_fury1"),
         Offer("QV28BALL000101", "幸运弹球 x5", kPinballBalls, Pay::Conches, 50, {{kPinballBall, 5}}, "icon_ballinko"),
         Offer("QV28CAISHEN01", "财神礼包", kFortuneGod, Pay::Conches, 980, {{kGold, 1'100'000}}),
         Offer("QV28DAYGIFT01", "每日礼包", kDailyGift, Pay::Conches, 60, {{kGold, 70'000}, {kSummon, 2}}),

@@ -88,17 +88,16 @@ TEST_F(LobbyScreens, ALongMenuDressesTheButtonsWhoseWindowsExistAndNeverDoublesA
     EventCenter::Trigger("lobby_menu_list");
     EXPECT_TRUE(look(0));
 
-    // The medal shop has no window yet.
     LobbyMenu::menuLists = {"btn_mail",   "btn_unknown", "btn_code",  "btn_checkin",
                             "btn_huanqu", "btn_help",    "btn_music", "btn_mail"};
     EventCenter::Trigger("lobby_menu_list");
     EventCenter::Trigger("lobby_menu_list");
     Run(0.1f);
     EXPECT_EQ(menu->Object().GetComponentsInChildren<GameRedDot>(true).size(), 3) << "mail's, help's and check-in's";
-    for (const int slot : {1, 4}) EXPECT_FALSE(look(slot)) << slot;
-    for (const int slot : {0, 2, 3, 5, 6}) EXPECT_TRUE(look(slot)) << slot;
+    EXPECT_FALSE(look(1)) << "no window answers to it";
+    for (const int slot : {0, 2, 3, 4, 5, 6}) EXPECT_TRUE(look(slot)) << slot;
     net.Sent();
-    for (const int slot : {-1, 1, 4, 8}) menu->OnClickButton(slot);
+    for (const int slot : {-1, 1, 8}) menu->OnClickButton(slot);
     EXPECT_THAT(net.Sent(), testing::IsEmpty());
     menu->OnClickButton(0);
     EXPECT_THAT(net.SentKeys(), testing::ElementsAre("message/list"));

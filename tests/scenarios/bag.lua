@@ -4,6 +4,7 @@ standin.set { vip = 3, diamonds = 1000, items = {
   [3106] = 3, [3111] = 12, [3110] = 11, [3516] = 1, [3536] = 1, [3591] = 11, [3592] = 1, [3550] = 1, [3594] = 1,
   [3609] = 1, [3586] = 10 } }
 login()
+local store = require "lib.store"
 local wallet = HandlerPlayerProperty.inst
 
 -- The client has heard all that the server holds.
@@ -165,6 +166,7 @@ tap "bag_buy/btnAdd"
 assert(text "buyNum" == "0", "a count was offered that the diamonds do not pay for")
 tap "bag_buy/btnOk"
 -- Short of diamonds, the shop offers them.
+store.pass_first_charge()
 wait "shop/QV28D000601"
 tap "shop/btnClose"
 wait_gone "shop/tabGold"

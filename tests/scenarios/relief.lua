@@ -1,6 +1,7 @@
 -- A player who shoots away the last coin at a table is stamped bankrupt and told how long until relief; the relief
 -- pays, and the cannon fires again. A rich neighbour never sees the relief.
 local aimed = require "lib.aimed"
+local store = require "lib.store"
 
 standin.set { weapon = 2114, gold = 3050, level = 100 }
 standin.robots(0)
@@ -23,6 +24,7 @@ tap(0, 60)
 sleep(0.5)
 assert(find "benefit_game", "a refused shot leaves the relief in place")
 -- and offers the shop's gifts
+store.pass_first_charge()
 tap "shop/btnClose"
 wait_gone "shop/tabGold"
 

@@ -1,6 +1,7 @@
 -- A cannon that the wallet no longer covers steps down by itself, even below the room's lowest, and comes back up.
 local hud = require "lib.hud"
 local sitting = require "lib.sitting"
+local store = require "lib.store"
 
 standin.set { weapon = 2114, gold = 3050, level = 100 }
 standin.robots(0)
@@ -23,6 +24,7 @@ hud.settle()
 assert(standin.gold() == 0, "the last coins can be shot")
 
 -- A bankrupt player's shots lead to the shop.
+if find "main/pack/btnBuy" then store.pass_first_charge() end
 if find "shop/tabGold" then
     tap "shop/btnClose"
     wait_gone "shop/tabGold"

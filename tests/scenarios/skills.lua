@@ -1,5 +1,6 @@
 -- Lock, freeze, summon and fury, each from its button to the wallet.
 local hud = require "lib.hud"
+local store = require "lib.store"
 standin.robots(0)
 standin.schedule "waves"
 standin.catches "never"
@@ -63,6 +64,7 @@ wait_until(function() return not Game.play.isSkillLock end, 20)
 tap "skill_lock"
 tap "btnOk"
 -- Short of diamonds, the player is taken to the shop's diamonds.
+store.pass_first_charge()
 wait "shop/QV28D000601"
 tap "shop/btnClose"
 wait_gone "shop/tabGold"

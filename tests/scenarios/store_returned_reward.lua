@@ -4,6 +4,7 @@ local store = require "lib.store"
 
 login()
 tap "gold/btnAdd"
+store.pass_first_charge()
 wait "QV28GIFTSTORE12001/btnBuy"
 sleep(0.5)
 store.buy "QV28GIFTSTORE12001"

@@ -23,7 +23,7 @@ end
 standin.set { conches = 3000, gold = 1000 }
 login()
 tap "gold/btnAdd"
-wait "shop/tabGold"
+store.pass_first_charge()
 for _, shelf in ipairs(shelves) do
     check(shelf)
     shot(shelf.tab)
@@ -60,7 +60,7 @@ wait_gone "shop/tabGold"
 enter_room(28001)
 wait_gone "loading"
 tap "dock_game/shop"
-wait "shop/tabGold"
+store.pass_first_charge()
 sleep(0.5)
 shot "battle_gift"
 tap "tabDiamond"

@@ -55,8 +55,14 @@ local function showGifts(self)
     return nil
 end
 
+-- A month card's reward of the day, while it waits.
+local function showMemberReward()
+    if not (Me.isMonthMember and Me.monthMemCanCheckin) then return nil end
+    return UIPopup.Load("ui_shop", "member_reward", true)
+end
+
 -- Each gives the window that it has opened, if any.
-local CHAIN = { showTopUp, showNotice, showGifts }
+local CHAIN = { showTopUp, showNotice, showGifts, showMemberReward }
 
 function Popups:Awake()
     self:Listen("evt_notice_init", function() self:Run(self.ShowChain) end)

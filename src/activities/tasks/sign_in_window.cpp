@@ -16,6 +16,7 @@
 #include "engine/widgets/text.h"
 #include "lobby/header/lobby_state.h"
 #include "net/requests/rewards.h"
+#include "ui/windows/ui_popup.h"
 #include "ui/windows/window_base.h"
 
 namespace reef {
@@ -27,6 +28,7 @@ public:
         REEF_FIELDS(SignIn, buttons, signDay, content, btnSign, signedTip);
         m.Method("OnBtnSign", &SignIn::OnBtnSign);
         m.Method("OnBtnDay", &SignIn::OnBtnDay);
+        m.Method("OnBtnVip", &SignIn::OnBtnVip);
     }
 
 private:
@@ -79,7 +81,8 @@ private:
         if (index == Sign::days && Sign::canSign) NetSender::Sign();
     }
 
-    // TODO(store): a VIP button beside the days, whose OnBtnVip does UIPopup::Load("ui_lobby", "vip", false)
+    /// Some days pay a VIP more: the button beside them shows what each level gives.
+    void OnBtnVip() { UIPopup::Load("ui_lobby", "vip", false); }
 
     void InitSignData() {
         if (particle) Destroy(particle);

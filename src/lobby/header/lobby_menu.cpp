@@ -28,8 +28,7 @@ constexpr Entry kEntries[] = {
     {"btn_notice", "atlas_lobby", "lobby_btn_notice", "", [] { UIPopup::Load("ui_lobby", "notice", false); }},
     // The answer opens the window.
     {"btn_mail", "atlas_lobby", "lobby_btn_mailbox", "message", &NetSender::RequestMailInfo},
-    // TODO(shop): LobbyMenu::ShowMedalShop
-    {"btn_huanqu", "atlas_lobby", "lobby_btn_huanqu", "", nullptr},
+    {"btn_huanqu", "atlas_lobby", "lobby_btn_huanqu", "", &LobbyMenu::ShowMedalShop},
     {"btn_code", "atlas_lobby_none_ios", "lobby_btn_code", "", [] { UIPopup::Load("ui_lobby", "code_view", false); }},
     {"btn_music", "atlas_lobby", "lobby_btn_music", "", [] { UIPopup::Load("ui_common", "setting", false); }},
     {"btn_help", "atlas_lobby", "lobby_btn_help", "aihelp_message", &LobbyMenu::ShowHelp},

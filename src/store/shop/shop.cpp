@@ -18,6 +18,7 @@
 #include "player/me.h"
 #include "player/wallet.h"
 #include "store/catalogue/shop_data.h"
+#include "store/offers/first_charge.h"
 #include "store/offers/shop_gift_data.h"
 #include "store/shop/shop_gift.h"
 #include "store/shop/shop_item.h"
@@ -81,16 +82,9 @@ void Shop::ShowWindowWithScrollGift(const std::string& tab, bool showFirstCharge
     CheckShopVersion(tab, showFirstCharge, scrollToCrystal);
 }
 
-void Shop::CheckShopVersion(const std::string& tab, [[maybe_unused]] bool showFirstCharge,
-                            [[maybe_unused]] bool scrollToCrystal) {
-    // The first match would show its window in place of this shop, and stop:
-    // TODO(first charge): with ShopData::isNewerFirstCharge, showFirstCharge, !ShopData::isBuyNewerFirstCharge and the
-    // module "module_first_pay_2" locked, open "charge" of "ui_shop_newer" (duplicates allowed), with show-shop and the
-    // tab
-    // TODO(first charge): else with ShopData::pennyType 2, showFirstCharge and Store::isPenny 0, open "main" of
-    // "ui_first_rechange" once, with show-shop and the tab
-    // TODO(first charge): else with ShopData::pennyType 1, showFirstCharge and Store::isPenny 0, open "charge" of
-    // "ui_shop"
+void Shop::CheckShopVersion(const std::string& tab, bool showFirstCharge, [[maybe_unused]] bool scrollToCrystal) {
+    // The first match would show its window in place of this shop, and stop.
+    if (FirstChargeOffer::ShowInPlaceOfShop(tab, showFirstCharge)) return;
     // TODO(new shop): with ShopData::isNewStoreOpen, send "game"/"get_new_gift_store_shelves", open "newer_shop" of
     // "ui_shop_newer" and select the tab, scrolling to the crystal when scrollToCrystal is set
     const Ref<Shop> shop = UIPopup::Load<Shop>("ui_shop", "shop", true);
@@ -182,7 +176,8 @@ void Shop::OnBtnClose() {
 }
 
 void Shop::OnBtnVip() {
-    // TODO(vip): destroy the shop and open "vip" of "ui_lobby"
+    Destroy(Object());
+    UIPopup::Load("ui_lobby", "vip", false);
 }
 
 void Shop::OnBtnLuckyWheel() {

@@ -15,7 +15,17 @@ namespace reef {
 class DockManagerLobby final : public DockManager {
     void Init() override {
         EventCenter::Listen(Events::EVT_SHOW_LOBBY_LEFT_MENU, this, &DockManagerLobby::OnEventLobbyLeftMenu);
+        LiftTopRow();
         DockManager::Init();
+    }
+
+    // The top row stands in the lobby's header, which is made after this bar and would cover it.
+    void LiftTopRow() {
+        if (top.empty() || !top.front()) return;
+        const ObjectRef row = top.front()->Parent();
+        if (!row || row.Get() == &Object() || !Object().Parent()) return;
+        row->SetParent(Object().Parent());
+        row->SetAsLastSibling();
     }
 
     // The open menu's board lies over the left column and the bottom row.

@@ -9,9 +9,16 @@ function store.conches() return standin.item(kConches) end
 --- Opens the shop from the lobby's conch button, on the named shelf.
 function store.open(tab)
     tap "conch/btnAdd"
-    wait "shop/tabGold"
+    store.pass_first_charge()
     if tab then tap(tab) end
     sleep(0.3)
+end
+
+--- An unbought first charge shows itself in the shop's place: closing it opens the shop.
+function store.pass_first_charge()
+    wait_until(function() return (find "shop/tabGold" or find "main/pack/btnBuy") ~= nil end)
+    if find "main/pack/btnBuy" then tap "main/btnClose" end
+    wait "shop/tabGold"
 end
 
 --- Taps a product's buy button.

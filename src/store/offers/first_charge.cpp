@@ -1,0 +1,168 @@
+// The first charge: its three windows, the charge button's choice among them, and the first-charge cannon.
+
+#include "store/offers/first_charge.h"
+
+#include <algorithm>
+
+#include "battle/protocol/game.h"
+#include "core/assets/asset.h"
+#include "core/audio/audio.h"
+#include "core/events/event_center.h"
+#include "core/events/store_events.h"
+#include "core/utils/server_clock.h"
+#include "engine/anim/animator.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "lobby/header/lobby_state.h"
+#include "net/requests/cannon.h"
+#include "player/weapon_upgrade.h"
+#include "store/catalogue/shop_data.h"
+#include "store/catalogue/store.h"
+#include "store/purchase/buy_rule.h"
+#include "store/shop/shop.h"
+#include "ui/windows/ui_popup.h"
+
+namespace reef {
+
+namespace FirstChargeOffer {
+namespace {
+
+/// Locked while the newcomer's first charge stands in for the shop.
+constexpr std::string_view kNewerModule = "module_first_pay_2";
+
+}  // namespace
+
+bool NewcomerTiersRunning() {
+    const auto& tiers = ShopData::newRechargeGiftInfos;
+    if (ShopData::giftEndTime - Utils::GetTimeStamp() <= 0 || !tiers || std::ssize(*tiers) < kNewcomerTiers) {
+        return false;
+    }
+    return std::any_of(tiers->begin(), tiers->begin() + kNewcomerTiers,
+                       [](const auto& tier) { return tier.buy_count <= 0; });
+}
+
+bool IsOpen() {
+    if (!ShopData::isNewerFirstCharge) return ShopData::isPenny <= 0;
+    return !ShopData::isBuyNewerFirstCharge || NewcomerTiersRunning();
+}
+
+void ShowFromButton() {
+    if (ShopData::isNewerFirstCharge) {
+        if (!ShopData::isBuyNewerFirstCharge) {
+            const auto window = UIPopup::Load<FirstChargeNewer>("ui_shop_newer", "charge", false);
+            if (window) window->SetShopInfo(true, "gift");
+        }
+        // TODO(new shop): once bought, the newcomer shop's state machine shows its next gift offer
+        return;
+    }
+    if (ShopData::pennyType == 1) return Shop::ShowWindow("gift", false);
+    if (const auto window = UIPopup::Load<FirstChargeCtrl>("ui_first_rechange", "main", true))
+        window->SetShopInfo(true, "gift");
+}
+
+bool ShowInPlaceOfShop(const std::string& tab, bool showFirstCharge) {
+    Ref<FirstChargeWindow> window;
+    if (ShopData::isNewerFirstCharge) {
+        if (!showFirstCharge || ShopData::isBuyNewerFirstCharge || WeaponUpgrade::CheckModuleCondition(kNewerModule))
+            return false;
+        window = UIPopup::Load<FirstChargeNewer>("ui_shop_newer", "charge", false);
+    } else if (!showFirstCharge || Store::isPenny != 0) {
+        return false;
+    } else if (ShopData::pennyType == 2) {
+        window = UIPopup::Load<FirstChargeCtrl>("ui_first_rechange", "main", true);
+    } else if (ShopData::pennyType == 1) {
+        window = UIPopup::Load<FirstCharge>("ui_shop", "charge", true);
+    } else {
+        return false;
+    }
+    if (window) window->SetShopInfo(true, tab);
+    return true;
+}
+
+}  // namespace FirstChargeOffer
+
+REEF_COMPONENT(FirstCharge);
+REEF_COMPONENT(BtnCharge);
+REEF_COMPONENT(FirstChargeCtrl);
+REEF_COMPONENT(FirstChargeNewer);
+
+void FirstChargeWindow::Describe(Members<FirstChargeWindow>& m) {
+    m.Base<WindowBase>();
+    REEF_FIELDS(FirstChargeWindow, ani, pennyStr2, isShowShop, shopType, buyButton);
+    m.Method("OnBtnClose", &FirstChargeWindow::OnBtnClose);
+    m.Method("OnBtnBuy", &FirstChargeWindow::OnBtnBuy);
+}
+
+void FirstChargeNewer::Describe(Members<FirstChargeNewer>& m) { m.Base<FirstChargeWindow>(); }
+
+void FirstChargeWindow::SetShopInfo(bool showShop, const std::string& tab) {
+    isShowShop = showShop;
+    shopType = tab;
+}
+
+void FirstChargeWindow::OnStart() {
+    pennyStr2 = Product();
+    if (buyButton) buyButton->SetInteractable(!pennyStr2.empty());
+    if (ani) ani->Play("charge");  // which goes on to "charge_loop"
+    if (Game::isMrxAudioOpen && !GameSound::inst.playFirstChargeSound) {
+        GameSound::inst.playFirstChargeSound = true;
+        soundHandler = Audio::PlayEffect("maristel_activity_charge");
+    }
+}
+
+void FirstChargeWindow::OnEnable() {
+    EventCenter::Listen(Events::EVT_PENNY_CHARGE_SUCCESS, this, &FirstChargeWindow::OnChargeSuccess);
+}
+
+void FirstChargeWindow::OnDisable() {
+    EventCenter::Ignore(Events::EVT_PENNY_CHARGE_SUCCESS, this, &FirstChargeWindow::OnChargeSuccess);
+}
+
+void FirstChargeWindow::OnBtnClose() {
+    // The shop's own first-charge check is off, so it opens straight away.
+    const bool showShop = isShowShop;
+    const std::string tab = shopType;
+    CloseWindow();
+    if (showShop) Shop::ShowWindow(tab, false);
+}
+
+void FirstChargeWindow::OnChargeSuccess() { NetSender::ChangeWeapon(FirstChargeOffer::kCannonSkin); }
+
+std::string FirstChargeWindow::Product() const {
+    return ShopData::penneyList.empty() ? std::string() : ShopData::penneyList.front()->productId;
+}
+
+void FirstChargeWindow::OnBtnBuy() { ShopBuy::BuyAtOnce(pennyStr2); }
+
+void FirstChargeNewer::OnBtnBuy() { ShopBuy::BuyNewerFirstCharge(pennyStr2, {this, &FirstChargeNewer::CloseWindow}); }
+
+void FirstChargeNewer::OnChargeSuccess() {
+    FirstChargeWindow::OnChargeSuccess();
+    CloseWindow();
+}
+
+void BtnCharge::Describe(Members<BtnCharge>& m) {
+    REEF_FIELDS(BtnCharge, btnCharge, animator, btnImg);
+    m.Method("OnBtnCharge", &BtnCharge::OnBtnCharge);
+}
+
+void BtnCharge::OnStart() {
+    EventCenter::Listen(Events::EVT_PENNY_CHARGE_SUCCESS, this, &BtnCharge::ShowSprite);
+    ShowSprite();
+}
+
+void BtnCharge::OnDestroy() { EventCenter::Ignore(Events::EVT_PENNY_CHARGE_SUCCESS, this, &BtnCharge::ShowSprite); }
+
+void BtnCharge::OnBtnCharge() { FirstChargeOffer::ShowFromButton(); }
+
+void BtnCharge::ShowSprite() {
+    std::string_view sprite = "lobby_icon_first_recharge";
+    if (ShopData::isNewerFirstCharge) {
+        sprite = ShopData::isBuyNewerFirstCharge ? "lobby_icon_gift_pack" : "lobby_icon_charge";
+    } else if (ShopData::pennyType == 1) {
+        sprite = "lobby_icon_charge";
+    }
+    btnImg->SetSprite(Asset::LoadSprite("atlas_lobby", sprite));
+}
+
+}  // namespace reef
