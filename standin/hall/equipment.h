@@ -14,7 +14,16 @@ bool OwnsSkin(const Catalogue& catalogue, const Player& player, int skin);
 bool HasUnlockedSkin(const Player& player, int skin);
 void UnlockSkin(Player& player, int skin);
 
-/// {"<skin>": level}
+/// A skin's tier, 1 until it is raised; the worn skin may be worn at a lower tier than it has.
+int SkinTier(const Player& player, int skin);
+void SetSkinTier(Player& player, int skin, int tier);
+/// The price of each further tier in `TierItem()`: [0] leads from tier 1 to 2. Empty for a skin of one tier.
+std::vector<int> TierCosts(const Catalogue& catalogue, int skin);
+int TierItem();
+int WornTier(const Player& player);
+void Wear(Player& player, int skin, int tier);
+
+/// {"<skin>": tier}
 Json WornSkin(const Player& player);
 /// As the wire names it; 0 for none.
 int WornWing(const Player& player);
