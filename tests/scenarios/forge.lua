@@ -1,6 +1,6 @@
 -- The forge by touch, from the multiple that diamonds no longer unlock: once plainly and once with raw crystals,
 -- whose tick follows the option through a refill, with the bag, the wallet and the multiple equal to the server's.
-standin.set { weapon = 2136, diamonds = 100, items = { [3111] = 15, [3112] = 15, [3113] = 15, [3114] = 15, [3115] = 20 } }
+standin.set { weapon = 2136, diamonds = 100, items = { [3111] = 30, [3112] = 30, [3113] = 30, [3114] = 30, [3115] = 50 } }
 login()
 local wallet = HandlerPlayerProperty.inst
 
@@ -37,7 +37,7 @@ tap "forge/btnForge"
 sleep(0.6)
 shot "forging"
 forged(2137)
-assert(standin.item(3111) == 10 and standin.diamonds() == 80, "five of each crystal and twenty diamonds")
+assert(standin.item(3111) == 25 and standin.diamonds() == 80, "five of each crystal and twenty diamonds")
 assert(text "forge/curForgeWeapon" == "20000")
 
 -- With raw crystals the forge is certain; a refill keeps the option and its tick.
@@ -49,8 +49,24 @@ assert(find "forge/selected", "the tick follows the option")
 shot "with_raw"
 tap "forge/btnForge"
 forged(2138)
-assert(standin.item(3115) == 0 and standin.item(3114) == 0, "the raw crystals were spent")
+assert(standin.item(3115) == 30 and standin.item(3114) == 15, "the raw crystals were spent")
 assert(not find "forge/selected", "the option ends with a success")
+tap "gun/btnClose"
+wait_gone "gun"
+
+-- At a table the forge's button opens the forge, which forges there.
+enter_room(28002)
+wait "btnForge"
+sleep(1)
+shot "hud_forge"
+tap "btnForge"
+wait "gun/forge/btnForge"
+sleep(0.5)
+shot "at_table"
+tap "forge/btnUseRawCrystal"
+tap "forge/btnForge"
+forged(2139)
+assert(standin.item(3115) == 0 and standin.item(3114) == 0)
 
 -- Nothing is left for the next.
 tap "forge/btnForge"
