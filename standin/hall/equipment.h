@@ -30,6 +30,9 @@ int WornWing(const Player& player);
 /// The seconds left of each owned wing, by its name on the wire.
 Json WingTimes(const Catalogue& catalogue, const Player& player);
 
+/// What the cannon's multiple has unlocked and what it has not, with the cannon gift on offer. A forge tells it again.
+void SendPrivileges(Link& link);
+
 /// Tells which skins the player owns and wears. The client needs the cannon configuration first.
 void SendSkins(Link& link);
 

@@ -29,6 +29,7 @@ wait "gun/tabForge"
 tap "gun/tabForge"
 wait "forge/btnForge"
 sleep(1)
+sleep(0.5)
 shot "forge"
 assert(text "forge/curWeapon" == "10000" and text "forge/curForgeWeapon" == "15000")
 assert(not find "forge/selected", "no raw crystals until asked")
@@ -37,6 +38,7 @@ tap "forge/btnForge"
 sleep(0.6)
 shot "forging"
 forged(2137)
+sleep(0.5)
 assert(standin.item(3111) == 25 and standin.diamonds() == 80, "five of each crystal and twenty diamonds")
 assert(text "forge/curForgeWeapon" == "20000")
 
@@ -47,6 +49,7 @@ EventCenter.Trigger("get_gift_store", {})
 sleep(0.1)
 assert(find "forge/selected", "the tick follows the option")
 shot "with_raw"
+assert(find "forge/privilege/list", "a forge unfolds what it unlocked")
 tap "forge/btnForge"
 forged(2138)
 assert(standin.item(3115) == 30 and standin.item(3114) == 15, "the raw crystals were spent")

@@ -19,6 +19,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "lobby/equipment/equipment_cannon.h"
+#include "lobby/equipment/weapon_privilege.h"
 #include "net/requests/cannon.h"
 #include "platform/bridge/framework.h"
 #include "player/bag.h"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr int kPurple = 3111, kBlue = 3112, kYellow = 3113, kRed = 3114, kRawCrystal = 3115;
 constexpr int kForgeDiamonds = 20;
+constexpr float kPrivilegeDelay = 0.4f;
 constexpr int kArenaRoom = 28010, kFirstForged = 2136;
 constexpr int kForged = 0, kFailedWithSpar = 1, kCrystalsShort = 2;
 constexpr Vec3 kLabelWithRaw{0, 4, 0}, kLabelPlain{0, 15, 0};
@@ -50,7 +52,7 @@ public:
         REEF_FIELDS(ForgeView, btnForge, forgeText, forgeFailText, selected, curWeapon, curForgeWeapon, redNum, blueNum,
                     yellowNum, purpleNum, bub1, bub2, bub3, bub4, labRawCrystalNum, textRawNum, needDiamondText,
                     weaponFunction1, battery, ani, bg, btn1, btn2, btn3, btn4, manji, manjiSp);
-        REEF_FIELDS(ForgeView, isUseRawCrystal, isSuccess, isShow);
+        REEF_FIELDS(ForgeView, privilege, isUseRawCrystal, isSuccess, isShow);
         m.Method("OnBtnForge", &ForgeView::OnBtnForge);
         m.Method("OnBtnUseRawCrystal", &ForgeView::OnBtnUseRawCrystal);
         m.Method("SkipEffect", &ForgeView::SkipEffect);
@@ -63,6 +65,7 @@ public:
     ObjectRef selected, bub1, bub2, bub3, bub4, battery, bg, btn1, btn2, btn3, btn4, manji, manjiSp;
     Ref<Animator> ani;
     Ref<WeaponBase> weapon;
+    Ref<WeaponPrivilege> privilege;
     int isUseRawCrystal = 0;
     bool isSuccess = false;
     bool isShow = true;
@@ -267,7 +270,9 @@ private:
         ani->SetInteger("aniType", 0);
         InitData();
         textRawNum->SetText(Held(kRawCrystal));
-        // TODO(equipment): 0.4 s later, the weapon privilege panel's Refresh, once that panel is built
+        CallAfter(kPrivilegeDelay, [this] {
+            if (privilege) privilege->Refresh();
+        });
     }
 
     std::string info;
