@@ -8,7 +8,10 @@ namespace {
 
 constexpr int kFirstSkin = 1, kTwinSkin = 2;
 constexpr int kTwinSkinWeapon = 2114;
-constexpr int kSkinLevel = 1;
+constexpr int kFirstTier = 1;
+constexpr int kEssence = 3115;
+/// What each further tier of a skin costs in crystal essence, by the skin's quality; a skin of one tier costs nothing.
+constexpr int kTierCostPerQuality = 10;
 constexpr int kWingSeconds = 365 * kSecondsPerDay;
 
 void SendWings(Link& link, const Json&) {
@@ -44,7 +47,39 @@ void UnlockSkin(Player& player, int skin) {
     player.notes.Set("skins", skins.Set(std::to_string(skin), true));
 }
 
-Json WornSkin(const Player& player) { return Json::Object({{std::to_string(player.skin), kSkinLevel}}); }
+int SkinTier(const Player& player, int skin) {
+    const Json tier = player.notes.Get("skin_tiers").Get(std::to_string(skin));
+    return tier.IsNull() ? kFirstTier : tier.AsInt();
+}
+
+void SetSkinTier(Player& player, int skin, int tier) {
+    Json tiers = player.notes.Get("skin_tiers");
+    if (tiers.IsNull()) tiers = Json::Object();
+    player.notes.Set("skin_tiers", tiers.Set(std::to_string(skin), tier));
+}
+
+std::vector<int> TierCosts(const Catalogue& catalogue, int skin) {
+    std::vector<int> costs;
+    const TsvRow* row = catalogue.Find("ct_cannon", skin);
+    if (!row) return costs;
+    for (int tier = kFirstTier; tier < row->Int("level"); ++tier)
+        costs.push_back(kTierCostPerQuality * row->Int("quality") * tier);
+    return costs;
+}
+
+int TierItem() { return kEssence; }
+
+int WornTier(const Player& player) {
+    const Json tier = player.notes.Get("worn_tier");
+    return tier.IsNull() ? kFirstTier : tier.AsInt();
+}
+
+void Wear(Player& player, int skin, int tier) {
+    player.skin = skin;
+    player.notes.Set("worn_tier", tier);
+}
+
+Json WornSkin(const Player& player) { return Json::Object({{std::to_string(player.skin), WornTier(player)}}); }
 
 int WornWing(const Player& player) { return player.wing == 0 ? 0 : player.wing + kWireItemOffset; }
 
@@ -62,8 +97,11 @@ void SendSkins(Link& link) {
     for (const int skin : catalogue.Ids("ct_paotai")) {
         if (!OwnsSkin(catalogue, *link.player, skin)) continue;
         skins.Push(skin);
-        levels.Push(kSkinLevel);
-        prices.Push(Json::Object());
+        levels.Push(SkinTier(*link.player, skin));
+        Json costs = Json::Array();
+        for (const int cost : TierCosts(catalogue, skin)) costs.Push(cost);
+        prices.Push(costs.Size() == 0 ? Json::Object()
+                                      : Json::Object({{std::to_string(kEssence + kWireItemOffset), costs}}));
     }
     const Json owned = Json::Object({{"new_batterys", skins},
                                      {"upgraded_levels", levels},

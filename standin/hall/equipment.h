@@ -14,12 +14,24 @@ bool OwnsSkin(const Catalogue& catalogue, const Player& player, int skin);
 bool HasUnlockedSkin(const Player& player, int skin);
 void UnlockSkin(Player& player, int skin);
 
-/// {"<skin>": level}
+/// A skin's tier, 1 until it is raised; the worn skin may be worn at a lower tier than it has.
+int SkinTier(const Player& player, int skin);
+void SetSkinTier(Player& player, int skin, int tier);
+/// The price of each further tier in `TierItem()`: [0] leads from tier 1 to 2. Empty for a skin of one tier.
+std::vector<int> TierCosts(const Catalogue& catalogue, int skin);
+int TierItem();
+int WornTier(const Player& player);
+void Wear(Player& player, int skin, int tier);
+
+/// {"<skin>": tier}
 Json WornSkin(const Player& player);
 /// As the wire names it; 0 for none.
 int WornWing(const Player& player);
 /// The seconds left of each owned wing, by its name on the wire.
 Json WingTimes(const Catalogue& catalogue, const Player& player);
+
+/// What the cannon's multiple has unlocked and what it has not, with the cannon gift on offer. A forge tells it again.
+void SendPrivileges(Link& link);
 
 /// Tells which skins the player owns and wears. The client needs the cannon configuration first.
 void SendSkins(Link& link);

@@ -82,7 +82,9 @@ Json Forge(Backend& backend, Player& player, bool withEssence) {
 }
 
 void ServeForge(Link& link, const Json& params) {
-    link.Send("wpForge", Forge(link.backend, *link.player, params.Bool("spar")));
+    const Json result = Forge(link.backend, *link.player, params.Bool("spar"));
+    link.Send("wpForge", result);
+    if (result.Int("reason") == kForged) SendPrivileges(link);
 }
 
 /// The request that the client makes by itself when an unlock has earned the second skin.

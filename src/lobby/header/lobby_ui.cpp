@@ -19,6 +19,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text/rich_text.h"
+#include "lobby/equipment/equip.h"
 #include "lobby/header/lobby_menu.h"
 #include "lobby/header/lobby_state.h"
 #include "lobby/notices/notice_flap_data.h"
@@ -210,7 +211,7 @@ void LobbyUI::OnBtnGun() {
         EventCenter::Trigger(Events::EVT_SHOW_EQUIPMENT, {Config::crystalEnough() ? "forge" : "cannon"});
         Config::BiCanUP(kCannonScreenEvent, "proj_reason", 0);
     } else {
-        UIPopup::Load("ui_lobby", "gun", true);
+        Equip::Open();
     }
 }
 

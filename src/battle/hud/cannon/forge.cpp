@@ -9,6 +9,7 @@
 #include "core/assets/asset.h"
 #include "core/events/listening_component.h"
 #include "core/events/player_events.h"
+#include "lobby/equipment/equip.h"
 #include "player/hall.h"
 #include "player/me.h"
 #include "ui/docks/dock_manager.h"
@@ -21,7 +22,8 @@ void OpenEquipment(std::string_view page, EquipmentEntry entry) {
         EventCenter::Trigger(Events::EVT_SHOW_EQUIPMENT, {std::string(page)});
         Config::BiCanUP(kOpenedReport, "proj_reason", static_cast<int>(entry));
     } else {
-        // TODO(equipment): open "gun" of "ui_lobby", with Equip's showForge set when the forge's button asks
+        if (entry == EquipmentEntry::ForgeButton) Equip::showForge = true;
+        Equip::Open();
     }
 }
 
