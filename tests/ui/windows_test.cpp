@@ -16,6 +16,7 @@
 #include "platform/bridge/sdk_events.h"
 #include "player/wallet.h"
 #include "store/purchase/coupon_purchases.h"
+#include "store/purchase/reward_refunded.h"
 #include "tests/support/shell_fixture.h"
 #include "ui/notices/message_box.h"
 #include "ui/notices/message_tip.h"
@@ -185,6 +186,25 @@ TEST_F(Rewards, LeavingTheSceneOpensNoFurtherPopup) {
     World::LoadScene("stage");
     World::Step(0);
     EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(Rewards, OnlyAReturnClosedInTheLobbyEndsTheMagicDraw) {
+    struct Case {
+        std::string_view scene;
+        bool returned, ends;
+    };
+    Hear({Events::MAGIC_RESULT_FINISH});
+    for (const auto& [scene, returned, ends] :
+         {Case{"lobby", false, false}, {"lobby", true, true}, {"preload", false, true}, {"preload", true, true}}) {
+        Global::currentScene = scene;
+        heard.clear();
+        const std::vector<MsgGiftItem> gifts{{101, 1, MsgGiftItem::kNoCredit}};
+        returned ? RewardRefunded::ShowReward(gifts, "conch_return") : GameReward::ShowReward(gifts);
+        PressBack();
+        EXPECT_THAT(OpenWindows(), IsEmpty()) << scene << returned;
+        EXPECT_EQ(heard.size(), ends ? 1u : 0u) << scene << returned;
+    }
     EXPECT_THAT(errors, IsEmpty());
 }
 
