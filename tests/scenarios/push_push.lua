@@ -1,0 +1,40 @@
+-- Push the penguin from the activity centre: a paid round, a flick up the lane, and the prize of the cell where the
+-- penguin stops, which the stand-in finds by stepping the same slide from the flick's power.
+local wallet = HandlerPlayerProperty.inst
+
+login()
+tap "btnActivity"
+wait "activity_centre"
+tap "tab_push_push"
+wait "push_push"
+wait_until(function() return text "stone14/prize" ~= "" end)
+sleep(0.5)
+shot "page"
+
+local before = standin.gold()
+tap "btnStart"
+wait "hint"
+assert(standin.gold() == before - 2000, "a round costs its gold")
+sleep(0.6)
+shot "ready"
+
+local game = find("lane"):GetComponent("PushPushMove")
+local lane = find("lane").position
+print("lane at", lane.x, lane.y)
+drag(lane.x, lane.y - 150, lane.x, lane.y + 40, 0.12)
+wait_until(function() return game.isMoveing end, 2)
+sleep(0.3)
+shot "sliding"
+wait_until(function() return game.isEnding and not game.isMoveing end, 20)
+local cell = game.rolePosCounter
+wait "reward_5"
+sleep(1)
+shot "reward"
+assert(text "result" and text "result":find("第 " .. (cell + 1) .. " 格"), "the stand-in pays the cell where it stopped")
+tap "reward_5/btnClose"
+wait_gone "reward_5"
+sleep(1)
+shot "after"
+assert(standin.requests "game/push_push_end_game" == 1)
+sleep(3)
+assert(wallet.gold == standin.gold() and wallet.diamond == standin.diamonds())
