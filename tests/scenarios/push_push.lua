@@ -20,7 +20,6 @@ shot "ready"
 
 local game = find("lane"):GetComponent("PushPushMove")
 local lane = find("lane").position
-print("lane at", lane.x, lane.y)
 drag(lane.x, lane.y - 150, lane.x, lane.y + 40, 0.12)
 wait_until(function() return game.isMoveing end, 2)
 sleep(0.3)
@@ -36,5 +35,19 @@ wait_gone "reward_5"
 sleep(1)
 shot "after"
 assert(standin.requests "game/push_push_end_game" == 1)
+
+-- A round pays once: a second claim, however strong, is refused.
+local paid = standin.gold()
+NetSender.SendFishMsg("game", "push_push_end_game", { "power", 900 })
+wait_until(function() return standin.requests "game/push_push_end_game" == 2 end)
+sleep(1)
+assert(standin.gold() == paid)
+
+for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
+    resize(size[1], size[2])
+    sleep(0.5)
+    shot("page_" .. size[1])
+end
+resize(1136, 640)
 sleep(3)
 assert(wallet.gold == standin.gold() and wallet.diamond == standin.diamonds())

@@ -56,7 +56,8 @@ function Page:OnStarted(message)
         return
     end
     -- Each round pushes from the start.
-    self.role.localPosition = Vec3(0, 0, 0)
+    local at = self.role.localPosition
+    self.role.localPosition = Vec3(at.x, at.y, 0)
     self.game:InitGame()
     self.game.allowGame = true
     self.game.isEnding = false
