@@ -36,10 +36,28 @@ sleep(1)
 shot "after"
 assert(standin.requests "game/push_push_end_game" == 1)
 
+-- A hard flick bounces off the mountain, and the stand-in follows it back down the lane.
+tap "btnStart"
+wait "hint"
+sleep(0.3)
+drag(lane.x, lane.y - 150, lane.x, lane.y + 150, 0.05)
+wait_until(function() return game.isMoveing end, 2)
+sleep(0.2)
+shot "fast"
+wait_until(function() return game.isTouchMountain == 1 end, 10)
+wait_until(function() return game.isEnding and not game.isMoveing end, 20)
+cell = game.rolePosCounter
+wait "reward_5"
+assert(text "result":find("第 " .. (cell + 1) .. " 格"), "the stand-in follows the bounce")
+tap "reward_5/btnClose"
+wait_gone "reward_5"
+sleep(0.5)
+shot "bounced"
+
 -- A round pays once: a second claim, however strong, is refused.
 local paid = standin.gold()
 NetSender.SendFishMsg("game", "push_push_end_game", { "power", 900 })
-wait_until(function() return standin.requests "game/push_push_end_game" == 2 end)
+wait_until(function() return standin.requests "game/push_push_end_game" == 3 end)
 sleep(1)
 assert(standin.gold() == paid)
 
