@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <vector>
+
 #include "core/events/listening_component.h"
 #include "engine/widgets/pointer.h"
 
