@@ -1,0 +1,94 @@
+-- The round around the penguin's push: the cells' prizes, the paid start, and the prize of the cell where it stops.
+-- The program slides the penguin and forecasts the cell; the server steps the same slide from the flick's power and
+-- pays the cell that it finds, which is what the player is shown.
+local Page = require("frame.behaviour"):Extend()
+
+local CELLS = 15
+
+local function prizeText(rewards)
+    local parts = {}
+    for _, reward in ipairs(rewards or {}) do
+        local name = Config.Str(Config.GetItem(Config.GetItemId(reward.name)).itemName)
+        table.insert(parts, Utils.FormatNumber(reward.count) .. name)
+    end
+    return table.concat(parts, "+")
+end
+
+local function resultOf(message) return message.result or message end
+
+function Page:Awake()
+    self.game = self:Find("lane", "PushPushMove")
+    self.role = self.object:FindDeep("role")
+    self.hint = self.object:FindDeep("hint")
+    self.result = self:Find("result", "Text")
+    self.cost = self:Find("cost", "Text")
+    self.start = self.object:FindDeep("btnStart")
+    self.start:GetComponent("Button").onClick = self:Bind(self.OnStart)
+    self:ListenMessage("game_push_push_info", self.OnInfo)
+    self:ListenMessage("game_push_push_start_game", self.OnStarted)
+    self:ListenMessage("game_push_push_end_game", self.OnEnded)
+    self:Listen("evt_push_push_move_begin", self.OnPushed)
+    self:Listen("evt_push_push_move_end", self.OnStopped)
+    NetSender.SendFishMsg("game", "push_push_info")
+end
+
+function Page:OnInfo(message)
+    local info = resultOf(message)
+    self.cost.text = Config.StrFormat("string_push_push_cost", Utils.FormatNumber(info.cost or 0))
+    local root = self.object:FindDeep("stoneRoot")
+    for i = 1, math.min(CELLS, #(info.cells or {})) do
+        root:FindDeep("stone" .. (i - 1)):FindDeep("prize"):GetComponent("Text").text = prizeText(info.cells[i])
+    end
+end
+
+function Page:OnStart()
+    Audio.PlayEffect("common_click")
+    if self.game.isMoveing or not self.game.isEnding then return end
+    self.start:GetComponent("Button").interactable = false
+    NetSender.SendFishMsg("game", "push_push_start_game")
+end
+
+function Page:OnStarted(message)
+    local reply = resultOf(message)
+    self.start:GetComponent("Button").interactable = true
+    if reply.code ~= 0 then
+        MessageTip.Show(Config.Str("string_push_push_poor"), 2)
+        return
+    end
+    -- Each round pushes from the start.
+    local at = self.role.localPosition
+    self.role.localPosition = Vec3(at.x, at.y, 0)
+    self.game:InitGame()
+    self.game.allowGame = true
+    self.game.isEnding = false
+    self.start:SetActive(false)
+    self.hint:SetActive(true)
+    self.result.text = Config.Str("string_push_push_swipe")
+end
+
+function Page:OnPushed()
+    self.hint:SetActive(false)
+    self.result.text = Config.Str("string_push_push_sliding")
+end
+
+function Page:OnStopped()
+    self.game.allowGame = false
+    NetSender.SendFishMsg("game", "push_push_end_game", { "power", self.game.power })
+end
+
+function Page:OnEnded(message)
+    local reply = resultOf(message)
+    self.start:SetActive(true)
+    if reply.code ~= 0 then
+        self.result.text = Config.Str("string_push_push_ready")
+        return
+    end
+    self.result.text = Config.StrFormat("string_push_push_result", reply.cell + 1, prizeText(reply.rewards))
+    local items = {}
+    for _, reward in ipairs(reply.rewards or {}) do
+        table.insert(items, MsgGiftItem.New(Config.GetItemId(reward.name), reward.count))
+    end
+    if #items > 0 then GameReward.ShowReward(items) end
+end
+
+return Page
