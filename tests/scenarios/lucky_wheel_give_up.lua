@@ -9,6 +9,7 @@ store.buy "QV28G003002"
 wait "message_box/btnOk"
 tap "message_box/btnOk"
 wait("lucky_wheel_start", 10)
+store.collect()  -- the gold of the pack
 sleep(0.8)
 tap "lucky_wheel_start/stage/btnClose"
 wait "lucky_wheel_start/stage/reconfirm/box/btnGiveUp"
