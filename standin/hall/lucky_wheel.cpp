@@ -29,7 +29,7 @@ const std::vector<std::vector<int>> kRings{
 constexpr int kDepthWeights[] = {72, 20, 7, 1};
 
 enum Step { kNoOffer, kOffered, kSpun };
-enum Code { kDone, kRefused, kConchesShort };
+enum Code { kDone, kRefused };
 
 struct Wheel {
     int step = kNoOffer;
@@ -102,11 +102,9 @@ void Offer(Link& link, const Product& product) {
 void Buy(Link& link, const Json&) {
     Player& player = *link.player;
     Wheel wheel = Wheel::Of(player);
-    const auto refuse = [&](int code) {
-        link.Send("game", "luck_roulette_buy", Json::Object({{"ret", Json::Object({{"code", code}})}}));
-    };
-    if (wheel.step != kOffered) return refuse(kRefused);
-    if (!player.Pay({{kConches, wheel.price}})) return refuse(kConchesShort);
+    // The client reads this reply only as a spin, so a spin that cannot be paid for, or that nothing offers, gets none:
+    // the window stays on its offer.
+    if (wheel.step != kOffered || !player.Pay({{kConches, wheel.price}})) return;
     Draw(link.backend.random, wheel);
     wheel.step = kSpun;
     wheel.Keep(player);
