@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "activities/battle_events/pearl_gift_data.h"
 #include "activities/chance/dole_data.h"
 #include "activities/chance/hunt_shark_model.h"
@@ -46,6 +48,42 @@ TEST_F(Chance, TheLuckyWheelGoesFromOfferToResultToClosed) {
     EXPECT_EQ(activityStep, kNoOffer);
     net.Reply("game_recharge_luck_roulette_settle_info", R"({"info": {"wheels": []}})");
     EXPECT_EQ(std::tuple(activityStep, purchaseMultiple, bigReward), std::tuple(2, 0, 0));
+}
+
+// Each ring must come to rest with the segment that pays under the pointer, whatever the depth of the spin.
+TEST(LuckyWheel, EveryRingStopsWithItsChosenSegmentUnderThePointer) {
+    constexpr std::array<float, 3> kPitch{15, 30, 45};
+    const std::array arrows{6, 4, 3};
+    constexpr int kIndex = 2, kMiddle = 9, kInner = 5;
+    struct Case {
+        int step;
+        std::array<int, 3> segments;
+    };
+    for (const auto& [step, segments] : {Case{0, {kIndex, kMiddle, kInner}}, Case{1, {6, kIndex, kInner}},
+                                         Case{2, {6, 4, kIndex}}, Case{3, {6, 4, 3}}, Case{7, {6, 4, 3}}}) {
+        const auto angles = ActivityLuckyWheelModel::DestAngles(step, kIndex, arrows, 5, kMiddle, kInner);
+        for (int ring = 0; ring < 3; ++ring) {
+            const float rest = std::fmod(angles[ring] + (segments[ring] + 0.5f) * kPitch[ring], 360.f);
+            EXPECT_NEAR(rest, 0, 1e-3) << "step " << step << ", ring " << ring;
+        }
+        EXPECT_LT(angles[0], 0);
+        EXPECT_GT(angles[1], 0) << "the middle ring turns the other way";
+    }
+}
+
+TEST_F(Chance, TheLuckyWheelPaysThePurchaseRaisedByTheWonValue) {
+    using namespace ActivityLuckyWheelModel;
+    wheelInfo = {{10, -1}, {50, -1}, {200, -1}};
+    purchaseGold = 1'000'000;
+    std::tie(resultRound, resultIndex, otherAddGold) = std::tuple(1, 0, 0);
+    EXPECT_EQ(std::tuple(WonGold(), BonusRatio()), std::tuple(1'500'000, 0));
+    otherAddGold = 30'000;
+    EXPECT_EQ(BonusRatio(), 2);
+    // An offer without its top prize pays the purchase alone, and an empty one no bonus line.
+    std::tie(resultRound, resultIndex) = std::tuple(kTopPrize, 0);
+    EXPECT_EQ(WonGold(), 1'000'000);
+    purchaseGold = 0;
+    EXPECT_EQ(std::tuple(WonGold(), BonusRatio()), std::tuple(0, 0));
 }
 
 TEST_F(Chance, TheDiscountOfferFallsBackOnItsCurrentPackAndWaitsForTheLobby) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,5 +33,22 @@ inline int resultRound = 0, resultIndex = 0;  ///< into `wheelInfo`
 inline int otherAddGold = 0;
 
 void SetGameData(const MsgGameData& game);
+
+inline constexpr int kRings = 3;
+/// The depth of a spin that won the top prize behind the inner ring.
+inline constexpr int kTopPrize = 3;
+
+/// The value that the spin landed on; 0 when the offer's lists do not hold it.
+int WonBonus();
+/// The purchase with the won bonus, before the server's extra gold.
+int64_t WonGold();
+/// The server's extra gold in whole percent of the win; 0 for an empty win.
+int BonusRatio();
+
+/// The turn of each ring, outer first, in degrees anticlockwise, that brings the segment that the spin chose under the
+/// pointer. Segment k of a ring lies (k + 1/2) pitches anticlockwise of the pointer at rest; the middle ring turns the
+/// other way. Rings short of `step` stop on their arrow; those beyond it on the random segments given.
+std::array<float, kRings> DestAngles(int step, int index, std::array<int, kRings> arrows, int turns, int randomMiddle,
+                                     int randomInner);
 
 }  // namespace reef::ActivityLuckyWheelModel

@@ -1,5 +1,6 @@
 #include "lobby/rooms/scene_lobby.h"
 
+#include "activities/chance/lucky_wheel_model.h"
 #include "battle/engine/position.h"
 #include "boot/downloads/res.h"
 #include "boot/scenes/scene_loading.h"
@@ -76,8 +77,8 @@ void SceneLobby::CheckAutoQuickStart() {
 
 void SceneLobby::Stay() {
     Destroy(World::Find("Canvas/loading"));
-    // TODO(lucky wheel): with a spin whose result waits (ActivityLuckyWheelModel::kSpun), open "lucky_wheel_start" of
-    // "ui_lucky_wheel"
+    if (ActivityLuckyWheelModel::activityStep == ActivityLuckyWheelModel::kSpun)
+        UIPopup::Load("ui_lucky_wheel", "lucky_wheel_start", true);
     Object().AddComponent<CertificationView>();
     Res::SyncGroups({}, {}, {"idle"});
 }

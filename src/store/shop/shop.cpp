@@ -103,9 +103,16 @@ void Shop::OnEnable() {
     EventCenter::Listen(Events::EVT_SHOP_CHARGE_SUCCESS, this, &Shop::OnChargeSuccess);
     EventCenter::Listen(Events::EVT_SHOP_CHANGE_TAB, this, &Shop::OnChangeTab);
     EventCenter::Listen(Events::EVT_SHOP_CLOSE, this, &Shop::OnBtnClose);
+    EventCenter::Listen(Events::LUCKY_WHEEL_STATE_CHG, this, &Shop::OnLuckyWheelChange);
+    OnLuckyWheelChange();
+}
+
+/// A purchase made here can bring the wheel's offer, which then takes the shop's place at once.
+void Shop::OnLuckyWheelChange() {
     ShowLuckyWheel();
     if (ActivityLuckyWheelModel::activityStep == ActivityLuckyWheelModel::kOffered) {
-        // TODO(lucky wheel): open "lucky_wheel_start" of "ui_lucky_wheel" and close the shop
+        UIPopup::Load("ui_lucky_wheel", "lucky_wheel_start", true);
+        OnBtnClose();
     }
 }
 
@@ -115,6 +122,7 @@ void Shop::OnDisable() {
     EventCenter::Ignore(Events::EVT_SHOP_CHARGE_SUCCESS, this, &Shop::OnChargeSuccess);
     EventCenter::Ignore(Events::EVT_SHOP_CHANGE_TAB, this, &Shop::OnChangeTab);
     EventCenter::Ignore(Events::EVT_SHOP_CLOSE, this, &Shop::OnBtnClose);
+    EventCenter::Ignore(Events::LUCKY_WHEEL_STATE_CHG, this, &Shop::OnLuckyWheelChange);
 }
 
 /// The gift shelf is offered once the store has said what is on it.
@@ -182,7 +190,7 @@ void Shop::OnBtnVip() {
 
 void Shop::OnBtnLuckyWheel() {
     if (shopType != "chip") return OnBtnGold();
-    // TODO(lucky wheel): open "lucky_wheel_info" of "ui_lucky_wheel", whose first button destroys it again
+    UIPopup::Load("ui_lucky_wheel", "lucky_wheel_info", true);
 }
 
 void Shop::DestroyGift() {
@@ -243,10 +251,10 @@ void Shop::ShowVip() {
 }
 
 void Shop::ShowLuckyWheel() {
-    // TODO(lucky wheel): show the icon and the wheel while the activity is open, once their windows exist
-    luckyWheelIcon->SetActive(false);
-    luckyWheel->SetActive(false);
-    luckyWheelInfo->SetActive(ActivityLuckyWheelModel::isActivityOpen && shopType == "chip");
+    const bool shown = ActivityLuckyWheelModel::isActivityOpen && shopType == "chip";
+    luckyWheelIcon->SetActive(shown);
+    luckyWheel->SetActive(shown);
+    luckyWheelInfo->SetActive(shown);
 }
 
 REEF_EXPOSE(Shop, s) {

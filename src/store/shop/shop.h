@@ -69,6 +69,7 @@ private:
     void InitScrollView(const std::string& tab);
     void ShowVip();
     void ShowLuckyWheel();
+    void OnLuckyWheelChange();
     void DestroyGift();
 };
 

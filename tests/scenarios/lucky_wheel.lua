@@ -1,0 +1,50 @@
+-- A gold pack that carries the wheel brings its offer; the spin is paid in conches, the rings stop on the server's
+-- draw, and the result is collected with the wallet ending as the server has it.
+local store = require "lib.store"
+
+standin.set { conches = 400, gold = 1000 }
+login()
+store.open "tabGold"
+assert(find "shop/luckyWheelIcon", "the shop shows the wheel while it is on")
+store.buy "QV28G003002"
+wait "message_box/btnOk"
+tap "message_box/btnOk"
+local window = wait("lucky_wheel_start", 10)
+store.collect()  -- the gold of the pack
+sleep(0.8)
+shot "offer"
+assert(text "lucky_wheel_start/stage/rightRoot/btnBuy/price" == "60")
+assert(text "lucky_wheel_start/stage/rightRoot/purchaseGold":find("300", 1, true))
+
+tap "lucky_wheel_start/stage/rightRoot/btnBuy"
+wait "message_box/btnOk"
+assert(text("message_box/tips"):find("60", 1, true))
+tap "message_box/btnOk"
+wait_until(function() return ActivityLuckyWheelModel.activityStep == 2 end, 5)
+sleep(1)
+shot "revealed"
+resize(1024, 768)
+sleep(0.3)
+shot "revealed_1024x768"
+resize(1136, 640)
+assert(not find "lucky_wheel_start/stage/btnClose", "the offer can no longer be given up once paid")
+tap "lucky_wheel_start/stage/bottomRoot/btnStart"
+sleep(5)
+shot "spinning"
+wait("lucky_wheel_start/stage/result/btnGet", 20)
+sleep(0.5)
+shot "result"
+for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
+    resize(size[1], size[2])
+    sleep(0.3)
+    shot(("result_%dx%d"):format(size[1], size[2]))
+end
+resize(1136, 640)
+assert(played "activity_lucky_wheel_get_reward" == 1)
+tap "lucky_wheel_start/stage/result/btnGet"
+wait_gone("lucky_wheel_start", 5)
+store.collect()
+store.settle()
+assert(standin.requests("game/close_luck_roulette_settle_tip") == 1)
+assert(ActivityLuckyWheelModel.activityStep == 0)
+assert(store.conches() == 400 - 300 - 60, store.conches())
