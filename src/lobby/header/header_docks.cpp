@@ -1,0 +1,37 @@
+// The header's buttons that stand in the lobby's bottom row of docks: the bag first, so that the row's other docks make
+// room for it, and the cannon after the bag and the activities.
+
+#include "engine/scene/world.h"
+#include "lobby/header/lobby_ui.h"
+#include "ui/docks/dock.h"
+
+namespace reef {
+
+struct DockLobbyBag final : Dock {
+    DockLobbyBag() : Dock("ui_lobby", "btnPack", Position::Bottom, 0, true) {}
+};
+
+struct DockLobbyGun final : Dock {
+    DockLobbyGun() : Dock("ui_lobby", "btnGun", Position::Bottom, 2, true) {}
+};
+
+/// The dock bar lies beside the header's template, so a button of the row finds the header when it is pressed.
+class LobbyHeaderRelay final : public Component {
+public:
+    static void Describe(Members<LobbyHeaderRelay>& m) {
+        m.Method("OnBtnPack", &LobbyHeaderRelay::Relay<&LobbyUI::OnBtnPack>);
+        m.Method("OnBtnGun", &LobbyHeaderRelay::Relay<&LobbyUI::OnBtnGun>);
+    }
+
+private:
+    template <void (LobbyUI::*action)()>
+    void Relay() {
+        if (const auto header = World::FindComponent<LobbyUI>()) ((*header).*action)();
+    }
+};
+
+REEF_COMPONENT(DockLobbyBag);
+REEF_COMPONENT(DockLobbyGun);
+REEF_COMPONENT(LobbyHeaderRelay);
+
+}  // namespace reef
