@@ -1,17 +1,11 @@
 -- A gold pack that carries the wheel brings its offer; the spin is paid in conches, the rings stop on the server's
 -- draw, and the result is collected with the wallet ending as the server has it.
 local store = require "lib.store"
+local LuckyWheel = require "lib.lucky_wheel"
 
-standin.set { conches = 400, gold = 1000 }
-login()
-store.open "tabGold"
-assert(find "shop/luckyWheelIcon", "the shop shows the wheel while it is on")
-store.buy "QV28G003002"
-wait "message_box/btnOk"
-tap "message_box/btnOk"
-local window = wait("lucky_wheel_start", 10)
-store.collect()  -- the gold of the pack
-sleep(0.8)
+local window = LuckyWheel.offer({ conches = 400, gold = 1000 }, function()
+  assert(find "shop/luckyWheelIcon", "the shop shows the wheel while it is on")
+end)
 shot "offer"
 assert(text "lucky_wheel_start/stage/rightRoot/btnBuy/price" == "60")
 assert(text "lucky_wheel_start/stage/rightRoot/purchaseGold":find("300", 1, true))

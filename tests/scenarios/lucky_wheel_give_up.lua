@@ -1,16 +1,9 @@
 -- The offer can be given up before it is paid, after a warning of what it would have brought; the shop then opens as
 -- usual, and the wheel's sign there tells its rules.
 local store = require "lib.store"
+local LuckyWheel = require "lib.lucky_wheel"
 
-standin.set { conches = 400 }
-login()
-store.open "tabGold"
-store.buy "QV28G003002"
-wait "message_box/btnOk"
-tap "message_box/btnOk"
-wait("lucky_wheel_start", 10)
-store.collect()  -- the gold of the pack
-sleep(0.8)
+LuckyWheel.offer { conches = 400 }
 tap "lucky_wheel_start/stage/btnClose"
 wait "lucky_wheel_start/stage/reconfirm/box/btnGiveUp"
 sleep(0.4)

@@ -1,16 +1,9 @@
 -- Short of conches for the spin, the player is offered a pack of them; once it is delivered the spin is bought without
 -- asking again.
 local store = require "lib.store"
+local LuckyWheel = require "lib.lucky_wheel"
 
-standin.set { conches = 300 }
-login()
-store.open "tabGold"
-store.buy "QV28G003002"
-wait "message_box/btnOk"
-tap "message_box/btnOk"
-wait("lucky_wheel_start", 10)
-store.collect()  -- the gold of the pack
-sleep(0.8)
+LuckyWheel.offer { conches = 300 }
 tap "lucky_wheel_start/stage/rightRoot/btnBuy"
 wait "message_box/btnOk"
 tap "message_box/btnOk"
