@@ -16,6 +16,14 @@ sleep(0.8)
 assert(text "groupUnenough/bar/Text" == "4/5" and text "lottery_window/mainButton/Text" == "查看奖金鱼")
 assert(wait "tabs":GetComponent("ScrollRect").horizontalPosition > 0.99, "the seventh tab lies at the strip's right end")
 shot "four_fish"
+-- The window keeps within the narrower and the wider screens.
+for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
+    resize(size[1], size[2])
+    sleep(0.4)
+    shot(("four_fish_%dx%d"):format(size[1], size[2]))
+end
+resize(1136, 640)
+sleep(0.3)
 tap "lottery_window/mainButton"
 wait "fish_book"
 sleep(0.5)
