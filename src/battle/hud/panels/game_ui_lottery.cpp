@@ -21,6 +21,7 @@
 #include "engine/widgets/text.h"
 #include "player/me.h"
 #include "ui/rewards/gift_item.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -160,7 +161,8 @@ private:
     void OnBtnShowLottery() { isShow ? HidePanel() : ShowPanel(true); }
 
     void OnBtnLottery() {
-        // TODO(lottery): UIPopup::Load("ui_lottery", "lottery_window", false), and bind this to the panel
+        HidePanel();
+        UIPopup::Load("ui_lottery", "lottery_window");
     }
 
     Ref<Animator> animator;
