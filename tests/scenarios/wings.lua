@@ -52,3 +52,26 @@ shot "skill_off"
 settle()
 sleep(1)
 assert(find "gun/notice":GetComponent("Text").color.a < 0.01, "the worn notice fades away")
+
+-- At a table the seat wears what was chosen.
+tap "gun/btnClose"
+wait_gone "gun"
+enter_room(28001)
+wait "seat1/player_battery"
+assert(find "seat1/player_battery/wing/13901", "the seat wears the wing it sat down with")
+tap "btnShowMenu"
+tap "btnChangeWeapon"
+tap "tabWing"
+wait "gun/wing_item_3901"
+tap "gun/btn"
+wait_until(function() return Wing.dressedWingId == 0 end)
+settle()
+assert(not find "seat1/player_battery/wing/13901")
+tap "gun/btn"
+wait_until(function() return Wing.dressedWingId == 3901 end)
+settle()
+tap "gun/btnClose"
+wait_gone "gun"
+wait "seat1/player_battery/wing/13901"
+sleep(0.5)
+shot "seat"
