@@ -1,6 +1,7 @@
 #include "standin/hall/equipment.h"
 
 #include "engine/text/date_time.h"
+#include "engine/text/strings.h"
 #include "standin/hall/profile.h"
 
 namespace reef::standin {
@@ -17,7 +18,8 @@ constexpr int kWingSeconds = 365 * kSecondsPerDay;
 void SendWings(Link& link, const Json&) {
     const Json times = WingTimes(link.backend.catalogue, *link.player);
     Json switches = Json::Object();
-    for (const auto& [wing, seconds] : times.Members()) switches.Set(wing, 1);
+    for (const auto& [wing, seconds] : times.Members())
+        switches.Set(wing, WingSkillOn(*link.player, Strings::ParseInt(wing) - kWireItemOffset) ? 1 : 0);
     const Json udata = Json::Object({{"wingsInfo", times}, {"wing_effect_state", switches}});
     link.Send("game", "update_wing_info", Json::Object({{"code", 0}, {"udata", udata}}));
 }
@@ -80,6 +82,24 @@ void Wear(Player& player, int skin, int tier) {
 }
 
 Json WornSkin(const Player& player) { return Json::Object({{std::to_string(player.skin), WornTier(player)}}); }
+
+bool WingSkillOn(const Player& player, int wing) {
+    const Json off = player.notes.Get("wing_skills_off");
+    return !off.Has(std::to_string(wing));
+}
+
+void SetWingSkill(Player& player, int wing, bool on) {
+    Json off = player.notes.Get("wing_skills_off");
+    if (off.IsNull()) off = Json::Object();
+    Json kept = Json::Object();
+    for (const auto& [id, value] : off.Members()) {
+        if (id != std::to_string(wing)) kept.Set(id, value);
+    }
+    if (!on) kept.Set(std::to_string(wing), true);
+    player.notes.Set("wing_skills_off", kept);
+}
+
+bool WingAtWork(const Player& player, int wing) { return player.Count(wing) > 0 && WingSkillOn(player, wing); }
 
 int WornWing(const Player& player) { return player.wing == 0 ? 0 : player.wing + kWireItemOffset; }
 

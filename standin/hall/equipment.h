@@ -26,6 +26,12 @@ void Wear(Player& player, int skin, int tier);
 /// {"<skin>": tier}
 Json WornSkin(const Player& player);
 /// As the wire names it; 0 for none.
+/// A wing's skill is on until the player switches it off.
+bool WingSkillOn(const Player& player, int wing);
+void SetWingSkill(Player& player, int wing, bool on);
+/// Owned, with its skill on.
+bool WingAtWork(const Player& player, int wing);
+
 int WornWing(const Player& player);
 /// The seconds left of each owned wing, by its name on the wire.
 Json WingTimes(const Catalogue& catalogue, const Player& player);

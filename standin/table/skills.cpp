@@ -36,7 +36,7 @@ const std::map<int, std::string> kAimedSkills{{kLock, "focus"}, {kFury, "storm"}
 bool IsRunning(Seat& seat, int skill) { return seat.State<Skills>().endsAt.contains(skill); }
 
 int Duration(const Seat& seat, int skill) {
-    const int bonus = seat.player->Count(kLongSkillsWing) > 0 ? kWingBonusSeconds : 0;
+    const int bonus = WingAtWork(*seat.player, kLongSkillsWing) ? kWingBonusSeconds : 0;
     return seat.table.backend.catalogue.Row("ct_skill", skill).Int("duration") + bonus;
 }
 
@@ -141,7 +141,7 @@ void UseLock(Seat& seat) { UseAimed(seat, Json::Object({{"skillId", kLock}})); }
 
 int ShotsPerBullet(Seat& seat) {
     if (!IsRunning(seat, kFury)) return 1;
-    const int furyLevel = 1 + (seat.player->vip >= kStrongFuryVip) + (seat.player->Count(kStrongFuryWing) > 0);
+    const int furyLevel = 1 + (seat.player->vip >= kStrongFuryVip) + WingAtWork(*seat.player, kStrongFuryWing);
     return furyLevel + 1;
 }
 

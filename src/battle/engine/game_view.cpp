@@ -3,6 +3,7 @@
 #include "battle/engine/bullets/bullet_manager.h"
 #include "battle/engine/position.h"
 #include "battle/engine/wing_effects.h"
+#include "battle/hud/wings/wing_tip.h"
 #include "battle/protocol/game.h"
 #include "config/battle_ids.h"
 #include "config/cannons.h"
@@ -29,7 +30,7 @@ void GameView::AccountForShot(const BulletInfo& shot, PlayerInfo&) {
     const Vec2 aim = Position::Value2PercentUI(shot.ptUI);
     NetSender::FireVerify(shot.weaponId, aim.x, aim.y, shot.bulletId);
     if (std::exchange(Game::isFirstBullet, false) && IsWingSpeedUp()) {
-        // TODO(wings): WingTip's Show with the tip kind 0
+        if (const auto tip = WingTip::Inst()) tip->Show(WingTip::Types::speedUp);
     }
 }
 

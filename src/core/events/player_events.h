@@ -51,6 +51,8 @@ inline constexpr std::string_view EVT_WEAPON_UPGRADE = "weapon_upgrade";
 inline constexpr std::string_view EVT_WEAPON_UPGRADE_NEW = "weapon_upgrade_new";
 inline constexpr std::string_view EVT_WEAPON_UPGRADE_UP_ANIM = "weapon_upgrade_up_anim";
 inline constexpr std::string_view EVT_WING_DRESS = "wing_dress";
+/// A wing's skill switch has been answered, yes or no.
+inline constexpr std::string_view EVT_WING_SKILL_STATE = "wing_skill_state";
 inline constexpr std::string_view WING_RORATE = "wing_rorate";
 
 }  // namespace reef::Events

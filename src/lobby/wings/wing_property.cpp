@@ -1,5 +1,8 @@
 #include "lobby/wings/wing_property.h"
 
+#include "engine/anim/animator.h"
+#include "engine/anim/skeleton_player.h"
+
 namespace reef {
 
 void WingProperty::Describe(Members<WingProperty>& m) { REEF_FIELDS(WingProperty, showTime); }
@@ -10,5 +13,20 @@ float WingProperty::ShowTimeOf(ObjectRef wing) {
 }
 
 REEF_COMPONENT(WingProperty);
+
+void UIWing::Describe(Members<UIWing>& m) {
+    m.Base<Component>();
+    m.Method("Loop", &UIWing::Loop);
+}
+
+void UIWing::Loop() {
+    for (const auto& skeleton : Object().GetComponentsInChildren<SkeletonPlayer>()) {
+        skeleton->SetAnimation(0, "start", false);
+        skeleton->AddAnimation(0, "standby", true);
+    }
+    if (const auto animator = Object().GetComponentInChildren<Animator>()) animator->Play("Show2");
+}
+
+REEF_COMPONENT(UIWing);
 
 }  // namespace reef

@@ -19,3 +19,15 @@ private:
 };
 
 }  // namespace reef
+
+namespace reef {
+
+/// On a wing's template, whose own animation calls `Loop` to start the wing over: the opening beat, then the idle loop.
+class UIWing final : public Component {
+public:
+    static void Describe(Members<UIWing>& m);
+
+    void Loop();
+};
+
+}  // namespace reef

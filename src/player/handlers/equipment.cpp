@@ -112,8 +112,10 @@ void OnMsgGameWingData(const MsgUserWingInfo& msg) {
 
 void OnMsgSetWingState(const Json& message) {
     const Json ret = message.At("result").At("ret");
-    if (ret.At("code").AsInt() != 0) return;
-    Wing::SetWingState(WingIdFromServer(ret.At("wingId").AsInt()), WingStateFromServer(ret.At("state").AsInt()));
+    if (ret.At("code").AsInt() == 0)
+        Wing::SetWingState(WingIdFromServer(ret.At("wingId").AsInt()), WingStateFromServer(ret.At("state").AsInt()));
+    // A refusal too: the switch goes back to the state that holds.
+    EventCenter::Trigger(Events::EVT_WING_SKILL_STATE);
 }
 
 void OnMsgWingDress(const MsgWingDress& msg) {

@@ -3,6 +3,7 @@
 #include "battle/engine/play.h"
 #include "battle/hud/skills/auto_fire_button.h"
 #include "battle/hud/skills/ui_skill.h"
+#include "battle/hud/wings/wing_tip.h"
 #include "battle/protocol/game.h"
 #include "config/battle_ids.h"
 #include "config/item_id.h"
@@ -27,6 +28,15 @@ bool IsOwnSeat(const Args& args) { return args.Int(0) == Game::seatId; }
 
 float Prolonged(float seconds) { return Wing::prolong() ? seconds + kWingBonus : seconds; }
 
+void ShowWingTip(WingTip::Types kind) {
+    if (const auto tip = WingTip::Inst()) tip->Show(kind);
+}
+
+/// A skill that the wing makes last longer says so.
+void AnnounceProlonged() {
+    if (Wing::prolong()) ShowWingTip(WingTip::Types::proLong);
+}
+
 /// Whoever has no item may buy the skill only from a VIP level on.
 bool RefuseBelowVip(const UI_Skill& button, int leastLevel, std::string_view textKey) {
     const bool refused = button.count <= 0 && Me::vipLevel < leastLevel;
@@ -48,7 +58,7 @@ protected:
         if (trialSeconds <= 0) Deduct(paidWithDiamonds);
         StartCD(Prolonged(kHoming));
         if (effectGo) effectGo->SetActive(true);
-        // TODO(wings): with Wing::prolong, WingTip's Show of "fish_txt_skill"
+        AnnounceProlonged();
     }
 
     void End() {
@@ -115,7 +125,7 @@ private:
     void OnEventSetFury(const Args& args) {
         if (!IsOwnSeat(args)) return;
         if (!args.Bool(1)) return End();
-        // TODO(wings): with Wing::furyUp, WingTip's Show of "fish_txt_rage"
+        if (Wing::furyUp()) ShowWingTip(WingTip::Types::furyUp);
         Begin(args.Bool(2), Me::TryFurySeconds);
     }
 
@@ -140,7 +150,7 @@ class UI_Freeze final : public UI_Skill {
         if (!IsOwnSeat(args)) return;
         Deduct(args.Bool(2));
         StartCD(Prolonged(kFreeze));
-        // TODO(wings): with Wing::prolong, WingTip's Show of "fish_txt_skill"
+        AnnounceProlonged();
     }
 
     void OnEventUnfreeze() { StopCD(); }

@@ -7,6 +7,7 @@
 #include "battle/engine/play.h"
 #include "battle/engine/position.h"
 #include "battle/engine/robots/robot.h"
+#include "battle/hud/wings/wing_tip.h"
 #include "battle/protocol/game.h"
 #include "config/fish.h"
 #include "core/actions/action.h"
@@ -95,7 +96,7 @@ void GameEffectDrill::OnReady() {
     readyFire = true;
     EventCenter::Trigger(Events::DRILL_SET, {seatId});
     if (IsOwn()) {
-        // TODO(wings): WingTip's Show with the sprite "fish_text_launch"
+        if (const auto tip = WingTip::Inst()) tip->Show("fish_text_launch");
     } else {
         CallAfter(Random::Range(kRobotLeastAimSeconds, kRobotMostAimSeconds), &GameEffectDrill::DelayFire);
     }
