@@ -30,10 +30,10 @@ protected:
 
     /// Holds for `seconds` of charge and lets go; gives the distance the bar showed at the release.
     float Charge(float seconds) {
-        game->OnPointerDown({});
+        game->OnPointDown({});
         Run(seconds);
         const float charged = game->slider->GetValue();
-        game->OnPointerUp({});
+        game->OnPointUp({});
         return charged;
     }
 
@@ -75,20 +75,20 @@ TEST_F(Jump, ARefusedPressChargesNothingAndItsReleaseLeapsNothing) {
 }
 
 TEST_F(Jump, TheAimLineStretchesWhileItsDotsKeepTheirSizeUnlessItIsOff) {
-    game->OnPointerDown({});
+    game->OnPointDown({});
     Run(0.8f);
     const float k = game->slider->GetValue() / 1.2f;
     EXPECT_TRUE(line->ActiveSelf());
     EXPECT_NEAR(line->LocalScale().x, k, 1e-5f);
     EXPECT_NEAR(line->Children()[0]->LocalScale().x, 1 / k, 1e-4f);
-    game->OnPointerUp({});
+    game->OnPointUp({});
     EXPECT_FALSE(line->ActiveSelf());
 
     Run(3);
     JumpMain::EnableInputState(true);
     JumpMain::LineInputState(false);
     line->SetLocalScale(1);
-    game->OnPointerDown({});
+    game->OnPointDown({});
     Run(0.5f);
     EXPECT_FALSE(line->ActiveSelf());
     EXPECT_FLOAT_EQ(line->LocalScale().x, 1);

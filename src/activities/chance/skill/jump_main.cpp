@@ -38,7 +38,7 @@ void JumpMain::OnDestroy() {
     if (UITouchEffect::inst) UITouchEffect::inst->Object().SetActive(true);
 }
 
-void JumpMain::OnPointerDown(const PointerEvent&) {
+void JumpMain::OnPointDown(const PointerEvent&) {
     if (!_enableInput) return;
     _startTime = static_cast<float>(Time::Now());
     _sliderInput = true;
@@ -84,7 +84,7 @@ void JumpMain::DrawLine(float value) {
     }
 }
 
-void JumpMain::OnPointerUp(const PointerEvent&) {
+void JumpMain::OnPointUp(const PointerEvent&) {
     // A release that no press charged leaps nothing: the bar still shows the last leap's floor.
     if (!_sliderInput) return;
     EventCenter::Trigger("evt_jump_jump_start", {});

@@ -20,8 +20,10 @@ public:
     static void EnableInputState(bool enable) { _enableInput = enable; }
     static void LineInputState(bool enable) { _lineInput = enable; }
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerDown(const PointerEvent& event) override { OnPointDown(event); }
+    void OnPointerUp(const PointerEvent& event) override { OnPointUp(event); }
+    void OnPointDown(const PointerEvent& event);
+    void OnPointUp(const PointerEvent& event);
 
     Ref<Slider> slider;
     Curve curve;
