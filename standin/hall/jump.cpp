@@ -50,13 +50,16 @@ void Start(Link& link, const Json&) {
     Player& player = *link.player;
     const Json round = Round(player);
     const int played = round.IsNull() ? 0 : round.Int("played");
-    int course = played % std::ssize(kCourses);
+    int course = played % std::ssize(kCourses), reached = 0;
     const auto reply = [&](int code) {
-        link.Send("game", "jump_jump_start_game",
-                  Json::Object({{"code", code}, {"cost", kCost}, {"gaps", Gaps(course)}, {"leaps", kLeaps}}));
+        link.Send(
+            "game", "jump_jump_start_game",
+            Json::Object(
+                {{"code", code}, {"cost", kCost}, {"gaps", Gaps(course)}, {"leaps", kLeaps}, {"reached", reached}}));
     };
-    if (RoundOpen(player)) {  // a round paid for and not yet over goes on where it was
+    if (RoundOpen(player)) {  // a round paid for and not yet over goes on from the crate it reached
         course = round.Int("course");
+        reached = round.Int("leap");
         return reply(0);
     }
     if (!player.Pay({{kGold, kCost}})) return reply(1);

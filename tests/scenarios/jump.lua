@@ -12,9 +12,9 @@ sleep(0.5)
 shot "page"
 
 local stage = find("stage").position
-local jumper = find("jumper")
 
 -- Holds until the bar shows about `charge`, lets go, and waits for the landing and the stand-in's judgement.
+local jumper
 local function leap(charge, name)
     local judged = standin.requests "game/jump_jump_leap"
     hold(stage.x, stage.y, charge / 0.9)
@@ -25,6 +25,7 @@ end
 
 local function start()
     tap "btnStart"
+    jumper = find("jumper")
     wait "hint"
     sleep(0.3)
 end
@@ -48,10 +49,17 @@ tap "reward_5/btnClose"
 wait_gone "reward_5"
 
 -- The second course starts with a gap of 0.25; a strong charge reaches it and a feeble one falls short of the next.
+-- A round left part way goes on from the crate it reached.
 before = standin.gold()
 start()
 leap(0.72)
 assert(text "result":find("1/3"))
+local starts = standin.requests "game/jump_jump_start_game"
+NetSender.SendFishMsg("game", "jump_jump_start_game")
+wait_until(function() return standin.requests "game/jump_jump_start_game" == starts + 1 end)
+sleep(0.5)
+assert(standin.gold() == before - 1000, "a round goes on without paying again")
+assert(math.abs(jumper.localPosition.z - 0.25) < 1e-4, "the jumper stands on the crate it reached")
 sleep(0.2)
 -- A press while the bar is held charges it; part way up it is shown with its aim line.
 local judged = standin.requests "game/jump_jump_leap"

@@ -33,11 +33,6 @@ function Page:Awake()
     NetSender.SendFishMsg("game", "jump_jump_info")
 end
 
-function Page:OnDestroy()
-    JumpMain.BoxState(nil)
-    JumpMain.EnableInputState(true)
-end
-
 function Page:OnInfo(message)
     local info = resultOf(message)
     self.cost.text = Config.StrFormat("string_jump_cost", Utils.FormatNumber(info.cost or 0))
@@ -64,18 +59,19 @@ function Page:OnStarted(message)
         MessageTip.Show(Config.Str("string_jump_poor"), 2)
         return
     end
-    -- Lay the course the server sent, and stand the jumper on its first crate.
-    local z = 0
+    -- Lay the course the server sent, and stand the jumper on the crate that the round has reached.
+    self.leaps, self.reached, self.playing = reply.leaps or 3, reply.reached or 0, true
+    local z, standAt = 0, 0
     for i, crate in ipairs(self.crates) do
         if i > 1 then z = z + (reply.gaps[i - 1] or 0) end
+        if i - 1 == self.reached then standAt = z end
         crate.localPosition = Vec3(0, 0, z)
         self:Pad(i - 1).localScale = Vec3(1, 1, 1)
     end
     Tweens.Kill(self.jumper)
-    self.jumper.localPosition = Vec3(0, JUMPER_Y, 0)
+    self.jumper.localPosition = Vec3(0, JUMPER_Y, standAt)
     self.body.localEuler = Vec3(0, 0, 0)
-    self.leaps, self.reached, self.playing = reply.leaps or 3, 0, true
-    JumpMain.BoxState(self:Pad(0))
+    JumpMain.BoxState(self:Pad(self.reached))
     JumpMain.EnableInputState(true)
     self.start:SetActive(false)
     self.hint:SetActive(true)
