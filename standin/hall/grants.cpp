@@ -14,9 +14,7 @@ std::optional<Json> GrantOnce(Player& player, std::string_view name, const Goods
     if (player.notes.Has(name)) return std::nullopt;
     player.notes.Set(name, true);
     player.Give(goods);
-    Json rewards = Json::Array();
-    for (const auto& [item, count] : goods) rewards.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));
-    return rewards;
+    return NamedGoods(goods);
 }
 
 void RewardProof(Link& link, std::string_view action, bool earned) {

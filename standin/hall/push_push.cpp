@@ -53,15 +53,9 @@ bool RoundOpen(const Player& player) {
     return !round.IsNull() && round.Bool("open");
 }
 
-Json Prize(const Goods& goods) {
-    Json list = Json::Array();
-    for (const auto& [item, count] : goods) list.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));
-    return list;
-}
-
 Json Cells() {
     Json cells = Json::Array();
-    for (const Goods& cell : kCells) cells.Push(Prize(cell));
+    for (const Goods& cell : kCells) cells.Push(NamedGoods(cell));
     return cells;
 }
 
@@ -92,7 +86,7 @@ void End(Link& link, const Json& params) {
               Json::Object({{"code", 0},
                             {"cell", outcome.cell},
                             {"mountain", outcome.touchedMountain ? 1 : 0},
-                            {"rewards", Prize(kCells[outcome.cell])}}));
+                            {"rewards", NamedGoods(kCells[outcome.cell])}}));
 }
 
 void ListPushPush(Link&, Json& info) {

@@ -67,6 +67,12 @@ const Request kRequests[] = {{"item/list", &SendItems}, {"item_fish/buy", &BuyIt
 
 }  // namespace
 
+Json NamedGoods(const Goods& goods) {
+    Json list = Json::Array();
+    for (const auto& [item, count] : goods) list.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));
+    return list;
+}
+
 std::string WireName(int item) {
     return kMoney.contains(item) ? "user:" + kMoney.at(item) : fmt::format("item:{}", item + kWireItemOffset);
 }

@@ -5,16 +5,8 @@ local Page = require("frame.behaviour"):Extend()
 
 local CELLS = 15
 
-local function prizeText(rewards)
-    local parts = {}
-    for _, reward in ipairs(rewards or {}) do
-        local name = Config.Str(Config.GetItem(Config.GetItemId(reward.name)).itemName)
-        table.insert(parts, Utils.FormatNumber(reward.count) .. name)
-    end
-    return table.concat(parts, "+")
-end
-
-local function resultOf(message) return message.result or message end
+local Prizes = require("behaviours.activity.prizes")
+local prizeText, resultOf = Prizes.Text, Prizes.ResultOf
 
 function Page:Awake()
     self.game = self:Find("lane", "PushPushMove")
@@ -84,11 +76,7 @@ function Page:OnEnded(message)
         return
     end
     self.result.text = Config.StrFormat("string_push_push_result", reply.cell + 1, prizeText(reply.rewards))
-    local items = {}
-    for _, reward in ipairs(reply.rewards or {}) do
-        table.insert(items, MsgGiftItem.New(Config.GetItemId(reward.name), reward.count))
-    end
-    if #items > 0 then GameReward.ShowReward(items) end
+    Prizes.Show(reply.rewards)
 end
 
 return Page
