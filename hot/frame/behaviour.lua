@@ -35,7 +35,8 @@ function Behaviour.Destroy(host)
     if not behaviour then return end
     byHost[host] = nil
     if behaviour.OnDestroy then Scope.Guarded(behaviour.OnDestroy, behaviour) end
-    behaviour:End()
+    -- Called through the scope, so that a behaviour's own method of that name cannot keep its listeners alive.
+    Scope.End(behaviour)
 end
 
 local function step(behaviour)

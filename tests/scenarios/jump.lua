@@ -11,6 +11,15 @@ wait_until(function() return text "prizes" ~= "" end)
 sleep(0.5)
 shot "page"
 
+-- Another tab and back: the page that went hears nothing more, and the new one fills its prizes.
+tap "tab_push_push"
+wait "push_push"
+sleep(0.5)
+tap "tab_jump"
+wait "jump"
+wait_until(function() return text "prizes" ~= "" end)
+sleep(0.5)
+
 local stage = find("stage").position
 
 -- Holds until the bar shows about `charge`, lets go, and waits for the landing and the stand-in's judgement.

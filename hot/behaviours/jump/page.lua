@@ -102,7 +102,7 @@ function Page:Settle()
     local reply = self.judged
     if not (self.playing and self.down and reply) then return end
     self.judged = nil
-    if reply.code ~= 0 then return self:End() end
+    if reply.code ~= 0 then return self:FinishRound() end
     self.reached = reply.leap
     if reply.landed == 1 then
         Audio.PlayEffect("activity_jump_land")
@@ -121,10 +121,10 @@ function Page:Settle()
                 and Config.StrFormat("string_jump_missed", self.reached, prizeText(reply.rewards))
             or Config.Str("string_jump_missed_none")
     end
-    self:End(reply.rewards)
+    self:FinishRound(reply.rewards)
 end
 
-function Page:End(rewards)
+function Page:FinishRound(rewards)
     self.playing = false
     JumpMain.EnableInputState(false)
     self.start:SetActive(true)
