@@ -36,7 +36,7 @@ while standin.player().weapon < 2135 do
     if find "unlock_fishroom" then tap "unlock_fishroom/btnClose" end
 end
 wait "offer/ready"
-sleep(1)
+wait_gone("guide_level_up", 5)
 -- The last step only takes the panel away: no banner, no fanfare.
 local fanfares = played "weapon_upgrade"
 tap "offer"
