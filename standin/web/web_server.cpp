@@ -43,7 +43,8 @@ WebReply Answer(WebCall call) {
     if (!endpoint) return WebReply(kNotFound);
     if (!TakeSignature(call.query, endpoint->signature)) return WebReply(kForbidden);
 
-    const std::lock_guard held(call.backend.lock);
+    std::unique_lock held(call.backend.lock);
+    call.held = &held;
     ++call.backend.served[route];
     try {
         WebReply reply = endpoint->serve(call);
@@ -81,7 +82,7 @@ WebServer::WebServer(Backend& backend, const std::string& address, int port) : l
     httplib::Server& server = listener->server;
     const auto handle = [&backend](const httplib::Request& request, httplib::Response& response) {
         WebReply reply = Answer({backend, Strings::Join(Strings::Tokens(request.path, "/"), "/"),
-                                 request.get_header_value("Host"), QueryOf(request.target)});
+                                 request.get_header_value("Host"), QueryOf(request.target), request.remote_addr});
         response.status = reply.status;
         response.set_header("Content-Type", reply.type);
         response.body = std::move(reply.body);

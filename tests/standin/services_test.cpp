@@ -72,6 +72,41 @@ TEST_F(StandInServices, AnSmsCodeWorksOnceAndBrieflyAndCannotBeGuessed) {
     EXPECT_NE(ByCode(code).Int("code"), 0);
 }
 
+TEST_F(StandInServices, LimitsSendsGuessesAndPasswordTriesOfANumberAndOfACaller) {
+    const auto refused = [](const Json& reply) { return reply.String("info") == "操作过于频繁，请稍后再试"; };
+    const auto sendTo = [&](const std::string& mobile) {
+        return Call("open/v4/user/sendSmsVerifyCode", {{"mobile", mobile}});
+    };
+    for (int send = 0; send < 5; ++send) EXPECT_FALSE(refused(sendTo(kMobile))) << send;
+    EXPECT_TRUE(refused(sendTo(kMobile)));
+    for (int other = 0; other < 5; ++other) EXPECT_FALSE(refused(sendTo(fmt::format("1390000000{}", other))));
+    EXPECT_TRUE(refused(sendTo("13900000009"))) << "the caller has used its sends on other numbers";
+    Clock::Advance(3601);
+
+    // Two codes' worth of wrong guesses close the number, even to its right code, for an hour.
+    for (int guess = 0; guess < 10; ++guess) {
+        if (guess % 5 == 0) SendCode();
+        EXPECT_EQ(ByCode("000000").String("info"), "验证码错误");
+    }
+    const std::string code = SendCode();
+    EXPECT_TRUE(refused(ByCode(code)));
+    Clock::Advance(3601);
+    EXPECT_EQ(ByCode(SendCode()).String("mobile"), kMobile);
+
+    const auto byPassword = [&](const char* password) {
+        return Call("open/v4/user/ios/checkpd", {{"mobile", kMobile}, {"password", password}, {"userId", ""}});
+    };
+    Call("open/v4/user/ios/changepd", {{"mobile", kMobile}, {"password", "sea-horse"}, {"vcode", SendCode()}});
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(byPassword("guess").String("info"), "手机号或密码错误");
+    EXPECT_TRUE(refused(byPassword("sea-horse")));
+    Clock::Advance(901);
+    EXPECT_EQ(byPassword("sea-horse").String("mobile"), kMobile);
+
+    for (int guest = 0; guest < 20; ++guest) EXPECT_FALSE(refused(LogInGuest(fmt::format("device-{:04}", guest))));
+    EXPECT_TRUE(refused(LogInGuest("device-new")));
+    EXPECT_FALSE(refused(LogInGuest("device-0007"))) << "a known device still logs in";
+}
+
 TEST_F(StandInServices, AGuestBindsANumberAndComesBackByPasswordWithNoSecretStored) {
     const Json guest = LogInGuest("first-device"), stranger = LogInGuest("other-device");
     const auto bind = [&](const Json& proof) {
