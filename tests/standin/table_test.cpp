@@ -131,6 +131,10 @@ TEST_F(StandInTable, RobotsMakeRoomForFourPlayersAndFollowTheirHost) {
     host.Fire(2, kFirstWeapon, 3);
     for (TestClient* client : {&host, &guest}) EXPECT_EQ(client->TakeOne("fire_broadcast").Int("bulletId"), 2);
     EXPECT_EQ(Gold(host), 1000);
+    // The host shoots for a robot, but does not spend its gold on what a robot never does.
+    host.Call("smile", Json::Object({{"smileId", 11301}, {"toSeatId", host.seat}, {"seatId", 3}}));
+    Run(0.25);
+    EXPECT_THAT(host.Take("table_smile"), testing::IsEmpty());
 
     host.Call("leave");
     Run(0.25);
