@@ -181,6 +181,17 @@ TEST_F(StandInServices, GiftsCannotBeFarmed) {
     for (const int gold : {50000, 0}) EXPECT_EQ(goldAfter("user", "fishExCode", "reefshot"), gold);
 }
 
+TEST_F(StandInServices, ABagHoldsNoMoreOfAnItemThanItsMost) {
+    TestClient& client = Join();
+    Change(client.userId, R"({"diamonds": 100000, "items": {"3101": 9990}})");
+    for (const auto& [count, code] : {std::pair{10, 1}, {9, 0}, {1, 1}}) {
+        client.Ask("item_fish", "buy", Json::Object({{"itemId", 13101}, {"count", count}}));
+        EXPECT_EQ(client.TakeOne("item_fish_buy").Int("code"), code) << count;
+    }
+    EXPECT_EQ(PlayerOf(client.userId).Count(3101), 9999);
+    EXPECT_EQ(PlayerOf(client.userId).Count(kDiamonds), 100000 - 9 * 2);
+}
+
 TEST_F(StandInServices, TheLinkOutlivesBadRequestsAndDropsASilentClient) {
     TestClient& client = Join();
     for (const char* body : {"", "{", "[]", R"({"cmd": "x", "params": 3})", "$fs", "$fs\x01short", "$fs\x63"})
