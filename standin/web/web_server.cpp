@@ -58,6 +58,24 @@ WebReply Answer(WebCall call) {
     }
 }
 
+/// The Host header as the client wrote it when it names a host (and a port), else the server's own: it goes into the
+/// addresses that replies hand out.
+std::string HostOf(const httplib::Request& request, std::string_view own) {
+    const std::string given = request.get_header_value("Host");
+    constexpr size_t kLongestHost = 255, kPortDigits = 5;
+    const size_t colon = given.rfind(':'), bracket = given.rfind(']');
+    const bool hasPort = colon != given.npos && (bracket == given.npos || colon > bracket);
+    const std::string_view name = std::string_view(given).substr(0, hasPort ? colon : given.npos);
+    const std::string_view port = hasPort ? std::string_view(given).substr(colon + 1) : "";
+    const auto nameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'; };
+    const auto ipv6Char = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; };
+    const bool bracketed = name.size() > 2 && name.front() == '[' && name.back() == ']';
+    const bool nameOk = bracketed ? std::all_of(name.begin() + 1, name.end() - 1, ipv6Char)
+                                  : !name.empty() && std::all_of(name.begin(), name.end(), nameChar);
+    const bool portOk = !hasPort || (!port.empty() && port.size() <= kPortDigits && Strings::IsDigits(port));
+    return nameOk && portOk && given.size() <= kLongestHost ? given : std::string(own);
+}
+
 /// In place of the library's default, which lets a second server share the port unnoticed.
 void ReuseAddressOnly(int socket) {
     const int on = 1;
@@ -80,9 +98,10 @@ struct WebServer::Listener {
 
 WebServer::WebServer(Backend& backend, const std::string& address, int port) : listener(std::make_unique<Listener>()) {
     httplib::Server& server = listener->server;
-    const auto handle = [&backend](const httplib::Request& request, httplib::Response& response) {
+    const auto handle = [&backend, this](const httplib::Request& request, httplib::Response& response) {
+        const std::string ownHost = url.substr(url.find("//") + 2, url.size() - url.find("//") - 3);
         WebReply reply = Answer({backend, Strings::Join(Strings::Tokens(request.path, "/"), "/"),
-                                 request.get_header_value("Host"), QueryOf(request.target), request.remote_addr});
+                                 HostOf(request, ownHost), QueryOf(request.target), request.remote_addr});
         response.status = reply.status;
         response.set_header("Content-Type", reply.type);
         response.body = std::move(reply.body);

@@ -46,6 +46,24 @@ TEST_F(StandInServices, ChecksBothSignaturesOverTheDecodedValues) {
     EXPECT_EQ(Fetch(check + Utils::GetUrlParamsWithCode(params)).status, 503);
 }
 
+TEST_F(StandInServices, HandsOutAddressesOnlyOfAHostThatIsOne) {
+    const std::string own = server->Url();
+    const std::pair<std::string, std::string> cases[] = {{"reef.example:8080", "http://reef.example:8080/"},
+                                                         {"[::1]:80", "http://[::1]:80/"},
+                                                         {"evil.example/x?", own},
+                                                         {"a:b:c", own},
+                                                         {"host:123456", own},
+                                                         {"", own},
+                                                         {"a b", own}};
+    for (const auto& [host, root] : cases) {
+        HttpRequest request{.url = own + "nautexo/api/hall/vx3_app_store?" + Utils::GetUrlParams({{"a", "1"}})};
+        request.headers = {{"Host", host}};
+        const HttpTask task = Http::Send(request);
+        for (; !task.IsDone(); Http::Pump()) Http::WaitForResponse(1);
+        EXPECT_EQ(Json::Parse(task.Response().body).String("cdn_url1"), root + "vx3/release/") << host;
+    }
+}
+
 TEST_F(StandInServices, ServesOnlyTheContentAndSpoilsItOnDemand) {
     const BundleInfo bundle = ReadPackedManifest(PackedFolder())->Bundles().front();
     const std::string root = "vx3/release/1.280n/android/", whole = Files::Read(PackedFolder() + "/" + bundle.hash);
