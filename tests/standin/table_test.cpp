@@ -301,6 +301,18 @@ TEST_F(StandInTable, ANewcomerHearsOfAHeldLaserAndOfTheWorldBoss) {
     EXPECT_EQ(newcomer.TakeOne("game_server_big_nian_get_reward").Int("code"), 1);
 }
 
+TEST_F(StandInTable, TheWorldBossVisitsOnlyTheRoomsAboveTheFirst) {
+    SetRules("standin.schedule=all");
+    for (const auto& [room, visits] : {std::pair{28001, 0u}, {28002, 1u}}) {
+        TestClient& client = Join();
+        Change(client.userId, R"({"level": 100, "gold": 100000000, "weapon": 2136})");
+        client.Sit(room);
+        Run(360);
+        EXPECT_EQ(client.Take("game_big_nian_ready").size(), visits) << room;
+        client.Call("leave");
+    }
+}
+
 TEST_F(StandInTable, AFishsWeaponPaysOnceWhetherItsClientReportsFallsSilentOrLeaves) {
     struct Armed {
         const char *track, *grant, *strike;
