@@ -1,3 +1,6 @@
+#include <arpa/inet.h>
+#include <unistd.h>
+
 #include "engine/base/clock.h"
 #include "engine/resources/manifest.h"
 #include "engine/resources/mount.h"
@@ -208,6 +211,55 @@ TEST_F(StandInServices, ABagHoldsNoMoreOfAnItemThanItsMost) {
     }
     EXPECT_EQ(PlayerOf(client.userId).Count(3101), 9999);
     EXPECT_EQ(PlayerOf(client.userId).Count(kDiamonds), 100000 - 9 * 2);
+}
+
+TEST_F(StandInServices, SocketsThatNeverBindGoSoonAndFewAtATime) {
+    int port = 0;
+    server->With([&](Backend& backend) { port = backend.gamePort; });
+    // Whether the server has closed the socket, once it has said what it says first.
+    const auto closedByServer = [&](int socket) {
+        char bytes[16];
+        for (int poll = 0; poll < 50; ++poll) {
+            const ssize_t got = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (got == 0) return true;
+            if (got < 0 && errno != EAGAIN) return true;
+            server->Poll(0.002);
+        }
+        return false;
+    };
+    std::vector<int> idle;
+    for (int link = 0; link < 5; ++link) {
+        idle.push_back(socket(AF_INET, SOCK_STREAM, 0));
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(connect(idle.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        server->Poll(0.01);
+    }
+    EXPECT_TRUE(closedByServer(idle.back())) << "one address has four places to wait in";
+    EXPECT_FALSE(closedByServer(idle.front()));
+    Clock::Advance(3.5);
+    server->Tick();
+    for (int link = 0; link < 4; ++link) EXPECT_TRUE(closedByServer(idle[link])) << link;
+    for (const int socket : idle) close(socket);
+    TestClient& player = Join();
+    player.Sync();
+    EXPECT_FALSE(player.closed);
+}
+
+TEST_F(StandInServices, AFloodingLinkWaitsItsTurn) {
+    TestClient &flood = Join(), &other = Join();
+    for (int frame = 0; frame < 300; ++frame) flood.Ask("game", "match_list");
+    other.Ask("item", "list");
+    server->Poll(0.01);
+    server->With([](Backend& backend) {
+        EXPECT_EQ(backend.served["item/list"], 1);
+        EXPECT_LE(backend.served["game/match_list"], 2 + 16);  // the joins' own, and one turn
+    });
+    int served = 0;
+    for (int poll = 0; poll < 100 && served < 2 + 300; ++poll) {
+        server->Poll(0.001);
+        server->With([&](Backend& backend) { served = backend.served["game/match_list"]; });
+    }
+    EXPECT_EQ(served, 2 + 300) << "and the rest in later turns";
 }
 
 TEST_F(StandInServices, TheLinkOutlivesBadRequestsAndDropsASilentClient) {
