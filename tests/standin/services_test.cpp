@@ -1,9 +1,13 @@
+#include <thread>
+
 #include <arpa/inet.h>
 #include <unistd.h>
 
 #include "engine/base/clock.h"
+#include "engine/base/settings.h"
 #include "engine/resources/manifest.h"
 #include "engine/resources/mount.h"
+#include "engine/text/strings.h"
 #include "standin/web/login.h"
 #include "tests/support/standin_fixture.h"
 
@@ -260,6 +264,39 @@ TEST_F(StandInServices, AFloodingLinkWaitsItsTurn) {
         server->With([&](Backend& backend) { served = backend.served["game/match_list"]; });
     }
     EXPECT_EQ(served, 2 + 300) << "and the rest in later turns";
+}
+
+TEST_F(StandInServices, RequestsThatTrickleInAreCutOffAndHoldUpNobody) {
+    Settings::Assign("standin.request_seconds=0.3");
+    const std::string url = server->Url();
+    const int port = Strings::ParseInt(url.substr(url.rfind(':') + 1, url.size() - url.rfind(':') - 2));
+    std::vector<int> slow;
+    for (int link = 0; link < 6; ++link) {  // more than a small pool of workers, fewer than one address may hold
+        slow.push_back(socket(AF_INET, SOCK_STREAM, 0));
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(connect(slow.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    std::atomic<bool> trickling = true;
+    std::jthread drip([&](const std::stop_token& stop) {
+        for (int byte = 0; byte < 100 && !stop.stop_requested(); ++byte) {
+            for (const int link : slow) send(link, "G", 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        trickling = false;
+    });
+
+    EXPECT_EQ(LogInGuest("a-device-of-its-own").Int("code"), 0);
+    EXPECT_TRUE(trickling) << "the login waited for the trickles to end";
+    for (const int link : slow) {
+        char bytes[256];
+        ssize_t got = 0;
+        while ((got = recv(link, bytes, sizeof bytes, 0)) > 0) {
+        }
+        EXPECT_TRUE(trickling) << "the server let a trickle run on";
+        close(link);
+    }
+    drip.request_stop();
+    Settings::Assign("standin.request_seconds=10");
 }
 
 TEST_F(StandInServices, TheLinkOutlivesBadRequestsAndDropsASilentClient) {
