@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 freetype2 openal vorbisfile lua5.4-c++ pugixml libcurl zlib libzstd libzip libqrencode
+    sdl2 glesv2 freetype2 openal alsa vorbisfile lua5.4-c++ pugixml libcurl zlib libzstd libzip libqrencode
     libpcre2-8 nettle hogweed stb)
 # Only their headers are built in: the video player loads these libraries when it first needs them.
 pkg_check_modules(VIDEO_LIBS REQUIRED libavformat libavcodec libswscale)

@@ -18,7 +18,8 @@ Backend::Backend(const ServerOptions& options)
     : catalogue(PackedFolder()),
       accounts(options.dataDir + "/server/accounts.sqlite", options.experienced),
       random(options.seed.value_or(SystemSeed())),
-      contentFolder(PackedFolder()) {
+      contentFolder(PackedFolder()),
+      smsToTerminal(options.smsToTerminal) {
     if (options.gameAddress.empty()) return;
     const size_t colon = options.gameAddress.rfind(':');
     gameHost = options.gameAddress.substr(0, colon);

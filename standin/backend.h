@@ -42,6 +42,7 @@ public:
     /// By user id: the root address through which the player came, for the addresses that the game link hands out.
     std::map<int, std::string> rootOfPlayer;
     std::string contentFolder;
+    bool smsToTerminal = false;  ///< SMS codes are printed for the player at this terminal
     std::string agreementVersion = "1";
     Json startUpExtras = Json::Object();  ///< laid over the start-up reply
     Faults faults;

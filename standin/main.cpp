@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     app.add_option("--game-port", options.gamePort, "The game port; 0 for a free one")->check(port)->option_text("N");
     app.add_option("--game-address", options.gameAddress, "Where clients are sent to play")->type_name("HOST:PORT");
     app.add_option("--set", settings, "Change a setting")->type_name("KEY=VALUE")->allow_extra_args(false);
+    app.add_flag("--print-sms-codes", options.smsToTerminal,
+                 "Print the codes of logins by phone number, as no SMS is sent");
     app.add_flag("--verbose", verbose, "Print the whole log");
     app.footer(SettingsHelp);
     CLI11_PARSE(app, argc, argv);

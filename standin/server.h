@@ -21,6 +21,8 @@ struct ServerOptions {
     bool stepped = false;
     /// New accounts start past the guide, with a full purse.
     bool experienced = false;
+    /// No SMS is sent; with this the codes are printed on the terminal, for a server that serves its own player.
+    bool smsToTerminal = false;
 };
 
 /// The local stand-in for the game server, the HTTP services and the content network. It listens from its construction,

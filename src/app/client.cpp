@@ -1,5 +1,7 @@
 #include "app/client.h"
 
+#include <fmt/core.h>
+
 #include "app/desktop_sdk.h"
 #include "core/global.h"
 #include "engine/audio/audio_engine.h"
@@ -62,7 +64,11 @@ void Configure(const ClientOptions& options) {
 Client::Client(const ClientOptions& options) : display(std::make_unique<Display>(DisplayOptions(options))) {
     Prefs::Open(Files::ConfigDir() + "/prefs.json");
     NativeSdk::installed = MakeDesktopSdk();
-    if (!options.mute) AudioEngine::SetOutput(AudioOutput::OpenDevice());
+    if (!options.mute) {
+        auto output = AudioOutput::OpenDevice();
+        if (!output) fmt::print(stderr, "no sound device: playing silently\n");
+        AudioEngine::SetOutput(std::move(output));
+    }
     World::SceneLoaded().Add(&ReleaseUnusedAssets);
 }
 

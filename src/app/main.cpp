@@ -17,7 +17,8 @@ void Play(const ClientOptions& options) {
     Log::SetPrintLevel(Log::Level::Error);  // warnings include the link's everyday news, which is not for players
     Configure(options);
     std::optional<standin::Server> standIn;
-    if (options.server.empty()) standIn.emplace(standin::ServerOptions{.dataDir = Files::DataDir()});
+    if (options.server.empty())
+        standIn.emplace(standin::ServerOptions{.dataDir = Files::DataDir(), .smsToTerminal = true});
     Client client(options);
     client.Launch(standIn ? standIn->Url() : options.server);
     for (double previous = Clock::SteadySeconds(); !Application::quitRequested;) {

@@ -85,15 +85,24 @@ void Accounts::BindMobile(int account, std::string_view mobile) {
     database.Run("UPDATE accounts SET mobile = ? WHERE id = ?", {mobile, account});
 }
 
-void Accounts::SetPassword(int account, std::string_view password) {
-    const std::string salt = NewSecret();
-    database.Run("UPDATE accounts SET salt = ?, password = ? WHERE id = ?",
-                 {salt, HashPassword(password, salt), account});
+Accounts::Password Accounts::Password::Of(std::string_view password) {
+    std::string salt = NewSecret();
+    std::string hash = HashPassword(password, salt);
+    return {std::move(salt), std::move(hash)};
 }
 
-bool Accounts::HasPassword(int account, std::string_view password) {
+bool Accounts::Password::Is(std::string_view password) const {
+    return Crypto::SecretsEqual(HashPassword(password, salt), hash);
+}
+
+void Accounts::SetPassword(int account, const Password& password) {
+    database.Run("UPDATE accounts SET salt = ?, password = ? WHERE id = ?", {password.salt, password.hash, account});
+}
+
+std::optional<Accounts::Password> Accounts::PasswordOf(int account) {
     const Database::Row row = database.Run("SELECT salt, password FROM accounts WHERE id = ?", {account}).at(0);
-    return Crypto::SecretsEqual(HashPassword(password, row.at(0)), row.at(1));
+    if (row.at(1).empty()) return std::nullopt;
+    return Password{row.at(0), row.at(1)};
 }
 
 std::vector<int> Accounts::Roles(int account) {

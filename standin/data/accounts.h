@@ -24,8 +24,16 @@ public:
     /// Empty for a guest.
     std::string Mobile(int account);
     void BindMobile(int account, std::string_view mobile);
-    void SetPassword(int account, std::string_view password);
-    bool HasPassword(int account, std::string_view password);
+    /// A password as it is kept. Making and checking one is slow on purpose, so callers do it outside any lock.
+    struct Password {
+        std::string salt, hash;
+
+        static Password Of(std::string_view password);
+        bool Is(std::string_view password) const;
+    };
+    void SetPassword(int account, const Password& password);
+    /// None before a password is set.
+    std::optional<Password> PasswordOf(int account);
 
     /// The user ids, lowest first.
     std::vector<int> Roles(int account);

@@ -14,17 +14,20 @@ namespace reef::standin {
 namespace {
 
 constexpr double kHeartbeatSeconds = 2;
-constexpr double kLongestUnbound = 10, kLongestSilence = 60;
+constexpr double kLongestUnbound = 3, kLongestSilence = 60;
 constexpr size_t kLargestBacklog = 4 << 20;  // of a client that has stopped reading
 constexpr size_t kReadSize = 16 << 10;
+/// What is read ahead of the frames that wait for their turn; a flood waits in the socket, not here.
+constexpr size_t kLargestUnread = 4 * kReadSize;
 constexpr std::string_view kBindUser = "bind_user";
 
 bool WouldBlock() { return errno == EAGAIN || errno == EINTR; }
 
 }  // namespace
 
-Link::Link(Backend& backend, int socket, uint16_t seed)
+Link::Link(Backend& backend, int socket, std::string address, uint16_t seed)
     : backend(backend),
+      address(std::move(address)),
       framesSent(1),
       socket(socket),
       codec(seed),
@@ -60,14 +63,22 @@ void Link::Close() {
 }
 
 void Link::Receive() {
+    if (incoming.size() >= kLargestUnread) return;
     char buffer[kReadSize];
     const ssize_t size = recv(socket, buffer, sizeof buffer, 0);
     if (size < 0 && WouldBlock()) return;
     if (size <= 0) return Close();
-
     incoming.append(buffer, size);
+}
+
+bool Link::HasWholeFrame() const {
+    if (!open || incoming.size() < FrameCodec::kHeaderSize) return false;
+    return incoming.size() >= FrameCodec::kHeaderSize + FrameCodec::DecodeNumber(incoming);
+}
+
+void Link::Serve(int frames) {
     std::string_view rest = incoming;
-    while (open && rest.size() >= FrameCodec::kHeaderSize) {
+    for (; frames > 0 && open && rest.size() >= FrameCodec::kHeaderSize; --frames) {
         const size_t length = FrameCodec::DecodeNumber(rest);
         if (rest.size() < FrameCodec::kHeaderSize + length) break;
         std::string body(rest.substr(FrameCodec::kHeaderSize, length));

@@ -23,7 +23,7 @@ inline constexpr int kFishGameId = 28, kHallGameId = 9999;
 class Link : public Extensible {
 public:
     /// Takes the socket over and greets with the seed.
-    Link(Backend& backend, int socket, uint16_t seed);
+    Link(Backend& backend, int socket, std::string address, uint16_t seed);
     ~Link();
     Link(const Link&) = delete;
 
@@ -40,6 +40,7 @@ public:
     bool IsOpen() const { return open; }
 
     Backend& backend;
+    const std::string address;  ///< the client's
     /// Set by "bind_user". No other request is served before that.
     std::shared_ptr<Player> player;
     Seat* seat = nullptr;
@@ -50,7 +51,11 @@ private:
     friend class LinkServer;
 
     void Queue(std::string_view frame);
+    /// Reads what has arrived, unless much is still unserved.
     void Receive();
+    bool HasWholeFrame() const;
+    /// Serves up to that many of the frames that have arrived whole.
+    void Serve(int frames);
     void Dispatch(std::string_view body);
     void KeepAlive();
     void Write();

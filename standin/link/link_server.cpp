@@ -15,6 +15,11 @@ namespace reef::standin {
 namespace {
 
 constexpr size_t kMostLinks = 512;
+/// Links that have not yet named their player: few, and fewer from one address, so that sockets that never bind
+/// cannot take the places of players.
+constexpr size_t kMostUnbound = 64, kMostUnboundOfAnAddress = 4;
+/// Each link's turn: so many frames, then the next link's, so that one flood cannot hold up every table.
+constexpr int kFramesPerTurn = 16;
 constexpr int kSocketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
 constexpr int kOn = 1;
 constexpr long kNanosPerSecond = 1'000'000'000;
@@ -64,12 +69,15 @@ LinkServer::~LinkServer() {
 void LinkServer::Poll(double seconds) {
     std::unique_lock held(backend.lock);
     std::vector<pollfd> sockets;
-    for (const Link& link : backend.links)
+    bool waiting = false;  // frames that await their turn
+    for (const Link& link : backend.links) {
         sockets.push_back({link.socket, static_cast<short>(link.outgoing.empty() ? POLLIN : POLLIN | POLLOUT), 0});
+        waiting = waiting || link.HasWholeFrame();
+    }
     sockets.push_back({listener, POLLIN, 0});
 
     held.unlock();  // only this thread adds and removes links
-    const auto nanos = static_cast<long>(seconds * kNanosPerSecond);
+    const auto nanos = waiting ? 0 : static_cast<long>(seconds * kNanosPerSecond);
     const timespec limit{nanos / kNanosPerSecond, nanos % kNanosPerSecond};
     ppoll(sockets.data(), sockets.size(), &limit, nullptr);
     held.lock();
@@ -77,17 +85,31 @@ void LinkServer::Poll(double seconds) {
     auto polled = sockets.begin();
     for (Link& link : backend.links) {
         if (polled++->revents & ~POLLOUT) link.Receive();
+        link.Serve(kFramesPerTurn);
     }
     if (polled->revents) Accept();
     Flush();
 }
 
 void LinkServer::Accept() {
-    const int socket = accept4(listener, nullptr, nullptr, kSocketFlags);
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    const int socket = accept4(listener, reinterpret_cast<sockaddr*>(&peer), &size, kSocketFlags);
     if (socket < 0) return;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &kOn, sizeof kOn);
-    Link& link = backend.links.emplace_back(backend, socket, backend.random.Range(1, UINT16_MAX));
-    if (backend.links.size() > kMostLinks) link.Close();
+    char host[NI_MAXHOST] = "";
+    getnameinfo(reinterpret_cast<sockaddr*>(&peer), size, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
+
+    size_t unbound = 0, unboundHere = 0;
+    for (const Link& link : backend.links) {
+        if (link.open && !link.player) {
+            ++unbound;
+            unboundHere += link.address == host;
+        }
+    }
+    Link& link = backend.links.emplace_back(backend, socket, host, backend.random.Range(1, UINT16_MAX));
+    if (backend.links.size() > kMostLinks || unbound >= kMostUnbound || unboundHere >= kMostUnboundOfAnAddress)
+        link.Close();
 }
 
 void LinkServer::Tick() {

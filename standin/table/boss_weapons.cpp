@@ -270,7 +270,7 @@ const SkillStep kSteps[] = {
     {"drill_fire", &ServeDrill<&FireDrill>},       {"drill_hit", &ServeDrill<&HitWithDrill>},
     {"drill_explode", &ServeDrill<&ExplodeDrill>}, {"sbomb_burst", &BurstBomb},
     {"drammer_fire", &StrikeOnce<Sort::Hammer>},   {"rulaishenzhang_fire", &StrikeOnce<Sort::Palm>}};
-const SeatRequest kRoute{"sbomb_locs", &RouteBomb};
+const SeatRequest kRoute{"sbomb_locs", &RouteBomb, ActsFor::AlsoRobots};
 const OnRobotTurn kHoldFire{&HoldRobotsFire};
 
 }  // namespace

@@ -111,7 +111,7 @@ void ServeStep(Seat& seat, const Json& params) {
     (*handler)(seat, params);
 }
 
-const SeatRequest kSkill{"skill", &ServeStep};
+const SeatRequest kSkill{"skill", &ServeStep, ActsFor::AlsoRobots};
 const SkillStep kSteps[] = {
     {"5101/use", &UseAimed}, {"5102/use", &Freeze}, {"5103/use", &Summon}, {"5104/use", &UseAimed}, {"fish", &Aim}};
 const OnTableTick kMelt{&Melt};

@@ -142,11 +142,12 @@ Seat* ControlledSeat(Link& link, int number) {
     return seat && seat->Controller() == &link ? seat : nullptr;
 }
 
-SeatRequest::SeatRequest(std::string_view action, SeatHandler handler) {
+SeatRequest::SeatRequest(std::string_view action, SeatHandler handler, ActsFor actsFor) {
     for (const char* cmd : {"table_call", "table_call2"}) {
-        Request{fmt::format("{}/{}", cmd, action), [handler](Link& link, const Json& params) {
+        Request{fmt::format("{}/{}", cmd, action), [handler, actsFor](Link& link, const Json& params) {
                     Seat* seat = ControlledSeat(link, params.Int("seatId"));
-                    if (seat && seat->table.id == params.Long("tableId")) handler(*seat, params);
+                    if (!seat || seat->table.id != params.Long("tableId")) return;
+                    if (actsFor == ActsFor::AlsoRobots || seat->link == &link) handler(*seat, params);
                 }};
     }
 }

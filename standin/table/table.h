@@ -101,10 +101,13 @@ Seat* ControlledSeat(Link& link, int number);
 
 using SeatHandler = void (*)(Seat& seat, const Json& params);
 
-/// Registers the handler of a "table_call" or "table_call2" action. A request for a seat that the client does not
-/// control is dropped: it may have been under way when the seat was left.
+/// Who may ask for a seat: its own client only, or also the host of a robot, for what robots do (shoot, use skills).
+enum class ActsFor { OwnSeat, AlsoRobots };
+
+/// Registers the handler of a "table_call" or "table_call2" action. A request for a seat that the client may not act
+/// for is dropped: it may have been under way when the seat was left.
 struct SeatRequest {
-    SeatRequest(std::string_view action, SeatHandler handler);
+    SeatRequest(std::string_view action, SeatHandler handler, ActsFor actsFor = ActsFor::OwnSeat);
 };
 
 }  // namespace reef::standin

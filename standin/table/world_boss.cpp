@@ -1,4 +1,6 @@
-// The world boss: a table wears its hit points down together. Hits pay like small fish, and a kill pays by rank.
+// The world boss: a table wears its hit points down together. Hits pay like small fish, and a kill pays by rank. It
+// visits the battle rooms above the first, and its rank prizes in gold are those of the table for the dearest of them,
+// in proportion to the room's least multiple: a fight costs in proportion to it too.
 
 #include "standin/table/world_boss.h"
 
@@ -6,6 +8,7 @@
 #include <cmath>
 
 #include "standin/hall/wallet.h"
+#include "standin/table/arena.h"
 #include "standin/table/catching.h"
 #include "standin/table/schedule.h"
 
@@ -22,7 +25,21 @@ constexpr int kPlayerShotsPerStage = 40, kRobotShotsPerStage = 22;
 const FishKind kDropOfAHit{kWorldBoss, FishClass::Small, {10}};
 constexpr int kTenthsPaid = 9;
 
+constexpr int kFirstRoom = 28001;
+
 enum Phase { kNone, kReady, kFight };
+
+bool IsVisited(const TsvRow& room) { return room.IntKey() > kFirstRoom && !Arena::IsArena(room); }
+
+/// The share of the table's gold that a rank wins in this room.
+double PrizeScale(const Table& table) {
+    const Catalogue& catalogue = table.backend.catalogue;
+    int64_t dearest = 0;
+    for (const TsvRow& room : catalogue.Rows("ct_scene")) {
+        if (IsVisited(room)) dearest = std::max(dearest, catalogue.Multiple(room.Int("Min_Bet")));
+    }
+    return dearest > 0 ? static_cast<double>(catalogue.Multiple(table.LeastWeapon())) / dearest : 0;
+}
 
 struct Fighter {
     std::shared_ptr<const Player> player;
@@ -69,8 +86,11 @@ void AwardRanks(Table& table, const std::vector<Fighter>& ranking) {
         const TsvRow* row = table.backend.catalogue.Find("ct_big_monster_ranking", rank);
         if (own == ranking.end() || !row || seat->IsRobot()) continue;
         Goods prize;
-        for (const std::string slot : {"1", "2", "3"})
-            prize[row->Int("reward_type_" + slot)] += row->Long("reward_number_" + slot);
+        for (const std::string slot : {"1", "2", "3"}) {
+            const int item = row->Int("reward_type_" + slot);
+            const int64_t count = row->Long("reward_number_" + slot);
+            prize[item] += item == kGold ? std::llround(count * PrizeScale(table)) : count;
+        }
         seat->State<Prizes>().boxes[table.State<Visit>().version] = PutInBox(*seat, prize);
     }
 }
@@ -180,7 +200,9 @@ void PlanVisit(Table& table, double time) {
     });
 }
 
-const OnTableOpened kPlan{[](Table& table) { PlanVisit(table, kFirstVisit); }};
+const OnTableOpened kPlan{[](Table& table) {
+    if (IsVisited(table.room)) PlanVisit(table, kFirstVisit);
+}};
 const OnSeated kTell{&TellNewcomer};
 const HitRule kHit{kWorldBoss, &Hit};
 const Request kClaim{"game/server_big_nian_get_reward", &Claim};

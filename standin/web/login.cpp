@@ -5,12 +5,18 @@
 #include <algorithm>
 
 #include "engine/text/date_time.h"
+#include "standin/web/limits.h"
 
 namespace reef::standin {
 namespace {
 
 constexpr size_t kMostRoles = 3;
 constexpr size_t kShortestDeviceId = 8;
+
+/// New guest accounts that one address may make: a household's devices, not a script's thousands.
+struct GuestLimit {
+    RateLimit ofCaller{20, 3600};
+};
 
 struct Role {
     std::shared_ptr<Player> player;
@@ -56,7 +62,11 @@ WebReply AsGuest(const WebCall& call) {
         if (!account) throw Refusal{"这台设备还没有游客账号"};
         return Success();
     }
-    return LogIn(accounts, account ? *account : accounts.CreateGuest(device));
+    if (account) return LogIn(accounts, *account);
+    RateLimit& limit = call.backend.State<GuestLimit>().ofCaller;
+    if (!limit.Allows(call.peer)) throw Refusal{"操作过于频繁，请稍后再试"};
+    limit.Count(call.peer);
+    return LogIn(accounts, accounts.CreateGuest(device));
 }
 
 WebReply ByToken(const WebCall& call) {

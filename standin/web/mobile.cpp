@@ -1,9 +1,12 @@
-// Accounts with a mobile number: SMS codes, which go to the log, passwords, and binding a number to a guest.
+// Accounts with a mobile number: SMS codes, passwords, and binding a number to a guest. No SMS is sent: the game's own
+// server shows a code on its player's terminal. Sends, code guesses and password tries are limited for each number and
+// each caller, so that a code or a password cannot be found by trying.
 
 #include "engine/base/clock.h"
 #include "engine/io/big_endian.h"
 #include "engine/io/crypto.h"
 #include "engine/text/strings.h"
+#include "standin/web/limits.h"
 #include "standin/web/login.h"
 
 namespace reef::standin {
@@ -13,6 +16,28 @@ constexpr size_t kMobileDigits = 11, kShortestPassword = 6;
 constexpr uint64_t kCodes = 1'000'000;
 constexpr double kCodeSeconds = 300;
 constexpr int kGuesses = 5;
+
+constexpr char kTooOften[] = "操作过于频繁，请稍后再试";
+
+struct Limits {
+    RateLimit sendsToNumber{5, 3600}, sendsOfCaller{10, 3600};
+    RateLimit wrongCodesForNumber{10, 3600}, wrongCodesOfCaller{20, 3600};
+    RateLimit wrongPasswordsForNumber{5, 900}, wrongPasswordsOfCaller{20, 900};
+};
+
+/// Throws unless both the number and the caller may try once more; `Miss` counts a failed try against both.
+struct Gate {
+    RateLimit &ofNumber, &ofCaller;
+    const std::string &number, &caller;
+
+    void Check() const {
+        if (!ofNumber.Allows(number) || !ofCaller.Allows(caller)) throw Refusal{kTooOften};
+    }
+    void Miss() const {
+        ofNumber.Count(number);
+        ofCaller.Count(caller);
+    }
+};
 
 struct SmsCode {
     std::string digits;
@@ -32,21 +57,31 @@ SmsCodes& WaitingCodes(Backend& backend) {
 
 /// Uses the code up when it is the right one.
 void CheckCode(const WebCall& call, const std::string& mobile) {
+    Limits& limits = call.backend.State<Limits>();
+    const Gate gate{limits.wrongCodesForNumber, limits.wrongCodesOfCaller, mobile, call.peer};
+    gate.Check();
     SmsCodes& codes = WaitingCodes(call.backend);
     const auto code = codes.find(mobile);
     if (code == codes.end()) throw Refusal{"验证码已失效，请重新获取"};
     --code->second.guessesLeft;
-    if (!Crypto::SecretsEqual(code->second.digits, call.Param("vcode"))) throw Refusal{"验证码错误"};
+    if (!Crypto::SecretsEqual(code->second.digits, call.Param("vcode"))) {
+        gate.Miss();
+        throw Refusal{"验证码错误"};
+    }
     codes.erase(code);
 }
 
 WebReply SendCode(const WebCall& call) {
     const std::string mobile = call.Param("mobile");
     if (mobile.size() != kMobileDigits || !Strings::IsDigits(mobile)) throw Refusal{"请输入正确的手机号"};
+    Limits& limits = call.backend.State<Limits>();
+    const Gate gate{limits.sendsToNumber, limits.sendsOfCaller, mobile, call.peer};
+    gate.Check();
+    gate.Miss();
     const uint64_t secret = BigEndianReader(Crypto::RandomBytes(sizeof(uint64_t))).I64();
     const std::string digits = fmt::format("{:06}", secret % kCodes);
     WaitingCodes(call.backend)[mobile] = {digits, Clock::SteadySeconds() + kCodeSeconds};
-    fmt::print(stderr, "stand-in: the SMS code for {} is {}\n", mobile, digits);  // whatever the log's level
+    if (call.backend.smsToTerminal) fmt::print(stderr, "The SMS code for {} is {}.\n", mobile, digits);
     return Success();
 }
 
@@ -62,14 +97,24 @@ WebReply ByCode(const WebCall& call) { return LogIn(call.backend.accounts, Prove
 
 WebReply ByPassword(const WebCall& call) {
     Accounts& accounts = call.backend.accounts;
-    const std::optional<int> account = accounts.OfMobile(call.Param("mobile"));
-    if (!account || !accounts.HasPassword(*account, call.Param("password"))) throw Refusal{"手机号或密码错误"};
+    const std::string mobile = call.Param("mobile");
+    Limits& limits = call.backend.State<Limits>();
+    const Gate gate{limits.wrongPasswordsForNumber, limits.wrongPasswordsOfCaller, mobile, call.peer};
+    gate.Check();
+    const std::optional<int> account = accounts.OfMobile(mobile);
+    const auto kept = account ? accounts.PasswordOf(*account) : std::nullopt;
+    if (!kept || !call.WithoutLock([&] { return kept->Is(call.Param("password")); })) {
+        gate.Miss();
+        throw Refusal{"手机号或密码错误"};
+    }
     return LogIn(accounts, *account, Strings::TryParseInt(call.Param("userId")).value_or(0));
 }
 
 WebReply SetPassword(const WebCall& call) {
     if (call.Param("password").size() < kShortestPassword) throw Refusal{"密码不能少于6位"};
-    call.backend.accounts.SetPassword(ProvenAccount(call), call.Param("password"));
+    const int account = ProvenAccount(call);
+    const auto password = call.WithoutLock([&] { return Accounts::Password::Of(call.Param("password")); });
+    call.backend.accounts.SetPassword(account, password);
     return Success();
 }
 

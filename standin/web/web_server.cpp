@@ -1,7 +1,12 @@
 #include "standin/web/web_server.h"
 
-#include <httplib.h>
+#include <chrono>
 
+#include <httplib.h>
+#include <netdb.h>
+#include <poll.h>
+
+#include "engine/base/settings.h"
 #include "engine/io/crypto.h"
 #include "engine/text/strings.h"
 #include "standin/web/route.h"
@@ -9,7 +14,15 @@
 namespace reef::standin {
 namespace {
 
-constexpr size_t kWorkers = 4;
+using SteadyClock = std::chrono::steady_clock;
+
+const Setting kRequestSeconds{"standin.request_seconds", "10",
+                              "How long the web server waits for a request to arrive whole"};
+
+constexpr size_t kWorkers = 16;
+/// Connections of one address served at once, so that one client cannot take every worker.
+constexpr int kMostOfAnAddress = 8;
+constexpr int kWriteSeconds = 10;  // for each piece of a reply to leave
 constexpr size_t kLargestBody = 1 << 20;
 constexpr int kServerError = 500;
 
@@ -43,7 +56,8 @@ WebReply Answer(WebCall call) {
     if (!endpoint) return WebReply(kNotFound);
     if (!TakeSignature(call.query, endpoint->signature)) return WebReply(kForbidden);
 
-    const std::lock_guard held(call.backend.lock);
+    std::unique_lock held(call.backend.lock);
+    call.held = &held;
     ++call.backend.served[route];
     try {
         WebReply reply = endpoint->serve(call);
@@ -57,11 +71,115 @@ WebReply Answer(WebCall call) {
     }
 }
 
+/// The Host header as the client wrote it when it names a host (and a port), else the server's own: it goes into the
+/// addresses that replies hand out.
+std::string HostOf(const httplib::Request& request, std::string_view own) {
+    const std::string given = request.get_header_value("Host");
+    constexpr size_t kLongestHost = 255, kPortDigits = 5;
+    const size_t colon = given.rfind(':'), bracket = given.rfind(']');
+    const bool hasPort = colon != given.npos && (bracket == given.npos || colon > bracket);
+    const std::string_view name = std::string_view(given).substr(0, hasPort ? colon : given.npos);
+    const std::string_view port = hasPort ? std::string_view(given).substr(colon + 1) : "";
+    const auto nameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'; };
+    const auto ipv6Char = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; };
+    const bool bracketed = name.size() > 2 && name.front() == '[' && name.back() == ']';
+    const bool nameOk = bracketed ? std::all_of(name.begin() + 1, name.end() - 1, ipv6Char)
+                                  : !name.empty() && std::all_of(name.begin(), name.end(), nameChar);
+    const bool portOk = !hasPort || (!port.empty() && port.size() <= kPortDigits && Strings::IsDigits(port));
+    return nameOk && portOk && given.size() <= kLongestHost ? given : std::string(own);
+}
+
 /// In place of the library's default, which lets a second server share the port unnoticed.
 void ReuseAddressOnly(int socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
+
+std::string PeerOf(int socket) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    char host[NI_MAXHOST] = "";
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+        getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
+    return host;
+}
+
+/// A connection whose request must arrive whole by a deadline, however slowly it trickles in.
+class DeadlineStream final : public httplib::Stream {
+public:
+    DeadlineStream(int socket, std::string peer, SteadyClock::time_point deadline)
+        : sock(socket), peer(std::move(peer)), deadline(deadline) {}
+
+    bool is_readable() const override { return Await(POLLIN, deadline); }
+    bool is_writable() const override {
+        return Await(POLLOUT, SteadyClock::now() + std::chrono::seconds(kWriteSeconds));
+    }
+
+    ssize_t read(char* bytes, size_t size) override { return is_readable() ? recv(sock, bytes, size, 0) : -1; }
+    ssize_t write(const char* bytes, size_t size) override {
+        return is_writable() ? send(sock, bytes, size, MSG_NOSIGNAL) : -1;
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = peer;
+        port = 0;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip.clear();
+        port = 0;
+    }
+    socket_t socket() const override { return sock; }
+
+private:
+    bool Await(short events, SteadyClock::time_point until) const {
+        while (true) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - SteadyClock::now());
+            if (left.count() <= 0) return false;
+            pollfd polled{sock, events, 0};
+            const int ready = poll(&polled, 1, static_cast<int>(left.count()));
+            if (ready > 0) return true;
+            if (ready < 0 && errno != EINTR) return false;
+        }
+    }
+
+    int sock;
+    std::string peer;
+    SteadyClock::time_point deadline;
+};
+
+/// The library's server, with a deadline for each whole request and a cap on each address.
+class GuardedServer final : public httplib::Server {
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        const std::string peer = PeerOf(socket);
+        bool served = false;
+        if (Admit(peer)) {
+            const auto allowed = std::chrono::duration<double>(std::max(0.0, kRequestSeconds.Real()));
+            DeadlineStream stream(socket, peer,
+                                  SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(allowed));
+            bool closed = false;
+            served = process_request(stream, true, closed, nullptr);
+            Leave(peer);
+        }
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return served;
+    }
+
+    bool Admit(const std::string& peer) {
+        const std::lock_guard held(lock);
+        if (serving[peer] >= kMostOfAnAddress) return false;
+        ++serving[peer];
+        return true;
+    }
+
+    void Leave(const std::string& peer) {
+        const std::lock_guard held(lock);
+        if (--serving[peer] == 0) serving.erase(peer);
+    }
+
+    std::mutex lock;
+    std::map<std::string, int> serving;
+};
 
 }  // namespace
 
@@ -72,16 +190,17 @@ std::shared_ptr<Player> Caller(const WebCall& call, const std::string& tokenPara
 }
 
 struct WebServer::Listener {
-    httplib::Server server;
+    GuardedServer server;
     int socket = -1;
     std::jthread thread;
 };
 
 WebServer::WebServer(Backend& backend, const std::string& address, int port) : listener(std::make_unique<Listener>()) {
     httplib::Server& server = listener->server;
-    const auto handle = [&backend](const httplib::Request& request, httplib::Response& response) {
+    const auto handle = [&backend, this](const httplib::Request& request, httplib::Response& response) {
+        const std::string ownHost = url.substr(url.find("//") + 2, url.size() - url.find("//") - 3);
         WebReply reply = Answer({backend, Strings::Join(Strings::Tokens(request.path, "/"), "/"),
-                                 request.get_header_value("Host"), QueryOf(request.target)});
+                                 HostOf(request, ownHost), QueryOf(request.target), request.remote_addr});
         response.status = reply.status;
         response.set_header("Content-Type", reply.type);
         response.body = std::move(reply.body);

@@ -30,10 +30,17 @@ sleep(1.5)
 shot "upgraded"
 hud.settle()
 
-while standin.player().weapon < 2136 do
+while standin.player().weapon < 2135 do
     tap "offer"
     sleep(0.5)
     if find "unlock_fishroom" then tap "unlock_fishroom/btnClose" end
 end
+wait "offer/ready"
+wait_gone("guide_level_up", 5)
+-- The last step only takes the panel away: no banner, no fanfare.
+local fanfares = played "weapon_upgrade"
+tap "offer"
 wait_gone "game_ui_weapon_upgrade"
+sleep(1)
+assert(standin.player().weapon == 2136 and played "weapon_upgrade" == fanfares and not find "guide_level_up")
 hud.settle()

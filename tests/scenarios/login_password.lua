@@ -29,9 +29,14 @@ accounts.back_to_login()
 tap "btnAccount"
 assert(text "passwordPanel/mobile/Text" == MOBILE, "the last panel and number are remembered")
 tap "btnForget"
-accounts.fill("mobile", MOBILE)
-accounts.fill("password", "123456")
-tap "sendBtn"
+-- Each field is checked as the player leaves it, before any button.
+accounts.fill("resetPanel/password", "pearl456")
+accounts.fill("resetPanel/mobile", "138")
+tap "resetPanel/vcode"
+accounts.told "手机号码格式不正确"
+accounts.fill("resetPanel/mobile", MOBILE)
+accounts.fill("resetPanel/password", "123456")
+tap "resetPanel/vcode"
 accounts.told "新密码必须包含字母和数字，6-20字符"
 accounts.fill("password", "pearl456")
 local code = accounts.send_code(MOBILE)

@@ -11,6 +11,9 @@ local guest = Me.userId
 
 accounts.back_to_login()
 tap "btnUpgrade"
+accounts.fill("account_upgrade/mobile", "1390013")
+tap "account_upgrade/vcode"
+accounts.told "手机号码格式不正确"
 accounts.fill("mobile", MOBILE)
 accounts.fill("vcode", accounts.send_code(MOBILE))
 shot "upgrade"

@@ -1,6 +1,13 @@
+#include <thread>
+
+#include <arpa/inet.h>
+#include <unistd.h>
+
 #include "engine/base/clock.h"
+#include "engine/base/settings.h"
 #include "engine/resources/manifest.h"
 #include "engine/resources/mount.h"
+#include "engine/text/strings.h"
 #include "standin/web/login.h"
 #include "tests/support/standin_fixture.h"
 
@@ -46,6 +53,24 @@ TEST_F(StandInServices, ChecksBothSignaturesOverTheDecodedValues) {
     EXPECT_EQ(Fetch(check + Utils::GetUrlParamsWithCode(params)).status, 503);
 }
 
+TEST_F(StandInServices, HandsOutAddressesOnlyOfAHostThatIsOne) {
+    const std::string own = server->Url();
+    const std::pair<std::string, std::string> cases[] = {{"reef.example:8080", "http://reef.example:8080/"},
+                                                         {"[::1]:80", "http://[::1]:80/"},
+                                                         {"evil.example/x?", own},
+                                                         {"a:b:c", own},
+                                                         {"host:123456", own},
+                                                         {"", own},
+                                                         {"a b", own}};
+    for (const auto& [host, root] : cases) {
+        HttpRequest request{.url = own + "nautexo/api/hall/vx3_app_store?" + Utils::GetUrlParams({{"a", "1"}})};
+        request.headers = {{"Host", host}};
+        const HttpTask task = Http::Send(request);
+        for (; !task.IsDone(); Http::Pump()) Http::WaitForResponse(1);
+        EXPECT_EQ(Json::Parse(task.Response().body).String("cdn_url1"), root + "vx3/release/") << host;
+    }
+}
+
 TEST_F(StandInServices, ServesOnlyTheContentAndSpoilsItOnDemand) {
     const BundleInfo bundle = ReadPackedManifest(PackedFolder())->Bundles().front();
     const std::string root = "vx3/release/1.280n/android/", whole = Files::Read(PackedFolder() + "/" + bundle.hash);
@@ -70,6 +95,41 @@ TEST_F(StandInServices, AnSmsCodeWorksOnceAndBrieflyAndCannotBeGuessed) {
     code = SendCode();
     EXPECT_EQ(ByCode(code).String("mobile"), kMobile);
     EXPECT_NE(ByCode(code).Int("code"), 0);
+}
+
+TEST_F(StandInServices, LimitsSendsGuessesAndPasswordTriesOfANumberAndOfACaller) {
+    const auto refused = [](const Json& reply) { return reply.String("info") == "操作过于频繁，请稍后再试"; };
+    const auto sendTo = [&](const std::string& mobile) {
+        return Call("open/v4/user/sendSmsVerifyCode", {{"mobile", mobile}});
+    };
+    for (int send = 0; send < 5; ++send) EXPECT_FALSE(refused(sendTo(kMobile))) << send;
+    EXPECT_TRUE(refused(sendTo(kMobile)));
+    for (int other = 0; other < 5; ++other) EXPECT_FALSE(refused(sendTo(fmt::format("1390000000{}", other))));
+    EXPECT_TRUE(refused(sendTo("13900000009"))) << "the caller has used its sends on other numbers";
+    Clock::Advance(3601);
+
+    // Two codes' worth of wrong guesses close the number, even to its right code, for an hour.
+    for (int guess = 0; guess < 10; ++guess) {
+        if (guess % 5 == 0) SendCode();
+        EXPECT_EQ(ByCode("000000").String("info"), "验证码错误");
+    }
+    const std::string code = SendCode();
+    EXPECT_TRUE(refused(ByCode(code)));
+    Clock::Advance(3601);
+    EXPECT_EQ(ByCode(SendCode()).String("mobile"), kMobile);
+
+    const auto byPassword = [&](const char* password) {
+        return Call("open/v4/user/ios/checkpd", {{"mobile", kMobile}, {"password", password}, {"userId", ""}});
+    };
+    Call("open/v4/user/ios/changepd", {{"mobile", kMobile}, {"password", "sea-horse"}, {"vcode", SendCode()}});
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(byPassword("guess").String("info"), "手机号或密码错误");
+    EXPECT_TRUE(refused(byPassword("sea-horse")));
+    Clock::Advance(901);
+    EXPECT_EQ(byPassword("sea-horse").String("mobile"), kMobile);
+
+    for (int guest = 0; guest < 20; ++guest) EXPECT_FALSE(refused(LogInGuest(fmt::format("device-{:04}", guest))));
+    EXPECT_TRUE(refused(LogInGuest("device-new")));
+    EXPECT_FALSE(refused(LogInGuest("device-0007"))) << "a known device still logs in";
 }
 
 TEST_F(StandInServices, AGuestBindsANumberAndComesBackByPasswordWithNoSecretStored) {
@@ -144,6 +204,99 @@ TEST_F(StandInServices, GiftsCannotBeFarmed) {
     EXPECT_EQ(goldAfter("game", "bindPhoneReward"), 0);
     EXPECT_EQ(goldAfter("user", "fishExCode", "REEF"), 0);
     for (const int gold : {50000, 0}) EXPECT_EQ(goldAfter("user", "fishExCode", "reefshot"), gold);
+}
+
+TEST_F(StandInServices, ABagHoldsNoMoreOfAnItemThanItsMost) {
+    TestClient& client = Join();
+    Change(client.userId, R"({"diamonds": 100000, "items": {"3101": 9990}})");
+    for (const auto& [count, code] : {std::pair{10, 1}, {9, 0}, {1, 1}}) {
+        client.Ask("item_fish", "buy", Json::Object({{"itemId", 13101}, {"count", count}}));
+        EXPECT_EQ(client.TakeOne("item_fish_buy").Int("code"), code) << count;
+    }
+    EXPECT_EQ(PlayerOf(client.userId).Count(3101), 9999);
+    EXPECT_EQ(PlayerOf(client.userId).Count(kDiamonds), 100000 - 9 * 2);
+}
+
+TEST_F(StandInServices, SocketsThatNeverBindGoSoonAndFewAtATime) {
+    int port = 0;
+    server->With([&](Backend& backend) { port = backend.gamePort; });
+    // Whether the server has closed the socket, once it has said what it says first.
+    const auto closedByServer = [&](int socket) {
+        char bytes[16];
+        for (int poll = 0; poll < 50; ++poll) {
+            const ssize_t got = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (got == 0) return true;
+            if (got < 0 && errno != EAGAIN) return true;
+            server->Poll(0.002);
+        }
+        return false;
+    };
+    std::vector<int> idle;
+    for (int link = 0; link < 5; ++link) {
+        idle.push_back(socket(AF_INET, SOCK_STREAM, 0));
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(connect(idle.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        server->Poll(0.01);
+    }
+    EXPECT_TRUE(closedByServer(idle.back())) << "one address has four places to wait in";
+    EXPECT_FALSE(closedByServer(idle.front()));
+    Clock::Advance(3.5);
+    server->Tick();
+    for (int link = 0; link < 4; ++link) EXPECT_TRUE(closedByServer(idle[link])) << link;
+    for (const int socket : idle) close(socket);
+    TestClient& player = Join();
+    player.Sync();
+    EXPECT_FALSE(player.closed);
+}
+
+TEST_F(StandInServices, AFloodingLinkWaitsItsTurn) {
+    TestClient &flood = Join(), &other = Join();
+    for (int frame = 0; frame < 300; ++frame) flood.Ask("game", "match_list");
+    other.Ask("item", "list");
+    server->Poll(0.01);
+    server->With([](Backend& backend) {
+        EXPECT_EQ(backend.served["item/list"], 1);
+        EXPECT_LE(backend.served["game/match_list"], 2 + 16);  // the joins' own, and one turn
+    });
+    int served = 0;
+    for (int poll = 0; poll < 100 && served < 2 + 300; ++poll) {
+        server->Poll(0.001);
+        server->With([&](Backend& backend) { served = backend.served["game/match_list"]; });
+    }
+    EXPECT_EQ(served, 2 + 300) << "and the rest in later turns";
+}
+
+TEST_F(StandInServices, RequestsThatTrickleInAreCutOffAndHoldUpNobody) {
+    Settings::Assign("standin.request_seconds=0.3");
+    const std::string url = server->Url();
+    const int port = Strings::ParseInt(url.substr(url.rfind(':') + 1, url.size() - url.rfind(':') - 2));
+    std::vector<int> slow;
+    for (int link = 0; link < 6; ++link) {  // more than a small pool of workers, fewer than one address may hold
+        slow.push_back(socket(AF_INET, SOCK_STREAM, 0));
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(connect(slow.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    std::atomic<bool> trickling = true;
+    std::jthread drip([&](const std::stop_token& stop) {
+        for (int byte = 0; byte < 100 && !stop.stop_requested(); ++byte) {
+            for (const int link : slow) send(link, "G", 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        trickling = false;
+    });
+
+    EXPECT_EQ(LogInGuest("a-device-of-its-own").Int("code"), 0);
+    EXPECT_TRUE(trickling) << "the login waited for the trickles to end";
+    for (const int link : slow) {
+        char bytes[256];
+        ssize_t got = 0;
+        while ((got = recv(link, bytes, sizeof bytes, 0)) > 0) {
+        }
+        EXPECT_TRUE(trickling) << "the server let a trickle run on";
+        close(link);
+    }
+    drip.request_stop();
+    Settings::Assign("standin.request_seconds=10");
 }
 
 TEST_F(StandInServices, TheLinkOutlivesBadRequestsAndDropsASilentClient) {

@@ -131,6 +131,10 @@ TEST_F(StandInTable, RobotsMakeRoomForFourPlayersAndFollowTheirHost) {
     host.Fire(2, kFirstWeapon, 3);
     for (TestClient* client : {&host, &guest}) EXPECT_EQ(client->TakeOne("fire_broadcast").Int("bulletId"), 2);
     EXPECT_EQ(Gold(host), 1000);
+    // The host shoots for a robot, but does not spend its gold on what a robot never does.
+    host.Call("smile", Json::Object({{"smileId", 11301}, {"toSeatId", host.seat}, {"seatId", 3}}));
+    Run(0.25);
+    EXPECT_THAT(host.Take("table_smile"), testing::IsEmpty());
 
     host.Call("leave");
     Run(0.25);
@@ -295,6 +299,18 @@ TEST_F(StandInTable, ANewcomerHearsOfAHeldLaserAndOfTheWorldBoss) {
     EXPECT_EQ(newcomer.TakeOne("bigNianInfo").Int("bigNianStat"), 2);
     newcomer.Ask("game", "server_big_nian_get_reward", Json::Object({{"bigNianVersion", 1}}));
     EXPECT_EQ(newcomer.TakeOne("game_server_big_nian_get_reward").Int("code"), 1);
+}
+
+TEST_F(StandInTable, TheWorldBossVisitsOnlyTheRoomsAboveTheFirst) {
+    SetRules("standin.schedule=all");
+    for (const auto& [room, visits] : {std::pair{28001, 0u}, {28002, 1u}}) {
+        TestClient& client = Join();
+        Change(client.userId, R"({"level": 100, "gold": 100000000, "weapon": 2136})");
+        client.Sit(room);
+        Run(360);
+        EXPECT_EQ(client.Take("game_big_nian_ready").size(), visits) << room;
+        client.Call("leave");
+    }
 }
 
 TEST_F(StandInTable, AFishsWeaponPaysOnceWhetherItsClientReportsFallsSilentOrLeaves) {

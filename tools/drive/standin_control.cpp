@@ -56,8 +56,10 @@ void Set(const Value& table) {
 }
 
 void AddAccount(std::string_view mobile, std::string_view password) {
-    WithBackend(
-        [&](Backend& backend) { backend.accounts.SetPassword(backend.accounts.CreateForMobile(mobile), password); });
+    WithBackend([&](Backend& backend) {
+        backend.accounts.SetPassword(backend.accounts.CreateForMobile(mobile),
+                                     standin::Accounts::Password::Of(password));
+    });
 }
 
 std::string SmsCode(const std::string& mobile) {

@@ -118,6 +118,7 @@ private:
         const ObjectRef camera = World::Find("Camera_EffectBloom");
         if (const auto bloom = camera ? camera->GetComponent<CameraBloom>() : nullptr) bloom->SetEnabled(level > 0);
         Quality::level = Quality::kLow + level;
+        Screen::SetResolution(Screen::Width(), Screen::Height(), Screen::IsFullScreen());
         Shader::SetMaximumLod(level == 0 ? kLowDetail : kFullDetail);
     }
 

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+
+#include <alsa/asoundlib.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -168,9 +171,17 @@ private:
     ALCcontext* context;
 };
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
-std::shared_ptr<AudioOutput> AudioOutput::OpenDevice() { return OpenAlOutput::Open(alcOpenDevice(nullptr), {}); }
+std::shared_ptr<AudioOutput> AudioOutput::OpenDevice() {
+    // A machine without a sound card is ordinary; the caller says so once, so the libraries' own complaints are
+    // silenced (a log level that the player set is kept).
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(&IgnoreAlsaError);
+    return OpenAlOutput::Open(alcOpenDevice(nullptr), {});
+}
 
 std::shared_ptr<AudioOutput> AudioOutput::OpenRecorder() {
     return OpenAlOutput::Open(alcLoopbackOpenDeviceSOFT(nullptr),

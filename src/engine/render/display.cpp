@@ -131,6 +131,8 @@ Vec2 Display::PixelsPerPoint() const {
 
 void Display::Resize(int width, int height) {
     if (IsOffscreen()) return ReplaceSurface(width, height);
+    // A full screen has the display's size; asking for another would only change the window's size after it.
+    if (IsFullScreen()) return;
     const glm::ivec2 points(Vec2(width, height) / PixelsPerPoint());
     SDL_SetWindowSize(state->window, points.x, points.y);
     FollowSize();

@@ -11,6 +11,7 @@
 #include "platform/login/role_data.h"
 #include "player/me.h"
 #include "ui/notices/message_tip.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 
@@ -136,9 +137,14 @@ std::string SDKInterface::GetDeleteAccountParams() {
                                                  {"qvsdktoken", Global::token}});
 }
 
+std::string SDKInterface::AccountCancellationUrl() {
+    return std::string(WithoutLastCharacter(Global::agreementUrl)) + "//template/appCancel/note.html?" +
+           GetDeleteAccountParams();
+}
+
 void SDKInterface::DeleteAccount() {
-    Browser::Open(std::string(WithoutLastCharacter(Global::agreementUrl)) + "//template/appCancel/note.html?" +
-                  GetDeleteAccountParams());
+    // A machine without a browser shows the page in the game's own window.
+    if (!Browser::Open(AccountCancellationUrl())) UIPopup::Load("ui_login", "delete_account", false);
 }
 
 }  // namespace reef

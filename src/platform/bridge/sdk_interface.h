@@ -78,6 +78,8 @@ public:
     virtual void CreateRole(int64_t userId, Str token);
     virtual std::string GetDeleteAccountParams();
     virtual void DeleteAccount();
+    /// The page where the player can cancel the account, with the signed account query.
+    std::string AccountCancellationUrl();
 
     // Real-name certification.
     virtual void CheckUserIdentify(Str token, bool isRefreshData, int onlineTime);

@@ -20,6 +20,7 @@ constexpr char kAgreed[] = "userAgreePrivacy";
 }  // namespace
 
 std::string LegalPageUrl(std::string_view kind) {
+    if (kind == "delete_account") return Sdk().AccountCancellationUrl();
     const std::string stamp = "?t=" + DateTime::Now().Format("yyyyMMddHHmmss");
     if (kind != "privacy" && kind != "child_privacy") return Global::protocolUrl + stamp;
     const std::string page = (kind == "privacy" ? Global::privacyUrl : Global::childPrivacyUrl) + stamp;

@@ -60,9 +60,22 @@ TEST(TextLayout, BreaksChineseAnywhereButAtPunctuation) {
     EXPECT_THAT(Lines("一二三四五", 3 * kSize), ElementsAre("一二三", "四五"));
     EXPECT_THAT(Lines("一二三。四", 3 * kSize), ElementsAre("一二", "三。四"));
     EXPECT_THAT(Lines("一二《三》", 3 * kSize), ElementsAre("一二", "《三》"));
-    EXPECT_THAT(Lines("获得1000金币", 3.5f * kSize), ElementsAre("获得", "1000金", "币"));
     EXPECT_THAT(Lines("big fish\n\nok", 2.5f * kSize), ElementsAre("big ", "fish\n", "\n", "ok"));
     EXPECT_THAT(Lines("ab", 1), ElementsAre("a", "b"));
+}
+
+TEST(TextLayout, KeepsTitlesWholeAndLeavesNoWordAlone) {
+    // Titles in 《》 stay on one line where they fit one; a longer one still breaks.
+    EXPECT_THAT(Lines("请阅读《隐私政策》", 7 * kSize), ElementsAre("请阅读", "《隐私政策》"));
+    EXPECT_THAT(Lines("《一二三四五》", 4 * kSize), ElementsAre("《一二三", "四五》"));
+    // The line above lends the last one a character, or a word, where the last would stand alone.
+    EXPECT_THAT(Lines("一二三四五六七吗？", 8 * kSize), ElementsAre("一二三四五六", "七吗？"));
+    EXPECT_THAT(Lines("获得1000金币", 3.5f * kSize), ElementsAre("获得", "1000", "金币"));
+    // It cannot lend across a line's own end, nor more than the width holds; a longer last word may stand alone.
+    EXPECT_THAT(Lines("一二三\n四", 3 * kSize), ElementsAre("一二三\n", "四"));
+    EXPECT_THAT(Lines("一二三四", 3 * kSize), ElementsAre("一二", "三四"));
+    EXPECT_THAT(Lines("一二三四五《六七》", 5 * kSize), ElementsAre("一二三四五", "《六七》"));
+    EXPECT_THAT(Lines("一二《三》", 3 * kSize), ElementsAre("一二", "《三》"));
 }
 
 TEST(TextLayout, ShrinksOnlyAsFarAsItMust) {

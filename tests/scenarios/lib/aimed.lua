@@ -9,7 +9,7 @@ function aimed.sit(options)
     standin.catches(options.catches or "always")
     standin.schedule(options.schedule or "waves")
     login()
-    enter_room(28001)
+    enter_room(options.room or 28001)
     standin.set { level = 100 }
     sleep(1.5)
 end

@@ -141,6 +141,8 @@ private:
     void OnUpgrade(const Args& args) {
         if (args.Int(0) != Game::seatId) return;
         const int weaponId = args.Int(1);
+        // Past the last step the forge takes over; the panel only goes, without a celebration of its own.
+        if (weaponId > kLastUpgradedWeapon) return Destroy(Object());
         if (LoadStep(weaponId)) ShowReadiness();
         Celebrate();
         const bool opensRoom = std::count(kRoomOpeningWeapons.begin(), kRoomOpeningWeapons.end(), weaponId) > 0;

@@ -12,6 +12,7 @@ constexpr char32_t kFirstIdeographic = 0x2E80;
 constexpr float kTolerance = 0.01f;  // so that a box of the preferred size never wraps or shrinks its text
 constexpr float kSmallestScale = 0.1f;
 constexpr int kFitSteps = 7;
+constexpr float kShortLine = 1 / 3.f;  // of the width: a last line of one word is lonely up to this
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\t' || code == U'\n'; }
 
@@ -21,22 +22,39 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     return IsBlank(before) || before >= kFirstIdeographic || after >= kFirstIdeographic;
 }
 
+/// Whether `i` lies inside a title in 《》 that is short enough to keep on one line.
+bool InsideTitle(std::span<const StyledChar> chars, int i) {
+    constexpr int kLongestTitle = 24;
+    for (int j = i - 1; j >= std::max(0, i - kLongestTitle); --j) {
+        if (chars[j].code == U'》') return false;
+        if (chars[j].code == U'《') return true;
+    }
+    return false;
+}
+
+/// Whether a line may end before character `i`.
+bool MayBreakAt(std::span<const StyledChar> chars, int i) {
+    return MayBreakBetween(chars[i - 1].code, chars[i].code) && !InsideTitle(chars, i);
+}
+
 float AdvanceOf(const StyledChar& c, const TextFlow& flow) {
     if (c.code == kZeroWidthSpace || (c.code < U' ' && c.code != U'\t')) return 0;
     const char32_t shown = c.code == U'\t' ? U'\u3000' : c.code;
     return (Typefaces::Advance(flow.face, shown) * flow.stretch + flow.letterSpacing) * c.size * flow.scale;
 }
 
-/// Places the characters from `begin` and returns the end of their line.
-int FillLine(std::span<const StyledChar> chars, int begin, const TextFlow& flow, std::span<TextLayout::Place> places) {
+/// Places the characters from `begin` and returns the end of their line, which is at most `before`.
+int FillLine(std::span<const StyledChar> chars, int begin, int before, const TextFlow& flow,
+             std::span<TextLayout::Place> places) {
     float x = 0;
     int lastBreak = begin;
     for (int i = begin; i < std::ssize(chars); ++i) {
+        if (i == before) return i;
         places[i] = {x, AdvanceOf(chars[i], flow)};
         if (chars[i].code == U'\n') return i + 1;
         x += places[i].advance;
         if (i == begin) continue;
-        if (MayBreakBetween(chars[i - 1].code, chars[i].code)) lastBreak = i;
+        if (MayBreakAt(chars, i)) lastBreak = i;
         if (x > flow.width + kTolerance && !IsBlank(chars[i].code)) return lastBreak > begin ? lastBreak : i;
     }
     return static_cast<int>(chars.size());
@@ -45,13 +63,19 @@ int FillLine(std::span<const StyledChar> chars, int begin, const TextFlow& flow,
 }  // namespace
 
 void TextLayout::Flow(std::span<const StyledChar> chars, const TextFlow& flow) {
+    FlowBreakingAt(chars, flow, -1);
+    if (const int earlier = WidowBreak(chars, flow); earlier > 0) FlowBreakingAt(chars, flow, earlier);
+}
+
+void TextLayout::FlowBreakingAt(std::span<const StyledChar> chars, const TextFlow& flow, int forced) {
     lines.clear();
     places.resize(chars.size());
     size = Vec2(0);
     scale = flow.scale;
     float top = 0;
     for (int begin = 0; begin < std::ssize(chars); begin = lines.back().end) {
-        Line line{.begin = begin, .end = FillLine(chars, begin, flow, places), .top = top};
+        const int before = forced > begin ? forced : -1;
+        Line line{.begin = begin, .end = FillLine(chars, begin, before, flow, places), .top = top};
         for (int i = line.begin; i < line.end; ++i) {
             line.size = std::max(line.size, chars[i].size * flow.scale);
             if (!IsBlank(chars[i].code)) line.width = places[i].x + places[i].advance;
@@ -60,6 +84,22 @@ void TextLayout::Flow(std::span<const StyledChar> chars, const TextFlow& flow) {
         top += line.size * kLineHeight * flow.lineSpacing;
         lines.push_back(line);
     }
+}
+
+int TextLayout::WidowBreak(std::span<const StyledChar> chars, const TextFlow& flow) const {
+    if (lines.size() < 2) return -1;
+    const Line &last = lines.back(), &previous = lines[lines.size() - 2];
+    if (chars[previous.end - 1].code == U'\n' || last.width > flow.width * kShortLine) return -1;
+    for (int i = last.begin + 1; i < last.end; ++i) {
+        if (MayBreakAt(chars, i)) return -1;  // more than one word
+    }
+    for (int i = previous.end - 1; i > previous.begin; --i) {
+        if (!MayBreakAt(chars, i)) continue;
+        const Place& end = places[previous.end - 1];
+        const float width = end.x + end.advance - places[i].x + last.width;
+        return width <= flow.width + kTolerance ? i : -1;
+    }
+    return -1;
 }
 
 void TextLayout::Fit(std::span<const StyledChar> chars, TextFlow flow, Vec2 box) {

@@ -25,7 +25,8 @@ struct TextFlow {
 };
 
 /// Characters broken into lines. Chinese breaks between any two characters, but keeps closing punctuation off the
-/// start of a line and opening punctuation off its end; words and numbers stay whole where they fit a line.
+/// start of a line and opening punctuation off its end; words, numbers and titles in 《》 stay whole where they fit a
+/// line, and a short last line never holds a single word or character while the line above can lend it one.
 struct TextLayout {
     struct Line {
         int begin = 0, end = 0;  ///< Its characters.
@@ -46,6 +47,12 @@ struct TextLayout {
 
     /// Flows at the largest scale up to `flow.scale` at which the text fits `box`.
     void Fit(std::span<const StyledChar> chars, TextFlow flow, Vec2 box);
+
+private:
+    void FlowBreakingAt(std::span<const StyledChar> chars, const TextFlow& flow, int forced);
+
+    /// Where the line above a lonely last word should end instead, or -1.
+    int WidowBreak(std::span<const StyledChar> chars, const TextFlow& flow) const;
 };
 
 }  // namespace reef
