@@ -27,6 +27,10 @@ end
 tap "btnGun"
 wait "gun/tabForge"
 tap "gun/tabForge"
+-- The cannon gift on sale offers itself first.
+wait "weapon_promotion/btnClose"
+tap "weapon_promotion/btnClose"
+wait_gone "weapon_promotion"
 wait "forge/btnForge"
 sleep(1)
 sleep(0.5)
