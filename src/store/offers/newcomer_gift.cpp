@@ -13,6 +13,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/text/date_time.h"
+#include "engine/text/format.h"
 #include "engine/widgets/text.h"
 #include "player/wallet.h"
 #include "store/catalogue/shop_data.h"
@@ -41,10 +42,10 @@ bool Bought(int index) {
 std::string LeftText(int64_t seconds) {
     if (seconds < 0) return "00:00:00";
     if (seconds > kSecondsPerDay) {
-        return fmt::format("剩余时间:{}天{}小时", seconds / kSecondsPerDay, seconds % kSecondsPerDay / kSecondsPerHour);
+        return Format("剩余时间:{0}天{1}小时", seconds / kSecondsPerDay, seconds % kSecondsPerDay / kSecondsPerHour);
     }
-    return fmt::format("剩余时间:{:02}:{:02}:{:02}", seconds / kSecondsPerHour,
-                       seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute);
+    return Format("剩余时间:{0:D2}:{1:D2}:{2:D2}", seconds / kSecondsPerHour,
+                  seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute);
 }
 
 }  // namespace

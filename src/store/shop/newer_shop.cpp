@@ -18,6 +18,7 @@
 #include "core/utils/number_format.h"
 #include "core/utils/server_clock.h"
 #include "engine/text/date_time.h"
+#include "engine/text/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "lobby/header/lobby_state.h"
@@ -313,10 +314,10 @@ void NewerGift::Tick() {
 void NewerGift::ShowCountdown() {
     if (seconds > kSecondsPerDay) {
         return countdown->SetText(
-            fmt::format("{}天{}小时后礼包刷新", seconds / kSecondsPerDay, seconds % kSecondsPerDay / kSecondsPerHour));
+            Format("{0}天{1}小时后礼包刷新", seconds / kSecondsPerDay, seconds % kSecondsPerDay / kSecondsPerHour));
     }
-    countdown->SetText(fmt::format("{:02}:{:02}:{:02}后礼包刷新", seconds / kSecondsPerHour,
-                                   seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute));
+    countdown->SetText(Format("{0:D2}:{1:D2}:{2:D2}后礼包刷新", seconds / kSecondsPerHour,
+                              seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute));
 }
 
 void NewerGift::ScrollToCrystal() { ScrollGiftsToCrystal(scrollView->Object(), scrollView->Object().Size().x); }
