@@ -34,6 +34,7 @@ sleep(0.5)
 shot "bought"
 tap "message_box/btnOk"
 wait_gone "weapon_promotion"
+store.collect()
 wait_gone "forge/btnPromotion"
 store.settle()
 assert(store.conches() == 200 - 128 and standin.gold() == gold + 100000 and standin.item(kLaser) == lasers + 1)

@@ -48,6 +48,8 @@ void WeaponPromotion::SetData(const MsgWeaponPrivilege& record) {
     for (size_t i = 0; i < slots; ++i) {
         const auto& item = record.items[i];
         icons[i]->SetSprite(Asset::LoadSprite("atlas_icon", item.itemIcon));
+        // The template's slots wait hidden until an item fills them.
+        if (const ObjectRef slot = icons[i]->Object().Parent()) slot->SetActive(true);
         if (i < counts.size()) counts[i]->SetText(Utils::AbbrWan(item.itemCount));
         if (i < pointer.size() && pointer[i]) {
             pointer[i]->title = item.itemTitle;
