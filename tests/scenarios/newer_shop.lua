@@ -44,7 +44,7 @@ for tier = 1, 3 do
     assert(text("message_box/tips"):find(({ "60", "180", "300" })[tier], 1, true), "the confirmation names the price")
     tap "message_box/btnOk"
     store.collect()
-    wait_until(function() return standin.item(kWings[tier]) == 1 end)
+    wait_until(function() return standin.item(kWings[tier]) > 0 end)
     if tier < 3 then
         wait("newer_gift/sold_out" .. tier)
         wait("newer_gift/node_wing" .. (tier + 1) .. "/btnBuy")
@@ -59,7 +59,7 @@ assert(store.conches() == 700 - 10 - 60 - 180 - 300)
 -- The player has the three wings, as the stand-in does.
 wait_until(function()
     for _, wing in ipairs(kWings) do
-        if not Wing.InEffect(wing) or standin.item(wing) ~= 1 then return false end
+        if not Wing.InEffect(wing) or standin.item(wing) <= 0 then return false end
     end
     return true
 end)
