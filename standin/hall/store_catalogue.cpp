@@ -216,7 +216,13 @@ const std::vector<GiftPackage>& StoreCatalogue::NewcomerTiers() {
     return tiers;
 }
 
+const GiftPackage& StoreCatalogue::CannonPrivilegeGift() {
+    static const GiftPackage gift{"QV28TEXGUNGIFT01", "炮台礼包", "", "", "perDay", 12, 1};
+    return gift;
+}
+
 const GiftPackage* StoreCatalogue::FindGift(std::string_view id) {
+    if (id == CannonPrivilegeGift().id) return &CannonPrivilegeGift();
     for (const auto* shelf : {&GiftShelf(), &NewGiftShelf(), &NewcomerTiers()}) {
         const auto found = std::ranges::find(*shelf, id, &GiftPackage::id);
         if (found != shelf->end()) return &*found;

@@ -45,6 +45,8 @@ const std::vector<GiftPackage>& GiftShelf();
 const std::vector<GiftPackage>& NewGiftShelf();
 /// A newcomer's three tiers, each sold once, in their order.
 const std::vector<GiftPackage>& NewcomerTiers();
+/// The forge's cannon gift, once a day.
+const GiftPackage& CannonPrivilegeGift();
 /// A package of any of these, the first found; null when none has that id.
 const GiftPackage* FindGift(std::string_view id);
 

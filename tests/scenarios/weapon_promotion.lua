@@ -39,3 +39,19 @@ wait_gone "forge/btnPromotion"
 store.settle()
 assert(store.conches() == 200 - 128 and standin.gold() == gold + 100000 and standin.item(kLaser) == lasers + 1)
 wait_until(function() return Bag.GetItemCount(kLaser) == standin.item(kLaser) end)
+
+-- Bought for the day: the forge no longer offers it, until the next day.
+local function reopen_forge()
+    tap "gun/btnClose"
+    wait_gone "gun"
+    tap "btnGun"
+    wait "gun/tabForge"
+    tap "gun/tabForge"
+    wait "forge/btnForge"
+    sleep(1)
+end
+reopen_forge()
+assert(not find "weapon_promotion" and not find "forge/btnPromotion", "a bought gift is offered again that day")
+skip_time(86400)
+reopen_forge()
+wait "weapon_promotion/btnBuy"

@@ -417,4 +417,9 @@ void NewerShopClientNotice::Refresh() {
                                               : day || week || month);
 }
 
+REEF_EXPOSE(NewerShop, s) {
+    s.Function("ShowWindow", &NewerShop::ShowWindow);
+    s.Variable("shopType", &NewerShop::shopType);
+}
+
 }  // namespace reef
