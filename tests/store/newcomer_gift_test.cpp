@@ -157,5 +157,69 @@ TEST_F(NewcomerGiftTest, TheDayPageShowsEveryPackageBesideTheMonthCard) {
     EXPECT_FALSE(shop->gift->countdown->Object().ActiveSelf());
 }
 
+TEST_F(NewcomerGiftTest, TheOffersCountdownEndsTheOffer) {
+    Tiers({0, 0, 0});
+    Hear({Events::EVT_HIDE_NEW_GIFT_BTN});
+    ShopData::giftEndTime = Utils::GetTimeStamp() - 5;
+    const auto window = Open();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->left_time->GetText(), "00:00:00") << "a past end reads as nothing left";
+    Run(1.1f);
+    EXPECT_FALSE(window->left_time->Object().ActiveSelf());
+    EXPECT_THAT(heard, testing::ElementsAre(Events::EVT_HIDE_NEW_GIFT_BTN));
+}
+
+TEST_F(NewcomerGiftTest, AGiftPageCountsDownToItsRestock) {
+    const std::pair<int, std::string> cases[] = {
+        {86401, "24:00:00后礼包刷新"},  // the first tick comes at once
+        {86402, "1天0小时后礼包刷新"},
+        {3662, "01:01:01后礼包刷新"},
+    };
+    const auto shop = UIPopup::Load<NewerShop>("ui_shop_newer", "newer_shop", false);
+    ASSERT_TRUE(shop);
+    for (const auto& [seconds, shown] : cases) {
+        MsgNewGiftStore::Package package;
+        package.prodId = "W";
+        package.icon = "gift_box_red";
+        package.countdown = seconds;
+        ShopData::weekLists = {package};
+        shop->OnBtnTab(static_cast<int>(NewerShop::ShopType::MonthGift));
+        shop->OnBtnTab(static_cast<int>(NewerShop::ShopType::WeekGift));
+        Run(0.05f);
+        EXPECT_EQ(shop->gift->countdown->GetText(), shown) << seconds;
+    }
+}
+
+TEST_F(NewcomerGiftTest, TheGiftDotsFollowTheirListsFreePackages) {
+    const auto free = [](bool soldOut) {
+        MsgNewGiftStore::Package package;
+        package.soldOut = soldOut;
+        return package;
+    };
+    ShopData::isNewStoreOpen = true;
+    ShopData::dayLists = {free(true)};
+    ShopData::weekLists.clear();
+    ShopData::monthLists = {free(false)};
+    const auto shop = UIPopup::Load<NewerShop>("ui_shop_newer", "newer_shop", false);
+    ASSERT_TRUE(shop);
+    Run(0.1f);
+    const auto lit = [&](std::string_view giftType) {
+        for (const auto& notice : shop->Object().GetComponentsInChildren<NewerShopClientNotice>()) {
+            if (notice->giftType == giftType) return notice->dot->ActiveSelf();
+        }
+        ADD_FAILURE() << "no dot for " << giftType;
+        return false;
+    };
+    EXPECT_FALSE(lit("dailyGift")) << "its free package is sold out";
+    EXPECT_FALSE(lit("weeklyGift"));
+    EXPECT_TRUE(lit("monthGift"));
+    ShopData::monthLists.clear();
+    ShopData::weekLists = {free(false)};
+    EventCenter::Trigger(Events::EVT_GET_NEW_GIFT_STORE);
+    Run(0.1f);
+    EXPECT_TRUE(lit("weeklyGift"));
+    EXPECT_FALSE(lit("monthGift"));
+}
+
 }  // namespace
 }  // namespace reef
