@@ -4,6 +4,7 @@
 #include "engine/base/settings.h"
 #include "standin/hall/equipment.h"
 #include "standin/hall/profile.h"
+#include "standin/hall/store.h"
 
 namespace reef::standin {
 namespace {
@@ -17,7 +18,8 @@ const Setting kPennyType{"standin.penny_type", "2",
 constexpr char kNotes[] = "shop";
 constexpr int kRefused = 1;
 
-/// Fixed at the account's first sign of life, so that a later change of the setting leaves it alone.
+}  // namespace
+
 bool HasNewStore(Player& player) {
     Json shop = player.notes.Get(kNotes);
     if (!shop.IsObject()) {
@@ -28,6 +30,8 @@ bool HasNewStore(Player& player) {
     }
     return shop.String("kind") == "new";
 }
+
+namespace {
 
 void AddSwitches(Link& link, int gameId, Json& gdata) {
     if (gameId != kHallGameId) return;

@@ -52,7 +52,6 @@ const FixedAnswer kFixedAnswers[] = {
      R"({"menus": ["btn_checkin", "btn_notice", "btn_mail", "btn_huanqu", "btn_code", "btn_music"]})"},
     {"module_tip/report", "module_tip_report", R"({"modules": []})"},
     {"game/prod_list", "game_prod_list", R"({"tabs": []})"},
-    {"game/get_new_gift_store_shelves", "game_get_new_gift_store", R"({"gift_list": []})"},
 };
 
 const bool kFixedAnswersRegistered = [] {

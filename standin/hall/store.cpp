@@ -2,6 +2,7 @@
 
 #include "standin/hall/store.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "standin/hall/member_card.h"
@@ -79,29 +80,18 @@ std::string OpenOrder(Player& player, const Product& product) {
     return id;
 }
 
-bool IsFirstCharge(const Product& product) { return product.type == kFirstChargeType; }
-
-int64_t Today() { return static_cast<int64_t>(std::floor(ServerTime() / kSecondsPerDay)); }
-
-/// How often the player has bought a package of the gift shelf in its period.
-int GiftsBought(const Player& player, const GiftPackage& package) {
-    const Json bought = Part(Book(player), "gifts").Get(package.id);
-    if (bought.IsNull()) return 0;
-    return package.limit == "life" || bought.Long("day") == Today() ? bought.Int("count") : 0;
+/// A newcomer's tiers are first-charge products too, but each is counted as a package of its own.
+bool IsFirstCharge(const Product& product) {
+    return product.type == kFirstChargeType && !StoreCatalogue::FindGift(product.id);
 }
+
+const GiftPackage* GiftOf(std::string_view productId) { return StoreCatalogue::FindGift(productId); }
 
 void NoteGiftBought(Player& player, const GiftPackage& package) {
     Json book = Book(player);
     Json gifts = Part(book, "gifts");
-    gifts.Set(package.id, Json::Object({{"day", Today()}, {"count", GiftsBought(player, package) + 1}}));
+    gifts.Set(package.id, Json::Object({{"day", GiftPeriod(package)}, {"count", GiftsBought(player, package) + 1}}));
     Keep(player, book.Set("gifts", gifts));
-}
-
-const GiftPackage* GiftOf(std::string_view productId) {
-    for (const GiftPackage& package : StoreCatalogue::GiftShelf()) {
-        if (package.id == productId) return &package;
-    }
-    return nullptr;
 }
 
 bool SoldOut(const Player& player, const Product& product) {
@@ -141,9 +131,9 @@ void Fulfil(const Catalogue& catalogue, Player& player, const Product& product) 
     if (const GiftPackage* package = GiftOf(product.id)) NoteGiftBought(player, *package);
 }
 
-/// The hall's switches change with a first charge, and the features hear of the grant.
+/// The hall's switches change with a first charge or a newcomer's tier, and the features hear of the grant.
 void AfterFulfilled(Link& link, const Product& product) {
-    if (IsFirstCharge(product)) SendGameData(link, kHallGameId);
+    if (product.type == kFirstChargeType) SendGameData(link, kHallGameId);
     OnFulfilled::Run(link, product);
     if (product.type == kMonthCardType) link.Send("update_notify", Json::Object({{"changes", Json::Array({"udata"})}}));
 }
@@ -215,7 +205,9 @@ void Exchange(Link& link, const Json& params) {
     AfterFulfilled(link, *product);
 }
 
-Json DescribePackage(const Player& player, const GiftPackage& package) {
+}  // namespace
+
+Json DescribeGiftPackage(const Player& player, const GiftPackage& package) {
     const Product& product = *StoreCatalogue::Find(package.id);
     Json items = Json::Array();
     int64_t gold = 0;
@@ -238,9 +230,12 @@ Json DescribePackage(const Player& player, const GiftPackage& package) {
                          {"items", items}});
 }
 
+namespace {
+
 void SendGiftShelf(Link& link, const Json&) {
     Json list = Json::Array();
-    for (const GiftPackage& package : StoreCatalogue::GiftShelf()) list.Push(DescribePackage(*link.player, package));
+    for (const GiftPackage& package : StoreCatalogue::GiftShelf())
+        list.Push(DescribeGiftPackage(*link.player, package));
     link.Send("game", "get_gift_store", Json::Object({{"gift_list", list}}));
 }
 
@@ -282,6 +277,24 @@ const Request kRequests[] = {
 };
 
 }  // namespace
+
+int64_t GiftPeriod(const GiftPackage& package, double now) {
+    using namespace std::chrono;
+    const auto day = static_cast<int64_t>(std::floor(now / kSecondsPerDay));
+    // The first of January 1970 was a Thursday; weeks begin on Mondays.
+    if (package.limit == "perWeek") return (day + 3) / 7;
+    if (package.limit == "perMonth") {
+        const year_month_day date{sys_days{days{day}}};
+        return int64_t{static_cast<int>(date.year())} * 12 + static_cast<unsigned>(date.month()) - 1;
+    }
+    return day;
+}
+
+int GiftsBought(const Player& player, const GiftPackage& package) {
+    const Json bought = Part(Book(player), "gifts").Get(package.id);
+    if (bought.IsNull()) return 0;
+    return package.limit == "life" || bought.Long("day") == GiftPeriod(package) ? bought.Int("count") : 0;
+}
 
 bool Orders::ConfirmPayment(Backend& backend, Player& owner, std::string_view orderId, std::string_view productId) {
     const Json order = Part(Book(owner), "orders").Get(orderId);

@@ -10,6 +10,15 @@ using OnFulfilled = Hook<struct Fulfilled, Link&, const Product&>;
 
 /// The order book. Each player's orders live in their own record, so that an order changes state in the same
 /// transaction as the goods that it pays for or grants.
+/// The period of a package's limit that `now` falls in: its day, week or month; any number for "life".
+int64_t GiftPeriod(const GiftPackage& package, double now = ServerTime());
+/// How often the player has bought a package in its period.
+int GiftsBought(const Player& player, const GiftPackage& package);
+/// A package as the gift stores send it.
+Json DescribeGiftPackage(const Player& player, const GiftPackage& package);
+/// Whether this account has the new shop. Fixed at its first sign of life.
+bool HasNewStore(Player& player);
+
 namespace Orders {
 
 /// A paid order for money that the owner has not yet been told of stays `Paid` until the next delivery.

@@ -34,6 +34,9 @@ enum : int {
 constexpr int kLock = 3101, kFreeze = 3102, kSummon = 3103, kFury = 3104, kLaser = 3106;
 constexpr int kCrystalPurple = 3111, kCrystalBlue = 3112, kCrystalYellow = 3113, kCrystalRed = 3114;
 constexpr int kMonthCardItem = 3088, kPinballBall = 3588, kFirstChargeCannon = 3550;
+constexpr int kWingLong = 3901, kWingFreeze = 3902, kWingGold = 3903;
+/// A wing is counted in hours, as long as it is worn: a year.
+constexpr int64_t kWingHours = 365 * 24;
 
 Product ConchPack(std::string id, int yuan, std::string icon) {
     const int conches = yuan * kConchesPerYuan;
@@ -123,6 +126,20 @@ std::vector<Product> MakeProducts() {
         Offer("QV28DAYGIFT01", "每日礼包", kDailyGift, Pay::Conches, 60, {{kGold, 70'000}, {kSummon, 2}}),
         Offer("QV28WEEKGIFT01", "每周礼包", kWeeklyGift, Pay::Conches, 300, {{kGold, 360'000}, {kSummon, 5}}),
         Offer("QV28MONTHGIFT01", "每月礼包", kMonthlyGift, Pay::Conches, 980, {{kGold, 1'200'000}, {kLaser, 2}}),
+        // The new shop's own packages, beside those that it shares with the gift shelf.
+        Offer("QV28DAYGIFT02", "每日特惠", kDailyGift, Pay::Conches, 180, {{kGold, 220'000}, {kFreeze, 5}, {kLock, 5}}),
+        Offer("QV28WEEKFREE01", "每周免费", kWeeklyGift, Pay::Conches, 0, {{kGold, 20'000}, {kFreeze, 3}}),
+        Offer("QV28WEEKGIFT02", "每周超值", kWeeklyGift, Pay::Conches, 980,
+              {{kGold, 1'150'000}, {kFury, 5}, {kLaser, 1}}),
+        Offer("QV28MONTHFREE01", "每月免费", kMonthlyGift, Pay::Conches, 0, {{kGold, 50'000}, {kSummon, 2}}),
+        Offer("QV28MONTHGIFT02", "每月豪华", kMonthlyGift, Pay::Conches, 1980,
+              {{kGold, 2'400'000}, {kLaser, 3}, {kCrystalPurple, 10}}),
+        // A newcomer's three tiers after the first charge, each with its wing.
+        Offer("QV28P000210201", "新手礼包", kFirstCharge, Pay::Conches, 60, {{kGold, 80'000}, {kWingLong, kWingHours}}),
+        Offer("QV28P000310202", "新手礼包", kFirstCharge, Pay::Conches, 180,
+              {{kGold, 200'000}, {kDiamonds, 100}, {kWingFreeze, kWingHours}}),
+        Offer("QV28P000410203", "新手礼包", kFirstCharge, Pay::Conches, 300,
+              {{kGold, 350'000}, {kDiamonds, 200}, {kWingGold, kWingHours}}),
         // The gift shelf's packages; the first is free, once a day.
         Offer("QV28GIFTSTORE12001", "每日免费", kShopGift, Pay::Conches, 0, {{kGold, 5'000}, {kLock, 2}}),
         Offer("QV28T000102", "一元礼包", kShopGift, Pay::Conches, 10, {{kGold, 20'000}, {kFury, 2}}),
@@ -170,6 +187,47 @@ const std::vector<GiftPackage>& StoreCatalogue::GiftShelf() {
         {"QV28GIFTSTORE12210", "锻造水晶", "gift_box_crystal", "gift_worth_198", "perDay", 68, 5},
     };
     return shelf;
+}
+
+const std::vector<GiftPackage>& StoreCatalogue::NewGiftShelf() {
+    static const std::vector<GiftPackage> shelf{
+        {"QV28GIFTSTORE12001", "每日免费", "gift_box_blue", "", "perDay", 0, 1},
+        {"QV28DAYGIFT01", "每日礼包", "gift_box_red", "gift_worth_18", "perDay", 6, 2},
+        {"QV28DAYGIFT02", "每日特惠", "gift_box_gold", "gift_worth_68", "perDay", 18, 1},
+        {"QV28GIFTSTORE12209", "超值礼包", "gift_box_gold", "gift_worth_98", "perDay", 30, 3},
+        {"QV28WEEKFREE01", "每周免费", "gift_box_blue", "", "perWeek", 0, 1},
+        {"QV28WEEKGIFT01", "每周礼包", "gift_box_red", "gift_worth_98", "perWeek", 30, 2},
+        {"QV28WEEKGIFT02", "每周超值", "gift_box_gold", "gift_worth_328", "perWeek", 98, 1},
+        {"QV28MONTHFREE01", "每月免费", "gift_box_blue", "", "perMonth", 0, 1},
+        {"QV28MONTHGIFT01", "每月礼包", "gift_box_gold", "gift_worth_328", "perMonth", 98, 2},
+        {"QV28MONTHGIFT02", "每月豪华", "gift_box_crystal", "gift_worth_648", "perMonth", 198, 1},
+        // Sold once in a lifetime, among the month's packages.
+        {"QV28T000102", "一元礼包", "gift_box_red", "gift_worth_6", "life", 1, 1},
+    };
+    return shelf;
+}
+
+const std::vector<GiftPackage>& StoreCatalogue::NewcomerTiers() {
+    static const std::vector<GiftPackage> tiers{
+        {"QV28P000210201", "新手礼包", "", "", "life", 6, 1},
+        {"QV28P000310202", "新手礼包", "", "", "life", 18, 1},
+        {"QV28P000410203", "新手礼包", "", "", "life", 30, 1},
+    };
+    return tiers;
+}
+
+const GiftPackage& StoreCatalogue::CannonPrivilegeGift() {
+    static const GiftPackage gift{"QV28TEXGUNGIFT01", "炮台礼包", "", "", "perDay", 12, 1};
+    return gift;
+}
+
+const GiftPackage* StoreCatalogue::FindGift(std::string_view id) {
+    if (id == CannonPrivilegeGift().id) return &CannonPrivilegeGift();
+    for (const auto* shelf : {&GiftShelf(), &NewGiftShelf(), &NewcomerTiers()}) {
+        const auto found = std::ranges::find(*shelf, id, &GiftPackage::id);
+        if (found != shelf->end()) return &*found;
+    }
+    return nullptr;
 }
 
 }  // namespace reef::standin

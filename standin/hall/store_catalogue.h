@@ -39,7 +39,16 @@ namespace StoreCatalogue {
 const std::vector<Product>& Products();
 /// Null for an unknown id.
 const Product* Find(std::string_view id);
+/// The older shop's gift shelf.
 const std::vector<GiftPackage>& GiftShelf();
+/// The new shop's day, week and month packages, sorted by their `limit`.
+const std::vector<GiftPackage>& NewGiftShelf();
+/// A newcomer's three tiers, each sold once, in their order.
+const std::vector<GiftPackage>& NewcomerTiers();
+/// The forge's cannon gift, once a day.
+const GiftPackage& CannonPrivilegeGift();
+/// A package of any of these, the first found; null when none has that id.
+const GiftPackage* FindGift(std::string_view id);
 
 }  // namespace StoreCatalogue
 }  // namespace reef::standin

@@ -4,6 +4,7 @@
 
 #include "engine/text/date_time.h"
 #include "standin/hall/equipment.h"
+#include "standin/hall/store.h"
 #include "standin/hall/store_catalogue.h"
 #include "standin/hall/wallet.h"
 #include "standin/link/link.h"
@@ -11,14 +12,15 @@
 namespace reef::standin {
 namespace {
 
-constexpr std::string_view kCannonGift = "QV28TEXGUNGIFT01";
 constexpr std::string_view kDiscount = "限时特惠";
 /// The line that runs across a folded panel names the few highest privileges reached.
 constexpr size_t kLoopLines = 3;
 
-Json OfferedGift() {
-    const Product* gift = StoreCatalogue::Find(kCannonGift);
-    if (!gift) return Json::Object();
+/// Until it is bought, each day.
+Json OfferedGift(const Player& player) {
+    const GiftPackage& package = StoreCatalogue::CannonPrivilegeGift();
+    const Product* gift = StoreCatalogue::Find(package.id);
+    if (!gift || GiftsBought(player, package) >= package.allowed) return Json();
     Json items = Json::Array();
     for (const auto& [item, count] : gift->goods)
         items.Push(Json::Object({{"itemId", WireName(item)}, {"count", count}}));
@@ -51,11 +53,10 @@ void SendPrivileges(Link& link) {
     Json loop = Json::Array();
     for (size_t i = reached.size() > kLoopLines ? reached.size() - kLoopLines : 0; i < reached.size(); ++i)
         loop.Push(reached[i]);
-    link.Send("game", "weapon_privilege",
-              Json::Object({{"privilege_unlocked", unlocked},
-                            {"privilege_not_unlocked", locked},
-                            {"privilege_loop_show", loop},
-                            {"product_info", OfferedGift()}}));
+    Json record = Json::Object(
+        {{"privilege_unlocked", unlocked}, {"privilege_not_unlocked", locked}, {"privilege_loop_show", loop}});
+    if (Json gift = OfferedGift(*link.player); !gift.IsNull()) record.Set("product_info", gift);
+    link.Send("game", "weapon_privilege", record);
 }
 
 namespace {

@@ -13,6 +13,13 @@ local function settle()
   end, 20)
 end
 
+-- The cannon gift on sale offers itself each time the privileges are filled: on opening, and after a forge.
+local function close_promotion()
+  wait "weapon_promotion/btnClose"
+  tap "weapon_promotion/btnClose"
+  wait_gone "weapon_promotion"
+end
+
 local function forged(weapon)
   wait_until(function() return standin.player().weapon == weapon end)
   wait "forge/success/banner"
@@ -20,6 +27,7 @@ local function forged(weapon)
   shot("forged_" .. weapon)
   tap "forge/btnSkip"
   wait_gone "forge/success"
+  close_promotion()
   settle()
   assert(Me.weaponId == weapon)
 end
@@ -27,6 +35,7 @@ end
 tap "btnGun"
 wait "gun/tabForge"
 tap "gun/tabForge"
+close_promotion()
 wait "forge/btnForge"
 sleep(1)
 sleep(0.5)
@@ -63,6 +72,7 @@ wait "btnForge"
 sleep(1)
 shot "hud_forge"
 tap "btnForge"
+close_promotion()
 wait "gun/forge/btnForge"
 sleep(0.5)
 shot "at_table"

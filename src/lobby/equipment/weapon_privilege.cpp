@@ -6,9 +6,12 @@
 #include "core/events/event_center.h"
 #include "core/events/player_events.h"
 #include "core/events/store_events.h"
+#include "core/utils/time_format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "net/net_sender.h"
+#include "store/offers/weapon_promotion.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -56,10 +59,30 @@ void WeaponPrivilege::Refresh() {
     SetPanelVisible(refreshed && !msg->privilegeUnlocked.empty());
     SetLoopText();
     if (!scrollView->ActiveSelf()) StartLoop();
-    // TODO(paid offers): while msg->countdown > 0, show btnPromotion with the countdown, tick it each second, and open
-    // UIPopup::Load("ui_lobby", "weapon_promotion", false) with WeaponPromotion::SetData(*msg)
-    btnPromotion->SetActive(false);
+    ShowPromotion();
     refreshed = true;
+}
+
+/// Each fill with a gift on sale offers it at once.
+void WeaponPrivilege::ShowPromotion() {
+    CancelCall(&WeaponPrivilege::OnTick);
+    if (msg->countdown <= 0) return btnPromotion->SetActive(false);
+    btnPromotion->SetActive(true);
+    countdown->SetText(Utils::FormatCountdown(msg->countdown));
+    CallEvery(1, 1, &WeaponPrivilege::OnTick);
+    OnBtnPromotion();
+}
+
+/// The record counts down with the button, so that a promotion opened later starts from what is left.
+void WeaponPrivilege::OnTick() {
+    if (msg->countdown <= 0) {
+        CancelCall(&WeaponPrivilege::OnTick);
+        countdown->SetText(Utils::FormatCountdown(0));
+        btnPromotion->SetActive(false);
+        return;
+    }
+    countdown->SetText(Utils::FormatCountdown(msg->countdown));
+    --msg->countdown;
 }
 
 void WeaponPrivilege::AddLine(const std::string& text, std::string_view sprite, bool unlocked) {
@@ -84,7 +107,9 @@ void WeaponPrivilege::OnBtnMore() {
 }
 
 void WeaponPrivilege::OnBtnPromotion() {
-    // TODO(paid offers): UIPopup::Load("ui_lobby", "weapon_promotion", false) with WeaponPromotion::SetData(*msg)
+    if (!msg) return;
+    if (const auto window = UIPopup::Load<WeaponPromotion>("ui_lobby", "weapon_promotion", false))
+        window->SetData(*msg);
 }
 
 void WeaponPrivilege::SetLoopText() {
@@ -121,7 +146,10 @@ void WeaponPrivilege::Loop() {
                                       GAction::CallFunc(this, next), GAction::MoveTo(kLoopSlide, rest)));
 }
 
-void WeaponPrivilege::OnGiftBought() { btnPromotion->SetActive(false); }
+void WeaponPrivilege::OnGiftBought() {
+    CancelCall(&WeaponPrivilege::OnTick);
+    btnPromotion->SetActive(false);
+}
 
 REEF_COMPONENT(WeaponPrivilege);
 

@@ -29,6 +29,8 @@ private:
     void OnDestroy() override;
     void OnPrivilege(const Args& args);
     void OnGiftBought();
+    void ShowPromotion();
+    void OnTick();
     void AddLine(const std::string& text, std::string_view sprite, bool unlocked);
     void SetPanelVisible(bool visible);
     void SetLoopText();

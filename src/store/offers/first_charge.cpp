@@ -18,6 +18,7 @@
 #include "player/weapon_upgrade.h"
 #include "store/catalogue/shop_data.h"
 #include "store/catalogue/store.h"
+#include "store/offers/newcomer_gift.h"
 #include "store/purchase/buy_rule.h"
 #include "store/shop/shop.h"
 #include "ui/windows/ui_popup.h"
@@ -25,21 +26,14 @@
 namespace reef {
 
 namespace FirstChargeOffer {
-namespace {
-
-/// Locked while the newcomer's first charge stands in for the shop.
-constexpr std::string_view kNewerModule = "module_first_pay_2";
-
-}  // namespace
-
-bool NewcomerTiersRunning() {
+bool NewcomerTiersLeft() {
     const auto& tiers = ShopData::newRechargeGiftInfos;
-    if (ShopData::giftEndTime - Utils::GetTimeStamp() <= 0 || !tiers || std::ssize(*tiers) < kNewcomerTiers) {
-        return false;
-    }
+    if (!tiers || std::ssize(*tiers) < kNewcomerTiers) return false;
     return std::any_of(tiers->begin(), tiers->begin() + kNewcomerTiers,
                        [](const auto& tier) { return tier.buy_count <= 0; });
 }
+
+bool NewcomerTiersRunning() { return ShopData::giftEndTime - Utils::GetTimeStamp() > 0 && NewcomerTiersLeft(); }
 
 bool IsOpen() {
     if (!ShopData::isNewerFirstCharge) return ShopData::isPenny <= 0;
@@ -48,12 +42,9 @@ bool IsOpen() {
 
 void ShowFromButton() {
     if (ShopData::isNewerFirstCharge) {
-        if (!ShopData::isBuyNewerFirstCharge) {
-            const auto window = UIPopup::Load<FirstChargeNewer>("ui_shop_newer", "charge", false);
-            if (window) window->SetShopInfo(true, "gift");
-        }
-        // TODO(new shop): once bought, the newcomer shop's state machine shows its next gift offer
-        return;
+        NewerShopStateManager manager;
+        manager.SetState(std::make_shared<NewerFirstChargeBuy>());
+        return manager.ShowNextWindow();
     }
     if (ShopData::pennyType == 1) return Shop::ShowWindow("gift", false);
     if (const auto window = UIPopup::Load<FirstChargeCtrl>("ui_first_rechange", "main", true))

@@ -16,11 +16,15 @@ namespace FirstChargeOffer {
 
 inline constexpr int kCannonSkin = 100;
 inline constexpr int kNewcomerTiers = 3;
+/// Locked while the newcomer's first charge stands in for the shop.
+inline constexpr char kNewerModule[] = "module_first_pay_2";
 /// The newcomer's first charge, sold for conches.
 inline constexpr char kNewerProduct[] = "QV28P000110102";
 
 bool IsOpen();
-/// While the newcomer's tiers still sell, after their first charge.
+/// Whether the offer has its three tiers and one of them is unbought.
+bool NewcomerTiersLeft();
+/// While the newcomer's tiers still sell, after their first charge: some are left and their time has not run out.
 bool NewcomerTiersRunning();
 /// Opens the offer that the charge button stands for; the shop's gift shelf follows it when it closes.
 void ShowFromButton();

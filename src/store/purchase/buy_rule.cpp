@@ -92,6 +92,15 @@ void BuyMonthCard(const std::string& productId) {
          .uncertified = Uncertified::OfferedPack});
 }
 
+void BuyNewcomerTier(const std::string& productId, int price) {
+    const char* name = "新手礼包";
+    Buy({.productId = productId,
+         .conches = price,
+         .name = name,
+         .confirmation = Config::StrFormat("string_xiaohaodianquanduihuan", price, "", name),
+         .uncertified = Uncertified::OfferedPack});
+}
+
 void BuyPrivilegeGift(const std::string& productId, int price) {
     Buy({.productId = productId,
          .conches = price,

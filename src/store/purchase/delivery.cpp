@@ -55,13 +55,15 @@ void DeliverMonthCard(int64_t chip) {
     MessageBox::Inst()->Show([] { RewardRefundedData::CheckRefunded(); }, text);
 }
 
-void DeliverFirstCharge(const std::vector<MsgGiftItem>& rewards, const Shared<MsgArtifactAddition>& bonus) {
+/// The newcomer's tiers are first charges too; the event names the product, so that only its own tier counts it.
+void DeliverFirstCharge(const std::string& productId, const std::vector<MsgGiftItem>& rewards,
+                        const Shared<MsgArtifactAddition>& bonus) {
     // Both copies, or the window choice would offer the first charge again until the next game data.
     ShopData::isPenny = 1;
     Store::isPenny = 1;
     GameReward::ShowReward(rewards, BonusOf(bonus));
     if (ShopData::isNewerFirstCharge) ShopData::isBuyNewerFirstCharge = true;
-    EventCenter::Trigger(Events::EVT_PENNY_CHARGE_SUCCESS);
+    EventCenter::Trigger(Events::EVT_PENNY_CHARGE_SUCCESS, {productId});
 }
 
 void DeliverGrowthFund() {
@@ -102,7 +104,7 @@ void Deliver(const ShopData::CommonProduct& product, const std::vector<MsgGiftIt
             break;
         case Type::Conch: DeliverConches(rewards); break;
         case Type::Member: DeliverMonthCard(chip); break;
-        case Type::Pnnney: DeliverFirstCharge(rewards, bonus); break;
+        case Type::Pnnney: DeliverFirstCharge(product.productId, rewards, bonus); break;
         case Type::GrowthFund: DeliverGrowthFund(); break;
         case Type::ShopGift:
             popup(true);

@@ -20,6 +20,7 @@
 #include "store/catalogue/shop_data.h"
 #include "store/offers/first_charge.h"
 #include "store/offers/shop_gift_data.h"
+#include "store/shop/newer_shop.h"
 #include "store/shop/shop_gift.h"
 #include "store/shop/shop_item.h"
 #include "ui/windows/ui_popup.h"
@@ -82,11 +83,22 @@ void Shop::ShowWindowWithScrollGift(const std::string& tab, bool showFirstCharge
     CheckShopVersion(tab, showFirstCharge, scrollToCrystal);
 }
 
-void Shop::CheckShopVersion(const std::string& tab, bool showFirstCharge, [[maybe_unused]] bool scrollToCrystal) {
+void Shop::CheckShopVersion(const std::string& tab, bool showFirstCharge, bool scrollToCrystal) {
     // The first match would show its window in place of this shop, and stop.
     if (FirstChargeOffer::ShowInPlaceOfShop(tab, showFirstCharge)) return;
-    // TODO(new shop): with ShopData::isNewStoreOpen, send "game"/"get_new_gift_store_shelves", open "newer_shop" of
-    // "ui_shop_newer" and select the tab, scrolling to the crystal when scrollToCrystal is set
+    if (ShopData::isNewStoreOpen) {
+        NetSender::RequestNewGiftStoreConfig();
+        const auto shop = UIPopup::Load<NewerShop>("ui_shop_newer", "newer_shop", true);
+        if (!shop) return;
+        // The gift shelf opens on the day's page when it leads to the crystals, else on the month's.
+        const NewerShop::ShopType type = NewerShop::TabOf(tab);
+        if (type == NewerShop::ShopType::DayGift && !scrollToCrystal) {
+            shop->OnBtnTab(static_cast<int>(NewerShop::ShopType::MonthGift));
+        } else if (type != NewerShop::ShopType::None) {
+            shop->OnBtnTab(static_cast<int>(type), scrollToCrystal);
+        }
+        return;
+    }
     const Ref<Shop> shop = UIPopup::Load<Shop>("ui_shop", "shop", true);
     if (shop) shop->SelectTab(tab);
 }

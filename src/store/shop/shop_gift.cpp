@@ -38,13 +38,33 @@ const Vec2 kFreeLabelPlace{0, -78}, kValueLabelPlace{-68, -78};
 const Vec2 kThemePlace{-56, -70};
 constexpr float kSlotSpread2 = 30, kSlotSpread3 = 60;
 
-void ShowSlot(const ObjectRef& slot, const GiftStorePackage::Item& item) {
+}  // namespace
+
+void ShopGiftItem::ShowSlot(const ObjectRef& slot, const GiftStorePackage::Item& item) {
     slot->SetActive(true);
     slot->Find<Image>("icon")->SetSprite(Asset::LoadSprite("atlas_icon", item.icon));
     slot->Find<Text>("count")->SetText(item.count);
+    if (item.special) ShowSpecial(slot->Find("icon"));
 }
 
-}  // namespace
+void TakeBadgeTurns(const ObjectRef& bonus, const ObjectRef& theme, float themeRestY) {
+    Tweens::Kill(bonus);
+    Tweens::Kill(theme);
+    Tweens::Sequence(bonus)
+        .AppendInterval(2)
+        .Append(Tweens::LocalMove(bonus, {0, 60, 0}, 0.5f))
+        .Append(Tweens::LocalMove(bonus, {0, -50, 0}, 0))
+        .AppendInterval(2)
+        .Append(Tweens::LocalMove(bonus, {0, 11, 0}, 0.5f))
+        .Loops(-1);
+    Tweens::Sequence(theme)
+        .Append(Tweens::LocalMove(theme, {kThemePlace, 0}, 0))
+        .AppendInterval(2)
+        .Append(Tweens::LocalMove(theme, {kThemePlace.x, themeRestY, 0}, 0.5f))
+        .AppendInterval(2)
+        .Append(Tweens::LocalMove(theme, {kThemePlace.x, 50, 0}, 0.5f))
+        .Loops(-1);
+}
 
 REEF_COMPONENT(ShopGift);
 REEF_COMPONENT(ShopGiftItem);
@@ -79,12 +99,16 @@ void ShopGift::Fill() {
 }
 
 void ShopGift::ScrollToCrystal() {
+    const size_t count = ShopGiftData::packages ? ShopGiftData::packages->size() : 0;
+    ScrollGiftsToCrystal(scrollView, kItemWidth * static_cast<float>(count));
+}
+
+void ScrollGiftsToCrystal(const ObjectRef& list, float width) {
     const auto& packages = ShopGiftData::packages.value_or(std::vector<GiftStorePackage>{});
     const auto crystal = std::ranges::find(packages, kCrystalPackage, &GiftStorePackage::desc);
     const float index = static_cast<float>(crystal - packages.begin());
-    const float width = kItemWidth * static_cast<float>(packages.size());
     const float offset = std::max(0.f, std::min(width - kViewWidth, index * kItemWidth));
-    scrollView->SetAnchoredPosition(Vec2(-offset, scrollView->AnchoredPosition().y));
+    list->SetAnchoredPosition(Vec2(-offset, list->AnchoredPosition().y));
 }
 
 void ShopGiftItem::Describe(Members<ShopGiftItem>& m) {
@@ -107,11 +131,12 @@ void ShopGiftItem::SetData(const GiftStorePackage& package) {
     shown = package;
     prodId = package.prodId;
     Object().SetName(prodId);  // so that a script can find it
-    CallAfter(kRedDotDelay, [this] { redDot->SetDotName("gift_store_" + prodId); });
     if (prodId == kHighlighted && !package.soldOut) Asset::LoadPrefab(Object(), "ui_effect", "shop_item_biankuang");
 
     if (package.limit_type == "life") title->SetText(Config::StrFormat("string_zhongshenxiangouXci", package.title));
     if (package.limit_type == "perDay") title->SetText(Config::StrFormat("string_meirixiangouXci", package.title));
+    if (package.limit_type == "perWeek") title->SetText(Config::StrFormat("string_meizhouxiangouXci", package.title));
+    if (package.limit_type == "perMonth") title->SetText(Config::StrFormat("string_meiyuexiangouXci", package.title));
     limit_type = package.limit_type;
 
     bonus->SetActive(package.addition > 0);
@@ -129,6 +154,18 @@ void ShopGiftItem::SetData(const GiftStorePackage& package) {
     tipsArrowRight->SetActive(!package.tips.empty() && package.tipsType == 2);
     ShowItems(package.items);
 
+    ShowLabel(package);
+    ShowDeadline(package.countdown);
+    nPrice = package.price * ShopData::kConchesPerYuan;
+    // A free package's button says what it does, where a price would read "0点券".
+    priceText->SetText(nPrice == 0          ? Config::Str("string_shop_claim")
+                       : nPrice == kOneYuan ? std::string("￥1")
+                                            : fmt::format("{}点券", nPrice));
+    soldOut->SetActive(package.soldOut);
+}
+
+void ShopGiftItem::ShowLabel(const GiftStorePackage& package) {
+    CallAfter(kRedDotDelay, [this] { redDot->SetDotName("gift_store_" + prodId); });
     const bool free = package.value.empty();
     priceLabel->SetSprite(Asset::LoadSprite("atlas_gift", free ? "gift_txt_free" : "gift_value"));
     priceLabel->SetNativeSize();
@@ -138,14 +175,6 @@ void ShopGiftItem::SetData(const GiftStorePackage& package) {
         valueImage->SetSprite(Asset::LoadSprite("atlas_gift", package.value));
         valueImage->SetNativeSize();
     }
-
-    StartCountdown(package.countdown);
-    nPrice = package.price * ShopData::kConchesPerYuan;
-    // A free package's button says what it does, where a price would read "0点券".
-    priceText->SetText(nPrice == 0          ? Config::Str("string_shop_claim")
-                       : nPrice == kOneYuan ? std::string("￥1")
-                                            : fmt::format("{}点券", nPrice));
-    soldOut->SetActive(package.soldOut);
 }
 
 void ShopGiftItem::ShowItems(const std::vector<GiftStorePackage::Item>& items) {
@@ -170,7 +199,7 @@ void ShopGiftItem::StartCountdown(int left) {
 }
 
 void ShopGiftItem::ShowCountdown() {
-    countdown->SetText(Config::StrFormat("string_libaoxiaoshi", seconds / kSecondsPerHour,
+    countdown->SetText(Config::StrFormat(countdownKey, seconds / kSecondsPerHour,
                                          seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute));
 }
 
@@ -201,23 +230,7 @@ void ShopGiftItem::OnThemeAddition(const Args& args) {
     bonus->SetActive(true);
     theme->SetActive(true);
     theme->SetLocalPosition(kThemePlace);
-    // The two badges take turns: each waits, moves up and out, and the other comes in below it.
-    Tweens::Kill(bonus);
-    Tweens::Kill(theme);
-    Tweens::Sequence(bonus)
-        .AppendInterval(2)
-        .Append(Tweens::LocalMove(bonus, {0, 60, 0}, 0.5f))
-        .Append(Tweens::LocalMove(bonus, {0, -50, 0}, 0))
-        .AppendInterval(2)
-        .Append(Tweens::LocalMove(bonus, {0, 11, 0}, 0.5f))
-        .Loops(-1);
-    Tweens::Sequence(theme)
-        .Append(Tweens::LocalMove(theme, {kThemePlace, 0}, 0))
-        .AppendInterval(2)
-        .Append(Tweens::LocalMove(theme, {-56, -8, 0}, 0.5f))
-        .AppendInterval(2)
-        .Append(Tweens::LocalMove(theme, {-56, 50, 0}, 0.5f))
-        .Loops(-1);
+    TakeBadgeTurns(bonus, theme, -8);
 }
 
 }  // namespace reef

@@ -34,13 +34,20 @@ private:
     void ScrollToCrystal();
 };
 
+/// Moves a list of gift packages to the forge's crystals of the older gift store, as far as the list's `width` allows.
+void ScrollGiftsToCrystal(const ObjectRef& list, float width);
+
+/// The two badges of a row take turns: each waits, moves up and out, and the other comes in below it. The theme's
+/// badge rests at `themeRestY` between its moves.
+void TakeBadgeTurns(const ObjectRef& bonus, const ObjectRef& theme, float themeRestY);
+
 /// One package of the gift shelf.
-class ShopGiftItem final : public Component {
+class ShopGiftItem : public Component {
 public:
     static void Describe(Members<ShopGiftItem>& m);
 
     void SetData(const GiftStorePackage& package);
-    void OnBtnItem();
+    virtual void OnBtnItem();
     void OnBtnSoldOut();
     void ShowConch();
 
@@ -56,16 +63,27 @@ public:
     int nPrice = 0;   ///< in conches
     std::string limit_type;
 
+protected:
+    /// The price's label and the package's worth.
+    virtual void ShowLabel(const GiftStorePackage& package);
+    /// The offer's end, on the shelves that show it.
+    virtual void ShowDeadline(int left) { StartCountdown(left); }
+    /// A highlighted item's extra.
+    virtual void ShowSpecial(const ObjectRef&) {}
+    void StartCountdown(int left);
+
+    /// The countdown's text.
+    std::string countdownKey = "string_libaoxiaoshi";
+    GiftStorePackage shown;
+
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void StartCountdown(int left);
     void Tick();
     void ShowCountdown();
     void ShowItems(const std::vector<GiftStorePackage::Item>& items);
+    void ShowSlot(const ObjectRef& slot, const GiftStorePackage::Item& item);
     void OnThemeAddition(const Args& args);
-
-    GiftStorePackage shown;
 };
 
 }  // namespace reef

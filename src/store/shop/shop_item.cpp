@@ -38,9 +38,14 @@ void ShopItem::Describe(Members<ShopItem>& m) {
 }
 
 void ShopItem::SetData(const ShopData::Product& shown) {
+    if (shown) SetData(shown, shown->type);
+}
+
+void ShopItem::SetData(const ShopData::Product& shown, ShopData::ProductType kind) {
+    if (!shown) return;
     product = shown;
     Object().SetName(shown->productId);  // so that a script can find it
-    productType = shown->type;
+    productType = kind;
     id = shown->productId;
     innerid = shown->innerId;
 
@@ -49,7 +54,7 @@ void ShopItem::SetData(const ShopData::Product& shown) {
     icon->SetSprite(Asset::LoadSprite("atlas_icon", shown->icon));
     icon->SetNativeSize();
     const bool isGold = productType == Kind::Chip;
-    const bool showsGift = isGold || shown->isFirstBuy;
+    const bool showsGift = isGold || (productType == Kind::Diamond && shown->isFirstBuy);
     extraText->Object().SetActive(showsGift);
     giveText->Object().SetActive(showsGift);
     if (showsGift) {

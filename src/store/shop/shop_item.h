@@ -9,11 +9,13 @@ class Image;
 class Text;
 
 /// One product on a shelf of the shop: gold, diamonds or a pack of conches.
-class ShopItem final : public Component {
+class ShopItem : public Component {
 public:
     static void Describe(Members<ShopItem>& m);
 
     void SetData(const ShopData::Product& shown);
+    /// Shown as a product of the shelf's kind, whatever its own type says.
+    void SetData(const ShopData::Product& shown, ShopData::ProductType kind);
     void OnBtnItem();
     void ShowConch();
 
