@@ -10,17 +10,18 @@ namespace {
 
 constexpr char kGroup[] = "activity";
 
+auto ShowWhenReady(std::string title) {
+    return [title = std::move(title)](bool done) {
+        if (done) EventCenter::Trigger(Events::EVT_SHOW_ACTIVITY, {kGroup, title});
+    };
+}
+
 }  // namespace
 
-void Open(const Component& owner, std::string title, Callback<void()> then) {
-    Res::SyncGroups({},
-                    Callback<void(bool)>(&owner,
-                                         [title = std::move(title), then = std::move(then)](bool done) {
-                                             if (!done) return;
-                                             EventCenter::Trigger(Events::EVT_SHOW_ACTIVITY, {kGroup, title});
-                                             then();
-                                         }),
-                    {kGroup});
+void Open(const Component& owner, std::string title) {
+    Res::SyncGroups({}, Callback<void(bool)>(&owner, ShowWhenReady(std::move(title))), {kGroup});
 }
+
+void Open(std::string title) { Res::SyncGroups({}, Callback<void(bool)>(ShowWhenReady(std::move(title))), {kGroup}); }
 
 }  // namespace reef::ActivityRoad
