@@ -1,5 +1,5 @@
-// While the shark hunt is open, its torpedoes come from golden, armed and boss fish, and a boss now and then brings
-// new-year firecrackers too. The chances are the hunt's, which its get-torpedo window lists.
+// While the shark hunt is open, its torpedoes come from golden, armed and boss fish, and golden fish and bosses now
+// and then bring new-year firecrackers too. The torpedoes' chances are the hunt's, which its get-torpedo window lists.
 
 #include "engine/base/settings.h"
 #include "standin/table/catching.h"
@@ -13,6 +13,10 @@ const Setting kTorpedoChance{"standin.torpedo_chance", "",
                              "The chance, 0 to 1, that a golden, armed or boss fish drops a torpedo of the shark hunt; "
                              "empty for the hunt's own"};
 
+const Setting kFirecrackerChance{"standin.firecracker_chance", "",
+                                 "The chance, 0 to 1, that a golden or boss fish brings new-year firecrackers; empty "
+                                 "for the usual"};
+
 /// In hundredths, as the hunt tells the client.
 int OwnChance(FishClass type) {
     switch (type) {
@@ -22,8 +26,14 @@ int OwnChance(FishClass type) {
         default: return 0;
     }
 }
-constexpr double kFirecrackerChance = 0.25;  // of a boss
+constexpr double kGoldenFirecrackers = 0.02, kBossFirecrackers = 0.25;
 constexpr int kFirecrackers = 5;
+
+double FirecrackerChance(FishClass type) {
+    if (type != FishClass::Golden && type != FishClass::Boss) return 0;
+    if (!kFirecrackerChance.Text().empty()) return kFirecrackerChance.Real();
+    return type == FishClass::Boss ? kBossFirecrackers : kGoldenFirecrackers;
+}
 
 void AddDrops(Catch& caught) {
     if (caught.seat.IsRobot()) return;
@@ -33,7 +43,7 @@ void AddDrops(Catch& caught) {
     if (own == 0) return;
     const double chance = kTorpedoChance.Text().empty() ? own / 100.0 : kTorpedoChance.Real();
     if (random.Real() < chance) caught.reward[kTorpedo] += 1;
-    if (type == FishClass::Boss && random.Real() < kFirecrackerChance) caught.reward[kFirecracker] += kFirecrackers;
+    if (random.Real() < FirecrackerChance(type)) caught.reward[kFirecracker] += kFirecrackers;
 }
 
 const OnBulletCatch kDrops{&AddDrops};
