@@ -22,6 +22,29 @@ local last_order
 NetCenter.ListenHot("game_second_anniversary_lottery_reward", function(message)
     last_order = (message.result or message).res_order
 end)
+-- The ring's prizes, as the stand-in lists them.
+local board
+NetCenter.ListenHot("game_second_anniversary_lottery_info", function(message)
+    board = (message.result or message).activity_info.board
+end)
+
+-- What the cells of the last draw hold together, by item.
+local function board_sum(order)
+    local sum = {}
+    for _, cell in ipairs(order) do
+        local prize = board[cell + 1]
+        local id = Config.GetItemId(prize.name)
+        sum[id] = (sum[id] or 0) + prize.count
+    end
+    return sum
+end
+local GOLD, DIAMONDS = 101, 102
+local function paid_as_drawn(before, order, what)
+    local sum = board_sum(order)
+    assert(standin.gold() - before.gold == (sum[GOLD] or 0), what .. ": the gold paid is the stopped cells' gold")
+    assert(standin.diamonds() - before.diamonds == (sum[DIAMONDS] or 0), what .. ": likewise the diamonds")
+    assert(standin.item(FREE_TORPEDO) - before.torpedoes == (sum[FREE_TORPEDO] or 0), what .. ": likewise the torpedoes")
+end
 
 standin.set { conches = 500 }
 login()
@@ -36,7 +59,7 @@ sleep(0.5)
 shot "page"
 
 -- The free draw: one stop, which the light reaches and marks.
-local before = { gold = standin.gold(), diamonds = standin.diamonds() }
+local before = { gold = standin.gold(), diamonds = standin.diamonds(), torpedoes = standin.item(FREE_TORPEDO) }
 tap "btnOne"
 wait_until(function() return last_order ~= nil end)
 sleep(2.2)
@@ -46,6 +69,7 @@ local order = last_order
 assert(#order == 1)
 local flips = stopped_cells()
 assert(#flips == 1 and flips[1] == order[1], ("the light stopped on %s, the server drew %d"):format(flips[1], order[1]))
+paid_as_drawn(before, order, "the free draw")
 sleep(0.6)
 shot "free_paid"
 tap "reward_5/btnClose"
@@ -61,6 +85,7 @@ tap "message_box/btnOk"
 wait_until(function() return text "eggs" == "5" end)
 assert(standin.item(CONCHES) == 500 - 5 * 20, "the crystals cost their conches")
 last_order = nil
+before = { gold = standin.gold(), diamonds = standin.diamonds(), torpedoes = standin.item(FREE_TORPEDO) }
 tap "btnFive"
 wait_until(function() return last_order ~= nil end)
 wait("reward_5", 20)
@@ -70,6 +95,7 @@ local lit = {}
 for _, cell in ipairs(stopped_cells()) do lit[cell] = true end
 for cell in pairs(drawn) do assert(lit[cell], ("the drawn cell %d is marked"):format(cell)) end
 for cell in pairs(lit) do assert(drawn[cell], ("the marked cell %d was drawn"):format(cell)) end
+paid_as_drawn(before, last_order, "five stops")
 sleep(0.6)
 shot "five_paid"
 tap "reward_5/btnClose"
