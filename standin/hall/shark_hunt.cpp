@@ -3,6 +3,8 @@
 // torpedoes come free once a day, from fish in battle (table/shark_drops.cpp), or for conches. Two rankings follow the
 // damage: the heroes by all of it, and the day's strongest single hits.
 
+#include "standin/hall/shark_hunt.h"
+
 #include <algorithm>
 
 #include "engine/base/random.h"

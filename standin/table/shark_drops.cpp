@@ -1,7 +1,9 @@
-// While the shark hunt is open, its torpedoes come from golden, armed and boss fish, and golden fish and bosses now
-// and then bring new-year firecrackers too. The torpedoes' chances are the hunt's, which its get-torpedo window lists.
+// Once a player has looked at the shark hunt, its torpedoes come from golden, armed and boss fish, and golden fish and
+// bosses now and then bring new-year firecrackers too. The torpedoes' chances are the hunt's, which its get-torpedo
+// window lists.
 
 #include "engine/base/settings.h"
+#include "standin/hall/shark_hunt.h"
 #include "standin/table/catching.h"
 
 namespace reef::standin {
@@ -36,7 +38,7 @@ double FirecrackerChance(FishClass type) {
 }
 
 void AddDrops(Catch& caught) {
-    if (caught.seat.IsRobot()) return;
+    if (caught.seat.IsRobot() || !SharkHuntStarted(*caught.seat.player)) return;
     RandomStream& random = caught.seat.table.backend.random;
     const FishClass type = caught.fish.kind->type;
     const int own = OwnChance(type);

@@ -9,6 +9,11 @@ standin.schedule("waves")
 set("standin.firecracker_chance", "1")
 set("standin.torpedo_chance", "0")
 login()
+-- Firecrackers come once the player has looked at the hunt.
+tap "btnShark"
+wait "tab1"
+tap "activity_centre/btnClose"
+wait_gone "activity_centre"
 enter_room(28001)
 standin.set { level = 100 }
 sleep(1.5)

@@ -120,6 +120,13 @@ tap "yesterday/btnClose"
 wait_gone "yesterday"
 tap "tabShark"
 wait "tab1"
+for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
+    resize(size[1], size[2])
+    sleep(0.5)
+    shot("main_" .. size[1])
+end
+resize(1136, 640)
+sleep(0.5)
 
 -- At a table a golden fish, a weapon fish or a boss drops a torpedo; its notice leads back to the hunt.
 tap "activity_centre/btnClose"
@@ -133,13 +140,19 @@ wait_until(function()
     sitting.hunt(1)
     return find "drop_torpedo" ~= nil
 end, 120)
+set("standin.torpedo_chance", "0")
+standin.catches("never")
 sleep(0.4)
 shot "drop_torpedo"
 assert(standin.item(TORPEDO) > before, "the torpedo is the stand-in's")
-set("standin.torpedo_chance", "0")
 tap "drop_torpedo/btnOK"
 wait "hunt_shark"
 wait "tab1"
+-- Torpedoes caught by the bullets that were still on their way have notices of their own.
+for _ = 1, 6 do
+    sleep(0.5)
+    if find "drop_torpedo/btnCancel" then tap "drop_torpedo/btnCancel" end
+end
 wait_until(function() return text "torpedoes/count" == tostring(held()) end)
 sleep(0.5)
 shot "hunt_in_battle"
