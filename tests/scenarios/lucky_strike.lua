@@ -51,6 +51,13 @@ login()
 wait "btnLuckyStrike"
 sleep(0.5)
 shot "lobby"
+for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
+    resize(size[1], size[2])
+    sleep(0.5)
+    shot("lobby_" .. size[1])
+end
+resize(1136, 640)
+sleep(0.5)
 tap "btnLuckyStrike"
 wait "lucky_strike"
 wait_until(function() return text "date" ~= "" and text "eggs" == "0" end)
