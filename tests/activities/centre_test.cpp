@@ -81,6 +81,21 @@ TEST_F(PrizeBoards, ADrawGoesOnFromStopToStopToItsEnd) {
     EXPECT_EQ(flash->imgs[6]->GetColor().a, 1);
 }
 
+TEST_F(PrizeBoards, ADrawWhoseChaseHasNoStepsStillEnds) {
+    const Ref<LoopFlash> flash = Board<LoopFlash>(16);
+    flash->loop = 0;
+    int ended = 0;
+    flash->Run({0}, [&ended] { ++ended; });  // from cell 1 to the stop value 1: nowhere to go
+    Run(1);
+    EXPECT_EQ(ended, 1);
+
+    flash->Reset();
+    flash->Run(3, 3, 0, 1, false);
+    flash->cb = [&ended] { ++ended; };
+    Run(1);
+    EXPECT_EQ(ended, 2) << "the single chase of the day's box lottery ends too";
+}
+
 TEST_F(PrizeBoards, TheBigBoardReachesItsEndAfterARepeatedStopAndKeepsItsCell) {
     const Ref<LoopFlashPro> flash = Board<LoopFlashPro>(24);
     int ended = 0;

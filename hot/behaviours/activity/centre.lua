@@ -19,7 +19,17 @@ function Centre:Awake()
         if args[2] and args[2] ~= "" then self:Choose(args[2]) end
     end)
     self:OnClick("state/btnRetry", self.AskList)
+    self:Listen("evt_activity_lock", function() self:SetLocked(true) end)
+    self:Listen("evt_activity_unlock", function() self:SetLocked(false) end)
     self:AskList()
+end
+
+-- While a page plays out a result, the player stays on it: the tabs and the close button wait for its end.
+function Centre:SetLocked(locked)
+    self.locked = locked
+    for _, toggle in pairs(self.buttons) do toggle.interactable = not locked end
+    local close = self.object:FindDeep("btnClose")
+    if close then close:GetComponent("Button").interactable = not locked end
 end
 
 function Centre:AskList()
@@ -60,6 +70,7 @@ function Centre:Build(tabs)
         object:FindDeep("Text"):GetComponent("Text").text = tab.title
         if tab.dot then object:FindDeep("notice"):GetComponent("GameRedDot"):SetDotName(tab.dot) end
         local toggle = object:GetComponent("Toggle")
+        toggle.interactable = not self.locked
         toggle.onValueChanged = self:Bind(function(_, on) if on then self:Show(tab) end end)
         self.buttons[tab.title] = toggle
     end

@@ -4,6 +4,7 @@
 #include "core/events/contest_events.h"
 #include "core/events/event_center.h"
 #include "engine/base/checked.h"
+#include "engine/base/expose.h"
 #include "player/bag.h"
 #include "player/me.h"
 #include "player/records/change.h"
@@ -17,5 +18,11 @@ void ChangeData(const MsgChg& change) {
     torpedo = NarrowToInt(int64_t{Bag::GetItemCount(TORPEDO_SHARK)} + Bag::GetItemCount(TORPEDO_SHARK_FREE));
     EventCenter::Trigger(Events::EVT_UPDATE_NEW_YEAR_DATA);
 }
+
+}  // namespace reef::ActivityHuntShark
+
+namespace reef::ActivityHuntShark {
+
+REEF_EXPOSE(ActivityHuntShark, s) { REEF_VARIABLES(torpedo, fullHp, currHp, hitCount, date); }
 
 }  // namespace reef::ActivityHuntShark

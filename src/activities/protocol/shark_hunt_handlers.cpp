@@ -3,6 +3,7 @@
 #include "battle/protocol/game.h"
 #include "config/items.h"
 #include "config/texts.h"
+#include "core/events/activity_events.h"
 #include "core/events/contest_events.h"
 #include "core/events/event_center.h"
 #include "core/utils/server_clock.h"
@@ -41,13 +42,20 @@ void OnMsgHuntSharkMain(const MsgNewYearBattle& msg) {
     EventCenter::Trigger(Events::EVT_UPDATE_NEW_YEAR_DATA);
 }
 
+void ToastHitRefusal(int reason) {
+    constexpr int kTooFewItems = 1, kTooFewDiamonds = 2;
+    if (reason == kTooFewItems) return Toast("string_daojushuliangbugou");
+    if (reason == kTooFewDiamonds) return Toast("string_zuanshibuzu");
+    ToastRefusal(reason);
+}
+
 /// The model stays as it is: the views ask for the state again once they have shown the rewards.
 void OnMsgHitNian(const MsgNewYearHitNian& msg) {
-    constexpr int kTooFewItems = 1, kTooFewDiamonds = 2;
-    if (msg.reason == kTooFewItems) return Toast("string_daojushuliangbugou");
-    if (msg.reason == kTooFewDiamonds) return Toast("string_zuanshibuzu");
-    if (msg.reason != 0) return ToastRefusal(msg.reason);
-    EventCenter::Trigger(Events::EVT_RUN_BEAST_ACTION, {msg.rwx, msg.damage, msg.artifactAddition});
+    if (msg.reason == 0)
+        return EventCenter::Trigger(Events::EVT_RUN_BEAST_ACTION, {msg.rwx, msg.damage, msg.artifactAddition});
+    ToastHitRefusal(msg.reason);
+    // The button that sent it waits for this, and a refused hit would leave it dead.
+    EventCenter::Trigger(Events::EVT_ACTIVITY_UNLOCK);
 }
 
 void OnMsgGetFirecracker(const MsgGetFireCracker& msg) {

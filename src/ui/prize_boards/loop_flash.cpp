@@ -36,11 +36,17 @@ void LoopFlash::Run(const std::vector<int>& order, Callback<void()> done) {
     list.insert(list.end(), order.begin() + 1, order.end());
     cb = std::move(done);
     lastIndex = order.front() + 1;
-    Chase(1, lastIndex, loop, seconds, false);
+    ChaseOrFinish(1, lastIndex, loop, seconds, false);
 }
 
 void LoopFlash::Run(int from, int to, int totalLoop, float totalSeconds, bool again) {
-    Chase(from, to, totalLoop, totalSeconds, again);
+    ChaseOrFinish(from, to, totalLoop, totalSeconds, again);
+}
+
+void LoopFlash::ChaseOrFinish(int from, int to, int rounds, float totalSeconds, bool again) {
+    // A chase with no steps has no stop to end it, and the draw would never reach its callback.
+    if (StepCount(from, to, rounds, CellCount()) == 0) return CallAfter(0, [this] { Finish(); });
+    Chase(from, to, rounds, totalSeconds, again);
 }
 
 void LoopFlash::Reset() {
@@ -102,7 +108,7 @@ void LoopFlash::Finish() {
     list.erase(list.begin());
     const int ahead = to - from + (from >= to ? CellCount() : 0);
     lastIndex = to;
-    Chase(from, to, 1, static_cast<float>(ahead + CellCount()) * kChainedStepSeconds, true);
+    ChaseOrFinish(from, to, 1, static_cast<float>(ahead + CellCount()) * kChainedStepSeconds, true);
 }
 
 }  // namespace reef

@@ -39,6 +39,7 @@ protected:
     bool Flipped(int cell) const;
 
 private:
+    void ChaseOrFinish(int from, int to, int rounds, float totalSeconds, bool again);
     void OnChaseStart(int steps) override;
     void OnStep(int step, int steps, int cell, float interval) override;
 };

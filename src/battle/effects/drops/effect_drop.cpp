@@ -12,11 +12,13 @@
 #include "core/events/battle_events.h"
 #include "core/events/boss_events.h"
 #include "core/events/contest_events.h"
+#include "core/events/firecracker_events.h"
 #include "core/events/skill_events.h"
 #include "engine/base/checked.h"
 #include "engine/base/random.h"
 #include "engine/text/strings.h"
 #include "player/me.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -101,8 +103,14 @@ private:
         GameEffectSettleBox::GetSettleBox(boxId, 0);
     }
 
-    // TODO(shark hunt): once the own seat's torpedo has landed, open "drop_torpedo" of "ui_activity_hunt_shark"
-    // TODO(new-year defence): once the own seat's firecracker has landed, open "drop_baozhu" of "ui_newyear_defence"
+    /// Once the own seat's torpedo or firecracker has landed, its notice tells the player of it.
+    void OnDestroy() override {
+        if (!shown || !Effects::IsOwnSeat(seatId)) return;
+        if (IsTorpedo(itemId)) UIPopup::Load("ui_activity_hunt_shark", "drop_torpedo", true);
+        if (itemId != ItemId::BAOZHU) return;
+        UIPopup::Load("ui_newyear_defence", "drop_baozhu", true);
+        EventCenter::Trigger(Events::EVT_FIRECRACKER_LANDED, {itemCount});
+    }
 
     bool shown = false;
 };

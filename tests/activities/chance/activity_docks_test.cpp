@@ -1,0 +1,54 @@
+#include "core/assets/asset.h"
+#include "engine/scene/world.h"
+#include "player/hall.h"
+#include "player/me.h"
+#include "player/weapon_upgrade.h"
+#include "tests/support/shell_fixture.h"
+#include "ui/docks/dock.h"
+
+namespace reef {
+namespace {
+
+/// The lobby's bar with the buttons of the lucky strike and the shark hunt.
+class ActivityDocks : public ShellFixture {
+protected:
+    void LoadBar() {
+        bar = Asset::LoadPrefab(World::Find("main_canvas"), "ui_dock", "dock_lobby");
+        Run(0.1f);
+    }
+    void Open(std::string_view activities) {
+        net.Reply("new_activity_update", fmt::format(R"({{"openNewAct": [{}]}})", activities));
+        Run(0.1f);
+    }
+    bool Shown(std::string_view dock) const { return bool(bar->GetComponent(dock).As<Dock>()->go); }
+
+    ObjectRef bar;
+};
+
+TEST_F(ActivityDocks, FollowTheOpenActivities) {
+    Hall::activities = {};
+    LoadBar();
+    EXPECT_FALSE(Shown("DockLuckyStrike"));
+    EXPECT_FALSE(Shown("DockHuntShark"));
+    Open(R"("chinese_new_year")");
+    EXPECT_FALSE(Shown("DockLuckyStrike"));
+    EXPECT_TRUE(Shown("DockHuntShark"));
+    Open(R"("chinese_new_year", "second_anniversary_lottery")");
+    EXPECT_TRUE(Shown("DockLuckyStrike"));
+    Open("");
+    EXPECT_FALSE(Shown("DockLuckyStrike"));
+    EXPECT_FALSE(Shown("DockHuntShark"));
+}
+
+TEST_F(ActivityDocks, TheLuckyStrikeWaitsForItsCannonAndDoesNotLookAgain) {
+    Me::GunUpVersion = "v2";
+    WeaponUpgrade::UnlockMinMultiple = {{"module_lottery", 1'000'000}};
+    Hall::activities = {"second_anniversary_lottery"};
+    LoadBar();
+    EXPECT_FALSE(Shown("DockLuckyStrike"));
+    Open(R"("second_anniversary_lottery")");
+    EXPECT_FALSE(Shown("DockLuckyStrike"));
+}
+
+}  // namespace
+}  // namespace reef
