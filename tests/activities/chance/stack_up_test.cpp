@@ -1,4 +1,5 @@
 #include "activities/chance/skill/stack_up/stack_up.h"
+
 #include "activities/chance/skill/stack_up/stack_up_model.h"
 #include "activities/chance/skill/stack_up/stack_up_views.h"
 #include "engine/scene/world.h"
@@ -12,7 +13,7 @@ TEST(StackUpRule, ABoxStaysOnlyWithinHalfTheLowerBoxsWidth) {
         float x, lowerX, lowerWidth;
         bool lands;
     } const cases[] = {
-        {0, 0, 1, true},         {0.4999f, 0, 1, true},    {0.5f, 0, 1, false},     {-0.5f, 0, 1, false},
+        {0, 0, 1, true},          {0.4999f, 0, 1, true},      {0.5f, 0, 1, false},     {-0.5f, 0, 1, false},
         {1.2f, 0.5f, 1.5f, true}, {1.25f, 0.5f, 1.5f, false}, {-0.24f, 0, 0.5f, true}, {0.25f, 0, 0.5f, false},
     };
     for (const Case& c : cases)
@@ -74,8 +75,10 @@ TEST_F(Stacking, APerfectGamePlacesAllSevenBoxesAndEnds) {
         EXPECT_FLOAT_EQ(game.curHeight, height);
         score += game.GetScoreByHeight(height);
         EXPECT_FLOAT_EQ(game.curScore, score);
-        if (height < 715) EXPECT_THAT(raised, ElementsAre("evt_ddl_success"));
-        else EXPECT_THAT(raised, ElementsAre("evt_ddl_success", "evt_ddl_finish"));
+        if (height < 715)
+            EXPECT_THAT(raised, ElementsAre("evt_ddl_success"));
+        else
+            EXPECT_THAT(raised, ElementsAre("evt_ddl_success", "evt_ddl_finish"));
     }
     EXPECT_FLOAT_EQ(game.GetScoreByHeight(260), 12000) << "only the threshold at 200 lies below 260";
     EXPECT_TRUE(model->Over());

@@ -50,8 +50,10 @@ float StackUp::BoxHeight(int kind) const {
 }
 
 REEF_EXPOSE(StackUp, s) {
-    s.Function("Score", +[] { return StackUp::inst.curScore; });
-    s.Function("Height", +[] { return StackUp::inst.curHeight; });
+    s.Function(
+        "Score", +[] { return StackUp::inst.curScore; });
+    s.Function(
+        "Height", +[] { return StackUp::inst.curHeight; });
 }
 
 }  // namespace reef

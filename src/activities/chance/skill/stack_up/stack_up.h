@@ -51,7 +51,7 @@ public:
     std::map<int, float> boxHeightDict{{1, 100}, {2, 75}, {3, 170}, {4, 60}, {5, 125}, {6, 110}};
     std::vector<int> boxIdList{2, 4, 5, 6, 1, 2, 3};
     int boxIdx = 0;
-    std::vector<Vec3> boxScaler{{1, 1, 1},     {1.5f, 1.5f, 0.75f}, {0.5f, 0.5f, 1.7f},
+    std::vector<Vec3> boxScaler{{1, 1, 1},          {1.5f, 1.5f, 0.75f},   {0.5f, 0.5f, 1.7f},
                                 {1.5f, 0.6f, 0.6f}, {0.75f, 0.75f, 1.25f}, {1.1f, 1.1f, 1.1f}};
 };
 

@@ -63,12 +63,13 @@ void StackUpModel::Swing() {
         PlaceOnStage(*mascot, at);
     };
     mascotMove.Kill();
-    mascotMove = Tweens::Sequence(mascot)
-                     .Append(Tweens::Number(mascot, kSwingLeft, kSwingRight, game.move_duration, swingTo)
-                                 .Ease(EaseType::SineInOut))
-                     .Append(Tweens::Number(mascot, kSwingRight, kSwingLeft, game.move_duration, swingTo)
-                                 .Ease(EaseType::SineInOut))
-                     .Loops(Tween::kForever);
+    mascotMove =
+        Tweens::Sequence(mascot)
+            .Append(
+                Tweens::Number(mascot, kSwingLeft, kSwingRight, game.move_duration, swingTo).Ease(EaseType::SineInOut))
+            .Append(
+                Tweens::Number(mascot, kSwingRight, kSwingLeft, game.move_duration, swingTo).Ease(EaseType::SineInOut))
+            .Loops(Tween::kForever);
     mascotMove.Pause();
     Tweens::Number(mascot, OnStage(*mascot).x, kSwingLeft, kFirstSwing, swingTo).OnComplete([this] {
         mascotMove.Play();
