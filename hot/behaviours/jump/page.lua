@@ -56,7 +56,7 @@ function Page:OnStarted(message)
     local reply = resultOf(message)
     self.start:GetComponent("Button").interactable = true
     if reply.code ~= 0 then
-        MessageTip.Show(Config.Str("string_jump_poor"), 2)
+        MessageTip.Inst:Show(Config.Str("string_jump_poor"), 2)
         return
     end
     -- Lay the course the server sent, and stand the jumper on the crate that the round has reached.
