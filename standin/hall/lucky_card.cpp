@@ -21,8 +21,8 @@ struct Prize {
 
 /// The six cards' prizes; the last is the big prize.
 const Prize kPrizes[] = {
-    {{{kGold, 2000}}, 30},       {{{kGold, 5000}}, 24},    {{{kLockSkill, 2}}, 18},
-    {{{kFreezeSkill, 2}}, 16},   {{{kDiamonds, 20}}, 9},   {{{kGold, 50000}, {kDiamonds, 50}}, 3},
+    {{{kGold, 2000}}, 30},     {{{kGold, 5000}}, 24},  {{{kLockSkill, 2}}, 18},
+    {{{kFreezeSkill, 2}}, 16}, {{{kDiamonds, 20}}, 9}, {{{kGold, 50000}, {kDiamonds, 50}}, 3},
 };
 constexpr int kCards = std::ssize(kPrizes);
 

@@ -1,5 +1,6 @@
-#include "activities/chance/skill/cards/flip_card.h"
 #include "activities/chance/skill/cards/lucky_card.h"
+
+#include "activities/chance/skill/cards/flip_card.h"
 #include "tests/activities/activity_fixture.h"
 
 namespace reef {
