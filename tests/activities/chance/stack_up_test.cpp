@@ -1,5 +1,6 @@
 #include "activities/chance/skill/stack_up/stack_up.h"
 
+#include "activities/chance/skill/stack_up/stack_up_collider.h"
 #include "activities/chance/skill/stack_up/stack_up_model.h"
 #include "activities/chance/skill/stack_up/stack_up_views.h"
 #include "engine/scene/world.h"
@@ -124,6 +125,62 @@ TEST_F(Stacking, ASecondGameStartsAfreshFromTheBase) {
     EXPECT_FLOAT_EQ(model->move_root->LocalPosition().y, 0);
     EXPECT_THAT(DropAt(0), ElementsAre("evt_ddl_success"));
     EXPECT_FLOAT_EQ(StackUp::inst.curHeight, 135);
+}
+
+class ContactJudge : public ActivityFixture {
+protected:
+    ContactJudge() {
+        ground = SceneObject::Create("ground");
+        ground->AddComponent<BoxTrigger>();
+        box = SceneObject::Create("box");
+        box->SetLocalPosition(Vec3(0, 3, 0));
+        box->AddComponent<BoxTrigger>();
+        body = box->AddComponent<Rigidbody>();
+        judge = box->AddComponent<StackUpCollider>();
+        judge->rigidbody = body;
+        Watch({"evt_ddl_success", "evt_ddl_fail"});
+    }
+
+    ObjectRef ground, box;
+    Ref<Rigidbody> body;
+    Ref<StackUpCollider> judge;
+};
+
+TEST_F(ContactJudge, ASecondOnTheLowerBoxIsAStandingBox) {
+    body->isKinematic = false;
+    body->useGravity = true;
+    Run(0.5f);
+    EXPECT_TRUE(TakeHeard().empty());
+    box->SetLocalPosition(Vec3(0.4f, 0.9f, 0));  // overlapping the ground's box
+    body->isKinematic = true;
+    Run(0.9f);
+    EXPECT_TRUE(TakeHeard().empty()) << "not a second yet";
+    Run(0.2f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("evt_ddl_success"));
+    EXPECT_FALSE(judge) << "the judge leaves once it has judged";
+    EXPECT_FALSE(box->GetComponent<Rigidbody>());
+    box->SetLocalPosition(Vec3(0, 5, 0));
+    Run(0.1f);
+    EXPECT_TRUE(TakeHeard().empty());
+}
+
+TEST_F(ContactJudge, AContactThatEndsBeforeItsSecondIsABoxThatFell) {
+    box->SetLocalPosition(Vec3(0.9f, 0.5f, 0));
+    Run(0.5f);
+    box->SetLocalPosition(Vec3(1.1f, 0.5f, 0));  // slid off the edge: the boxes now only meet at a distance
+    Run(0.1f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("evt_ddl_fail"));
+    EXPECT_FALSE(judge);
+    Run(1.5f);
+    EXPECT_TRUE(TakeHeard().empty()) << "the judgement that was pending is gone with the judge";
+}
+
+TEST_F(ContactJudge, TriggersWithoutABodyNeverMeet) {
+    Destroy(*body);
+    Run(0.05f);
+    box->SetLocalPosition(Vec3(0, 0, 0));
+    Run(1.5f);
+    EXPECT_TRUE(TakeHeard().empty());
 }
 
 }  // namespace
