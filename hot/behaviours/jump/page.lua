@@ -4,6 +4,8 @@
 local Page = require("frame.behaviour"):Extend()
 
 local CRATES = 4
+-- Where the crates stand until the server sends a round's course.
+local PREVIEW_GAP = 0.27
 local JUMPER_Y = 0.086
 local SEA_Y = -0.3
 
@@ -22,7 +24,10 @@ function Page:Awake()
     self.start = self.object:FindDeep("btnStart")
     self.start:GetComponent("Button").onClick = self:Bind(self.OnStart)
     self.crates = {}
-    for i = 1, CRATES do self.crates[i] = self.object:FindDeep("box" .. (i - 1)) end
+    for i = 1, CRATES do
+        self.crates[i] = self.object:FindDeep("box" .. (i - 1))
+        self.crates[i].localPosition = Vec3(0, 0, PREVIEW_GAP * (i - 1))
+    end
     JumpMain.EnableInputState(false)
     JumpMain.LineInputState(true)
     self:ListenMessage("game_jump_jump_info", self.OnInfo)
