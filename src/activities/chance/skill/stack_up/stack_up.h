@@ -10,7 +10,8 @@
 namespace reef {
 
 /// The stacking game's built-in tables and the state of the game in play. Heights are in height units: 100 make one
-/// unit of the stage. Nothing here is sent anywhere or paid: the score is the player's own.
+/// unit of the stage. Nothing here is sent anywhere or paid: the score is the player's own. The game's pieces talk over
+/// bus events whose names begin with "evt_ddl_".
 class StackUp {
 public:
     /// Orders the thresholds; despite its name it sorts lowest first, which is what the score's sum expects.
