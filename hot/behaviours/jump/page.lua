@@ -38,6 +38,11 @@ function Page:Awake()
     NetSender.SendFishMsg("game", "jump_jump_info")
 end
 
+-- The press hint has done its work once the player holds the stage.
+function Page:Update()
+    if self.playing and self.game._sliderInput and self.hint.active then self.hint:SetActive(false) end
+end
+
 function Page:OnInfo(message)
     local info = resultOf(message)
     self.cost.text = Config.StrFormat("string_jump_cost", Utils.FormatNumber(info.cost or 0))
