@@ -3,7 +3,6 @@
 
 #include "standin/hall/wallet.h"
 
-#include "standin/hall/equipment.h"
 #include "standin/hall/profile.h"
 
 namespace reef::standin {
@@ -42,8 +41,9 @@ void AnnounceChanges(Link& link) {
 void SendItems(Link& link, const Json&) {
     Json items = Json::Array();
     for (const auto& [item, count] : link.player->goods) {
-        // The bag lists the conches too, under their own id.
-        if (count > 0 && (item == kConches || !kMoney.contains(item)) && !IsWing(link.backend.catalogue, item))
+        // The bag lists the conches too, under their own id, and the wings, whose counts are hours. A wing's change
+        // reaches the bag only with the next list: the client hears it as a reason to ask for the wings' times.
+        if (count > 0 && (item == kConches || !kMoney.contains(item)))
             items.Push(Json::Object({{"id", item}, {"kindId", item + kWireItemOffset}, {"count", count}}));
     }
     link.Send("item", "list",

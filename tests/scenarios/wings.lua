@@ -1,5 +1,5 @@
--- Wings by touch: one dressed in the lobby, taken off, dressed again and its skill switched off, with the
--- wallet and the worn wing equal to the server's after each.
+-- Wings by touch: one dressed in the lobby, taken off, dressed again and its skill switched off, with the bag,
+-- the wallet and the worn wing equal to the server's after each.
 standin.set { items = { [3901] = 1 } }
 login()
 local wallet = HandlerPlayerProperty.inst
@@ -8,6 +8,7 @@ local function settle()
   wait_until(function()
     return wallet.gold == standin.gold()
         and wallet.diamond == standin.diamonds() and Wing.dressedWingId == standin.player().wing
+        and Bag.GetItemCount(3901) == standin.item(3901)
   end, 20)
 end
 

@@ -4,6 +4,8 @@
 local Page = require("frame.behaviour"):Extend()
 
 local CRATES = 4
+-- Where the crates stand until the server sends a round's course.
+local PREVIEW_GAP = 0.27
 local JUMPER_Y = 0.086
 local SEA_Y = -0.3
 
@@ -22,7 +24,10 @@ function Page:Awake()
     self.start = self.object:FindDeep("btnStart")
     self.start:GetComponent("Button").onClick = self:Bind(self.OnStart)
     self.crates = {}
-    for i = 1, CRATES do self.crates[i] = self.object:FindDeep("box" .. (i - 1)) end
+    for i = 1, CRATES do
+        self.crates[i] = self.object:FindDeep("box" .. (i - 1))
+        self.crates[i].localPosition = Vec3(0, 0, PREVIEW_GAP * (i - 1))
+    end
     JumpMain.EnableInputState(false)
     JumpMain.LineInputState(true)
     self:ListenMessage("game_jump_jump_info", self.OnInfo)
@@ -31,6 +36,11 @@ function Page:Awake()
     self:Listen("evt_jump_jump_start", self.OnLeapt)
     self:Listen("evt_jump_jump_over", self.OnLanded)
     NetSender.SendFishMsg("game", "jump_jump_info")
+end
+
+-- The press hint has done its work once the player holds the stage.
+function Page:Update()
+    if self.playing and self.game._sliderInput and self.hint.active then self.hint:SetActive(false) end
 end
 
 function Page:OnInfo(message)
@@ -56,7 +66,7 @@ function Page:OnStarted(message)
     local reply = resultOf(message)
     self.start:GetComponent("Button").interactable = true
     if reply.code ~= 0 then
-        MessageTip.Show(Config.Str("string_jump_poor"), 2)
+        MessageTip.Inst:Show(Config.Str("string_jump_poor"), 2)
         return
     end
     -- Lay the course the server sent, and stand the jumper on the crate that the round has reached.

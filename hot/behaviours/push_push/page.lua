@@ -44,7 +44,7 @@ function Page:OnStarted(message)
     local reply = resultOf(message)
     self.start:GetComponent("Button").interactable = true
     if reply.code ~= 0 then
-        MessageTip.Show(Config.Str("string_push_push_poor"), 2)
+        MessageTip.Inst:Show(Config.Str("string_push_push_poor"), 2)
         return
     end
     -- Each round pushes from the start.
