@@ -40,6 +40,9 @@ assert(standin.requests "game/push_push_end_game" == 1)
 tap "btnStart"
 wait "hint"
 sleep(0.3)
+-- A flick's power counts the slide's fixed steps that it lasted, which depend on where the frames fall; the test
+-- power is a hard flick that is the same every time.
+game:SetTest(true)
 drag(lane.x, lane.y - 150, lane.x, lane.y + 150, 0.05)
 wait_until(function() return game.isMoveing end, 2)
 sleep(0.2)
