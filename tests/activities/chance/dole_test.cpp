@@ -40,6 +40,17 @@ TEST_F(DoleWindows, ARepeatedOfferKeepsOneReelAPack) {
     EXPECT_THAT((std::array{Slot(0), Slot(4), Slot(11), Slot(1)}), ElementsAre("+1万", "+1万", "+20万", "+0"));
 }
 
+// A reel of percentages is the pack's own artwork, and needs no values.
+TEST_F(DoleWindows, PercentReelsAreTheirPacksArtwork) {
+    std::string offer = kOffer;
+    offer.replace(offer.find("\"show_type\""), 0, R"("wheel_show_type": 1, )");
+    net.Reply("game_discount_gift_bkrpt", offer);
+    Run(0.1f);
+    EXPECT_EQ(LeftReels()->Child(0)->Name(), "reel_2");
+    EXPECT_EQ(LeftReels()->Find("reel_2/slot11")->GetComponentInChildren<Text>()->GetText(), "+200%");
+    EXPECT_THAT(net.SentKeys(), testing::Not(testing::Contains("game/dgb_get_lottery_indexs")));
+}
+
 // Without the reel values the slots wait for them, and the window asks for them itself.
 TEST_F(DoleWindows, MissingReelValuesAreAskedForAndFilledIn) {
     net.Reply("game_discount_gift_bkrpt", kOffer);

@@ -90,8 +90,8 @@ private:
         CancelCall(&DoleMain::Tick);
         Tick();
         CallEvery(1, 1, &DoleMain::Tick);
-        FillPack(offer->gift1, "dole_txt_yellow_{}", extraLeft, buyTxtLeft, extraTxtLeft, priceLeft);
-        FillPack(offer->gift2, "dole_txt_purple_{}", extraRight, buyTxtRight, extraTxtRight, priceRight);
+        FillPack(offer->gift1, "dole_txt_yellow_{0}", extraLeft, buyTxtLeft, extraTxtLeft, priceLeft);
+        FillPack(offer->gift2, "dole_txt_purple_{0}", extraRight, buyTxtRight, extraTxtRight, priceRight);
         OnReels();
         addition->SetActive(offer->rightAddItemCount > 0);
         if (offer->rightAddItemCount > 0) {

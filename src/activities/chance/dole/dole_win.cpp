@@ -143,8 +143,8 @@ private:
     void Reel2End() {
         const auto [m0, m1] = DoleData::win->multiple;
         effect1->SetActive(true);
-        extra->SetText(Percentages() ? fmt::format("{}%+{}%", Percent(m0), Percent(m1))
-                                     : fmt::format("{}+{}", Share(m0, Gold()), Share(m1, Gold())));
+        extra->SetText(Percentages() ? fmt::format("{0}%+{1}%", Percent(m0), Percent(m1))
+                                     : fmt::format("{0}+{1}", Share(m0, Gold()), Share(m1, Gold())));
         Audio::PlayEffect("dole_reel_win");
         CallAfter(kShortPause, &DoleWin::ReelEnd);
     }
