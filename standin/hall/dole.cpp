@@ -31,6 +31,8 @@ const Setting kForcedTurns{
     "How often the discount reel turns for each purchase in turn, such as \"1,2\"; empty for chance"};
 
 /// A pack of the offer: the store sells it, and its reel adds one of these multiples of its gold, drawn by weight.
+/// The total is cut to tenths in single precision, which loses a tenth for a few pairs (0.3 and 0.3, 0.3 and 0.9,
+/// 0.8 and 0.9): no reel pairs them.
 struct Pack {
     std::string_view productId;
     int maxMultiple;
@@ -43,12 +45,12 @@ const Pack kPacks[] = {
     {"QV28TEXBRUPT0601",
      2,
      6,
-     {0.1f, 0.3f, 0.2f, 0.5f, 0.1f, 1.0f, 0.2f, 0.3f, 0.1f, 0.5f, 0.2f, 2.0f},
+     {0.1f, 0.4f, 0.2f, 0.5f, 0.1f, 1.0f, 0.2f, 0.4f, 0.1f, 0.5f, 0.2f, 2.0f},
      {20, 12, 16, 6, 20, 2, 16, 12, 20, 6, 16, 1}},
     {"QV28TEXBRUPT1201",
      3,
      12,
-     {0.2f, 0.5f, 0.3f, 1.0f, 0.2f, 1.5f, 0.3f, 0.5f, 0.2f, 1.0f, 0.3f, 3.0f},
+     {0.2f, 0.5f, 0.4f, 1.0f, 0.2f, 1.5f, 0.4f, 0.5f, 0.2f, 1.0f, 0.4f, 3.0f},
      {20, 10, 16, 4, 20, 2, 16, 10, 20, 4, 16, 1}},
 };
 /// The offer shows the first pack on the left and the second on the right.

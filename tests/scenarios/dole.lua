@@ -43,3 +43,16 @@ tap "dole_main/anchor/btnClose"
 wait_gone "dole_main"
 assert(store.conches() == 400 - 60)
 Dole.settle()
+
+-- The dock opens the offer again; when the offer runs out, its countdown stops and the dock goes.
+tap "dole_btn"
+wait("dole_main/leftCard/btnBuy", 5)
+skip_time(30 * 60)
+sleep(1.5)
+local last = text "dole_main/anchor/timer/countdown"
+sleep(2)
+assert(text "dole_main/anchor/timer/countdown" == last, "the countdown stops at its last value")
+wait_gone("dole_btn", 3)
+tap "dole_main/anchor/btnClose"
+wait_gone "dole_main"
+Dole.settle()

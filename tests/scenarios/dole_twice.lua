@@ -17,7 +17,12 @@ wait("dole_win/info/btnGet", 12)
 sleep(0.6)
 shot "second_stop"
 assert(Dole.slot_shown() == second, ("after two turns the reel shows slot %d, the server drew %d"):format(Dole.slot_shown(), second))
-assert(text "dole_win/info/extra":find("+", 1, true), text "dole_win/info/extra")
+-- What the two stops add is what their slots show, and the total is the pack with both.
+local multiples = standin.player().notes.dole.multiples
+local shares = { math.floor(multiples[1] * 200000 + 0.5), math.floor(multiples[2] * 200000 + 0.5) }
+assert(text "dole_win/info/extra" == Utils.FormatNumber(shares[1]) .. "+" .. Utils.FormatNumber(shares[2]),
+    text "dole_win/info/extra")
+assert(standin.gold() - gold == 200000 + shares[1] + shares[2], standin.gold() - gold)
 assert(text "dole_win/info/total" == Utils.FormatNumber(standin.gold() - gold))
 
 back()

@@ -24,12 +24,12 @@ TEST(FreeCoinDie, EachRotationShowsItsFace) {
 TEST(FreeCoinRoulette, EveryMultipleStopsOnASegmentThatPaysIt) {
     for (const int multiple : {1, 2, 3, 4, 5, 10, 20, 40, 100}) {
         for (const int pick : {0, 1}) {
-            const int segment = FreeCoinGames::SegmentOf(multiple, pick);
+            const int segment = FreeCoinGames::GetIndex(multiple, pick);
             EXPECT_EQ(FreeCoinGames::SegmentMultiples().at(static_cast<size_t>(segment)), multiple) << multiple;
         }
     }
-    EXPECT_EQ(FreeCoinGames::SegmentOf(100, 1), 8);
-    EXPECT_EQ(FreeCoinGames::SegmentOf(7, 0), 1) << "an unknown multiple";
+    EXPECT_EQ(FreeCoinGames::GetIndex(100, 1), 8);
+    EXPECT_EQ(FreeCoinGames::GetIndex(7, 0), 1) << "an unknown multiple";
 }
 
 class FreeCoinWindows : public ShellFixture {

@@ -75,7 +75,7 @@ int FaceUp(Quat rotation) {
 
 int FaceUpAt(Vec3 degrees) { return FaceUp(QuatFromEuler(degrees)); }
 
-REEF_EXPOSE(FreeCoinGames, s) { REEF_FUNCTIONS(FaceUpAt, SegmentOf); }
+REEF_EXPOSE(FreeCoinGames, s) { REEF_FUNCTIONS(FaceUpAt, GetIndex); }
 
 }  // namespace FreeCoinGames
 

@@ -17,7 +17,7 @@ int FaceUpAt(Vec3 degrees);
 
 /// The roulette's segment that pays a multiple. Multiples with two segments take one by `pick` (0 or 1); an unknown
 /// multiple stops on segment 1.
-int SegmentOf(int multiple, int pick);
+int GetIndex(int multiple, int pick);
 /// What each of the sixteen segments pays, clockwise from the pointer at rest.
 const std::array<int, 16>& SegmentMultiples();
 

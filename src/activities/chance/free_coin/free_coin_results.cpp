@@ -180,7 +180,7 @@ public:
 
     void StartRotate() {
         if (std::exchange(isStart, true)) return;
-        rouletteController->OnStartRotate(FreeCoinGames::SegmentOf(factor, Random::Range(0, 2)));
+        rouletteController->OnStartRotate(FreeCoinGames::GetIndex(factor, Random::Range(0, 2)));
     }
 
     void GetReward() {

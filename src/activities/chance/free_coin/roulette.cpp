@@ -35,7 +35,7 @@ constexpr int kUnknownSegment = 1;
 
 namespace FreeCoinGames {
 
-int SegmentOf(int multiple, int pick) {
+int GetIndex(int multiple, int pick) {
     for (const auto& [value, segments] : kSegments) {
         if (value == multiple) return segments[pick == 0 ? 0 : 1];
     }
