@@ -98,7 +98,7 @@ private:
 
     void OnStart() override {
         const auto& offer = DoleData::info;
-        if (!DoleData::buyGift) return CloseWindow();
+        if (!DoleData::buyGift) return;  // nothing bought: the reel has nothing to turn
         const auto& bought = *DoleData::buyGift;
         if (offer && offer->gift1.prodId != bought.prodId) {
             reelFrame->SetSprite(Asset::LoadSprite("atlas_dole", "dole_turntable_yellow"));
