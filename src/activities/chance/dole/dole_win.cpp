@@ -1,8 +1,6 @@
 // The discount reel: after a pack is bought it turns once or twice to the server's stops, shows what they added and
 // pays the pack with its bonus.
 
-#include <cmath>
-
 #include "activities/chance/dole_data.h"
 #include "config/item_id.h"
 #include "core/actions/action.h"
@@ -13,6 +11,7 @@
 #include "core/events/store_events.h"
 #include "core/utils/number_format.h"
 #include "engine/anim/animator.h"
+#include "engine/base/error.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "net/requests/rewards.h"
@@ -36,13 +35,18 @@ constexpr float kFadeIn = 0.4f;
 constexpr int kCollectSeconds = 10;
 constexpr float kHoldSeconds = 60;
 
+/// Towards zero; the multiples come from outside.
+int64_t Truncate(float number) {
+    constexpr float kLimit = 9.2e18f;
+    if (!(number >= -kLimit && number <= kLimit)) Fail("{} does not fit 64 bits", number);
+    return static_cast<int64_t>(number);
+}
+
 /// A multiple as the reel's percentage, with no more digits than a float holds.
 std::string Percent(float multiple) { return fmt::format("{:.7g}", multiple * 100); }
 
 /// The multiple's share of the pack, as the reel shows it.
-std::string Share(float multiple, int gold) {
-    return Utils::AbbrWan(static_cast<int64_t>(multiple * static_cast<float>(gold)));
-}
+std::string Share(float multiple, int gold) { return Utils::AbbrWan(Truncate(multiple * static_cast<float>(gold))); }
 
 }  // namespace
 
@@ -153,8 +157,10 @@ private:
         const auto [m0, m1] = DoleData::win->multiple;
         // In single precision, as the server reckons it.
         const float sum = m0 + 1.f + m1;
-        const auto tenths = static_cast<int64_t>(std::trunc(sum * 10.f));
-        total->SetText(Utils::FormatNumber(int64_t{Gold()} * tenths / 10));
+        const int64_t tenths = Truncate(sum * 10.f);
+        int64_t paid = 0;
+        if (__builtin_mul_overflow(int64_t{Gold()}, tenths, &paid)) Fail("the reel's total does not fit 64 bits");
+        total->SetText(Utils::FormatNumber(paid / 10));
         total->SetColor({1, 1, 1, 0});
         RunAction(total->Object(), GAction::FadeTo(kFadeIn, 1));
         CallAfter(kShortPause, &DoleWin::ShowCollect);

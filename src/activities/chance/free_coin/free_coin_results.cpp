@@ -12,6 +12,7 @@
 #include "core/events/ui_events.h"
 #include "core/utils/number_format.h"
 #include "engine/anim/animator.h"
+#include "engine/base/error.h"
 #include "engine/base/random.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/text.h"
@@ -192,7 +193,9 @@ private:
     void OnStart() override {
         if (themed) return;
         factor = ActivityFreeCoin::factor;
-        textBase->SetText(Utils::MoneyFormat(ActivityFreeCoin::baseChip * factor, kWide));
+        int64_t base = 0;
+        if (__builtin_mul_overflow(ActivityFreeCoin::baseChip, int64_t{factor}, &base)) Fail("the base does not fit");
+        textBase->SetText(Utils::MoneyFormat(base, kWide));
         textVip->SetText(Utils::MoneyFormat(ActivityFreeCoin::vipReward, kWide));
         textGain->SetText(Utils::MoneyFormat(ActivityFreeCoin::gain, kWide));
         textBaseReward->SetText(Utils::MoneyFormat(ActivityFreeCoin::baseChip, kWide));
