@@ -51,8 +51,9 @@ constexpr float kEyeDistance = 5;
 constexpr float kRollTime = 1.9f;
 constexpr float kRollTurns = 3;
 const Vec3 kRollAxis = glm::normalize(Vec3{1, 0.35f, 0.6f});
-/// The shadow lies below and to the left, in world units.
-const Vec3 kShadowOffset{-0.5f, -0.5f, 1};
+/// The shadow lies below and to the left, in world units. Behind the die is the drawing order's business here, so
+/// the shadow keeps the die's depth.
+const Vec2 kShadowOffset{-0.5f, -0.5f};
 constexpr float kRollSound = 1.9f, kOverSound = 8;
 
 }  // namespace
@@ -174,7 +175,7 @@ void DiceController::Update() {
             diceGo->SetLocalRotation(target * glm::angleAxis(turn, kRollAxis));
         }
     }
-    if (shadow) shadow->SetPosition(diceGo->Position() + kShadowOffset);
+    if (shadow) shadow->SetPosition(diceGo->Position() + Vec3(kShadowOffset, 0));
 }
 
 REEF_COMPONENT(DiceCube);
