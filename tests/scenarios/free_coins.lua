@@ -63,3 +63,15 @@ store.collect()
 wait_gone "roulette/anchor"
 assert(not find "reward", "one collect, one popup")
 store.settle()
+
+-- A claim before the pips are full is refused with the hint to go fishing first, and pays nothing.
+gold = standin.gold()
+NetSender.FreeCoinGet(2)
+wait "message_box/btnOk"
+assert(text "message_box/tips":find("捕一会儿鱼", 1, true), text "message_box/tips")
+sleep(0.5)
+shot "play_first"
+tap "message_box/btnCancel"
+wait_gone "message_box"
+assert(standin.gold() == gold)
+store.settle()
