@@ -1,11 +1,10 @@
 -- The season's daily free draw: the server throws the die or spins the roulette, the season's own window plays it out
 -- and pays it once, and the draw is gone until the next day.
+local activity = require "lib.activity"
 local store = require "lib.store"
 
 login()
-tap "btnActivity"
-wait "activity_centre"
-tap "tab_season"
+activity.open "season"
 wait "season/btnDraw"
 sleep(0.5)
 shot "page"

@@ -1,12 +1,11 @@
 -- The free coins from the activity centre: the timed coins, then the dice and the roulette once their pips are full,
 -- each played out to the server's result and paid with the wallet ending as the server has it.
+local activity = require "lib.activity"
 local store = require "lib.store"
 
 standin.set { vip = 2, notes = { freeCoin = { dice = 5, roulette = 4, catches = 0, coinsAt = 0, seasonDay = "" } } }
 login()
-tap "btnActivity"
-wait "activity_centre"
-tap "tab_free_coin_main"
+activity.open "free_coin_main"
 wait "free_coin_main/money/btnGo"
 sleep(0.6)
 shot "page"
