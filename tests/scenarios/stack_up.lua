@@ -1,13 +1,11 @@
 -- The stacking game from the activity centre: the rules first, a game of drops timed to the swing until a box falls
 -- or all seven stand, and a second game after it that starts from the base. Nothing is paid either way.
+local activity = require "lib.activity"
 local wallet = HandlerPlayerProperty.inst
 
 login()
 local gold, diamonds = standin.gold(), standin.diamonds()
-tap "btnActivity"
-wait "activity_centre"
-tap "tab_stack_up"
-wait "stack_up"
+activity.open "stack_up"
 sleep(1)
 shot "rules"
 tap "btnBegin"
