@@ -173,6 +173,10 @@ void HandlerPlayerProperty::AddProperty(int64_t count, int itemId) {
 
 void HandlerPlayerProperty::ClearEvtList() { evtLists.clear(); }
 
+void HandlerPlayerProperty::DropPropertyEvent(int evtId) {
+    std::erase_if(evtLists, [&](const Property& credit) { return credit.evtId == evtId; });
+}
+
 void HandlerPlayerProperty::CopyItemCounts() {
     for (const int itemId : ItemLists) ItemDict[itemId] = Bag::GetItemCount(itemId);
 }

@@ -65,6 +65,8 @@ public:
     void SyncUserData();
     /// Drops the pending credits without applying them.
     void ClearEvtList();
+    /// Drops one pending credit without applying it: another reward is to show the same gain.
+    void DropPropertyEvent(int evtId);
     /// Takes the balances and drops the pending gold and diamonds. The first form obeys `IsSyncUserInfo`.
     void SetPlayerData(const MsgUserInfo& info);
     void SetPlayerData(const MsgUserInfo::UData& data);

@@ -104,6 +104,7 @@ void EnterLobby(Link& link, const Json&) {
     if (!IsBroke(link.backend.catalogue, *link.player)) return;
     KeepForRelief(link, link.player->Count(kGold));
     SendReliefState(link);
+    OnBroke::Run(link, false);
 }
 
 void ClaimInLobby(Link& link, const Json&) { ClaimRelief(link, IsBroke(link.backend.catalogue, *link.player)); }

@@ -4,6 +4,9 @@
 
 namespace reef::standin {
 
+/// A player has been found broke, at a table or on entering the lobby.
+using OnBroke = Hook<struct Broke, Link&, bool /*atTable*/>;
+
 /// Too little gold for the cheapest shot.
 bool IsBroke(const Catalogue& catalogue, const Player& player);
 /// Tells a broke player how long until the next relief, or that none is left today. Starts the wait if none runs.

@@ -31,6 +31,7 @@ void Watch(Table& table) {
         KeepForRelief(*seat->link, seat->player->Count(kGold));
         seat->Announce("bkrpt");
         SendReliefState(*seat->link);
+        OnBroke::Run(*seat->link, true);
     }
 }
 

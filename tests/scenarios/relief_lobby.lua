@@ -4,6 +4,10 @@ local aimed = require "lib.aimed"
 
 standin.set { gold = 5 }
 login()
+-- A broke player is offered the discount packs first.
+wait("dole_main/anchor/btnClose", 10)
+tap "dole_main/anchor/btnClose"
+wait_gone "dole_main"
 wait "benefit_lobby/textTime"
 sleep(1)
 assert(text "benefit_lobby/textTime":match "^00:[23]%d$", text "benefit_lobby/textTime")

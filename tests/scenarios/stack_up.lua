@@ -5,10 +5,7 @@ local wallet = HandlerPlayerProperty.inst
 
 login()
 local gold, diamonds = standin.gold(), standin.diamonds()
-tap "btnActivity"
-wait "activity_centre"
-activity.tab_at_end "stack_up"
-wait "stack_up"
+activity.open "stack_up"
 sleep(1)
 shot "rules"
 tap "btnBegin"

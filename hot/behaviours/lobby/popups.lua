@@ -61,8 +61,16 @@ local function showMemberReward()
     return UIPopup.Load("ui_shop", "member_reward", true)
 end
 
+-- The discount offer that came while the player was away from the lobby, while it still runs.
+local function showDoleOffer()
+    if DoleData.showType <= 0 then return nil end
+    DoleData.showType = 0
+    if not DoleData.IsRunning() then return nil end
+    return UIPopup.Load("ui_dole", "dole_main", true)
+end
+
 -- Each gives the window that it has opened, if any.
-local CHAIN = { showTopUp, showNotice, showGifts, showMemberReward }
+local CHAIN = { showTopUp, showNotice, showGifts, showMemberReward, showDoleOffer }
 
 function Popups:Awake()
     self:Listen("evt_notice_init", function() self:Run(self.ShowChain) end)

@@ -8,6 +8,7 @@
 #include "engine/base/expose.h"
 #include "net/handler.h"
 #include "player/reward_lookups.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -115,12 +116,14 @@ namespace Handler {
 namespace {
 
 void OnMsgDoleUpdate(std::shared_ptr<const MsgDoleUpdate> msg) {
+    // A refusal carries no offer: it must not take the place of the one that runs.
+    if (msg->code != 0) return;
     DoleData::info = msg;
     if (msg->needLottery) {
         DoleData::buyGift = msg->gift1;
-        // TODO(discount reel): UIPopup::Load("ui_dole", "dole_win", false)
+        UIPopup::Load("ui_dole", "dole_win", false);
     } else if (msg->showType > 0 && Global::currentScene == "lobby") {
-        // TODO(discount reel): UIPopup::Load("ui_dole", "dole_main", true)
+        UIPopup::Load("ui_dole", "dole_main", true);
     } else if (msg->showType > 0 && DoleData::showType == 0) {
         DoleData::showType = msg->showType;
     }
@@ -132,7 +135,10 @@ void OnMsgDoleLottery(std::shared_ptr<const MsgDoleLottery> msg) {
     EventCenter::Trigger(Events::EVT_DOLE_WIN);
 }
 
-void OnMsgDoleReel(std::shared_ptr<const MsgDoleReel> msg) { DoleData::reels = std::move(msg); }
+void OnMsgDoleReel(std::shared_ptr<const MsgDoleReel> msg) {
+    DoleData::reels = std::move(msg);
+    EventCenter::Trigger(Events::EVT_DOLE_REELS);
+}
 
 }  // namespace
 
@@ -147,7 +153,10 @@ REEF_HANDLERS(InitDole) {
 }  // namespace Handler
 
 namespace DoleData {
-REEF_EXPOSE(DoleData, s) { REEF_VARIABLES(info, showType); }
+REEF_EXPOSE(DoleData, s) {
+    REEF_VARIABLES(info, showType);
+    REEF_FUNCTIONS(IsRunning);
+}
 }  // namespace DoleData
 
 }  // namespace reef

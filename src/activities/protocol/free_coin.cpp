@@ -15,6 +15,8 @@ namespace reef {
 
 REEF_REPLY("game_get_free_coin_info", MsgFreeCoinGetInfo);
 REEF_REPLY("game_get_free_coin_rewards", MsgFreeCoinReward);
+REEF_REPLY("table_call2_get_free_coin_info", MsgFreeCoinGetInfo);
+REEF_REPLY("table_call2_get_free_coin_rewards", MsgFreeCoinReward);
 
 void MsgFreeCoinGetInfo::Describe(Keys<MsgFreeCoinGetInfo>& k) {
     k.In("res");
@@ -82,6 +84,9 @@ void OnMsgFreeCoinReward(const MsgFreeCoinReward& msg) {
 REEF_HANDLERS(InitActivityFreeCoin) {
     NetCenter::Listen("game_get_free_coin_info", &OnMsgFreeCoinGetInfo);
     NetCenter::Listen("game_get_free_coin_rewards", &OnMsgFreeCoinReward);
+    // A battle's requests may be answered under either command.
+    NetCenter::Listen("table_call2_get_free_coin_info", &OnMsgFreeCoinGetInfo);
+    NetCenter::Listen("table_call2_get_free_coin_rewards", &OnMsgFreeCoinReward);
 }
 
 }  // namespace Handler

@@ -18,6 +18,8 @@ inline constexpr std::string_view EVT_CONCH_SUCCESS = "evt_conch_success";
 inline constexpr std::string_view EVT_DELIVERY_PRODUCT = "evt_delivery_product";
 inline constexpr std::string_view EVT_DOLE_BUY = "dole_buy";
 inline constexpr std::string_view EVT_DOLE_END = "dole_end";
+/// The discount reel's values have arrived.
+inline constexpr std::string_view EVT_DOLE_REELS = "dole_reels";
 inline constexpr std::string_view EVT_DOLE_UPDATE = "dole_update";
 inline constexpr std::string_view EVT_DOLE_WIN = "dole_win";
 inline constexpr std::string_view EVT_GET_ALMS_SUCCESS = "get_alms_success";

@@ -33,6 +33,8 @@ void DoleUpdate() { SendSeatedMsg("discount_gift_bkrpt", {{"show_type", kDoleSho
 
 void DoleLottery() { SendSeatedMsg("discount_gift_lottery"); }
 
+void DoleReels() { SendFishMsg("game", "dgb_get_lottery_indexs"); }
+
 void NewbieRewardLottery() { SendTableMsg("table_call2", "new_user_fowfmpqft_lottery"); }
 
 void NewbieRewardHuanqu() { SendTableMsg("table_call2", "new_user_fowfmpqft_huanqu"); }

@@ -19,6 +19,8 @@ void FreeCoinInfo();
 void FreeCoinGet(int type);
 void DoleUpdate();
 void DoleLottery();
+/// The reel values of every charge level.
+void DoleReels();
 
 /// The "fowfmpqft" in their actions is a token that the server expects letter for letter.
 void NewbieRewardLottery();

@@ -77,7 +77,9 @@ void DeliverGrowthFund() {
     EventCenter::Trigger(Events::EVT_BUY_GROW_UP_SUCESS);
 }
 
-void DeliverBankruptGift(const std::string& productId) {
+/// The reel that follows pays the pack together with its bonus, so the delivery's own credits must not land too.
+void DeliverBankruptGift(const std::string& productId, const std::vector<MsgGiftItem>& rewards) {
+    for (const MsgGiftItem& reward : rewards) HandlerPlayerProperty::Inst().DropPropertyEvent(reward._evtId);
     if (const auto& offer = DoleData::info) {
         DoleData::buyGift = offer->gift1.prodId == productId ? offer->gift1 : offer->gift2;
     }
@@ -110,7 +112,7 @@ void Deliver(const ShopData::CommonProduct& product, const std::vector<MsgGiftIt
             popup(true);
             AskGiftShelves();
             break;
-        case Type::BruptGift: DeliverBankruptGift(product.productId); break;
+        case Type::BruptGift: DeliverBankruptGift(product.productId, rewards); break;
         case Type::GunGift:
             popup(true);
             EventCenter::Trigger(Events::EVT_WEAPON_GIFT_BUY, {product.productId});

@@ -1,15 +1,19 @@
--- Steps in the activity centre.
+-- The activity centre's column of tabs, which scrolls once it holds more than fit.
 local activity = {}
 
--- Taps one of the last tabs of the centre's column, after scrolling the column to its end by a drag: the share button
--- below the column covers what the column cannot show.
-function activity.tab_at_end(name)
-    wait "activity_centre/column"
-    sleep(1)  -- until the window has opened
-    local x = -378  -- the column's middle, in design units from the centre of the window
-    drag(x, -150, x, 150, 0.6)
+local COLUMN_X = -378
+
+--- Opens the centre from the lobby and chooses the tab of that page, scrolling the column to its end when the tab is
+--- below the fold.
+function activity.open(page)
+    tap "btnActivity"
+    wait "activity_centre"
+    wait("tab_" .. page)
+    sleep(0.5)
+    drag(COLUMN_X, -140, COLUMN_X, 160, 0.6)
     sleep(1)
-    tap("activity_centre/tab_" .. name)
+    tap("tab_" .. page)
+    wait(page)
 end
 
 return activity
