@@ -24,6 +24,11 @@ for index, room in ipairs { 28001, 28002, 28003, 28005 } do
     assert(own.times >= 3 and robots.times > 0 and standin.gold() ~= before)
     assert(find("seat" .. seat .. "/player_battery").position.y < 0, "the own cannon is at the bottom")
     sitting.settle()
+    -- A hold that met an achievement's notice opened the achievements, as it would for a player: close them.
+    if find "achievement_main" then
+        tap "achievement_main/btnClose"
+        wait_gone "achievement_main"
+    end
 
     -- The first room is for beginners only, and the others need a stronger cannon.
     if index == 1 then standin.set { gold = 50000000, weapon = 2136 } end
