@@ -9,7 +9,6 @@
 #include "engine/text/date_time.h"
 #include "engine/text/strings.h"
 #include "standin/hall/activities.h"
-#include "standin/hall/profile.h"
 #include "standin/hall/relief.h"
 #include "standin/hall/wallet.h"
 #include "standin/link/link.h"
@@ -224,9 +223,6 @@ void TellAtTable(Seat& seat) {
 
 const OnFishTaken kDrops{&OnCatch};
 const OnSeated kTellAtTable{&TellAtTable};
-const OnLogin kTellAtLogin{[](Link& link) {
-    link.Send("game", "peal_present_open_check", Json::Object({{"is_open", 1}}));
-}};
 const OnOpenActivities kOpenInLobby{[](Link&, std::vector<std::string>& open) { open.push_back(kLobbyActivity); }};
 const Request kRequests[] = {
     {"game/notify_peal_task_info", [](Link& link, const Json&) { SendTask(link); }},
