@@ -1,6 +1,7 @@
 -- The pearl event in room 28005: caught fish drop pearls that fly to the button and count up with a "+7", the full
 -- task's reward is claimed from the bar, the popup shows it, and the next task starts with the pearls left over. The
 -- task window shows the task and its time. The wallet and the bag end on the server's figures.
+local hud = require "lib.hud"
 local sitting = require "lib.sitting"
 local FURY = 3104
 
@@ -42,6 +43,7 @@ end, 60)
 wait("progress_bg/img_icon_bg/jinkuang", 8)
 sleep(1.5)
 shot "claimable"
+hud.shot_sizes "claimable"
 assert(text "btnPearlGift/bar/Text" == "11/10") -- the extra pearl counts towards the next task
 
 local gold = standin.gold()

@@ -72,7 +72,7 @@ end
 function ActivityPearlBankruptGift:OnTaken()
     local result = PearlGiftData.msgPearlBankruptFreeGift
     if not result or not result.success then
-        MessageTip.Show(Config.Str("string_pearl_bankrupt_locked"), 2)
+        MessageTip.Inst:Show(Config.Str("string_pearl_bankrupt_locked"), 2)
         return
     end
     Prizes.Show(result.list)
