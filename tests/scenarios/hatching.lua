@@ -11,6 +11,13 @@ set("standin.egg_drops", PURPLE .. ":3")
 aimed.sit { schedule = "none", weapon = 2114 }
 wait "btnEgg"
 shot "button"
+tap "btnEgg/btn"
+wait "hatch_main"
+sleep(0.6)
+assert(find "hatch_main/empty" and not find "hatchPage/hint")
+shot "no_eggs_yet"
+tap "hatch_main/btnClose"
+wait_gone "hatch_main"
 local ended = aimed.watch "boss_end"
 local dragon = standin.spawn "boss_1542"
 aimed.wait_in_sight(dragon)

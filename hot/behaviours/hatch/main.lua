@@ -63,6 +63,7 @@ function HatchMain:OnStaticInfo(message)
     self.unlockPrices = {}
     for i, price in ipairs(info.unlock_prices or {}) do self.unlockPrices[i] = price.count end
     for _, mature in ipairs(info.mature or {}) do self.mergeCosts[mature.star] = mature.synthesize_cost end
+    self:ShowPits()
     self:ShowMerge()
 end
 
@@ -88,7 +89,10 @@ function HatchMain:Refresh()
         any = any or item ~= nil
     end
     if self.picked and not eggs[self.picked] then self.picked = nil end
-    self:Find("empty").active = not any and Hatch.tabType ~= 2
+    local empty = not any and Hatch.tabType ~= 2
+    self:Find("empty").active = empty
+    self:Find("hatchPage/hint").active = not empty and Hatch.tabType == 0
+    self:Find("mergeHint").active = not empty
     self:ShowPicked()
     self:ShowPits()
     self:ShowMerge()
