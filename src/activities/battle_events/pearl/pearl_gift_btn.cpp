@@ -91,6 +91,7 @@ private:
     }
 
     void OnDisable() override {
+        ListeningComponent::OnDisable();
         if (std::exchange(hasListen, false)) CancelCall(&Self::CountDown);
         activityOverObj->SetActive(false);
     }
