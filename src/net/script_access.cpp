@@ -1,5 +1,6 @@
 // What the hot-update module may use of the network layer.
 
+#include "engine/base/expose.h"
 #include "engine/io/json_value.h"
 #include "net/net_center.h"
 #include "net/net_sender.h"
@@ -70,6 +71,8 @@ REEF_EXPOSE(NetSender, s) {
 
     s.Function("FinishPearlTask", &FinishPearlTask);
     s.Function("FinishPearlBkrpFreeGift", &FinishPearlBkrpFreeGift);
+    REEF_FUNCTIONS(GetHatchStaticInfo, GetHatchTotalInfo, GetHatchUnclockPosition, GetStartHatch, GetHatchRewards,
+                   GetHatchRewardsGame, GetDelHatchPosition, GetHatchEggSynthesize, GetHatchTaskRewards);
     s.Function("SendWarcraftInfo", &SendWarcraftInfo);
     s.Function("SendWarcraftFreeLottery", &SendWarcraftFreeLottery);
     s.Function("SendWarcraftExtendCardTime", &SendWarcraftExtendCardTime);

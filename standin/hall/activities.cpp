@@ -13,7 +13,7 @@ namespace reef::standin {
 namespace {
 
 /// By the lobby's room id; the rooms that are missing run no lottery.
-const std::map<int, std::string_view> kLotteryOfRoom{{28002, "monopoly"}, {28003, "pirate"}, {28005, "pirate"}};
+const std::map<int, std::string_view> kLotteryOfRoom{{28002, "monopoly"}, {28003, "pirate"}, {28005, "peal_present"}};
 
 constexpr int kRoomIdScale = 10000;  // the client sends its room id times this
 

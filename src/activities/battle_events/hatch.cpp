@@ -4,6 +4,7 @@
 
 #include "activities/protocol/hatching.h"
 #include "config/items.h"
+#include "core/assets/asset.h"
 #include "core/events/chance_events.h"
 #include "core/events/event_center.h"
 #include "engine/base/checked.h"
@@ -116,12 +117,22 @@ std::string GetEggDropEff(int itemId) {
     return eggDropEffectList[egg - eggLists.begin()];
 }
 
+void AddEggEffect(ObjectRef holder, int eggId) {
+    constexpr int kIdsPerGrade = 1000;
+    constexpr std::array<std::string_view, 8> kDress{
+        "", "", "hatch_crystal", "hatch_diamonds", "hatch_crystal01", "hatch_gold", "hatch_laser", "hatch_gaoji"};
+    holder->DestroyChildren();
+    const int grade = eggId / kIdsPerGrade;
+    if (eggId <= 0 || grade >= std::ssize(kDress) || kDress[grade].empty()) return;
+    Asset::LoadPrefab(holder, "ui_hatch", kDress[grade]);
+}
+
 REEF_EXPOSE(Hatch, s) {
     REEF_VARIABLES(eggBookList, eggLists, matureInfoDict, eggTipsDict, st, et, hatchPits, matureEndTime, unclock_num,
                    eggItems, quickMap, eggDropCount, mysticalEggList, isShowWindow, tabType, eggItemView, isWaitPutEgg,
                    curPitPosition, unclockHatchPosConfigs, matureEggs, hatchTaskInfoDict, hatchTaskInfos);
     REEF_FUNCTIONS(InitEggItem, UpdateEggItem, CheckQuickSynthesize, GetFreeEggHitPos, isHaveEgg, GetMatureInfo,
-                   UpdateMysticalEggList, GetEggDropEff);
+                   UpdateMysticalEggList, GetEggDropEff, AddEggEffect);
     s.Property(
         "synthesizeData", +[] { return &synthesizeData; });
 }

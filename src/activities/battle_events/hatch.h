@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/constants.h"
+#include "engine/scene/scene_object.h"
 #include "player/bag.h"
 
 namespace reef {
@@ -141,6 +142,8 @@ std::optional<MatureInfo> GetMatureInfo(int star);
 void UpdateMysticalEggList(const MsgHatchUpdatePlayers& players);
 /// The effect with which an egg item drops. Throws for any other item.
 std::string GetEggDropEff(int itemId);
+/// Clears the holder and dresses it for the egg's grade; grade 1, and no egg, wear nothing.
+void AddEggEffect(ObjectRef holder, int eggId);
 
 }  // namespace Hatch
 }  // namespace reef

@@ -19,6 +19,7 @@
 #include "player/reward_readers.h"
 #include "ui/notices/message_tip.h"
 #include "ui/rewards/game_reward.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace ActivityPushGiftModel {
@@ -134,7 +135,8 @@ void ProcessNotificationParam(std::string_view param) {
         case kLuckyStrikeNotice: return OpenActivityTab("鸿运当头");
         case kBossRoomNotice: return Logic::EnterRoom(kBossRoom);
         case kThemeTaskNotice: return OpenActivityTab("theme_task");
-        default: break;  // TODO(hatching): for IsHatchNotice(id), UIPopup::Load("ui_hatch", "hatch_main", false)
+        default:
+            if (IsHatchNotice(id)) UIPopup::Load("ui_hatch", "hatch_main", false);
     }
 }
 

@@ -1,6 +1,9 @@
-// The battle's buttons of a newcomer's red packets, tasks and online gift. Only the template "dock_game" names them.
+// The battle's buttons of a newcomer's red packets, tasks, online gift and pearl event. Only the template "dock_game"
+// names them.
 
+#include "battle/protocol/game.h"
 #include "config/constants.h"
+#include "core/events/contest_events.h"
 #include "core/events/event_center.h"
 #include "core/events/guide_events.h"
 #include "core/events/task_events.h"
@@ -94,8 +97,34 @@ private:
     }
 };
 
+/// The pearl event's button for a newcomer, once the free guide has opened it. Everyone else finds the event in the
+/// lottery's slot, which stays empty for a newcomer, so that the two never show together.
+class DockFreePearlGift final : public FreeGuideDock<DockFreePearlGift> {
+public:
+    DockFreePearlGift() : FreeGuideDock("ui_lobby", "btnPearlGift", Position::RightEdge, 8, false) {}
+
+private:
+    void OnEnable() override {
+        FreeGuideDock::OnEnable();
+        EventCenter::Listen(Events::ZHENZHU_ACTIVITY_OVER, this, &DockFreePearlGift::Hide);
+        EventCenter::Listen(Events::MINI_GAME_REFRESH, this, &DockFreePearlGift::OnStart);
+    }
+
+    void OnDisable() override {
+        FreeGuideDock::OnDisable();
+        EventCenter::Ignore(Events::ZHENZHU_ACTIVITY_OVER, this, &DockFreePearlGift::Hide);
+        EventCenter::Ignore(Events::MINI_GAME_REFRESH, this, &DockFreePearlGift::OnStart);
+    }
+
+    void OnStart() override {
+        SetVisible(Game::isNewbiePlayer && FreeGuideMgr::IsValidPearlGift() &&
+                   FreeGuideMgr::IsUnlockGameModule(GetClass().name));
+    }
+};
+
 }  // namespace
 
+REEF_COMPONENT(DockFreePearlGift);
 REEF_COMPONENT(DockFreeMoneyGift);
 REEF_COMPONENT(DockFreeNewbieTask);
 REEF_COMPONENT(DockOnlineGift);

@@ -43,6 +43,15 @@ function hud.lock_a_fish()
     error "no fish could be locked"
 end
 
+-- Shots of the screen as it is, at the narrower and the wider sizes, and back at the first.
+function hud.shot_sizes(name)
+    for _, size in ipairs { { 1024, 768 }, { 1680, 720 }, { 1136, 640 } } do
+        resize(size[1], size[2])
+        sleep(0.4)
+        shot(("%s_%dx%d"):format(name, size[1], size[2]))
+    end
+end
+
 function hud.menu(entry)
     tap "btnShowMenu"
     tap(entry)

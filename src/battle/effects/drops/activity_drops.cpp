@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "battle/effects/drops/effect_drop.h"
+#include "battle/effects/drops/activity_drop.h"
 #include "battle/engine/position.h"
 #include "battle/protocol/game.h"
 #include "config/cannons.h"
@@ -24,6 +24,8 @@ namespace {
 
 using A = GAction;
 using Catch = GameEffectDrop::CatchSuccessMsg;
+
+constexpr float kLongestHold = 60;  // seconds before a held credit falls due by itself
 
 constexpr float kIconInterval = 0.05f, kIconLife = 2.8f;
 
@@ -82,48 +84,55 @@ void Burst(ObjectRef layer, const Icon& icon, int64_t count, Vec2 destination) {
     }
 }
 
-/// Holds the catches that carry its kind of item until their "boss_end". The icons fly in its grandparent.
-class ActivityDrop : public ListeningComponent {
-public:
-    static void Describe(Members<ActivityDrop>& m) { m.Method("DestroySelf", &ActivityDrop::DestroySelf); }
-
+/// Its icons burst in its grandparent and gather at the seat.
+class IconDrop : public ActivityDrop {
 private:
-    virtual bool Accepts(const Catch& caught) const = 0;
     virtual Icon IconOf(int itemId) const = 0;
     virtual int64_t IconCount(int64_t itemCount) const { return itemCount; }
     virtual Vec2 Destination(int seatId) const { return BaseOfSeat(seatId); }
 
-    void OnEnable() override {
-        Hear(Events::EVT_GAME_DROP_BOSS_BGN, &ActivityDrop::OnDrop);
-        Hear(Events::EVT_BOSS_END, &ActivityDrop::OnBossEnd);
-    }
-
-    void OnDrop(const Args& args) {
-        constexpr float kLongestHold = 60;
-        Catch caught = args[0].As<Catch>();
-        if (dic.contains(caught.fishId) || !Accepts(caught)) return;
-        if (caught.seatId == Game::seatId) {
-            caught.evtId = HandlerPlayerProperty::Inst().RegisterPropertyEvent(kLongestHold, caught.item.itemCount,
-                                                                               caught.item.itemId);
-        }
-        dic.emplace(caught.fishId, caught);
-    }
-
-    void OnBossEnd(const Args& args) {
-        const auto waiting = dic.extract(args.Int(0));
-        if (!waiting) return;
-        const Catch& caught = waiting.mapped();
-        ReleaseCredit(caught.seatId, caught.evtId);
+    void Fly(const Waiting& waiting) override {
+        const Catch& caught = waiting.caught;
         Burst(Object().Parent()->Parent(), IconOf(caught.item.itemId), IconCount(caught.item.itemCount),
               Destination(caught.seatId));
     }
-
-    void DestroySelf() { Destroy(Object()); }
-
-    std::map<int, Catch> dic;  // by fish id
 };
 
-class GameEffectCakeDrop final : public ActivityDrop {
+}  // namespace
+
+void ActivityDrop::Describe(Members<ActivityDrop>& m) { m.Method("DestroySelf", &ActivityDrop::DestroySelf); }
+
+void ActivityDrop::OnEnable() {
+    Hear(Events::EVT_GAME_DROP_BOSS_BGN, &ActivityDrop::OnDrop);
+    Hear(Events::EVT_BOSS_END, &ActivityDrop::OnBossEnd);
+}
+
+// The seat and the box are the payload's own, so that a later drop of another seat leaves them as they were.
+void ActivityDrop::OnDrop(const Args& args) {
+    Waiting waiting{args[0].As<Catch>(), 0};
+    Catch& caught = waiting.caught;
+    if (dic.contains(caught.fishId) || !Accepts(caught)) return;
+    if (caught.seatId == Game::seatId) {
+        caught.evtId = HandlerPlayerProperty::Inst().RegisterPropertyEvent(kLongestHold, caught.item.itemCount,
+                                                                           caught.item.itemId);
+        if (args.Count() > 1 && !args[1].IsNull()) waiting.boxId = args.Int(1);
+    }
+    dic.emplace(caught.fishId, waiting);
+}
+
+void ActivityDrop::OnBossEnd(const Args& args) {
+    const auto waiting = dic.extract(args.Int(0));
+    if (!waiting) return;
+    const Waiting& held = waiting.mapped();
+    ReleaseCredit(held.caught.seatId, held.caught.evtId);
+    Fly(held);
+}
+
+void ActivityDrop::DestroySelf() { Destroy(Object()); }
+
+namespace {
+
+class GameEffectCakeDrop final : public IconDrop {
 public:
     static void Describe(Members<GameEffectCakeDrop>& m) { m.Base<ActivityDrop>(); }
 
@@ -138,7 +147,7 @@ private:
     int64_t IconCount(int64_t itemCount) const override { return std::min(itemCount, kMostIcons); }
 };
 
-class GameEffectCannonChipDrop final : public ActivityDrop {
+class GameEffectCannonChipDrop final : public IconDrop {
 public:
     static void Describe(Members<GameEffectCannonChipDrop>& m) { m.Base<ActivityDrop>(); }
 
@@ -157,7 +166,7 @@ private:
 };
 
 /// The fragments fly to its parent.
-class GameEffectFragmentDrop final : public ActivityDrop {
+class GameEffectFragmentDrop final : public IconDrop {
 public:
     static void Describe(Members<GameEffectFragmentDrop>& m) { m.Base<ActivityDrop>(); }
 

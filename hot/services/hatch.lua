@@ -1,0 +1,7 @@
+-- The hatching window opens on the total info that the battle's egg button asked for.
+local service = require("frame.scope"):New()
+
+service:Listen("hatch_total_info", function()
+    if not Hatch.isShowWindow or World.Find("/ui_popup"):FindDeep("hatch_main") then return end
+    UIPopup.Load("ui_hatch", "hatch_main", true)
+end)
