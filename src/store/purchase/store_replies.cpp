@@ -18,6 +18,7 @@
 #include "player/records/orders.h"
 #include "store/catalogue/shop_data.h"
 #include "store/offers/cannon_gift_data.h"
+#include "store/offers/cannon_gift_views.h"
 #include "store/offers/growth_data.h"
 #include "store/offers/shop_gift_data.h"
 #include "store/purchase/delivery.h"
@@ -25,6 +26,8 @@
 #include "store/purchase/store_ex.h"
 #include "ui/notices/message_box.h"
 #include "ui/rewards/game_reward.h"
+#include "ui/rewards/game_reward_view.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef::Handler {
 namespace {
@@ -109,14 +112,20 @@ void OnMsgMonthCards(const Json& message) {
 
 void OnMsgCannonGifts(const MsgCannonGiftList& msg) { CannonGift::products = msg.products; }
 
+// A refusal used to pass in silence, leaving the player to wonder whether the tap had counted.
 void OnMsgCannonGiftBought(const MsgBuyProduct& msg) {
-    if (msg.code != 0) return;
-    // TODO(cannon gift boxes): open "cannon_gift_collect" of "ui_shop_newer" with msg.rewards and start its collect
+    if (msg.code != 0) return ShowBox(Config::Str("string_gunbox_buy_failed"));
+    if (const auto view = UIPopup::Load<GameRewardView>("ui_shop_newer", "cannon_gift_collect", false)) {
+        view->ShowReward(msg.rewards);
+        const ObjectRef root = view->Object();
+        Destroy(*view);
+        root->AddComponent<CannonGiftCollect>()->Play(static_cast<int>(msg.rewards.size()));
+    }
     EventCenter::Trigger(Events::EVT_GUNBOX_BUY_PRODUCT);
 }
 
 void OnMsgCannonGiftOpened(const MsgOpenCannonGift& msg) {
-    if (msg.code != 0) return;
+    if (msg.code != 0) return ShowBox(Config::Str("string_gunbox_open_failed"));
     GameReward::ShowReward(msg.rewards);
     EventCenter::Trigger(Events::EVT_GUNBOX_BUY_PRODUCT);
 }
