@@ -136,8 +136,10 @@ void OnMsgGrowthGifts(const MsgGrowthGiftInfo& msg) {
     EventCenter::Trigger(Events::EVT_GROWTH_GIFT_INFO);
 }
 
+// A refusal used to pass in silence.
 void OnMsgGrowthGiftBought(const MsgGrowthGiftInfoBuy& msg) {
-    if (msg.code == 0) NetSender::SendFishMsg("growth_gift", "info");
+    if (msg.code != 0) return ShowBox(Config::Str("string_growth_gift_buy_failed"));
+    NetSender::SendFishMsg("growth_gift", "info");
 }
 
 void OnMsgGrowthGiftClaimed(const MsgGrowthGiftInfoGet& msg) {
