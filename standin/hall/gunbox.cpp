@@ -5,13 +5,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/text/date_time.h"
 #include "standin/hall/wallet.h"
 #include "standin/link/link.h"
 
 namespace reef::standin {
 namespace {
 
-constexpr int kSecondsPerDay = 86'400;
 /// An offer opened yesterday and runs for a week from then.
 constexpr int kDaysOpen = 8;
 constexpr int kWingHours = 7 * 24;
