@@ -137,11 +137,23 @@ void Claim(Link& link, const Json& params) {
     Json reply = Fund(player);
     reply.Set("rewardList", NamedGoods(won));
     link.Send("game", "grow_up_fund_get_reward", reply);
+    SendModuleTips(link);
 }
 
 void OnBought(Link& link, const Product& product) {
     if (product.id != kProduct) return;
     link.player->notes.Set(kNotes, Record(*link.player).Set("bought", true));
+    SendModuleTips(link);
+}
+
+/// The red dot of the fund's button and tab counts the cells that are due.
+void AddDot(Link& link, Json& modules) {
+    const Json record = Record(*link.player);
+    int due = 0;
+    for (const Row& row : Rows()) {
+        for (const int track : {kFree, kPaid}) due += StateOf(*link.player, record, track, row.weapon) == kClaimable;
+    }
+    modules.Push(Json::Object({{"name", kActivity}, {"type", 0}, {"count", due}}));
 }
 
 void ListOpen(Link&, std::vector<std::string>& open) { open.emplace_back(kActivity); }
@@ -156,6 +168,7 @@ const Request kRequests[] = {{"game/grow_up_fund_list", &SendList},
 const OnFulfilled kFulfilled{&OnBought};
 const OnOpenActivities kOpen{&ListOpen};
 const OnActivityList kCentre{&ListInCentre};
+const OnModuleTips kDot{&AddDot};
 
 }  // namespace
 }  // namespace reef::standin

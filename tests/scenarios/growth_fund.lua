@@ -14,6 +14,7 @@ shot "page"
 assert(text "wp2110/plate/Text" == "100倍炮")
 assert(find "growth_big_gift/lockFund", "the paid track is locked")
 assert(not find "wp2121/free/btnUp", "a level not reached is not claimable")
+wait_until(function() return GameNotify.Inst:GetNotifyCount("grow_up_fund") == 3 end)
 
 local diamonds = standin.diamonds()
 tap "wp2110/free/btnUp"
@@ -66,5 +67,6 @@ wait_until(function()
   return Bag.GetItemCount(kLock) == standin.item(kLock) and Bag.GetItemCount(kFreeze) == standin.item(kFreeze)
 end)
 assert(not find "wp2110/fund/btnFund")
+wait_until(function() return GameNotify.Inst:GetNotifyCount("grow_up_fund") == 0 end)
 sleep(0.8)
 shot "claimed"
