@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "core/assets/asset.h"
+#include "core/utils/server_clock.h"
+#include "engine/base/clock.h"
 #include "engine/base/members.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "player/records/cannon_gifts.h"
 #include "player/wallet.h"
+#include "store/offers/cannon_gift_data.h"
 #include "store/offers/cannon_gift_views.h"
 #include "tests/support/client_fixture.h"
 #include "ui/notices/message_box.h"
@@ -147,6 +151,31 @@ TEST_F(CannonGiftTest, ARefusedPurchaseOrOpeningIsTold) {
     net.Reply("gunbox", R"({"action": "open_box", "code": 1, "res": {"rewards": []}})");
     Run(0.1f);
     EXPECT_EQ(TakeBoxText(), "开启失败，请稍后再试");
+}
+
+TEST_F(CannonGiftTest, AnEntryCountsItsDaysUpAndGoesWhenItsTimeIsUp) {
+    Clock::Simulate(1'700'000'000'000);
+    const int64_t now = Utils::GetTimeStamp();
+    const auto entry =
+        Asset::LoadPrefab(UIPopup::inst->canvas, "ui_shop_newer", "cannon_gift_item")->GetComponent<CannonGiftItem>();
+    for (const auto& [left, days] : {std::pair{1, "1"}, {86'400, "1"}, {86'401, "2"}}) {
+        Product offer = Offer(5, {}, "");
+        offer.endTime = now + left;
+        entry->SetData(offer);
+        EXPECT_EQ(entry->time_->GetText(), std::string("剩余") + days + "天") << left;
+    }
+
+    Product ending = Offer(5, {}, "");
+    ending.endTime = now + 1;
+    CannonGift::products = {ending};
+    entry->SetData(ending);
+    Hear({"evt_gunbox_end"});
+    Run(0.5f);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    Clock::Advance(1);
+    Run(2.5f);
+    EXPECT_THAT(heard, testing::ElementsAre("evt_gunbox_end")) << "once";
+    EXPECT_TRUE(CannonGift::products.empty());
 }
 
 TEST_F(CannonGiftTest, TheCollectFliesTheCellsThatThereAre) {

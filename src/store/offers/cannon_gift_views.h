@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "player/records/cannon_gifts.h"
 #include "ui/windows/window_base.h"
 
 namespace reef {
@@ -9,6 +10,23 @@ namespace reef {
 class Button;
 class Image;
 class Text;
+
+/// One cannon gift box among the shop's offers, until its time is up; a press opens its purchase window.
+class CannonGiftItem final : public Component {
+public:
+    static void Describe(Members<CannonGiftItem>& m);
+
+    void SetData(const MsgCannonGiftList::Product& offer);
+    void OnBtnItem();
+
+    Ref<Text> title, time_;
+    Ref<Image> icon;
+    Ref<Text> oldPrice, price;
+    MsgCannonGiftList::Product data;
+
+private:
+    void CheckEnd();
+};
 
 /// Flies the icons of a bought box's reward view to the bag's corner, then takes the view away.
 class CannonGiftCollect final : public Component {

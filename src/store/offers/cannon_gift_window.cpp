@@ -23,6 +23,7 @@
 #include "net/net_sender.h"
 #include "player/wallet.h"
 #include "store/offers/cannon_gift_data.h"
+#include "store/offers/cannon_gift_views.h"
 #include "ui/notices/common_tips.h"
 #include "ui/notices/message_box.h"
 #include "ui/widgets/pointer_components.h"
@@ -271,46 +272,36 @@ private:
     }
 };
 
-/// One offer among the shop's, until its time is up.
-class CannonGiftItem final : public Component {
-public:
-    static void Describe(Members<CannonGiftItem>& m) {
-        m.Base<Component>();
-        REEF_FIELDS(CannonGiftItem, title, time_, icon, oldPrice, price);
-        m.Method("SetData", &CannonGiftItem::SetData);
-        m.Method("OnBtnItem", &CannonGiftItem::OnBtnItem);
-    }
+void CannonGiftItem::Describe(Members<CannonGiftItem>& m) {
+    m.Base<Component>();
+    REEF_FIELDS(CannonGiftItem, title, time_, icon, oldPrice, price);
+    m.Method("SetData", &CannonGiftItem::SetData);
+    m.Method("OnBtnItem", &CannonGiftItem::OnBtnItem);
+}
 
-    void SetData(const Product& offer) {
-        data = offer;
-        title->SetText(offer.title);
-        const double left = static_cast<double>(offer.endTime - Utils::GetTimeStamp());
-        time_->SetText(Config::StrFormat("string_shengyutian", static_cast<int64_t>(std::ceil(left / kDaySeconds))));
-        SetIcon(icon, "atlas_shop", offer.icon);
-        oldPrice->SetText(Config::StrFormat("string_yuanjiayuan", offer.oldPrice));
-        price->SetText(Config::StrFormat("string_Xdianquan", offer.newPrice));
-        CancelCall(&CannonGiftItem::CheckEnd);
-        CallEvery(kCheckSeconds, kCheckSeconds, &CannonGiftItem::CheckEnd);
-    }
+void CannonGiftItem::SetData(const Product& offer) {
+    data = offer;
+    title->SetText(offer.title);
+    const double left = static_cast<double>(offer.endTime - Utils::GetTimeStamp());
+    time_->SetText(Config::StrFormat("string_shengyutian", static_cast<int64_t>(std::ceil(left / kDaySeconds))));
+    SetIcon(icon, "atlas_shop", offer.icon);
+    oldPrice->SetText(Config::StrFormat("string_yuanjiayuan", offer.oldPrice));
+    price->SetText(Config::StrFormat("string_Xdianquan", offer.newPrice));
+    CancelCall(&CannonGiftItem::CheckEnd);
+    CallEvery(kCheckSeconds, kCheckSeconds, &CannonGiftItem::CheckEnd);
+}
 
-    void OnBtnItem() {
-        if (const auto window = UIPopup::Load<CannonGiftWindow>("ui_shop_newer", "cannon_gift_window", true))
-            window->SetData(data);
-    }
+void CannonGiftItem::OnBtnItem() {
+    if (const auto window = UIPopup::Load<CannonGiftWindow>("ui_shop_newer", "cannon_gift_window", true))
+        window->SetData(data);
+}
 
-    Ref<Text> title, time_;
-    Ref<Image> icon;
-    Ref<Text> oldPrice, price;
-    Product data;
-
-private:
-    void CheckEnd() {
-        if (Utils::GetTimeStamp() < data.endTime) return;
-        CancelCall(&CannonGiftItem::CheckEnd);
-        CannonGift::Remove(data.prodId);
-        EventCenter::Trigger(Events::EVT_GUNBOX_END, {data.prodId});
-    }
-};
+void CannonGiftItem::CheckEnd() {
+    if (Utils::GetTimeStamp() < data.endTime) return;
+    CancelCall(&CannonGiftItem::CheckEnd);
+    CannonGift::Remove(data.prodId);
+    EventCenter::Trigger(Events::EVT_GUNBOX_END, {data.prodId});
+}
 
 REEF_COMPONENT(CannonGiftWindow);
 REEF_COMPONENT(CannonGiftItem);
