@@ -4,23 +4,24 @@ local store = require "lib.store"
 local kWuji, kLock, kWing, kSkinCard = 3451, 3101, 3906, 3123
 local wallet = HandlerPlayerProperty.inst
 
+set("standin.store", "new")
 standin.set { conches = 5000 }
 login()
 
--- The shop asks for the offers each time it opens.
-store.open()
-wait_until(function() return #CannonGift.GetValidProducts() == 2 end)
-tap "shop/btnClose"
-wait_gone "shop"
-
--- TODO(new shop): tap the entry on the new shop's day page once that page lists the offers.
-local entry = spawn("ui/shop_newer/cannon_gift_item", UIPopup.inst.canvas):GetComponent("CannonGiftItem")
-entry:SetData(CannonGift.GetValidProducts()[1])
-sleep(0.6)
+-- The new shop's day page lists the offers, which the shop asks for each time it opens. The newcomer's first charge
+-- stands in the shop's place until it is closed.
+tap "conch/btnAdd"
+wait_until(function() return (find "newer_shop/tabDay" or find "charge/btnClose") ~= nil end)
+if find "charge/btnClose" then tap "charge/btnClose" end
+wait "newer_shop/tabDay"
+tap "newer_shop/tabDay"
+wait "newer_shop/gunbox_wuji/card/btnBuy"
+assert(#CannonGift.GetValidProducts() == 2)
+sleep(0.8)
 shot "entry"
-assert(text "cannon_gift_item/time/Text" == "剩余7天", text "cannon_gift_item/time/Text")
-assert(text "cannon_gift_item/btnBuy/Text" == "200点券")
-tap "cannon_gift_item/btnBuy"
+assert(text "gunbox_wuji/card/time/Text" == "剩余7天", text "gunbox_wuji/card/time/Text")
+assert(text "gunbox_wuji/card/btnBuy/Text" == "200点券")
+tap "gunbox_wuji/card/btnBuy"
 wait "cannon_gift_window/btnBuy"
 sleep(1)
 shot "window"
@@ -74,7 +75,8 @@ assert(played "gunbox_fly" == 2, "each of the two cells flies with its sound")
 store.settle()
 assert(store.conches() == 1000 and standin.item(kWuji) == 20)
 wait_until(function() return Bag.GetItemCount(kWuji) == 20 end)
-World.Destroy(entry.object)
+tap "newer_shop/btnClose"
+wait_gone "newer_shop"
 
 -- From the bag: the dialog starts at every box held, and its buttons stay within one and that.
 tap "btnPack"
