@@ -10,11 +10,7 @@ standin.set { weapon = 2127, items = { [DICE] = 12 } }
 login()
 wait "btnMonopolyLobby"
 shot "lobby"
--- Below the growth offers, the button lies past the left column's fourth row.
-if find "left/arrowDown" then
-  tap "left/arrowDown"
-  sleep(0.6)
-end
+require("lib.dock_column").reveal "btnMonopolyLobby"
 tap "btnMonopolyLobby"
 wait("monopoly/monoRoot", 20)
 sleep(1)
