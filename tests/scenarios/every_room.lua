@@ -32,6 +32,11 @@ for index, room in ipairs { 28001, 28002, 28003, 28005 } do
 
     -- The first room is for beginners only, and the others need a stronger cannon.
     if index == 1 then standin.set { gold = 50000000, weapon = 2136 } end
+    -- A hold on a fish beside the achievement pane may have opened the achievements over the table.
+    if find "achievement_main/btnClose" then
+        tap "achievement_main/btnClose"
+        wait_gone "achievement_main"
+    end
     tap "btnShowMenu"
     tap "btnLeave"
     tap "message_box/btnOk"

@@ -10,6 +10,7 @@ standin.set { weapon = 2127, items = { [DICE] = 12 } }
 login()
 wait "btnMonopolyLobby"
 shot "lobby"
+require("lib.dock_column").reveal "btnMonopolyLobby"
 tap "btnMonopolyLobby"
 wait("monopoly/monoRoot", 20)
 sleep(1)

@@ -13,6 +13,7 @@ standin.schedule("waves")
 login()
 wait "btnPearlGift" -- the lobby's button of the event
 shot "lobby_button"
+require("lib.dock_column").reveal "btnPearlGift"
 tap "btnPearlGift/btn"
 wait "activity_pearlgift"
 sleep(0.8)

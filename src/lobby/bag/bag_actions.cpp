@@ -21,6 +21,7 @@
 #include "net/requests/bag.h"
 #include "player/bag.h"
 #include "player/me.h"
+#include "store/offers/cannon_gift_views.h"
 #include "ui/notices/message_box.h"
 #include "ui/windows/ui_popup.h"
 
@@ -253,8 +254,8 @@ void UserBag::OnBtnClick(const std::string& key) {
         case Effect::SkinCard: return NetSender::WeaponUseFromBag(item->serve_id);
         case Effect::RareUpgrade: return NetSender::BatteryUpgrade(itemId, kRareCannon);
         case Effect::CannonGift:
-            UIPopup::Load(action->bundle, action->window, false);
-            // TODO(cannon gift boxes): hand the opened window the item with CannonGiftOpen::SetData(itemId)
+            if (const auto dialog = UIPopup::Load<CannonGiftOpen>(action->bundle, action->window, false))
+                dialog->SetData(itemId);
             return;
         case Effect::Popup: UIPopup::Load(action->bundle, action->window, false); return CloseWindow();
         case Effect::ThemeExchange:

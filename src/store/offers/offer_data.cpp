@@ -20,6 +20,12 @@ void CannonGift::Remove(const std::string& prodId) {
     if (found != products.end()) products.erase(found);
 }
 
+REEF_EXPOSE(CannonGift, s) {
+    s.Variable("products", &CannonGift::products);
+    s.Function("GetValidProducts", &CannonGift::GetValidProducts);
+    s.Function("Remove", &CannonGift::Remove);
+}
+
 REEF_EXPOSE(GrowthGiftData, s) { s.Variable("finished", &GrowthGiftData::finished); }
 
 REEF_EXPOSE(ActivityGrowthBigGift, s) {

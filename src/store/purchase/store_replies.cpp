@@ -1,6 +1,7 @@
 // The store's replies: orders, exchanges, deliveries, the gift shelves, month cards, cannon boxes and growth gifts.
 
 #include "config/texts.h"
+#include "core/audio/audio.h"
 #include "core/events/chance_events.h"
 #include "core/events/event_center.h"
 #include "core/events/store_events.h"
@@ -18,6 +19,7 @@
 #include "player/records/orders.h"
 #include "store/catalogue/shop_data.h"
 #include "store/offers/cannon_gift_data.h"
+#include "store/offers/cannon_gift_views.h"
 #include "store/offers/growth_data.h"
 #include "store/offers/shop_gift_data.h"
 #include "store/purchase/delivery.h"
@@ -25,6 +27,8 @@
 #include "store/purchase/store_ex.h"
 #include "ui/notices/message_box.h"
 #include "ui/rewards/game_reward.h"
+#include "ui/rewards/game_reward_view.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef::Handler {
 namespace {
@@ -109,14 +113,21 @@ void OnMsgMonthCards(const Json& message) {
 
 void OnMsgCannonGifts(const MsgCannonGiftList& msg) { CannonGift::products = msg.products; }
 
+// A refusal used to pass in silence, leaving the player to wonder whether the tap had counted.
 void OnMsgCannonGiftBought(const MsgBuyProduct& msg) {
-    if (msg.code != 0) return;
-    // TODO(cannon gift boxes): open "cannon_gift_collect" of "ui_shop_newer" with msg.rewards and start its collect
+    if (msg.code != 0) return ShowBox(Config::Str("string_gunbox_buy_failed"));
+    if (const auto view = UIPopup::Load<GameRewardView>("ui_shop_newer", "cannon_gift_collect", false)) {
+        view->ShowReward(msg.rewards);
+        const ObjectRef root = view->Object();
+        Destroy(*view);
+        root->AddComponent<CannonGiftCollect>()->Play(static_cast<int>(msg.rewards.size()));
+    }
     EventCenter::Trigger(Events::EVT_GUNBOX_BUY_PRODUCT);
 }
 
 void OnMsgCannonGiftOpened(const MsgOpenCannonGift& msg) {
-    if (msg.code != 0) return;
+    if (msg.code != 0) return ShowBox(Config::Str("string_gunbox_open_failed"));
+    Audio::PlayEffect("gunbox_open");
     GameReward::ShowReward(msg.rewards);
     EventCenter::Trigger(Events::EVT_GUNBOX_BUY_PRODUCT);
 }
@@ -127,8 +138,10 @@ void OnMsgGrowthGifts(const MsgGrowthGiftInfo& msg) {
     EventCenter::Trigger(Events::EVT_GROWTH_GIFT_INFO);
 }
 
+// A refusal used to pass in silence.
 void OnMsgGrowthGiftBought(const MsgGrowthGiftInfoBuy& msg) {
-    if (msg.code == 0) NetSender::SendFishMsg("growth_gift", "info");
+    if (msg.code != 0) return ShowBox(Config::Str("string_growth_gift_buy_failed"));
+    NetSender::SendFishMsg("growth_gift", "info");
 }
 
 void OnMsgGrowthGiftClaimed(const MsgGrowthGiftInfoGet& msg) {

@@ -29,6 +29,8 @@
 #include "player/wallet.h"
 #include "player/weapon_upgrade.h"
 #include "store/catalogue/shop_data.h"
+#include "store/offers/cannon_gift_data.h"
+#include "store/offers/cannon_gift_views.h"
 #include "store/offers/first_charge.h"
 #include "store/offers/shop_gift_data.h"
 #include "store/shop/shop.h"
@@ -286,8 +288,12 @@ void NewerGift::Fill(const Packages& lists, bool extraEntries) {
             (ShopGiftData::remain_days_big == 0 || ShopGiftData::remain_days_small == 0)) {
             scrollView->Load("ui_shop_newer", "monthcard_gift_item", place++);
         }
-        // TODO(cannon gift boxes): for each of CannonGift::GetValidProducts(), at the next place,
-        // scrollView->Load("ui_shop_newer", "cannon_gift_item", place++)->GetComponent<CannonGiftItem>()->SetData(box)
+        for (const auto& box : CannonGift::GetValidProducts()) {
+            const ObjectRef item = scrollView->Load("ui_shop_newer", "cannon_gift_item", place++);
+            if (!item) continue;
+            item->SetName(box.prodId);  // as the packages are named
+            item->GetComponent<CannonGiftItem>()->SetData(box);
+        }
     }
     for (; next < lists.size(); ++next) show(lists[next]);
     empty->SetActive(place == 0);
