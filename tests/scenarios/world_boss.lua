@@ -1,7 +1,7 @@
 -- The world boss is killed and pays by rank; the next one gets away.
 local aimed = require "lib.aimed"
 
-aimed.sit { room = 28002, robots = 2, weapon = 2114, catches = "chance", schedule = "none" }
+aimed.sit { robots = 2, weapon = 2114, catches = "chance", schedule = "none" }
 local arrivals, hits = aimed.watch "fish_new", aimed.watch "big_monster_update_hp"
 local results = aimed.watch "big_monster_tips"
 
