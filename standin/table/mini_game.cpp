@@ -57,7 +57,10 @@ size_t Draw(RandomStream& random, const std::array<Weighted, N>& table) {
 
 std::string RoomKey(const Seat& seat) { return std::to_string(seat.table.RoomId()); }
 
-int CardsHere(const Seat& seat) { return seat.player->notes.Get(kCards).Int(RoomKey(seat)); }
+int CardsHere(const Seat& seat) {
+    const Json cards = seat.player->notes.Get(kCards);
+    return cards.IsObject() ? cards.Int(RoomKey(seat)) : 0;
+}
 
 void SetCardsHere(Seat& seat, int count) {
     Json cards = seat.player->notes.Get(kCards);

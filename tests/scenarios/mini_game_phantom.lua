@@ -1,0 +1,47 @@
+-- A boss's card whose start the server refuses stays on the dock; pressed again it opens the phantom chief, whose
+-- chest sets the stake and whose wheel multiplies it, and the big win pays what the stand-in paid.
+local aimed = require "lib.aimed"
+local sitting = require "lib.sitting"
+set("standin.mini_games", "2")
+
+aimed.sit { seat = 4, schedule = "none", weapon = 2114 }
+local caught = aimed.watch "catch_boss"
+local boss = standin.spawn "boss_1542"
+aimed.wait_in_sight(boss)
+aimed.shoot_at(boss, function() return caught.times > 0 end)
+standin.catches "never"
+wait("mini_game_card", 40)
+sitting.settle()
+local before = standin.gold()
+
+-- The server no longer holds the card: it refuses the start, and the card comes back.
+local starts = aimed.watch "start_mini_game"
+standin.set { notes = { mini_game_cards = { ["28001"] = 0 } } }
+tap "mini_game_card"
+wait_until(function() return standin.requests "table_call2/miniGame" >= 1 end, 5)
+sleep(1)
+assert(starts.times == 0 and MiniGame.cardNum == 1 and find "mini_game_card", "a refused start keeps the card")
+shot "refused"
+
+standin.set { notes = { mini_game_cards = { ["28001"] = 1 } } }
+tap "mini_game_card"
+wait("phantom_chief", 10)
+sleep(1)
+shot "chests"
+assert(MiniGame.cardId == 8201 and MiniGame.cardNum == 0)
+tap "part1/box2"
+sleep(2.5)
+shot "chest_opened"
+wait("part2/btnStart", 10)
+sleep(1)
+shot "wheel"
+local stake = tonumber((text "part2/stake/sum":gsub(",", "")))
+tap "part2/btnStart"
+sleep(4)
+shot "spinning"
+wait("gold_bigwin", 20)
+sleep(1.5)
+shot "big_win"
+wait_gone("phantom_chief", 5)
+sitting.settle()
+assert(standin.gold() > before + stake, "the wheel multiplied the stake")
