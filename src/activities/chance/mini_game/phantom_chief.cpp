@@ -1,6 +1,8 @@
 // The phantom chief: one chest of five is opened and sets the stake, the others show what they might have held, and
 // the wheel then multiplies the stake. The server decides the chest and the sector; the window turns to them.
 
+#include "activities/chance/mini_game/phantom_chief.h"
+
 #include <array>
 
 #include "activities/chance/mini_game.h"
@@ -31,7 +33,6 @@ constexpr int kScoreLength = 5;
 
 }  // namespace
 
-/// The angle at which the wheel's face draws the sector; turned back by it, the sector rests under the pointer.
 float PhantomChiefSpinAngle(int index) {
     constexpr std::array<float, 6> kAngles{300, 120, 240, 60, 180, 360};
     return index >= 0 && index < static_cast<int>(kAngles.size()) ? kAngles.at(static_cast<size_t>(index)) : 0;
