@@ -81,7 +81,7 @@ void TellInfo(Seat& seat) {
                                               {"allMiniGameSids", Json::Array()}}));
 }
 
-/// Pays what the game has won and ends it.
+/// Pays what the game has won and ends it. The dock then hears how many cards are left.
 void Finish(Player& player, const Json& game) {
     player.Give({{kGold, game.Long("total")}});
     player.notes.Remove(kGame);
@@ -141,6 +141,7 @@ void OpenCoin(Seat& seat, Json game, int loc) {
     const bool ended = witches >= kWitchesToEnd || Opened(game).size() >= kCoins;
     ended ? Finish(player, game) : void(player.notes.Set(kGame, game));
     TellDraw(seat, ended ? 1 : 0, loc, win, total, kind);
+    if (ended) TellInfo(seat);
 }
 
 // The chest's draw ends the picking, and says so with the end flag; the game itself ends with the spin.

@@ -187,7 +187,6 @@ private:
     void OnSpinOver(const Args& args) {
         constexpr float kCreditHold = 20, kSpeedUp = 1, kRun = 3.5f, kSlowDown = 10;
         constexpr float kTurn = 720, kRunTurns = 2880;
-        constexpr float kToPartTwo = 10, kToBigWin = 1.5f;
         win = args.Long(1);
         totalWin = args.Long(2);
         evtId = HandlerPlayerProperty::Inst().RegisterPropertyEvent(kCreditHold, totalWin, ItemId::COIN);
@@ -197,6 +196,12 @@ private:
         RunAction(wheel, GAction::Sequence(GAction::RotateBy(kSpeedUp, -kTurn)->Ease(EaseType::CubicIn),
                                            GAction::RotateBy(kRun, -(angle + kRunTurns)),
                                            GAction::RotateBy(kSlowDown, -kTurn)->Ease(EaseType::QuintOut)));
+        AfterSpin();
+    }
+
+    /// The window turns to its reveal while the wheel slows, and the big win follows.
+    void AfterSpin() {
+        constexpr float kToPartTwo = 10, kToBigWin = 1.5f;
         RunAction(Object(),
                   GAction::Sequence(GAction::DelayTime(kToPartTwo),
                                     GAction::CallFunc(this, [this] { ani->SetInteger(kAniType, 2); }),
