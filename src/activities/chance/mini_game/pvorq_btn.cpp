@@ -1,6 +1,7 @@
 // The lobby's button for our sibling game: it opens that game's window, which tells what it is.
 
 #include "core/audio/audio.h"
+#include "ui/docks/dock.h"
 #include "ui/windows/ui_popup.h"
 
 namespace reef {
@@ -16,6 +17,12 @@ private:
     }
 };
 
+/// Last in the lobby's right column, so that the activities' buttons come first.
+struct DockPvorq final : Dock {
+    DockPvorq() : Dock("ui_pvorq", "pvorq_btn", Position::Right, 99, true) {}
+};
+
 REEF_COMPONENT(PvorqBtn);
+REEF_COMPONENT(DockPvorq);
 
 }  // namespace reef
