@@ -2,11 +2,10 @@
 -- and what a player can press on it is at least 44 units on each side.
 
 -- These need what their makers give them before their first frame, and play where those make them: these steps in
--- the guide's scene, the consent at the launch, these cannons on a seat, the mark over another seat's game. Here they
--- only wake.
+-- the guide's scene, the consent at the launch, these cannons on a seat. Here they only wake.
 local MADE_BY_OTHERS = {
   "^ui/guide/guide_boss$", "^ui/guide/guide_gold_fish_lock$", "^ui/guide/guide_hammer$", "^ui/guide/guide_my_pos$",
-  "^ui/boot/privacy$", "^cannon/cannon_10[129]$", "^cannon/cannon_113$", "^ui/mini_game/minigame_logo$",
+  "^ui/boot/privacy$", "^cannon/cannon_10[129]$", "^cannon/cannon_113$",
 }
 -- Tools for developers may keep their small switches.
 local FOR_DEVELOPERS = "^ui/dev/"

@@ -23,6 +23,20 @@ sleep(1)
 assert(starts.times == 0 and MiniGame.cardNum == 1 and find "mini_game_card", "a refused start keeps the card")
 shot "refused"
 
+-- Another seat's card flies to that seat's cannon, and its game is marked there until it ends.
+local other = Game.seatId == 4 and 3 or 4
+EventCenter.Trigger("drop_mini_card", { other, Vec2(-150, 40), 0, true })
+sleep(2.4)
+shot "other_seat_card"
+EventCenter.Trigger("start_mini_game", { other, 8101 })
+wait "minigame_logo"
+sleep(0.5)
+shot "other_seat_playing"
+EventCenter.Trigger("mini_game_end", { 1000, other })
+wait_gone "minigame_logo"
+assert(MiniGame.cardNum == 1, "another seat's card is not ours: " .. MiniGame.cardNum)
+wait_gone "minigame_card"
+
 standin.set { notes = { mini_game_cards = { ["28001"] = 1 } } }
 tap "mini_game_card"
 wait("phantom_chief", 10)

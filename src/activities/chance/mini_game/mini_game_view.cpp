@@ -5,6 +5,7 @@
 #include "activities/tasks/achievement.h"
 #include "battle/engine/position.h"
 #include "battle/protocol/game.h"
+#include "battle/protocol/seats.h"
 #include "core/actions/action.h"
 #include "core/assets/asset.h"
 #include "core/audio/audio.h"
@@ -98,7 +99,10 @@ private:
         Hear(Events::PLAYER_LEAVE, &MiniGameLogo::OnSeatDone);
     }
 
-    void OnStart() override { Object().SetLocalPosition(Position::GetSwingPositionUI(ScreenSeat(seatId))); }
+    /// Its maker names the seat before the first frame.
+    void OnStart() override {
+        if (Seats::IsValid(seatId)) Object().SetLocalPosition(Position::GetSwingPositionUI(ScreenSeat(seatId)));
+    }
 
     void OnSeatDone(const Args& args) {
         if (args.Count() > 1 && args.Int(1) == seatId) Destroy(Object());
