@@ -62,7 +62,6 @@ TEST_F(Docks, FillTheirSlotsByRankAndMoveUp) {
 
 TEST_F(Docks, AColumnGrowsScrollsPointsAtHiddenDotsAndShrinks) {
     LoadBar("dock_lobby");
-    for (const Ref<Dock>& dock : bar->GetComponents<Dock>()) dock->visible = false;  // the column holds only these
     std::vector<Ref<Dock>> docks;
     for (int i = 0; i < 6; ++i) docks.push_back(AddDock(Place::Right, i));
     Run(0.25f);

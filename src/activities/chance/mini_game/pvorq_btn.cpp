@@ -17,9 +17,9 @@ private:
     }
 };
 
-/// Last in the lobby's right column, so that the activities' buttons come first.
+/// Last in the lobby's left column, so that the activities' buttons come first.
 struct DockPvorq final : Dock {
-    DockPvorq() : Dock("ui_pvorq", "pvorq_btn", Position::Right, 99, true) {}
+    DockPvorq() : Dock("ui_pvorq", "pvorq_btn", Position::Left, 99, true) {}
 };
 
 REEF_COMPONENT(PvorqBtn);
