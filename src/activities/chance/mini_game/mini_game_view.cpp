@@ -246,7 +246,9 @@ private:
             if (MiniGame::cardNum > 0) Show();
             return;
         }
-        SetVisible(MiniGame::cardDic.contains(MiniGame::roomId) && MiniGame::cardNum > 0);
+        // A state that changes nothing leaves the bar as it is.
+        const bool shown = MiniGame::cardDic.contains(MiniGame::roomId) && MiniGame::cardNum > 0;
+        if (shown != visible) SetVisible(shown);
     }
 
     void OnHide() { Hide(); }
