@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "standin/hall/activities.h"
 #include "standin/table/catching.h"
@@ -43,6 +44,19 @@ struct Weighted {
 constexpr std::array<Weighted, 5> kChestStakes{{{30, 35}, {40, 30}, {80, 20}, {100, 10}, {150, 5}}};
 constexpr std::array<Weighted, 6> kWheel{{{2, 30}, {3, 22}, {5, 12}, {2, 24}, {10, 3}, {4, 9}}};
 constexpr int kChestCount = 5;
+
+/// The cards' own chance, split off the link's without advancing it: their rolls leave the draws of everything else at
+/// the table as they would be without them.
+struct CardLuck {
+    std::optional<RandomStream> stream;
+};
+
+RandomStream& Luck(Backend& backend) {
+    constexpr uint64_t kSalt = 0x6d696e6967616d65;
+    std::optional<RandomStream>& stream = backend.State<CardLuck>().stream;
+    if (!stream) stream.emplace(RandomStream(backend.random).Next() ^ kSalt);
+    return *stream;
+}
 
 template <size_t N>
 size_t Draw(RandomStream& random, const std::array<Weighted, N>& table) {
@@ -107,7 +121,7 @@ void Start(Seat& seat) {
             board.insert(board.end(), static_cast<size_t>(coin.count), coin.kind);
             pays.push_back(coin.mostPay);
         }
-        backend.random.Shuffle(board);
+        Luck(backend).Shuffle(board);
         game.Set("board", WireList(board)).Set("witches", 0);
         start.Set("reward", WireList(pays));  // what a coin can pay, never where it lies
     } else {
@@ -132,7 +146,7 @@ void OpenCoin(Seat& seat, Json game, int loc) {
     Player& player = *seat.player;
     const int kind = game.Get("board").At(static_cast<size_t>(loc)).AsInt();
     const CoinKind& coin = *std::ranges::find(kBoard, kind, &CoinKind::kind);
-    const int64_t win = game.Long("multi") * seat.table.backend.random.Range(coin.leastPay, coin.mostPay + 1);
+    const int64_t win = game.Long("multi") * Luck(seat.table.backend).Range(coin.leastPay, coin.mostPay + 1);
     const int64_t total = game.Long("total") + win;
     const int witches = game.Int("witches") + (kind == kWitch ? 1 : 0);
     Json opened = game.Get("opened");
@@ -146,7 +160,7 @@ void OpenCoin(Seat& seat, Json game, int loc) {
 
 // The chest's draw ends the picking, and says so with the end flag; the game itself ends with the spin.
 void OpenChest(Seat& seat, Json game, int loc) {
-    const int stake = kChestStakes.at(Draw(seat.table.backend.random, kChestStakes)).value;
+    const int stake = kChestStakes.at(Draw(Luck(seat.table.backend), kChestStakes)).value;
     const int64_t win = game.Long("multi") * stake;
     Json opened = game.Get("opened");
     opened.Push(loc);
@@ -177,7 +191,7 @@ void Spin(Seat& seat, const Json& params) {
     const Json game = seat.player->notes.Get(kGame);
     if (!game.IsObject() || game.Int("cardId") != kChests || params.Int("cardId") != kChests) return refuse(kNoGame);
     if (Opened(game).empty()) return refuse(kBadPick);
-    const size_t sector = Draw(seat.table.backend.random, kWheel);
+    const size_t sector = Draw(Luck(seat.table.backend), kWheel);
     const int64_t stake = game.Long("stake"), total = stake * kWheel.at(sector).value;
     Json paid = game;
     paid.Set("total", total);
@@ -202,7 +216,7 @@ void DropCard(const Catch& caught, Goods& shown) {
     if (seat.IsRobot()) return;
     Backend& backend = seat.table.backend;
     const bool drops =
-        backend.rules.catches == HouseRules::Catches::ByChance ? backend.random.Real() < kDropChance : true;
+        backend.rules.catches == HouseRules::Catches::ByChance ? Luck(backend).Real() < kDropChance : true;
     if (!drops) return;
     SetCardsHere(seat, CardsHere(seat) + 1);
     shown[kCardEntry] += 1;

@@ -43,13 +43,15 @@ wait("phantom_chief", 10)
 sleep(1)
 shot "chests"
 assert(MiniGame.cardId == 8201 and MiniGame.cardNum == 0)
+local chest = aimed.watch "mini_game_draw"
 tap "part1/box2"
 sleep(2.5)
 shot "chest_opened"
 wait("part2/btnStart", 10)
 sleep(1)
 shot "wheel"
-local stake = tonumber((text "part2/stake/sum":gsub(",", "")))
+local stake = chest.args[4]
+assert(chest.times == 1 and chest.args[1] == 1 and stake > 0, "one chest, which ends the picking")
 tap "part2/btnStart"
 sleep(4)
 shot "spinning"
