@@ -42,6 +42,7 @@ void PayBoss(Catch& caught) {
     Goods drops = RollDrops(caught);
     caught.seat.player->Give(drops);
     caught.reward.merge(drops);
+    OnBossCaught::Run(caught, caught.reward);
     Json gain = Json::Array();
     for (const auto& [item, count] : caught.reward) {
         gain.Push(

@@ -49,6 +49,8 @@ using HitRule = Registry<int, void (*)(Seat& seat, const Fish& fish, int weapon,
 using OnFishTaken = Hook<struct FishTaken, const Catch&>;
 /// A bullet's catch is about to be paid or ruled on: the time to add to its reward.
 using OnBulletCatch = Hook<struct BulletCatch, Catch&>;
+/// A boss's catch is about to be told: the time to add entries that only show, such as a dropped card.
+using OnBossCaught = Hook<struct BossCaught, const Catch&, Goods& /*shown*/>;
 /// A seat's shot has been charged, at that cost in gold.
 using OnShotFired = Hook<struct ShotFired, Seat&, int64_t /*cost*/>;
 

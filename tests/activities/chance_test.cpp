@@ -4,16 +4,21 @@
 #include "activities/chance/dole_data.h"
 #include "activities/chance/hunt_shark_model.h"
 #include "activities/chance/lottery.h"
+#include "activities/chance/lottery/lottery_card.h"
 #include "activities/chance/lucky_strike.h"
 #include "activities/chance/lucky_wheel_model.h"
 #include "activities/chance/mini_game.h"
+#include "activities/chance/mini_game/number_roll.h"
+#include "activities/chance/mini_game/phantom_chief.h"
 #include "activities/protocol/hatching.h"
 #include "config/cannons.h"
+#include "config/lottery.h"
 #include "config/texts.h"
 #include "engine/io/browser.h"
 #include "platform/share/rating.h"
 #include "store/offers/growth_data.h"
 #include "tests/activities/activity_fixture.h"
+#include "tests/support/tables.h"
 
 namespace reef {
 namespace {
@@ -34,6 +39,41 @@ TEST(BonusLottery, GradesBeginAtTheirThresholds) {
         EXPECT_EQ(Lottery::GetCurLotteryGrade(pool), grade) << pool;
         EXPECT_EQ(Lottery::GetCurUnionLotteryGrade(pool), unionGrade) << pool;
     }
+}
+
+// The pool's bar reads the next grade's threshold: the table's rows must begin where the grades do, and name only
+// prizes that the cards can name.
+TEST(BonusLottery, TheShippedTableAgreesWithTheGrades) {
+    LoadTables();
+    LotteryPrizes::FillNames();
+    for (int grade = 1; grade <= Lottery::kTopGrade; ++grade) {
+        const int64_t threshold = Lottery::GetCurGradeThreshold(grade);
+        EXPECT_EQ(Lottery::GetCurLotteryGrade(threshold), grade) << grade;
+        if (grade > 1) {
+            EXPECT_EQ(Lottery::GetCurLotteryGrade(threshold - 1), grade - 1) << grade;
+        }
+        for (int n = 1; n <= 6; ++n) {
+            const int item = Config::GetLotterPrize(grade, "prize" + std::to_string(n));
+            EXPECT_TRUE(LotteryPrizes::_nameDic.contains(std::to_string(item)))
+                << grade << " prize" << n << ": " << item;
+        }
+    }
+}
+
+TEST(MiniGames, CountsRollInEqualStepsAndEndOnTheTotal) {
+    EXPECT_THAT(MiniGameRoll::Steps(7000, 12000, 10),
+                ElementsAre(7500, 8000, 8500, 9000, 9500, 10000, 10500, 11000, 11500, 12000));
+    const std::vector<int64_t> rain = MiniGameRoll::Steps(1000, 5000, 40);
+    EXPECT_EQ(rain.size(), 40u);
+    EXPECT_EQ(std::tuple(rain.front(), rain[38], rain.back()), std::tuple(1100, 4900, 5000));
+    EXPECT_THAT(MiniGameRoll::Steps(0, 7, 1), ElementsAre(7));
+    EXPECT_THAT(MiniGameRoll::Steps(0, 10, 3), ElementsAre(3, 6, 10)) << "the last step takes the remainder";
+}
+
+TEST(MiniGames, TheWheelRestsOnTheSectorsAngle) {
+    const std::pair<int, float> kSectors[] = {{0, 300}, {1, 120}, {2, 240}, {3, 60},
+                                              {4, 180}, {5, 360}, {6, 0},   {-1, 0}};
+    for (const auto& [index, angle] : kSectors) EXPECT_EQ(PhantomChiefSpinAngle(index), angle) << index;
 }
 
 TEST_F(Chance, TheLuckyWheelGoesFromOfferToResultToClosed) {
@@ -118,11 +158,32 @@ TEST_F(Chance, OnlyThePlayerOfAMiniGameHearsItsResults) {
     net.Reply("mini_game_start", R"({"seatId": 1, "cardId": 8101})");
     EXPECT_EQ(MiniGame::cardId, 8201);
     EXPECT_EQ(TakeHeard().size(), 2u);
-    Pass("OnMsgMiniGameDraw", "MsgMiniGameDraw", R"({"seatId": 1})");
-    Pass("OnMsgMiniGameSpin", "MsgMiniGameSpin", R"({"seatId": 1})");
-    Pass("OnMsgMiniGameDraw", "MsgMiniGameDraw", R"({"seatId": 2, "isEnd": 1, "totalWin": 5000000000})");
+    net.Reply("miniGame_draw", R"({"seatId": 1})");
+    net.Reply("miniGame_spin", R"({"seatId": 1})");
+    net.Reply("miniGame_draw", R"({"seatId": 2, "reason": 3})");
+    net.Reply("miniGame_draw", R"({"seatId": 2, "isEnd": 1, "totalWin": 5000000000})");
     EXPECT_THAT(heard, ElementsAre("mini_game_end", "mini_game_end", "mini_game_draw"));
     EXPECT_EQ(args["mini_game_draw"].Long(4), 5'000'000'000);
+}
+
+// A press spends the card before the answer; a refusal of the own start gives it back, and only once per press.
+TEST_F(Chance, ARefusedStartGivesTheSpentCardBack) {
+    Sit(28001);
+    Watch({"get_mini_game_data", "start_mini_game"});
+    MiniGame::cardNum = 1;
+    MiniGame::SpendCard();
+    net.Reply("mini_game_start", R"({"seatId": 1, "reason": 1})");
+    EXPECT_EQ(MiniGame::cardNum, 0) << "another seat's refusal";
+    net.Reply("mini_game_start", R"({"seatId": 2, "reason": 1})");
+    net.Reply("mini_game_start", R"({"seatId": 2, "reason": 1})");
+    EXPECT_EQ(MiniGame::cardNum, 1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("get_mini_game_data"));
+    EXPECT_TRUE(args["get_mini_game_data"].Bool(0));
+    MiniGame::SpendCard();
+    net.Reply("mini_game_start", R"({"seatId": 2, "cardId": 8101, "multi": 100})");
+    net.Reply("mini_game_start", R"({"seatId": 2, "reason": 2})");
+    EXPECT_EQ(std::tuple(MiniGame::cardNum, MiniGame::cardId, MiniGame::multi), std::tuple(0, 8101, 100));
+    EXPECT_THAT(TakeHeard(), ElementsAre("start_mini_game"));
 }
 
 TEST_F(Chance, TheLuckyStrikeListsThePrizesThatItKnows) {

@@ -29,4 +29,9 @@ void SetMiniGameInfo(const MsgMiniGameInfo& msg);
 /// Takes only a successful start of the own seat.
 void MiniGameStart(const MsgMiniGameStart& msg);
 
+/// A press of the card spends it at once, before the server has answered.
+void SpendCard();
+/// The server refused a start: the card that its press spent comes back, and the dock shows it again.
+void RestoreCard();
+
 }  // namespace reef::MiniGame

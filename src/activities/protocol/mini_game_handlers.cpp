@@ -14,7 +14,11 @@ namespace {
 void OnMsgMiniGameInfo(const MsgMiniGameInfo& msg) { MiniGame::SetMiniGameInfo(msg); }
 
 void OnMsgMiniGameStart(const MsgMiniGameStart& msg) {
-    if (msg.reason != 0) return;
+    if (msg.reason != 0) {
+        // The card was spent when it was pressed; a refusal gives it back.
+        if (msg.seatId == Game::seatId) MiniGame::RestoreCard();
+        return;
+    }
     MiniGame::MiniGameStart(msg);
     EventCenter::Trigger(Events::START_MINI_GAME, {msg.seatId, msg.cardId});
 }
@@ -37,9 +41,8 @@ void OnMsgMiniGameSpin(const MsgMiniGameSpin& msg) {
 REEF_HANDLERS(InitMiniGame) {
     NetCenter::Listen("miniGame_info", &OnMsgMiniGameInfo);
     NetCenter::Listen("mini_game_start", &OnMsgMiniGameStart);
+    NetCenter::Listen("miniGame_draw", &OnMsgMiniGameDraw);
+    NetCenter::Listen("miniGame_spin", &OnMsgMiniGameSpin);
 }
-
-// TODO(mini-games): have the hot-update module pass "miniGame_draw" and "miniGame_spin" to these
-REEF_EXPOSE(Handler, s) { REEF_FUNCTIONS(OnMsgMiniGameDraw, OnMsgMiniGameSpin); }
 
 }  // namespace reef::Handler

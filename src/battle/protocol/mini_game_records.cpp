@@ -4,8 +4,8 @@ namespace reef {
 
 REEF_REPLY("miniGame_info", MsgMiniGameInfo);
 REEF_REPLY("mini_game_start", MsgMiniGameStart);
-REEF_RECORD(MsgMiniGameSpin);
-REEF_RECORD(MsgMiniGameDraw);
+REEF_REPLY("miniGame_spin", MsgMiniGameSpin);
+REEF_REPLY("miniGame_draw", MsgMiniGameDraw);
 
 void MsgMiniGameInfo::Describe(Keys<MsgMiniGameInfo>& k) {
     REEF_OPTIONAL(level, cardNum, multi, roomId, allMiniGameSids);

@@ -1,0 +1,63 @@
+-- A boss's card whose start the server refuses stays on the dock; pressed again it opens the phantom chief, whose
+-- chest sets the stake and whose wheel multiplies it, and the big win pays what the stand-in paid.
+local aimed = require "lib.aimed"
+local sitting = require "lib.sitting"
+set("standin.mini_games", "2")
+
+aimed.sit { seat = 4, schedule = "none", weapon = 2114 }
+local caught = aimed.watch "catch_boss"
+local boss = standin.spawn "boss_1542"
+aimed.wait_in_sight(boss)
+aimed.shoot_at(boss, function() return caught.times > 0 end)
+standin.catches "never"
+wait("mini_game_card", 40)
+sitting.settle()
+local before = standin.gold()
+
+-- The server no longer holds the card: it refuses the start, and the card comes back.
+local starts = aimed.watch "start_mini_game"
+standin.set { notes = { mini_game_cards = { ["28001"] = 0 } } }
+tap "mini_game_card"
+wait_until(function() return standin.requests "table_call2/miniGame" >= 1 end, 5)
+sleep(1)
+assert(starts.times == 0 and MiniGame.cardNum == 1 and find "mini_game_card", "a refused start keeps the card")
+shot "refused"
+
+-- Another seat's card flies to that seat's cannon, and its game is marked there until it ends.
+local other = Game.seatId == 4 and 3 or 4
+EventCenter.Trigger("drop_mini_card", { other, Vec2(-150, 40), 0, true })
+sleep(2.4)
+shot "other_seat_card"
+EventCenter.Trigger("start_mini_game", { other, 8101 })
+wait "minigame_logo"
+sleep(0.5)
+shot "other_seat_playing"
+EventCenter.Trigger("mini_game_end", { 1000, other })
+wait_gone "minigame_logo"
+assert(MiniGame.cardNum == 1, "another seat's card is not ours: " .. MiniGame.cardNum)
+wait_gone "minigame_card"
+
+standin.set { notes = { mini_game_cards = { ["28001"] = 1 } } }
+tap "mini_game_card"
+wait("phantom_chief", 10)
+sleep(1)
+shot "chests"
+assert(MiniGame.cardId == 8201 and MiniGame.cardNum == 0)
+local chest = aimed.watch "mini_game_draw"
+tap "part1/box2"
+sleep(2.5)
+shot "chest_opened"
+wait("part2/btnStart", 10)
+sleep(1)
+shot "wheel"
+local stake = chest.args[4]
+assert(chest.times == 1 and chest.args[1] == 1 and stake > 0, "one chest, which ends the picking")
+tap "part2/btnStart"
+sleep(4)
+shot "spinning"
+wait("gold_bigwin", 20)
+sleep(1.5)
+shot "big_win"
+wait_gone("phantom_chief", 5)
+sitting.settle()
+assert(standin.gold() > before + stake, "the wheel multiplied the stake")
