@@ -95,9 +95,16 @@ private:
         EventCenter::Ignore(Events::EVT_DOLE_WIN, this, &DoleWin::OnWin);
         EventCenter::Ignore(Events::EVT_DOLE_REELS, this, &DoleWin::BuildReel);
         EventCenter::Ignore(Events::LOTTERY_REWARD_ANI_FINISH, this, &DoleWin::OnRewardClosed);
-        if (evtId != 0) EventCenter::Trigger(PropertyEvents::event_add_property, {evtId});
-        // However the window goes, by the collect button or the back key, the wallet follows the server again.
-        HandlerPlayerProperty::Inst().IsSyncUserInfo = true;
+        // However the window goes, by the collect button or the back key, the wallet follows the server again; gone
+        // uncollected, it shows the server's balance at once.
+        HandlerPlayerProperty& wallet = HandlerPlayerProperty::Inst();
+        wallet.IsSyncUserInfo = true;
+        if (evtId != 0 && !collected) {
+            wallet.DropPropertyEvent(std::exchange(evtId, 0));
+            wallet.SyncUserData();
+        } else if (evtId != 0) {
+            EventCenter::Trigger(PropertyEvents::event_add_property, {evtId});
+        }
     }
 
     void OnStart() override {
