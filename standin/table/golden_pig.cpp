@@ -22,7 +22,7 @@ constexpr std::array<int64_t, 3> kSeedOfPool{2'000'000, 20'000'000, 60'000'000};
 constexpr int64_t kShotsPerPoolShare = 100;
 
 // In the sea's time.
-constexpr int kFirstVisit = 40, kSecondsBetweenVisits = 300, kShowSeconds = 20, kPoolTellSeconds = 5;
+constexpr int kFirstVisit = 200, kSecondsBetweenVisits = 300, kShowSeconds = 20, kPoolTellSeconds = 5;
 
 /// A symbol's weight and worth in multiples. Symbol 1 is the wealth god, the rarest.
 struct Symbol {
@@ -223,10 +223,6 @@ const OnShotFired kFeed{&FeedPool};
 // The hall's data lets the lobby show the pools, and the activity centre lists the record of their wins.
 const OnGameData kShowPools{[](Link&, int gameId, Json& gdata) {
     if (gameId == kHallGameId) gdata.Set("isShowLotteryPool", true);
-}};
-const OnLogin kTellPools{[](Link& link) {
-    link.Send("game", "co_lottery_pool",
-              Json::Object({{"gameId", kHallGameId}, {"lotteryPool", PoolTexts(link.backend.State<Pools>())}}));
 }};
 const OnActivityList kEntry{[](Link&, Json& info) {
     info.Push(Json::Object({{"Id", "golden_pig"}, {"name", "金猪宝库"}, {"isOpen", 1}}));
