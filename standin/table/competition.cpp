@@ -15,7 +15,7 @@ namespace {
 constexpr int kStar = 3740;
 /// A catch of this worth drops a star for sure, a smaller one as often as its share of it; each further such worth adds
 /// a star, up to the most.
-constexpr double kWorthPerStar = 60;
+constexpr double kWorthPerStar = 20;
 constexpr int64_t kMostStars = 5;
 constexpr std::string_view kNotes = "competition";
 

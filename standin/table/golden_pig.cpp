@@ -21,8 +21,8 @@ constexpr std::array<int64_t, 3> kSeedOfPool{2'000'000, 20'000'000, 60'000'000};
 /// Of each shot in a pool's room.
 constexpr int64_t kShotsPerPoolShare = 100;
 
-// In the sea's time.
-constexpr int kFirstVisit = 200, kSecondsBetweenVisits = 300, kShowSeconds = 20, kPoolTellSeconds = 5;
+// In the sea's time. The visits fall between the tides, which come every three minutes and sweep the sea.
+constexpr int kFirstVisit = 200, kSecondsBetweenVisits = 360, kShowSeconds = 20, kPoolTellSeconds = 5;
 
 /// A symbol's weight and worth in multiples. Symbol 1 is the wealth god, the rarest.
 struct Symbol {
@@ -41,6 +41,7 @@ enum State { kAway, kSwimming, kCaught };
 struct Visit {
     State state = kAway;
     int fishId = 0, version = 0;
+    double entered = 0;  ///< in the sea's time
 };
 
 struct PoolWin {
@@ -107,7 +108,9 @@ int StartVisit(Table& table) {
     if (visit.state != kAway || !PoolOf(table)) return 0;
     const FishTrack& track = table.backend.catalogue.Track("golden_pig");
     visit.state = kSwimming;
-    visit.fishId = Spawn(table, track).firstId;
+    const Group& group = Spawn(table, track);
+    visit.fishId = group.firstId;
+    visit.entered = group.start + track.rows.at(0).enter;
     const int version = ++visit.version;
     Tell(table, "gold_pig_start", Json::Object({{"lotteryPool", PoolTexts(table.backend.State<Pools>())}}));
     table.seaTimetable.At(table.sea.Time() + track.lastExit, [&table, version] { EndVisit(table, version); });
@@ -217,7 +220,13 @@ const OnTableOpened kPlan{[](Table& table) {
     if (PoolOf(table)) PlanVisit(table, kFirstVisit);
 }};
 const OnTableTick kTellTables{[](Table& table) {
-    if (PoolOf(table)) TellPools(table);
+    if (!PoolOf(table)) return;
+    TellPools(table);
+    // Swept away, or taken by a weapon that is not the pig's own catch.
+    const Visit& visit = table.State<Visit>();
+    constexpr double kSettle = 1;
+    if (visit.state == kSwimming && table.sea.Time() > visit.entered + kSettle && !table.sea.Find(visit.fishId))
+        EndVisit(table, visit.version);
 }};
 const OnShotFired kFeed{&FeedPool};
 // The hall's data lets the lobby show the pools, and the activity centre lists the record of their wins.
