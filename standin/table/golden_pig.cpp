@@ -21,8 +21,9 @@ constexpr std::array<int64_t, 3> kSeedOfPool{2'000'000, 20'000'000, 60'000'000};
 /// Of each shot in a pool's room.
 constexpr int64_t kShotsPerPoolShare = 100;
 
-// In the sea's time. The visits fall between the tides, which come every three minutes and sweep the sea.
-constexpr int kFirstVisit = 200, kSecondsBetweenVisits = 360, kShowSeconds = 20, kPoolTellSeconds = 5;
+// In the sea's time. The visits, which last 70 s, fall between the tides that sweep the sea: the first comes after
+// 270 s and the next each 350 s later.
+constexpr int kFirstVisit = 150, kSecondsBetweenVisits = 350, kShowSeconds = 20, kPoolTellSeconds = 5;
 
 /// A symbol's weight and worth in multiples. Symbol 1 is the wealth god, the rarest.
 struct Symbol {
