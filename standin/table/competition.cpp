@@ -12,7 +12,7 @@
 namespace reef::standin {
 namespace {
 
-constexpr int kStar = 3740;
+constexpr int kStar = 3750;
 /// A catch of this worth drops a star for sure, a smaller one as often as its share of it; each further such worth adds
 /// a star, up to the most.
 constexpr double kWorthPerStar = 20;

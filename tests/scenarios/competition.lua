@@ -2,7 +2,7 @@
 -- which counts them; the day's first box opens once ten have come, and its prizes fly to the cannon. The bag and the
 -- wallet end on the server's figures.
 local sitting = require "lib.sitting"
-local STAR, LOCK = 3740, 3101
+local STAR, LOCK = 3750, 3101
 
 standin.set { weapon = 2157, gold = 400000 }
 standin.robots(0)

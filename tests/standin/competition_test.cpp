@@ -7,7 +7,7 @@
 namespace reef::standin {
 namespace {
 
-constexpr int kStar = 3740, kLock = 3101;
+constexpr int kStar = 3750, kLock = 3101;
 
 class StandInCompetition : public StandInTest {
 protected:
@@ -50,7 +50,7 @@ TEST_F(StandInCompetition, ACatchDropsStarsThatTheBagAndTheDayCountAndABoxPaysOn
     ASSERT_EQ(drops.size(), 1U);
     const int64_t stars = drops[0].Long("count");
     EXPECT_GE(stars, 1);
-    EXPECT_EQ(drops[0].String("name"), "item:13740");
+    EXPECT_EQ(drops[0].String("name"), "item:13750");
     EXPECT_EQ(PlayerOf(client.userId).Count(kStar), stars);
 
     client.Call("cmp_rank_competition_info");

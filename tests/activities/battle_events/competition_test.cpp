@@ -43,7 +43,7 @@ protected:
 
 TEST(CompetitionDrop, TheItemIsTheNumberAfterTheColonLessTheWireOffset) {
     EXPECT_EQ(CompetitionDropItem("item:13456"), 3456);
-    EXPECT_EQ(CompetitionDropItem("item:13740"), 3740);
+    EXPECT_EQ(CompetitionDropItem("item:13750"), 3750);
     for (const char* name : {"item13456", "item:", "item:13x", "user:chip"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(CompetitionDropItem(name), std::nullopt);
@@ -54,7 +54,7 @@ TEST_F(Competition, ADropOfAFishThatIsGoneFliesFromTheMiddleToTheButtonAndShakes
     Watch({"competition_drop_fly_on_pos"});
     const ObjectRef button = MakeButton();
     Run(0.1f);
-    EventCenter::Trigger("show_competition_drop", {77, 3, "item:13740"});
+    EventCenter::Trigger("show_competition_drop", {77, 3, "item:13750"});
     ASSERT_EQ(Flights().size(), 1u);
     const Vec2 from = Flights()[0]->Find("root")->LocalPosition();
     EXPECT_LE(glm::length(from), glm::length(Vec2(48, 48)));
@@ -68,14 +68,14 @@ TEST_F(Competition, ADropOfAFishThatIsGoneFliesFromTheMiddleToTheButtonAndShakes
 TEST_F(Competition, FlightsGoWithTheButtonOrTheTable) {
     const ObjectRef button = MakeButton();
     Run(0.1f);
-    EventCenter::Trigger("show_competition_drop", {77, 2, "item:13740"});
+    EventCenter::Trigger("show_competition_drop", {77, 2, "item:13750"});
     EventCenter::Trigger("show_competition_drop", {78, 1, "no item"});
     EXPECT_EQ(Flights().size(), 1u);
     EventCenter::Trigger("table_info", {});
     Run(0.1f);
     EXPECT_TRUE(Flights().empty());
 
-    EventCenter::Trigger("show_competition_drop", {79, 2, "item:13740"});
+    EventCenter::Trigger("show_competition_drop", {79, 2, "item:13750"});
     Destroy(*button);
     Run(0.1f);
     EXPECT_TRUE(Flights().empty());
