@@ -81,9 +81,7 @@ tap "btnLeave"
 tap "message_box/btnOk"
 wait_scene "lobby"
 wait_gone "/Canvas/loading"
-tap "btnActivity"
-wait "activity_centre"
-tap "tab_golden_pig"
+require("lib.activity").open("golden_pig")
 wait "golden_pig/pool3/amount"
 sleep(1)
 shot "treasury"
