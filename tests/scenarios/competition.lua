@@ -6,6 +6,7 @@ local STAR, LOCK = 3750, 3101
 
 standin.set { weapon = 2157, gold = 400000 }
 standin.robots(0)
+set("standin.competition", "true")
 standin.catches("always")
 standin.schedule("waves")
 login()

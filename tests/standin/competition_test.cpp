@@ -11,7 +11,9 @@ constexpr int kStar = 3750, kLock = 3101;
 
 class StandInCompetition : public StandInTest {
 protected:
-    StandInCompetition() { SetRules("standin.robots=0\nstandin.schedule=none\nstandin.catches=always"); }
+    StandInCompetition() {
+        SetRules("standin.robots=0\nstandin.schedule=none\nstandin.catches=always\nstandin.competition=true");
+    }
 
     TestClient& client = Join();
 
