@@ -15,6 +15,10 @@ namespace {
 /// By the lobby's room id; the rooms that are missing run no lottery.
 const std::map<int, std::string_view> kLotteryOfRoom{{28002, "monopoly"}, {28003, "pirate"}, {28005, "peal_present"}};
 
+/// The ranking competition shares the room with the pearl event, which it replaces while it runs.
+const Setting kCompetition{"standin.competition", "false",
+                           "Whether room 28005 runs the ranking competition in place of the pearl event"};
+
 constexpr int kRoomIdScale = 10000;  // the client sends its room id times this
 
 void SendOpenActivities(Link& link) {
@@ -55,6 +59,8 @@ int NextRoll(Backend& backend, const Setting& scripted, int most) {
 }
 
 std::string_view LotteryTypeOf(int roomId) {
+    constexpr int kCompetitionRoom = 28005;
+    if (roomId == kCompetitionRoom && kCompetition.Text() == "true") return "competition";
     const auto found = kLotteryOfRoom.find(roomId);
     return found == kLotteryOfRoom.end() ? std::string_view{} : found->second;
 }

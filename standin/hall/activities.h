@@ -18,7 +18,7 @@ int SecondsToMidnight();
 /// out, or with none, a chance roll from 1 to `most`.
 int NextRoll(Backend& backend, const Setting& scripted, int most);
 
-/// The lottery that a room's battle runs: "monopoly", "pirate", "peal_present" or none.
+/// The lottery that a room's battle runs: "monopoly", "pirate", "peal_present", "competition" or none.
 std::string_view LotteryTypeOf(int roomId);
 
 }  // namespace reef::standin

@@ -7,6 +7,7 @@
 #include "net/net_monitor.h"
 #include "player/me.h"
 #include "standin/table/aimed_weapons.h"
+#include "standin/table/golden_pig.h"
 #include "standin/table/schedule.h"
 #include "standin/table/world_boss.h"
 #include "tools/drive/standin_control.h"
@@ -62,6 +63,10 @@ void CallWorldBoss() {
     WithBackend([](Backend& backend) { AnnounceWorldBoss(OwnTable(backend)); });
 }
 
+int CallGoldenPig() {
+    return WithBackend([](Backend& backend) { return AnnounceGoldenPig(OwnTable(backend)); });
+}
+
 /// Does for the client what the login screen would, as a new guest.
 void Connect() {
     const int port = WithBackend([](Backend& backend) {
@@ -98,6 +103,7 @@ REEF_EXPOSE(standin, s) {
     s.Function("unseat", &Unseat);
     s.Function("arm_robot", &ArmRobotAt);
     s.Function("world_boss", &CallWorldBoss);
+    s.Function("golden_pig", &CallGoldenPig);
 }
 
 }  // namespace reef::drive

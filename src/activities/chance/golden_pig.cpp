@@ -40,6 +40,6 @@ void GoldenPigRelease() {
     slotScoreDouble = 1;
 }
 
-REEF_EXPOSE(GoldenPig, s) { REEF_VARIABLES(goldPigState, goldPigBoxId, coLotteryPool); }
+REEF_EXPOSE(GoldenPig, s) { REEF_VARIABLES(goldPigState, goldPigBoxId, coLotteryPool, slotList, slotRewardChip); }
 
 }  // namespace reef::GoldenPig

@@ -81,14 +81,15 @@ void GameEffect::PearlFly(Vec2 fishPos, Vec2 targetPos, Callback<void()> finish,
     flight->finishAction = std::move(finish);
 }
 
-void GameEffect::CompetitionFly(Vec2 fishPos, Vec2 targetPos, int itemId, int64_t flyCount) {
+ObjectRef GameEffect::CompetitionFly(Vec2 fishPos, Vec2 targetPos, int itemId, int64_t flyCount) {
     const ObjectRef effect = Effects::Load(Object(), "competition_drop_fly_revision");
-    if (!effect) return;
+    if (!effect) return nullptr;
     const Described flight = Described::Of(*effect->GetComponent("GameEffectCompetitionDropFlyRevision"));
     flight.Set("dropCnt", flyCount);
     flight.Set("ptFrom", fishPos + Effects::Jitter(kDropScatter));
     flight.Set("ptTo", targetPos + targetOffset);
     flight.Set("itemId", itemId);
+    return effect;
 }
 
 void GameEffect::FreezeEffect() {

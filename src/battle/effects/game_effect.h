@@ -47,7 +47,8 @@ public:
     // Items and skills. A seat outside 1 to 4 throws.
     void Summon(Vec2 fromPos, Vec2 destPos);
     void PearlFly(Vec2 fishPos, Vec2 targetPos, Callback<void()> finish, int64_t flyCount);
-    void CompetitionFly(Vec2 fishPos, Vec2 targetPos, int itemId, int64_t flyCount);
+    /// The flight, or null when its template is missing.
+    ObjectRef CompetitionFly(Vec2 fishPos, Vec2 targetPos, int itemId, int64_t flyCount);
     void FreezeEffect();
     void UnFreezeEffect();
     // Lock and fury share one mark a seat.

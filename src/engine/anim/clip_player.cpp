@@ -71,6 +71,12 @@ std::vector<const Clip*> ClipPlayer::AllClips() const {
     return all;
 }
 
+std::vector<std::string> ClipPlayer::ClipNames() const {
+    std::vector<std::string> names;
+    for (const Clip* clip : AllClips()) names.push_back(clip->name);
+    return names;
+}
+
 const Clip* ClipPlayer::FindClip(std::string_view name) const {
     for (const ClipPtr& clip : ownClips) {
         if (clip->name == name) return clip.get();

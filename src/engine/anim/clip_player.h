@@ -20,6 +20,8 @@ public:
     static void Describe(Members<ClipPlayer>& m);
 
     bool HasState(std::string_view name) const { return FindClip(name) != nullptr; }
+    /// In their order: its own, then those of its sets.
+    std::vector<std::string> ClipNames() const;
     /// The seconds of a clip; 0 when there is none.
     float LengthOf(std::string_view name) const;
 
