@@ -15,9 +15,17 @@ namespace {
 /// By the lobby's room id; the rooms that are missing run no lottery.
 const std::map<int, std::string_view> kLotteryOfRoom{{28002, "monopoly"}, {28003, "pirate"}, {28005, "peal_present"}};
 
-/// The ranking competition shares the room with the pearl event, which it replaces while it runs.
-const Setting kCompetition{"standin.competition", "false",
-                           "Whether room 28005 runs the ranking competition in place of the pearl event"};
+/// The ranking competition shares the room with the pearl event, which it replaces while it runs: at weekends.
+const Setting kCompetition{"standin.competition", "weekends",
+                           "When room 28005 runs the ranking competition in place of the pearl event: weekends, "
+                           "true (always) or false (never)"};
+
+bool CompetitionRuns() {
+    const std::string when = kCompetition.Text();
+    if (when != "weekends") return when == "true";
+    const int day = DateTime::Local(static_cast<int64_t>(ServerTime() * kMsPerSecond)).DayOfWeek();
+    return day == 0 || day == 6;
+}
 
 constexpr int kRoomIdScale = 10000;  // the client sends its room id times this
 
@@ -60,7 +68,7 @@ int NextRoll(Backend& backend, const Setting& scripted, int most) {
 
 std::string_view LotteryTypeOf(int roomId) {
     constexpr int kCompetitionRoom = 28005;
-    if (roomId == kCompetitionRoom && kCompetition.Text() == "true") return "competition";
+    if (roomId == kCompetitionRoom && CompetitionRuns()) return "competition";
     const auto found = kLotteryOfRoom.find(roomId);
     return found == kLotteryOfRoom.end() ? std::string_view{} : found->second;
 }
