@@ -197,8 +197,8 @@ void LobbyUI::OnBtnPack() {
     BI::Inst().ReportBi(BIEvents::CLICK_LOBBY_UI_BAGGAGE);
 }
 
-// TODO(store, equipment, share, lucky wheel): the buttons from here on join ui/lobby/lobby.xml as their windows are
-// built.
+// TODO(share, week card): the share's and the week card's buttons join ui/lobby/lobby.xml once their windows are
+// built. The medal shop opens from the menu, the gold and conch purses open the shop, the cannon button is a dock.
 
 void LobbyUI::OnBtnMemberWeek() { UIPopup::Load("ui_lobby", "member_week", false); }
 
