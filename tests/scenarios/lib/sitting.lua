@@ -17,6 +17,13 @@ function sitting.hunt(rounds)
         local seen = BattleWorld.current:GetFishesInScreen()
         local at = #seen > 0 and BattleWorld.current:GetFishPosUI(seen[round * 7 % #seen + 1].fishId) or Vec2(0, 60)
         hold(math.max(-330, math.min(330, at.x)), math.max(-120, math.min(150, at.y)), 1)
+        -- A hold that met a notice or a hint of the HUD may open its window, as it would for a player: close it.
+        for _, window in ipairs { "lottery_window", "achievement_main" } do
+            if find(window) then
+                tap(window .. "/btnClose")
+                wait_gone(window)
+            end
+        end
     end
 end
 
