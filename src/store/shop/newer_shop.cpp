@@ -34,6 +34,7 @@
 #include "store/offers/first_charge.h"
 #include "store/offers/shop_gift_data.h"
 #include "store/shop/shop.h"
+#include "store/shop/vip_bar.h"
 #include "ui/lists/ui_scroll_view.h"
 #include "ui/red_dots/game_notify.h"
 #include "ui/red_dots/game_red_dot.h"
@@ -45,13 +46,10 @@ namespace {
 using Tab = NewerShop::ShopType;
 using Packages = std::vector<MsgNewGiftStore::Package>;
 
-constexpr int kTopVipLevel = 9;
-constexpr int kVipExpPerYuan = 10;
 constexpr int kFirstTab = 1, kLastTab = 6;
 constexpr float kScrollDelay = 0.2f;
 /// The daily free package, which leads the day's page wherever it stands.
 constexpr std::string_view kDailyFree = "QV28GIFTSTORE12001";
-const Vec2 kMissingPlace{-266.7f, -205.8f}, kNextPlace{-96.1f, -206.9f};
 const Vec2 kFreeLabelPlace{0, -84}, kValueLabelPlace{-39, -84};
 const Vec2 kSpecialPlace{-3, -1};
 const Vec3 kSpecialScale{0.9f, 1, 1};
@@ -191,19 +189,7 @@ void NewerShop::InitScrollView(int type, bool scrollToCrystal) {
 }
 
 void NewerShop::ShowVip() {
-    const bool top = Me::vipLevel == kTopVipLevel;
-    textHigh->SetActive(top);
-    vipInfo->SetActive(!top);
-    if (top) return;
-    textCurVip->SetText(Config::StrFormat("string_vipX", Me::vipLevel));
-    textNextVip->SetText(Config::StrFormat("string_vipX", Me::vipLevel + 1));
-    textVip->SetText(Config::StrFormat("string_vipX", Me::vipLevel + 1));
-    vipPro->SetText(fmt::format("{}/{}", Me::vipExp / kVipExpPerYuan, Me::vipExpNext / kVipExpPerYuan));
-    // A level without a next threshold would divide by nothing: its bar is full.
-    slideVip->SetFillAmount(Me::vipExpNext > 0 ? static_cast<float>(Me::vipExp) / Me::vipExpNext : 1.f);
-    textMoreCharge->SetText(Config::StrFormat("string_shop_vip_yuan", (Me::vipExpNext - Me::vipExp) / kVipExpPerYuan));
-    textMoreCharge->Object().SetLocalPosition(kMissingPlace);
-    textVip->Object().SetLocalPosition(kNextPlace);
+    VipBar{textHigh, vipInfo, textCurVip, textNextVip, textVip, vipPro, textMoreCharge, slideVip}.Show();
 }
 
 void NewerShop::OnChargeSuccess() {

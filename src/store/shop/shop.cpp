@@ -23,15 +23,13 @@
 #include "store/shop/newer_shop.h"
 #include "store/shop/shop_gift.h"
 #include "store/shop/shop_item.h"
+#include "store/shop/vip_bar.h"
 #include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
 
-constexpr int kTopVipLevel = 9;
-constexpr int kVipExpPerYuan = 10;
 constexpr float kGiftRebuildSeconds = 1;
-const Vec2 kMissingPlace{-266.7f, -205.8f}, kNextPlace{-96.1f, -206.9f};
 
 /// A tab's name, its analytics event and the words of its caption's sprites.
 struct TabInfo {
@@ -247,19 +245,7 @@ void Shop::InitScrollView(const std::string& tab) {
 }
 
 void Shop::ShowVip() {
-    const bool top = Me::vipLevel >= kTopVipLevel;
-    vipTop->SetActive(top);
-    vipInfo->SetActive(!top);
-    if (top) return;
-    vipCurrent->SetText(Config::StrFormat("string_vipX", Me::vipLevel));
-    vipNext->SetText(Config::StrFormat("string_vipX", Me::vipLevel + 1));
-    vipNext2->SetText(Config::StrFormat("string_vipX", Me::vipLevel + 1));
-    vipProgress->SetText(fmt::format("{}/{}", Me::vipExp / kVipExpPerYuan, Me::vipExpNext / kVipExpPerYuan));
-    // A level without a next threshold would divide by nothing: its bar is full.
-    vipSlider->SetFillAmount(Me::vipExpNext > 0 ? static_cast<float>(Me::vipExp) / Me::vipExpNext : 1.f);
-    vipMissing->SetText(Config::StrFormat("string_shop_vip_yuan", (Me::vipExpNext - Me::vipExp) / kVipExpPerYuan));
-    vipMissing->Object().SetLocalPosition(kMissingPlace);
-    vipNext2->Object().SetLocalPosition(kNextPlace);
+    VipBar{vipTop, vipInfo, vipCurrent, vipNext, vipNext2, vipProgress, vipMissing, vipSlider}.Show();
 }
 
 void Shop::ShowLuckyWheel() {
