@@ -35,7 +35,7 @@ assert(not find "member_week/btnReceive", "nothing to claim without a card")
 local gold = standin.gold()
 tap "member_week/btnBuy"
 wait "message_box/btnOk"
-assert(text("message_box/tips"):find("120", 1, true), "the confirmation names the price")
+assert(text("message_box/tips"):find("120点券", 1, true), "the confirmation names the price")
 tap "message_box/btnOk"
 store.collect()
 store.settle()
