@@ -35,7 +35,7 @@ function MemberWeek:ShowDailyReward()
         if reward then
             local item = Config.GetItem(reward.id)
             cell:FindDeep("icon"):GetComponent("Image").sprite = Asset.LoadSprite("atlas_icon", item.bigIcon)
-            cell:FindDeep("count"):GetComponent("Text").text = Utils.AbbrWanGreatThan10000(reward.count)
+            cell:FindDeep("count"):GetComponent("Text").text = Utils.GetGainNumberStringWithWan(reward.count)
         end
     end
 end
@@ -59,7 +59,7 @@ function MemberWeek:Show()
     end
     self.price.text = Config.StrFormat("string_member_week_price", card.price)
     self.nowText.text = card.des
-    self.nowCount.text = Utils.AbbrWanGreatThan10000(card.number)
+    self.nowCount.text = Utils.GetGainNumberStringWithWan(card.number)
 end
 
 function MemberWeek:OnBuy()
