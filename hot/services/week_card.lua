@@ -2,19 +2,17 @@
 -- the claim of its reward of the day.
 local service = require("frame.scope"):New()
 
-local Prizes = require("behaviours.activity.prizes")
 local ALREADY_CLAIMED = 1
 
 local function changed() EventCenter.Trigger("week_card_chg") end
 
-service:ListenMessage("user_info", function(_, message)
-    local udata = Prizes.ResultOf(message).udata
-    local card = udata and udata.weekMemberInfo
-    if not card then return end
-    Me.isWeekMember = card.isMember == true
-    Me.weekMemRemainDays = card.remainDays or 0
-    Me.weekMemCanCheckin = card.canCheckin == true
-    Me.weekMemIsDiscount = card.isDiscount == true
+-- The record is read whole or not at all, so its card is always there.
+service:ListenReply("user_info", function(_, record)
+    local card = record.udata.weekMemberInfo
+    Me.isWeekMember = card.isMember
+    Me.weekMemRemainDays = card.remainDays
+    Me.weekMemCanCheckin = card.canCheckin
+    Me.weekMemIsDiscount = card.isDiscount
     changed()
 end)
 
