@@ -29,7 +29,9 @@ service:ListenReply("game_member_week_reward", function(_, reply)
     changed()
     if reply.code == 0 then
         local items = {}
-        for _, reward in ipairs(service.DailyReward()) do table.insert(items, MsgGiftItem.New(reward.id, reward.count)) end
+        for _, reward in ipairs(service.DailyReward()) do
+            table.insert(items, MsgGiftItem.New(reward.id, reward.count))
+        end
         if #items > 0 then GameReward.ShowReward(items) end
         return
     end

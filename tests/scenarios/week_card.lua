@@ -14,7 +14,9 @@ local function claim(days)
     store.collect()
     store.settle()
     assert(standin.gold() == gold + 20000 and standin.item(kLock) == locks + 5 and standin.item(kFreeze) == freezes + 5)
-    wait_until(function() return held:GetItemCount(kLock) == locks + 5 and held:GetItemCount(kFreeze) == freezes + 5 end)
+    wait_until(function()
+        return held:GetItemCount(kLock) == locks + 5 and held:GetItemCount(kFreeze) == freezes + 5
+    end)
     wait_gone "member_week/btnReceive"
     assert(text("member_week/desc"):find("已领取", 1, true))
     NetSender.SendFishMsg("game", "member_week_reward")
