@@ -44,7 +44,6 @@ const Request kRequests[] = {
 
 void SendUserInfo(Link& link) {
     const Player& player = *link.player;
-    const Json noCard = Json::Object({{"isMember", false}});
     const Json udata = Json::Object({{"name", player.name},
                                      {"purl", player.HeadPicture()},
                                      {"sex", player.notes.Int("sex", 1)},
@@ -55,7 +54,7 @@ void SendUserInfo(Link& link) {
                                      {"charm", player.charm},
                                      {"vipInfo", Vip::Info(link.backend.catalogue, player)},
                                      {"memberInfo", MemberCards::Info(player)},
-                                     {"weekMemberInfo", noCard}});
+                                     {"weekMemberInfo", MemberCards::WeekInfo(player)}});
     link.Send("user_info", Json::Object({{"gameId", kHallGameId}, {"udata", udata}}));
 }
 

@@ -19,7 +19,7 @@ constexpr char kNotes[] = "store";
 /// Older orders are forgotten, unless they are paid and not yet delivered.
 constexpr size_t kOrdersKept = 40;
 constexpr int kSecondsPerDay = 86'400;
-constexpr int kMonthCardType = 3, kFirstChargeType = 4;
+constexpr int kMemberCardType = 3, kFirstChargeType = 4;
 
 /// The codes of an order's refusal, as the client reads them.
 enum OrderRefusal { kOrderUnknown = 2, kOrderOnceOnly = 3, kCertifyFirst = 30300, kUnderAge = 30301 };
@@ -126,7 +126,7 @@ Json Delivery(const Product& product, std::string_view orderId) {
 void Fulfil(const Catalogue& catalogue, Player& player, const Product& product) {
     player.Give(product.goods);
     if (product.pay == Pay::Money) Vip::AddPayment(catalogue, player, product.price);
-    if (product.type == kMonthCardType) MemberCards::Extend(player);
+    if (product.type == kMemberCardType) MemberCards::Extend(player, product);
     if (IsFirstCharge(product)) Keep(player, Book(player).Set("penny", 1));
     if (const GiftPackage* package = GiftOf(product.id)) NoteGiftBought(player, *package);
 }
@@ -135,7 +135,8 @@ void Fulfil(const Catalogue& catalogue, Player& player, const Product& product) 
 void AfterFulfilled(Link& link, const Product& product) {
     if (product.type == kFirstChargeType) SendGameData(link, kHallGameId);
     OnFulfilled::Run(link, product);
-    if (product.type == kMonthCardType) link.Send("update_notify", Json::Object({{"changes", Json::Array({"udata"})}}));
+    if (product.type == kMemberCardType)
+        link.Send("update_notify", Json::Object({{"changes", Json::Array({"udata"})}}));
 }
 
 void Deliver(Link& link, std::string_view orderId, const Product& product) {

@@ -14,7 +14,7 @@ enum : int {
     kGoldPack,
     kDiamondPack,
     kConchPack,
-    kMonthCard,
+    kMemberCard,
     kFirstCharge,
     kGrowthFund,
     kShopGift,
@@ -106,7 +106,7 @@ std::vector<Product> MakeProducts() {
         ConchPack("QV28C019811105", 198, "icon_conch5"),
         ConchPack("QV28C032811106", 328, "icon_conch6"),
         ConchPack("QV28C064811107", 648, "icon_conch7"),
-        Offer("QV28M000301", "月卡", kMonthCard, Pay::Conches, 300, {{kGold, 300'000}, {kMonthCardItem, 1}},
+        Offer(kMonthCardId, "月卡", kMemberCard, Pay::Conches, 300, {{kGold, 300'000}, {kMonthCardItem, 1}},
               "icon_month_card"),
         Offer("QV28T000101", "首充礼包", kFirstCharge, Pay::Money, 6,
               {{kGold, 200'000}, {kLock, 10}, {kFury, 5}, {kFirstChargeCannon, 1}}),
@@ -157,6 +157,12 @@ std::vector<Product> MakeProducts() {
                              kOther, Pay::Money, kYuan[i], {{kGold, kYuan[i] * 20'000}}, "icon_gold3");
         products.push_back(std::move(pack));
     }
+    // Later than the rest, so that their inner ids stay as they were.
+    Product weekCard = Offer(kWeekCardId, "周卡", kMemberCard, Pay::Conches, 120, {{kGold, 120'000}});
+    // Its window shows what the purchase brings at once.
+    weekCard.number = 120'000;
+    weekCard.description = "购买立得12万金币";
+    products.push_back(std::move(weekCard));
     for (int inner = 10801; Product & product : products) product.innerId = inner++;
     return products;
 }

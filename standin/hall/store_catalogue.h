@@ -34,6 +34,9 @@ struct GiftPackage {
     int allowed = 0;
 };
 
+/// The member cards, each of type 3.
+inline constexpr char kMonthCardId[] = "QV28M000301", kWeekCardId[] = "QV28W000701";
+
 namespace StoreCatalogue {
 
 const std::vector<Product>& Products();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/clock.h"
 #include "standin/hall/store_catalogue.h"
 #include "tests/support/standin_fixture.h"
 
@@ -107,6 +108,66 @@ TEST_F(StandInStore, AFirstChargeIsSoldOnceAndChangesTheHallsSwitches) {
 
     client.Ask("store_fish", "order_transaction", Json::Object({{"count", 1}, {"prodId", "QV28P000110102"}}));
     EXPECT_NE(client.TakeOne("store_fish_order_transaction").Int("code"), 0);
+}
+
+/// Each card holds its own days: a purchase adds them from the end of the one before, and each day's reward is paid
+/// once, until the days run out.
+TEST_F(StandInStore, AMemberCardPaysItsRewardOnceADayForItsDays) {
+    constexpr int64_t kDayMs = 86'400'000;
+    constexpr int kLock = 3101, kFreeze = 3102;
+    struct Card {
+        const char* productId;
+        int conches, days;
+        const char* claim;
+        const char* info;
+        Goods reward;
+    };
+    const Card cards[] = {
+        {kMonthCardId, 300, 30, "member_daily_reward", "memberInfo", {{kGold, 20'000}, {kLock, 1}}},
+        {kWeekCardId, 120, 7, "member_week_reward", "weekMemberInfo", {{kGold, 20'000}, {kLock, 5}, {kFreeze, 5}}},
+    };
+    for (const Card& card : cards) {
+        SCOPED_TRACE(card.productId);
+        TestClient& client = Join();
+        const auto claim = [&] {
+            client.Ask("game", card.claim);
+            return client.TakeOne(fmt::format("game_{}", card.claim)).Int("code");
+        };
+        const auto info = [&] {
+            client.Ask("user_info", "");
+            return client.TakeOne("user_info").At("udata").At(card.info);
+        };
+        const auto counts = [&] {
+            const Player player = PlayerOf(client.userId);
+            return std::vector{player.Count(kGold), player.Count(kLock), player.Count(kFreeze)};
+        };
+        Change(client.userId, fmt::format(R"({{"conches": {}, "gold": 0}})", card.conches * 2));
+        EXPECT_EQ(claim(), 2) << "no card, no reward";
+        EXPECT_FALSE(info().Bool("isMember"));
+
+        EXPECT_EQ(Exchange(client, card.productId, Order(client, card.productId)).Int("code"), 0);
+        EXPECT_EQ(info().Int("remainDays"), card.days);
+        const std::vector<int64_t> before = counts();
+        EXPECT_EQ(claim(), 0);
+        EXPECT_FALSE(info().Bool("canCheckin"));
+        EXPECT_EQ(claim(), 1) << "once a day";
+        const std::vector<int64_t> after = counts();
+        for (const auto& [item, count] : card.reward) {
+            const size_t at = item == kGold ? 0 : item == kLock ? 1 : 2;
+            EXPECT_EQ(after[at] - before[at], count) << item;
+        }
+
+        Clock::Simulate(Clock::NowMs() + kDayMs);
+        EXPECT_TRUE(info().Bool("canCheckin"));
+        EXPECT_EQ(info().Int("remainDays"), card.days - 1);
+        EXPECT_EQ(Exchange(client, card.productId, Order(client, card.productId)).Int("code"), 0);
+        EXPECT_EQ(info().Int("remainDays"), 2 * card.days - 1) << "a renewal adds to the days left";
+
+        Clock::Simulate(Clock::NowMs() + (2 * card.days - 1) * kDayMs);
+        EXPECT_FALSE(info().Bool("isMember"));
+        EXPECT_EQ(claim(), 2);
+        EXPECT_EQ(PlayerOf(client.userId).Count(kConches), 0);
+    }
 }
 
 TEST_F(StandInStore, TheGiftShelfLimitsItsPackagesAndGivesTheFreeOneOnceADay) {

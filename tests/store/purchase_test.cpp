@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "activities/chance/dole_data.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "net/requests/store.h"
@@ -16,6 +17,7 @@
 #include "store/shop/shop.h"
 #include "tests/support/client_fixture.h"
 #include "ui/notices/message_box.h"
+#include "ui/rewards/game_reward_view.h"
 #include "ui/windows/ui_popup.h"
 
 namespace reef {
@@ -131,6 +133,16 @@ TEST_F(Purchases, EachTypeOfDeliveryHasItsEffect) {
     EXPECT_FALSE(DoleData::buyGift) << "nothing is known of the offer that was bought";
 }
 
+TEST_F(Purchases, OnlyTheFirstMemberCardIsDeliveredAsTheMonthCard) {
+    File("month", Type::Member, "exchange", 300);
+    File("week", Type::Member, "exchange", 120);
+    Deliver("week", R"([{"name": "chip", "count": 120000}])");
+    EXPECT_EQ(TakeBoxText(), "none") << "the week card shows its gold in the reward popup";
+    EXPECT_TRUE(World::FindComponent<GameRewardView>());
+    Deliver("month");
+    EXPECT_EQ(TakeBoxText(), "月卡购买成功，立即获得<color=#ffe14d>0金币</color>");
+}
+
 TEST_F(Purchases, ASecondTapWhileTheOrderWaitsOrdersNothingMore) {
     NetSender::OrderTransaction("gold");
     NetSender::OrderTransaction("gold");
@@ -165,6 +177,8 @@ TEST_F(Purchases, EachViewsBuyRuleConfirmsOffersAPackOrSendsTheUncertifiedAway) 
     const Case cases[] = {
         {"month card", [] { ShopBuy::BuyMonthCard("card"); }, 300,
          "是否消耗<color=#ffe14d>300点券</color>购买月卡礼包？", "点券不足300，是否充值？充值成功后将直接购买30天月卡"},
+        {"week card", [] { ShopBuy::BuyWeekCard("card", 120); }, 120,
+         "是否消耗<color=#ffe14d>120点券</color>购买7天周卡？", "点券不足120，是否充值？充值成功后将直接购买7天周卡"},
         {"privilege", [] { ShopBuy::BuyPrivilegeGift("card", 68); }, 68,
          "是否消耗<color=#ffe14d>68点券</color>购买特权礼包？", "点券不足68，是否充值？充值成功后将直接购买特权礼包"},
         {"newcomer", [] { ShopBuy::BuyNewerFirstCharge("card", {}); }, 10,

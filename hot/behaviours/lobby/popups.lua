@@ -61,6 +61,12 @@ local function showMemberReward()
     return UIPopup.Load("ui_shop", "member_reward", true)
 end
 
+-- And a week card's.
+local function showWeekReward()
+    if not (Me.isWeekMember and Me.weekMemCanCheckin) then return nil end
+    return UIPopup.Load("ui_lobby", "member_week", true)
+end
+
 -- The discount offer that came while the player was away from the lobby, while it still runs.
 local function showDoleOffer()
     if DoleData.showType <= 0 then return nil end
@@ -70,7 +76,7 @@ local function showDoleOffer()
 end
 
 -- Each gives the window that it has opened, if any.
-local CHAIN = { showTopUp, showNotice, showGifts, showMemberReward, showDoleOffer }
+local CHAIN = { showTopUp, showNotice, showGifts, showMemberReward, showWeekReward, showDoleOffer }
 
 function Popups:Awake()
     self:Listen("evt_notice_init", function() self:Run(self.ShowChain) end)

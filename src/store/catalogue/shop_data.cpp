@@ -101,6 +101,7 @@ REEF_EXPOSE(ShopData, s) {
     s.Variable("isBuyNewerFirstCharge", &isBuyNewerFirstCharge);
     s.Variable("giftEndTime", &giftEndTime);
     s.Variable("newRechargeGiftInfos", &newRechargeGiftInfos);
+    s.Variable("memberList", &memberList);
     s.Function("GetProduct", &GetProduct);
     s.Function("CheckIsProductExist", &CheckIsProductExist);
     s.Function("GetConponId", &GetConponId);

@@ -1,4 +1,5 @@
-// The noble month card: its window and button, and the window of its daily reward in the lobby's popup chain.
+// The noble month card: its window and button, and the window of its daily reward in the lobby's popup chain. And the
+// week card's window, whose logic is the module's.
 
 #include "config/texts.h"
 #include "core/events/event_center.h"
@@ -106,6 +107,12 @@ public:
     void OnBtnMember() { UIPopup::Load("ui_shop", "member", false); }
 };
 
+/// The week card's window; what it shows and sells is the module's (hot/behaviours/lobby/member_week.lua).
+class MemberWeek final : public WindowBase {
+public:
+    static void Describe(Members<MemberWeek>& m) { m.Base<WindowBase>(); }
+};
+
 /// The month card's button, always in the lobby's top row.
 class DockMember final : public Dock {
 public:
@@ -115,6 +122,7 @@ public:
 REEF_COMPONENT(MemberMonth);
 REEF_COMPONENT(MemberMonthReward);
 REEF_COMPONENT(MemberMonthBtn);
+REEF_COMPONENT(MemberWeek);
 REEF_COMPONENT(DockMember);
 
 }  // namespace reef

@@ -101,6 +101,15 @@ void BuyNewcomerTier(const std::string& productId, int price) {
          .uncertified = Uncertified::OfferedPack});
 }
 
+void BuyWeekCard(const std::string& productId, int price) {
+    Buy({.productId = productId,
+         .conches = price,
+         .countText = "7",
+         .name = "天周卡",
+         .confirmation = Config::StrFormat("string_goumaizhouka", price),
+         .uncertified = Uncertified::OfferedPack});
+}
+
 void BuyPrivilegeGift(const std::string& productId, int price) {
     Buy({.productId = productId,
          .conches = price,
@@ -124,6 +133,7 @@ REEF_EXPOSE(ShopBuy, s) {
     s.Function("BuyAtOnce", &BuyAtOnce);
     s.Function("BuyMonthCard", &BuyMonthCard);
     s.Function("BuyPrivilegeGift", &BuyPrivilegeGift);
+    s.Function("BuyWeekCard", &BuyWeekCard);
 }
 
 }  // namespace reef::ShopBuy

@@ -25,6 +25,8 @@ void BuyGiftPackage(const GiftStorePackage& package);
 /// The newcomer's first charge; `closeWindow` is called when the player must first be certified.
 void BuyNewerFirstCharge(const std::string& productId, Callback<void()> closeWindow);
 void BuyMonthCard(const std::string& productId);
+/// Priced by the catalogue; a player short of conches is offered a pack, certified or not.
+void BuyWeekCard(const std::string& productId, int price);
 /// A tier of the newcomer's packs: a player short of conches is offered a pack, certified or not.
 void BuyNewcomerTier(const std::string& productId, int price);
 void BuyPrivilegeGift(const std::string& productId, int price);

@@ -47,6 +47,10 @@ void DeliverConches(const std::vector<MsgGiftItem>& rewards) {
     ShowBox(Config::StrFormat("string_dianquanhaoqi", rewards.empty() ? int64_t{0} : rewards.front()._count));
 }
 
+bool IsMonthCard(const ShopData::CommonProduct& product) {
+    return !ShopData::memberList.empty() && ShopData::memberList.front()->productId == product.productId;
+}
+
 void DeliverMonthCard(int64_t chip) {
     const char* key = Me::monthMemRemainDays <= kDaysOfOneCard ? "string_yueka" : "string_yuekaxufei";
     const std::string text = Config::StrFormat(key, chip);
@@ -105,7 +109,14 @@ void Deliver(const ShopData::CommonProduct& product, const std::vector<MsgGiftIt
             SpendShownConches(product);
             break;
         case Type::Conch: DeliverConches(rewards); break;
-        case Type::Member: DeliverMonthCard(chip); break;
+        case Type::Member:
+            // The catalogue's first card is the month card; the week card shows what it brought, like any pack.
+            if (IsMonthCard(product)) {
+                DeliverMonthCard(chip);
+            } else {
+                popup(false);
+            }
+            break;
         case Type::Pnnney: DeliverFirstCharge(product.productId, rewards, bonus); break;
         case Type::GrowthFund: DeliverGrowthFund(); break;
         case Type::ShopGift:
