@@ -21,16 +21,16 @@ local function place(path)
 end
 
 assert(find "ui_yindao_kaipao_tishi", "a beginner is shown how to fire")
-effects:GoldFly(Game.seatId, 1113, Vec2(0, 60), 2700, 2110, false, true, 0)
 effects:BigWin(12345678, 0, 0)
 standin.push("game", { action = "get_achievement_detail", ret = {
     main_id = 1, sub_id = 1, active_achievement_id = 10101, achievement_point = 5, title = "string_ach_10101",
     icon = "icon_gold" } })
 hud.menu "btnSetting"
+-- A notice of the HUD with a shade of its own, under the window.
+spawn("ui/game_ui/forge_tip", find "View")
+effects:GoldFly(Game.seatId, 1113, Vec2(0, 60), 2700, 2110, false, true, 0)
 MessageTip.Inst:Show("toast", 3)
 wait "gold_fly/gold_text"
-sleep(0.5)
-shot "stack"
 
 for _, case in ipairs {
     { "gold_fly/coin", "gold_fly/gold_text", "a catch's coins under its amount" },
@@ -38,12 +38,14 @@ for _, case in ipairs {
     { "ui_yindao_kaipao_tishi", "btnChat", "hints under the HUD's controls" },
     { "btnUpgrade", "gold_bigwin", "the HUD under the win banners" },
     { "gold_fly/gold_text", "slot1", "amounts under an achievement notice" },
-    { "gold_bigwin", "setting/mask", "banners under a window's shade" },
+    { "gold_bigwin", "forge_tip/mask", "banners under a notice's shade" },
+    { "forge_tip/mask", "setting/mask", "a notice of the HUD under the windows" },
     { "setting/mask", "message_tips", "windows under the toasts" },
 } do
     local under, over, what = place(case[1]), place(case[2]), case[3]
     assert(under < over, ("%s: %s is drawn at %d, %s at %d"):format(what, case[1], under, case[2], over))
 end
+shot "stack"
 wait_gone("message_tips", 5)
 back()
 wait_gone "setting"
