@@ -1,6 +1,5 @@
 #include "battle/effects/sorting/battle_layer.h"
 #include "battle/engine/input/touch_engine.h"
-#include "battle/engine/play.h"
 #include "battle/engine/position.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/seats.h"
@@ -17,7 +16,8 @@ namespace reef {
 namespace {
 
 /// At a real table: marks the own seat until the first touch and, in the beginners' room, shows how to fire whenever
-/// the player has not done so for a while. Auto fire fires for the player, and so takes the hints away as a touch does.
+/// the player has not done so for a while. Starting auto fire takes the hints away as a touch does; its shots are the
+/// player's own.
 class PlayerGuide final : public ListeningComponent {
     static constexpr int kLastBeginnerRoom = 280019999;
     static constexpr float repeatTime = 30;
@@ -48,7 +48,6 @@ class PlayerGuide final : public ListeningComponent {
     }
 
     void Update() override {
-        if (!lowLevel || (Game::play && Game::play->isSkillAuto)) timer = 0;
         if (!lowLevel || (timer += Time::Delta()) <= repeatTime) return;
         timer = 0;
         ShowFireHint();
