@@ -1,9 +1,11 @@
+#include "battle/effects/sorting/battle_layer.h"
 #include "battle/engine/input/touch_engine.h"
 #include "battle/engine/position.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/seats.h"
 #include "core/assets/asset.h"
 #include "core/events/battle_events.h"
+#include "core/events/guide_events.h"
 #include "core/events/listening_component.h"
 #include "core/events/player_events.h"
 #include "core/utils/number_format.h"
@@ -14,7 +16,8 @@ namespace reef {
 namespace {
 
 /// At a real table: marks the own seat until the first touch and, in the beginners' room, shows how to fire whenever
-/// the player has not done so for a while.
+/// the player has not done so for a while. Starting auto fire takes the hints away as a touch does; its shots are the
+/// player's own.
 class PlayerGuide final : public ListeningComponent {
     static constexpr int kLastBeginnerRoom = 280019999;
     static constexpr float repeatTime = 30;
@@ -25,6 +28,9 @@ class PlayerGuide final : public ListeningComponent {
         });
         // Whoever upgrades has found the seat, and the upgrade's banner stands where the marker does.
         Hear(Events::EVT_CLICK_UPGRADE_BTN, [this] { Destroy(positionGo); });
+        Hear(Events::EVT_ON_SHOW_AUTO_FIRE, [this](const Args& args) {
+            if (args.Bool(0)) OnTouchBegin(Vec2(0));
+        });
     }
 
     void OnStart() override {
@@ -32,6 +38,7 @@ class PlayerGuide final : public ListeningComponent {
         if (!Seats::IsValid(Game::seatId)) return;
         root = SceneObject::Create("player_guide_root", Object());
         root->SetLocalPosition(Vec3(1));
+        PutInBattleLayer(*root, "hints");
         listener.onTouchBegin = {this, &PlayerGuide::OnTouchBegin};
         TouchEngine::Add(listener);
         positionGo =

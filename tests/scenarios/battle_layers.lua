@@ -1,0 +1,70 @@
+-- The battle's layers, back to front: the sea, its effects, the HUD, the banners, the shade, the windows, the toasts.
+-- Each pair below must be drawn in that order; then the hints and the rack give way to what covers them.
+local hud = require "lib.hud"
+standin.schedule "waves"
+standin.catches "never"
+hud.sit { items = { [3106] = 3 } }
+local effects = GameEffect.inst
+
+local LAYERS = { UI = 1, Popup = 2 }
+-- Where an object is drawn: the sorting of the nearest canvas of its own or of an ancestor that sorts itself.
+local function place(path)
+    local object = wait(path)
+    while object do
+        local canvas = object:GetComponent "Canvas"
+        if canvas and (canvas.overrideSorting or not object.parent) then
+            return LAYERS[canvas.sortingLayer] * 100000 + canvas.sortingOrder, canvas.sortingLayer
+        end
+        object = object.parent
+    end
+    error(path .. " has no canvas")
+end
+
+assert(find "ui_yindao_kaipao_tishi", "a beginner is shown how to fire")
+effects:BigWin(12345678, 0, 0)
+standin.push("game", { action = "get_achievement_detail", ret = {
+    main_id = 1, sub_id = 1, active_achievement_id = 10101, achievement_point = 5, title = "string_ach_10101",
+    icon = "icon_gold" } })
+hud.menu "btnSetting"
+-- A notice of the HUD with a shade of its own, under the window.
+spawn("ui/game_ui/forge_tip", find "View")
+effects:GoldFly(Game.seatId, 1113, Vec2(0, 60), 2700, 2110, false, true, 0)
+MessageTip.Inst:Show("toast", 3)
+wait "gold_fly/gold_text"
+
+for _, case in ipairs {
+    { "gold_fly/coin", "gold_fly/gold_text", "a catch's coins under its amount" },
+    { "gold_fly/gold_text", "ui_yindao_kaipao_tishi", "amounts under the beginners' hints" },
+    { "ui_yindao_kaipao_tishi", "btnChat", "hints under the HUD's controls" },
+    { "btnUpgrade", "gold_bigwin", "the HUD under the win banners" },
+    { "gold_fly/gold_text", "slot1", "amounts under an achievement notice" },
+    { "gold_bigwin", "forge_tip/mask", "banners under a notice's shade" },
+    { "forge_tip/mask", "setting/mask", "a notice of the HUD under the windows" },
+    { "setting/mask", "message_tips", "windows under the toasts" },
+} do
+    local under, over, what = place(case[1]), place(case[2]), case[3]
+    assert(under < over, ("%s: %s is drawn at %d, %s at %d"):format(what, case[1], under, case[2], over))
+end
+shot "stack"
+wait_gone("message_tips", 5)
+back()
+wait_gone "setting"
+wait_gone("gold_bigwin", 12)
+
+-- Auto fire shoots for the player: the hint goes as at a touch, and does not come back while it runs.
+tap "skill_auto"
+tap "btnStart"
+wait_gone("ui_yindao_kaipao_tishi", 2)
+sleep(35)
+assert(not find "ui_yindao_kaipao_tishi" and Game.play.isSkillAuto)
+tap "skill_auto"
+tap "btnStop"
+
+-- The chat opens where the rack folds out, and folds it away.
+tap "btnShowMenu"
+tap "btnWeapons"
+wait_until(function() return find "rack".localScale.x == 1 end, 2)
+tap "btnChat"
+wait_until(function() return find "rack".localScale.x == 0 end, 2)
+sleep(0.3)
+shot "chat"
