@@ -1,14 +1,17 @@
--- Sharing: what the server proposes to share opens the share window, and a boss that the player catches puts the share
--- button on the table's bar.
+-- Sharing: what the server proposes to share fills the share window, or opens it for a task's share or a caught boss's
+-- (an invitation from the activity centre shares its picture at once), and a boss that the player catches puts the
+-- share button on the table's bar.
 local Share = require "behaviours.lobby.share_state"
 
 local service = require("frame.scope"):New()
 
-service:ListenMessage("get_share_info_get", function(_, message)
-    local proposal = message.result or message
+local INVITE = 1 -- the share source "invite"
+
+service:ListenReply("get_share_info_get", function(_, proposal)
     if proposal.code ~= 0 then return end
-    Share.proposal = proposal
     if Share.window and IsAlive(Share.window.object) then return Share.window:Fill(proposal) end
+    if proposal.from == ShareMgr.inst.shareFrom[INVITE] then return end
+    Share.proposal = proposal
     UIPopup.Load("ui_lobby", "share", true)
 end)
 

@@ -27,7 +27,7 @@ wait_until(function() return not find "box1/bubble" end)
 -- A locked or open box shows its tip until the next touch.
 tap "box1"
 wait "box1/tip"
-tap(0, 150)
+tap(0, 262)
 wait_gone "box1/tip"
 
 -- The lucky draw.

@@ -3,7 +3,7 @@ local Share = require "behaviours.lobby.share_state"
 
 local ShareButton = require("frame.behaviour"):Extend()
 
-local KILL_BOSS = 2 -- the source "kill_boss", counted from 0
+local KILL_BOSS = 3 -- the share source "kill_boss"
 
 function ShareButton:Awake()
     self.object:GetComponent("Button").onClick = self:Bind(function()

@@ -3,7 +3,7 @@ local Share = require "behaviours.lobby.share_state"
 
 local ShareWindow = require("frame.behaviour"):Extend()
 
-local INVITE = 0 -- the source "invite", counted from 0
+local INVITE = 1 -- the share source "invite"
 local SHARE_TYPE = 0 -- the platform's own choice of where to share
 
 function ShareWindow:Awake()
