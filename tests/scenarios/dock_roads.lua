@@ -69,7 +69,11 @@ aimed.shoot_at(boss, function() return caught.times > 0 end)
 standin.catches "never"
 wait("btnShare", 30)
 wait_gone("gold_bigwin", 30)
-shot "table_share"
+for _, size in ipairs { { 1024, 768 }, { 1680, 720 }, { 1136, 640 } } do
+    resize(size[1], size[2])
+    sleep(0.5)
+    shot("table_" .. size[1] .. "x" .. size[2])
+end
 tap "btnShare"
 wait_until(function() return text "share/headline" == "珊海炮手" end)
 tap "share/btnShare"

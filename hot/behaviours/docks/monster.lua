@@ -2,6 +2,7 @@
 local Monster = require("frame.behaviour"):Extend()
 
 function Monster:Awake()
+    self:Find("socket").active = Game.playing
     self.object:GetComponent("Button").onClick = self:Bind(function()
         Audio.PlayEffect("common_click")
         UIPopup.Load("ui_monster", "monster_info", true)
