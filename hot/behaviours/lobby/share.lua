@@ -5,6 +5,7 @@ local ShareWindow = require("frame.behaviour"):Extend()
 
 local INVITE = 1 -- the share source "invite"
 local SHARE_TYPE = 0 -- the platform's own choice of where to share
+local PATIENCE = 6 -- seconds to wait for the server's proposal
 
 function ShareWindow:Awake()
     Share.window = self
@@ -12,8 +13,11 @@ function ShareWindow:Awake()
     self:OnClick("btnCopy", self.OnCopy)
     self:OnClick("btnShare", self.OnShare)
     if Share.proposal then return self:Fill(Share.proposal) end
-    self:Find("btnShare").active = false
+    self:ShowButtons(false)
     NetSender.SendShareInfo(Share.page, ShareMgr.inst.shareFrom[INVITE], 0, 0, 0, 0)
+    self:After(PATIENCE, function()
+        if not self.proposal then self:Find("contents", "Text").text = Config.Str "string_share_unavailable" end
+    end)
 end
 
 function ShareWindow:Fill(proposal)
@@ -22,7 +26,12 @@ function ShareWindow:Fill(proposal)
     self:Find("headline", "Text").text = proposal.title
     self:Find("contents", "Text").text = proposal.contents
     self:Find("link/text", "Text").text = self.link
-    self:Find("btnShare").active = true
+    self:ShowButtons(true)
+end
+
+function ShareWindow:ShowButtons(shown)
+    self:Find("btnCopy").active = shown
+    self:Find("btnShare").active = shown
 end
 
 function ShareWindow:OnCopy()
