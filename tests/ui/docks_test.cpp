@@ -43,7 +43,7 @@ protected:
 TEST_F(Docks, FillTheirSlotsByRankAndMoveUp) {
     LoadBar("dock_lobby");
     const std::vector<Ref<Dock>> docks{AddDock(Place::Top, -1), AddDock(Place::Top, -4), AddDock(Place::Top, -3),
-                                       AddDock(Place::Top, -2)};
+                                       AddDock(Place::Top, -2), AddDock(Place::Top, 0)};
     const auto slots = [&] {
         std::vector<std::string> names;
         for (const auto& dock : docks) names.push_back(dock->go ? dock->go->Parent()->Name() : "");
@@ -51,13 +51,13 @@ TEST_F(Docks, FillTheirSlotsByRankAndMoveUp) {
     };
     Hear({"dock_refresh"});
     Run(0.125f);
-    EXPECT_THAT(slots(), ElementsAre("", "top01", "top02", "top03"));
+    EXPECT_THAT(slots(), ElementsAre("top04", "top01", "top02", "top03", ""));
 
     heard.clear();
     docks[1]->Hide();
     docks[2]->Hide();
     Run(0.125f);
-    EXPECT_THAT(slots(), ElementsAre("top02", "", "", "top01"));
+    EXPECT_THAT(slots(), ElementsAre("top02", "", "", "top01", "top03"));
     EXPECT_EQ(heard.size(), 1u);
 }
 
@@ -224,6 +224,16 @@ TEST_F(Docks, TheActivityDocksFollowTheHallTheRoomAndTheTable) {
         DestroyNow(bar);
     }
     Game::playing = false;
+}
+
+// The help desk's button joined a row that was full.
+TEST_F(Docks, TheLobbysTopRowHasRoomForEachOfItsButtons) {
+    LoadBar("dock_lobby");
+    Run(0.1f);
+    for (const auto name : {"DockBallinko", "DockHelp", "DockMember"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Named(name).go);
+    }
 }
 
 TEST_F(Docks, TheArenaHasTheAutoFireThatFollowsTheSeat) {
