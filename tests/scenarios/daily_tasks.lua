@@ -30,6 +30,13 @@ wait "box1/tip"
 tap(0, 262)
 wait_gone "box1/tip"
 
+-- The share task's row proposes the server's share.
+tap(0, 150)
+wait "share/btnShare"
+assert(text "share/headline" == "珊海炮手")
+tap "share/btnClose"
+wait_gone "share"
+
 -- The lucky draw.
 local won
 EventCenter.Listen("evt_daily_box_bigreward", function(args) won = args[1] end)
