@@ -38,6 +38,7 @@ Game.fireCount = 399
 hold(0, 100, 1)
 assert(opened.DockFreeSeason == 400)
 wait "btnSeason"
+assert(not find "btnSeason/saijibuji_eff", "the button waits for its unlock")
 sleep(1)
 shot "season_unlock"
 wait_until(function() return find("btnSeason"):GetComponent("Button").enabled end, 8)
