@@ -29,7 +29,7 @@ private:
         RedPointImg->SetEnabled(shown);
         GetComponent<Image>()->SetEnabled(shown);
         GetComponent<Button>()->SetEnabled(shown);
-        Object().Find("saijibuji_eff")->SetActive(shown);
+        Object().FindDeep("saijibuji_eff")->SetActive(shown);
     }
 
     Ref<Image> RedPointImg;

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/text/date_time.h"
+#include "standin/hall/activities.h"
 #include "standin/hall/profile.h"
 #include "standin/hall/wallet.h"
 #include "standin/table/catching.h"
@@ -162,6 +163,8 @@ void ClaimAtTable(Seat& seat, const Json& params) {
 
 const OnFishTaken kPips{&FillPips};
 const OnActivityList kEntries{&ListFreeCoins};
+// The season runs as long as its free draw: the free guide then gives a newcomer its button.
+const OnOpenActivities kSeason{[](Link&, std::vector<std::string>& open) { open.push_back("battle_pass"); }};
 const Request kRequests[] = {{"game/get_free_coin_info", &AskInfo},
                              {"game/get_free_coin_rewards", &Claim},
                              {"machine_storm/get_season_card_info", &SendSeasonInfo},

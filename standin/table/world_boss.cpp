@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "standin/hall/activities.h"
 #include "standin/hall/wallet.h"
 #include "standin/table/arena.h"
 #include "standin/table/catching.h"
@@ -204,6 +205,10 @@ const OnTableOpened kPlan{[](Table& table) {
     if (IsVisited(table.room)) PlanVisit(table, kFirstVisit);
 }};
 const OnSeated kTell{&TellNewcomer};
+// The boss's button: in the lobby, and at the tables that it visits.
+const OnOpenActivities kOpen{[](Link&, std::vector<std::string>& open) {
+    open.insert(open.end(), {"bignian2018", "bignian2018table"});
+}};
 const HitRule kHit{kWorldBoss, &Hit};
 const Request kClaim{"game/server_big_nian_get_reward", &Claim};
 

@@ -27,8 +27,15 @@ wait_until(function() return not find "box1/bubble" end)
 -- A locked or open box shows its tip until the next touch.
 tap "box1"
 wait "box1/tip"
-tap(0, 150)
+tap(0, 262)
 wait_gone "box1/tip"
+
+-- The share task's row proposes the server's share.
+tap(0, 150)
+wait "share/btnShare"
+assert(text "share/headline" == "珊海炮手")
+tap "share/btnClose"
+wait_gone "share"
 
 -- The lucky draw.
 local won

@@ -32,3 +32,13 @@ EventCenter.Trigger("evt_hide_free_guide_hint", { "LockSkill" })
 wait_gone("free_guide_hint", 0.1)
 hint()
 wait_gone("free_guide_hint", 5.1)
+
+-- The season's button, the last that shots open, comes with its unlock and then shows itself.
+Game.fireCount = 399
+hold(0, 100, 1)
+assert(opened.DockFreeSeason == 400)
+wait "btnSeason"
+assert(not find "btnSeason/saijibuji_eff", "the button waits for its unlock")
+sleep(1)
+shot "season_unlock"
+wait_until(function() return find("btnSeason"):GetComponent("Button").enabled end, 8)

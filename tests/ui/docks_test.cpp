@@ -5,6 +5,7 @@
 #include "engine/io/prefs.h"
 #include "engine/widgets/image.h"
 #include "net/requests/account.h"
+#include "player/hall.h"
 #include "tests/support/shell_fixture.h"
 #include "ui/docks/dock_manager.h"
 #include "ui/lists/ui_grid.h"
@@ -42,7 +43,7 @@ protected:
 TEST_F(Docks, FillTheirSlotsByRankAndMoveUp) {
     LoadBar("dock_lobby");
     const std::vector<Ref<Dock>> docks{AddDock(Place::Top, -1), AddDock(Place::Top, -4), AddDock(Place::Top, -3),
-                                       AddDock(Place::Top, -2)};
+                                       AddDock(Place::Top, -2), AddDock(Place::Top, 0)};
     const auto slots = [&] {
         std::vector<std::string> names;
         for (const auto& dock : docks) names.push_back(dock->go ? dock->go->Parent()->Name() : "");
@@ -50,13 +51,13 @@ TEST_F(Docks, FillTheirSlotsByRankAndMoveUp) {
     };
     Hear({"dock_refresh"});
     Run(0.125f);
-    EXPECT_THAT(slots(), ElementsAre("", "top01", "top02", "top03"));
+    EXPECT_THAT(slots(), ElementsAre("top04", "top01", "top02", "top03", ""));
 
     heard.clear();
     docks[1]->Hide();
     docks[2]->Hide();
     Run(0.125f);
-    EXPECT_THAT(slots(), ElementsAre("top02", "", "", "top01"));
+    EXPECT_THAT(slots(), ElementsAre("top02", "", "", "top01", "top03"));
     EXPECT_EQ(heard.size(), 1u);
 }
 
@@ -156,6 +157,103 @@ TEST_F(Docks, TheBattleBarFollowsTheRoomAndTheSeat) {
         EXPECT_EQ(Named("DockGameUIForge").visible, c.freeze);
         DestroyNow(bar);
     }
+}
+
+TEST_F(Docks, TheActivityDocksFollowTheHallTheRoomAndTheTable) {
+    const struct {
+        bool playing;
+        int room, live;
+        std::vector<std::string> activities;
+        bool monster, liveShown, theme, season;
+        Place monsterAt, liveAt;
+    } cases[] = {
+        {false, 0, 1, {"bignian2018", "theme_task"}, true, true, true, false, Place::Right, Place::Bottom},
+        {false, 0, 2, {"bignian2018table", "battle_pass"}, false, false, false, false, Place::Right, Place::Bottom},
+        {true,
+         280020001,
+         1,
+         {"bignian2018table", "battle_pass"},
+         true,
+         true,
+         false,
+         true,
+         Place::LeftNext,
+         Place::Right},
+        {true,
+         280010001,
+         0,
+         {"bignian2018table", "bignian2018"},
+         false,
+         false,
+         false,
+         false,
+         Place::LeftNext,
+         Place::Right},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room + c.live);
+        Game::playing = c.playing;
+        Game::roomId = c.room;
+        Hall::activities = c.activities;
+        Hall::is_show_live = c.live;
+        LoadBar(c.playing ? "dock_game" : "dock_lobby");
+        for (const Ref<Dock>& dock : bar->GetComponents<Dock>()) dock->visible = false;
+        DockManager::inst->SetEnabled(false);
+        World::Step(0);
+        EXPECT_EQ(Named("DockMonster").visible, c.monster);
+        EXPECT_EQ(Named("DockMonster").pos, c.monsterAt);
+        EXPECT_EQ(Named("DockLive").visible, c.liveShown);
+        EXPECT_EQ(Named("DockLive").pos, c.liveAt);
+        if (c.playing) {
+            EXPECT_EQ(Named("DockFreeSeason").visible, c.season);
+            EXPECT_FALSE(Named("DockShare").visible);
+            EventCenter::Trigger("evt_show_share_dock");
+            EXPECT_TRUE(Named("DockShare").visible);
+        } else {
+            EXPECT_EQ(Named("DockTheme").visible, c.theme);
+            EXPECT_TRUE(Named("DockHelp").visible);
+        }
+
+        // Another open event does not take the boss's button away; only losing both does.
+        Hall::activities = {"bignian2018", "bignian2018table"};
+        EventCenter::Trigger("evt_new_activity_update");
+        EXPECT_EQ(Named("DockMonster").visible, c.playing ? c.room >= 280020000 : true);
+        Hall::activities = {};
+        EventCenter::Trigger("evt_new_activity_update");
+        EXPECT_FALSE(Named("DockMonster").visible);
+        DestroyNow(bar);
+    }
+    Game::playing = false;
+}
+
+// The help desk's button joined a row that was full.
+TEST_F(Docks, TheLobbysTopRowHasRoomForEachOfItsButtons) {
+    LoadBar("dock_lobby");
+    Run(0.1f);
+    for (const auto name : {"DockBallinko", "DockHelp", "DockMember"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Named(name).go);
+    }
+}
+
+TEST_F(Docks, TheArenaHasTheAutoFireThatFollowsTheSeat) {
+    Game::playing = true;
+    for (const auto& [seat, side] : {std::pair{1, Place::Right}, {2, Place::Left}}) {
+        Game::roomId = 280100001;
+        Game::seatId = seat;
+        LoadBar("dock_game_arena");
+        for (const Ref<Dock>& dock : bar->GetComponents<Dock>()) dock->visible = false;
+        DockManager::inst->SetEnabled(false);
+        World::Step(0);
+        EXPECT_FALSE(bar->GetComponent("DockFreeAutoFire"));
+        EXPECT_EQ(Named("DockGameUIAuto").pos, side);
+        EXPECT_TRUE(Named("DockGameUIAuto").visible);
+        DestroyNow(bar);
+    }
+    LoadBar("dock_game");
+    EXPECT_FALSE(bar->GetComponent("DockGameUIAuto"));
+    EXPECT_TRUE(bar->GetComponent("DockFreeAutoFire"));
+    Game::playing = false;
 }
 
 using RedDots = ShellFixture;

@@ -36,10 +36,10 @@ function Page:OnDrawn(message)
     if result.code ~= 0 then return end
     if result.kind == "dice" then
         local window = UIPopup.Load(BUNDLE, "dice_season", false)
-        window:GetComponent("FreeCoinDiceSetData"):Init(result.num, result.base)
+        window:GetComponent("WarcraftDiceSetData"):Init(result.num, result.base)
     else
         local window = UIPopup.Load(BUNDLE, "roulette_season", false)
-        window:GetComponent("FreeCoinRouletteSetData"):InitData(result.num, result.base)
+        window:GetComponent("WarcraftFreeCoinRouletteSetData"):InitData(result.num, result.base)
     end
     EventCenter.Trigger("special_game_music_begin", { MUSIC })
 end

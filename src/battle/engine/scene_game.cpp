@@ -34,6 +34,7 @@
 #include "player/me.h"
 #include "player/wallet.h"
 #include "player/weapon_upgrade.h"
+#include "ui/docks/arena_side.h"
 #include "ui/screen/ui.h"
 #include "ui/windows/ui_popup.h"
 
@@ -134,7 +135,7 @@ private:
         // The own cannon is always at the bottom.
         if (Game::seatId > 2) GameView::inst->Object().SetLocalAngle(180);
         Asset::LoadPrefab(rootUI, "ui_player", "player");
-        Asset::LoadPrefab(rootUI, "ui_dock", "dock_game");
+        Asset::LoadPrefab(rootUI, "ui_dock", InArenaRoom() ? "dock_game_arena" : "dock_game");
         Asset::LoadPrefab(rootUI, "ui_dock", "dock_game_fixed");
         for (const std::string_view feature : kFeatureViews) Attach(feature);
         Asset::LoadPrefab(view, "ui_player", "player_tips");

@@ -197,8 +197,7 @@ void LobbyUI::OnBtnPack() {
     BI::Inst().ReportBi(BIEvents::CLICK_LOBBY_UI_BAGGAGE);
 }
 
-// TODO(share): the share's button joins ui/lobby/lobby.xml once its window is built. The medal shop opens from the
-// menu, the gold and conch purses open the shop, the cannon button is a dock.
+// The medal shop opens from the menu, the gold and conch purses open the shop, the cannon button is a dock.
 
 void LobbyUI::OnBtnMemberWeek() { UIPopup::Load("ui_lobby", "member_week", false); }
 

@@ -36,6 +36,7 @@ void SDKInterface::Describe(Members<SDKInterface>& m) {
     m.Method("OneKeyCertificate", &SDKInterface::OneKeyCertificate);
     m.Method("DoUserIdentify", &SDKInterface::DoUserIdentify);
     m.Method("ShowElva", &SDKInterface::ShowElva);
+    m.Method("WriteClipboard", &SDKInterface::WriteClipboard);
     m.Method("SetRangerAppLog", &SDKInterface::SetRangerAppLog);
     m.Method("ReportUserInfo", &SDKInterface::ReportUserInfo);
     m.Method("ReportLogin", &SDKInterface::ReportLogin);

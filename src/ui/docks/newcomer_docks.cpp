@@ -1,5 +1,5 @@
-// The battle's buttons of a newcomer's red packets, tasks, online gift and pearl event. Only the template "dock_game"
-// names them.
+// The battle's buttons of a newcomer's red packets, tasks, online gift, pearl event and season. Only the template
+// "dock_game" names them.
 
 #include "battle/protocol/game.h"
 #include "config/constants.h"
@@ -122,8 +122,20 @@ private:
     }
 };
 
+/// The season's button, once a newcomer has shot enough to earn it.
+class DockFreeSeason final : public FreeGuideDock<DockFreeSeason> {
+public:
+    DockFreeSeason() : FreeGuideDock("ui_dock", "btnSeason", Position::LeftNext, 7, false) {}
+
+private:
+    void OnStart() override {
+        if (FreeGuideMgr::IsValidSeason() && FreeGuideMgr::IsUnlockGameModule(GetClass().name)) Show();
+    }
+};
+
 }  // namespace
 
+REEF_COMPONENT(DockFreeSeason);
 REEF_COMPONENT(DockFreePearlGift);
 REEF_COMPONENT(DockFreeMoneyGift);
 REEF_COMPONENT(DockFreeNewbieTask);

@@ -61,7 +61,7 @@ TEST_F(FreeCoinWindows, TheWheelIsLabelledAsItPays) {
 TEST_F(FreeCoinWindows, TheSeasonDieOfFiftyShowsOneAndPaysFiftyBases) {
     const ObjectRef window = Open("dice_season");
     const Value args[] = {Value(50), Value(int64_t{2000})};
-    Described::Of(*window->GetComponent("FreeCoinDiceSetData")).Call("Init", args);
+    Described::Of(*window->GetComponent("WarcraftDiceSetData")).Call("Init", args);
     Run(3);
     EXPECT_EQ(FreeCoinGames::FaceUp(window->FindDeep("die")->LocalRotation()), 1);
     EXPECT_EQ(TextOf(window, "bottom/gain"), "100,000");
@@ -72,7 +72,7 @@ TEST_F(FreeCoinWindows, TheSeasonDieOfFiftyShowsOneAndPaysFiftyBases) {
 // A large base times the top multiple passes 32 bits, and the collect, pressed again or timed out, pays once.
 TEST_F(FreeCoinWindows, TheSeasonRouletteOfAHundredStopsOnItsSegmentAndCollectsOnce) {
     const ObjectRef window = Open("roulette_season");
-    const Described roulette = Described::Of(*window->GetComponent("FreeCoinRouletteSetData"));
+    const Described roulette = Described::Of(*window->GetComponent("WarcraftFreeCoinRouletteSetData"));
     const Value args[] = {Value(100), Value(2'000'000'000)};
     roulette.Call("InitData", args);
     Run(0.1f);

@@ -1,8 +1,9 @@
 // The result windows of the free dice and roulette: the die rolled onto its face, or the wheel spun to its multiple,
 // the sum that they make, and the reward, collected once by the button or after a while.
 //
-// The themed activity shows the same windows in its own art. Its module hands them the result through `Init` and
-// `InitData` in place of the free-coin model; those windows pay without the bonus line.
+// The themed activity's windows (`WarcraftDiceSetData`, `WarcraftFreeCoinRouletteSetData`) are the same windows in its
+// own art. Its module hands them the result through `Init` and `InitData` in place of the free-coin model; they pay
+// without the bonus line.
 
 #include "activities/chance/free_coin/free_coin_games.h"
 #include "activities/tasks/free_coin.h"
@@ -42,6 +43,7 @@ class FreeCoinResult : public WindowBase {
 public:
     void GetReward() {
         if (std::exchange(collected, true)) return;
+        OnCollected();
         isTiming = false;
         const auto [first, second] = EndClips();
         if (first.animator) first.animator->Play(first.state);
@@ -51,7 +53,7 @@ public:
             Destroy(Object());
         });
         if (themed) {
-            GameReward::ShowReward(Rewards());
+            GameReward::ShowReward(ThemedRewards());
         } else {
             GameReward::ShowReward(ActivityFreeCoin::rewards, Bonus());
         }
@@ -74,7 +76,12 @@ protected:
     }
 
     virtual std::array<Clip, 2> EndClips() const = 0;
-    virtual const std::vector<MsgGiftItem>& Rewards() const = 0;
+    virtual void OnCollected() {}
+    /// What a themed window pays.
+    virtual const std::vector<MsgGiftItem>& ThemedRewards() const {
+        static const std::vector<MsgGiftItem> kNone;
+        return kNone;
+    }
 
     void ShowVipFrame(int level) {
         for (int i = 0; i < std::ssize(vipFrames); ++i) vipFrames[static_cast<size_t>(i)]->SetActive(i == level);
@@ -103,18 +110,53 @@ private:
     bool collected = false;
 };
 
-class FreeCoinDiceSetData final : public FreeCoinResult {
+class FreeCoinDiceSetData : public FreeCoinResult {
 public:
     static void Describe(Members<FreeCoinDiceSetData>& m) {
         DescribeResult(m);
         REEF_FIELDS(FreeCoinDiceSetData, textBase, textDice, textVip, textGain, diceController, animation_bg,
-                    animation_bottom, baseNum, gain, diceNum, rewards);
-        m.Method("Init", &FreeCoinDiceSetData::Init);
+                    animation_bottom);
     }
 
-    /// The themed window's result: the die's number and the base that it multiplies.
+protected:
+    virtual void ShowResult() {
+        textBase->SetText(Utils::MoneyFormat(ActivityFreeCoin::baseChip, kWide));
+        textDice->SetText(Utils::MoneyFormat(ActivityFreeCoin::factor, kWide));
+        textVip->SetText(Utils::MoneyFormat(ActivityFreeCoin::vipReward, kWide));
+        textGain->SetText(Utils::MoneyFormat(ActivityFreeCoin::gain, kWide));
+        ShowVipFrame(ActivityFreeCoin::vipLevel);
+        diceController->SetAngel(ActivityFreeCoin::factor);
+    }
+
+    Ref<Text> textBase, textDice, textVip, textGain;
+    Ref<DiceController> diceController;
+
+private:
+    void OnStart() override {
+        ShowResult();
+        StartTimer();
+    }
+
+    std::array<Clip, 2> EndClips() const override {
+        return {Clip{animation_bg, "free_coin_dice_bg_end"}, Clip{animation_bottom, "free_coin_bottom_panel_dice_end"}};
+    }
+
+    Ref<Animator> animation_bg, animation_bottom;
+};
+
+/// The themed activity's dice, without a VIP frame.
+class WarcraftDiceSetData final : public FreeCoinDiceSetData {
+public:
+    static void Describe(Members<WarcraftDiceSetData>& m) {
+        m.Base<FreeCoinDiceSetData>();
+        REEF_FIELDS(WarcraftDiceSetData, baseNum, gain, diceNum, rewards);
+        m.Method("Init", &WarcraftDiceSetData::Init);
+    }
+
+    WarcraftDiceSetData() { themed = true; }
+
+    /// The die's number and the base that it multiplies.
     void Init(int number, int64_t base) {
-        themed = true;
         diceNum = number;
         baseNum = base;
         gain = baseNum * diceNum;
@@ -122,61 +164,28 @@ public:
     }
 
 private:
-    void OnStart() override {
-        if (themed) {
-            textBase->SetText(Utils::MoneyFormat(baseNum, kWide));
-            textDice->SetText(Utils::MoneyFormat(diceNum, kWide));
-            textVip->SetText("");
-            textGain->SetText(Utils::MoneyFormat(gain, kWide));
-            ShowVipFrame(-1);
-            diceController->SetAngel(diceNum == kThemedTopResult ? 1 : diceNum);
-        } else {
-            textBase->SetText(Utils::MoneyFormat(ActivityFreeCoin::baseChip, kWide));
-            textDice->SetText(Utils::MoneyFormat(ActivityFreeCoin::factor, kWide));
-            textVip->SetText(Utils::MoneyFormat(ActivityFreeCoin::vipReward, kWide));
-            textGain->SetText(Utils::MoneyFormat(ActivityFreeCoin::gain, kWide));
-            ShowVipFrame(ActivityFreeCoin::vipLevel);
-            diceController->SetAngel(ActivityFreeCoin::factor);
-        }
-        StartTimer();
+    void ShowResult() override {
+        textBase->SetText(Utils::MoneyFormat(baseNum, kWide));
+        textDice->SetText(Utils::MoneyFormat(diceNum, kWide));
+        textVip->SetText("");
+        textGain->SetText(Utils::MoneyFormat(gain, kWide));
+        ShowVipFrame(-1);
+        diceController->SetAngel(diceNum == kThemedTopResult ? 1 : diceNum);
     }
+    const std::vector<MsgGiftItem>& ThemedRewards() const override { return rewards; }
 
-    std::array<Clip, 2> EndClips() const override {
-        return {Clip{animation_bg, "free_coin_dice_bg_end"}, Clip{animation_bottom, "free_coin_bottom_panel_dice_end"}};
-    }
-    const std::vector<MsgGiftItem>& Rewards() const override { return rewards; }
-
-    Ref<Text> textBase, textDice, textVip, textGain;
-    Ref<DiceController> diceController;
-    Ref<Animator> animation_bg, animation_bottom;
     int64_t baseNum = 0, gain = 0;
     int diceNum = 0;
     std::vector<MsgGiftItem> rewards;
 };
 
-class FreeCoinRouletteSetData final : public FreeCoinResult {
+class FreeCoinRouletteSetData : public FreeCoinResult {
 public:
     static void Describe(Members<FreeCoinRouletteSetData>& m) {
         DescribeResult(m);
         REEF_FIELDS(FreeCoinRouletteSetData, textBase, textVip, textGain, textBaseReward, startButton,
-                    rouletteController, animationRoulette, animationBottom, isStart, totalReward, factor, msgGiftItems,
-                    isGetReward);
+                    rouletteController, animationRoulette, animationBottom, isStart);
         m.Method("StartRotate", &FreeCoinRouletteSetData::StartRotate);
-        m.Method("InitData", &FreeCoinRouletteSetData::InitData);
-    }
-
-    /// The themed window's result: the multiple and the base chips that it multiplies.
-    void InitData(int multiple, int baseChip) {
-        themed = true;
-        // In 64 bits: a large base times 100 would not fit in 32.
-        totalReward = int64_t{multiple} * baseChip;
-        factor = multiple;
-        textBase->SetText(Utils::MoneyFormat(baseChip, kThemedWide));
-        textGain->SetText(Utils::MoneyFormat(totalReward, kThemedWide));
-        textBaseReward->SetText(Utils::MoneyFormat(baseChip, kThemedBaseWide));
-        textVip->SetText(std::to_string(multiple));
-        msgGiftItems = {MsgGiftItem(ItemId::kGold, totalReward)};
-        StartTimer();
     }
 
     void StartRotate() {
@@ -184,10 +193,10 @@ public:
         rouletteController->OnStartRotate(FreeCoinGames::GetIndex(factor, Random::Range(0, 2)));
     }
 
-    void GetReward() {
-        isGetReward = true;
-        FreeCoinResult::GetReward();
-    }
+protected:
+    Ref<Text> textBase, textVip, textGain, textBaseReward;
+    /// The multiple that the wheel stops on.
+    int factor = 0;
 
 private:
     void OnStart() override {
@@ -211,20 +220,49 @@ private:
         return {Clip{animationRoulette, "free_coin_roulette_end"},
                 Clip{animationBottom, "free_coin_bottom_panel_roulette_end"}};
     }
-    const std::vector<MsgGiftItem>& Rewards() const override { return msgGiftItems; }
 
-    Ref<Text> textBase, textVip, textGain, textBaseReward;
     ObjectRef startButton;
     Ref<RouletteController> rouletteController;
     Ref<Animator> animationRoulette, animationBottom;
     bool isStart = false;
+};
+
+/// The themed activity's roulette, which the module fills in and which waits for nothing on its start.
+class WarcraftFreeCoinRouletteSetData final : public FreeCoinRouletteSetData {
+public:
+    static void Describe(Members<WarcraftFreeCoinRouletteSetData>& m) {
+        m.Base<FreeCoinRouletteSetData>();
+        REEF_FIELDS(WarcraftFreeCoinRouletteSetData, totalReward, factor, msgGiftItems, isGetReward);
+        m.Method("InitData", &WarcraftFreeCoinRouletteSetData::InitData);
+    }
+
+    WarcraftFreeCoinRouletteSetData() { themed = true; }
+
+    /// The multiple and the base chips that it multiplies.
+    void InitData(int multiple, int baseChip) {
+        // In 64 bits: a large base times 100 would not fit in 32.
+        totalReward = int64_t{multiple} * baseChip;
+        factor = multiple;
+        textBase->SetText(Utils::MoneyFormat(baseChip, kThemedWide));
+        textGain->SetText(Utils::MoneyFormat(totalReward, kThemedWide));
+        textBaseReward->SetText(Utils::MoneyFormat(baseChip, kThemedBaseWide));
+        textVip->SetText(std::to_string(multiple));
+        msgGiftItems = {MsgGiftItem(ItemId::kGold, totalReward)};
+        StartTimer();
+    }
+
+private:
+    void OnCollected() override { isGetReward = true; }
+    const std::vector<MsgGiftItem>& ThemedRewards() const override { return msgGiftItems; }
+
     int64_t totalReward = 0;
-    int factor = 0;
     std::vector<MsgGiftItem> msgGiftItems;
     bool isGetReward = false;
 };
 
 REEF_COMPONENT(FreeCoinDiceSetData);
+REEF_COMPONENT(WarcraftDiceSetData);
 REEF_COMPONENT(FreeCoinRouletteSetData);
+REEF_COMPONENT(WarcraftFreeCoinRouletteSetData);
 
 }  // namespace reef

@@ -55,6 +55,13 @@ struct FishView1115 : FishView {
 };
 REEF_COMPONENT(FishView1115);
 
+/// A kind whose view holds what another kind's view holds.
+#define REEF_TWIN_VIEW(Name, Twin)                                 \
+    struct Name final : Twin {                                     \
+        static void Describe(Members<Name>& m) { m.Base<Twin>(); } \
+    };                                                             \
+    REEF_COMPONENT(Name)
+
 struct FishView1401 : FishView {
     ObjectRef weaponSmr;
     Ref<Animator> dirllAni;
@@ -75,6 +82,10 @@ struct FishView1403 : FishView {
     }
 };
 REEF_COMPONENT(FishView1403);
+
+REEF_TWIN_VIEW(FishView1206, FishView1115);
+REEF_TWIN_VIEW(FishView1406, FishView1401);
+REEF_TWIN_VIEW(FishView1408, FishView1403);
 
 struct FishView1410 : FishView {
     ObjectRef FishPlateGo;
@@ -199,6 +210,16 @@ struct FishView1530 : FishView1508 {
     }
 };
 REEF_COMPONENT(FishView1530);
+
+struct FishView1531 : FishView1508 {
+    int pathId = 0;
+
+    static void Describe(Members<FishView1531>& m) {
+        m.Base<FishView1508>();
+        REEF_FIELDS(FishView1531, pathId);
+    }
+};
+REEF_COMPONENT(FishView1531);
 
 struct FishView1532 : FishView1115, StagedBoss {
     bool isHitState = false;

@@ -55,6 +55,12 @@ public:
     Ref<Animator> sbombAni, sbombEffectAni;
 };
 
+/// The golden bomb crab.
+class FishView1407 final : public FishView1402 {
+public:
+    static void Describe(Members<FishView1407>& m) { m.Base<FishView1402>(); }
+};
+
 /// The golden palm, which the palm strike lights up.
 class FishView1409 final : public FishView {
 public:

@@ -114,7 +114,10 @@ void GameEffectBomb::Init(int seat, Vec2 bossPos, int bursts, int bossFishId, in
     }
 
     const Ref<FishView> view = TakeOverBoss(fishId);
-    const Ref<FishView1402> crab = view ? view->GetComponent<FishView1402>() : nullptr;
+    constexpr int kBombCrab = 1402;
+    const Ref<FishView1402> crab = !view                    ? nullptr
+                                   : fishResId == kBombCrab ? view->GetComponent<FishView1402>()
+                                                            : view->GetComponent<FishView1407>();
     if (!crab) return End();
     Hear(Events::SBOMB_LOC, &GameEffectBomb::OnRoute);
     HearForSeat(Events::SBOMB_BURST, {this, &GameEffectBomb::OnBurstReply});

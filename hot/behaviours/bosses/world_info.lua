@@ -1,0 +1,35 @@
+-- The world boss's rules and its prizes by rank. From the lobby, it leads to the first room that the boss visits.
+local WorldInfo = require("frame.behaviour"):Extend()
+
+local FIRST_VISITED_ROOM = 28002
+local PRIZE_SLOTS = 3
+
+function WorldInfo:Awake()
+    local rank = 1
+    local prizes = Config.GetBigMonsterReward(rank)
+    while prizes do
+        local row = World.Clone(self:Find("sample"), self:Find("ranks/viewport/content"))
+        row.name, row.active = "rank" .. rank, true
+        row:Find("rank"):GetComponent("Text").text = Config.StrFormat("string_monster_rank", rank)
+        for slot = 1, PRIZE_SLOTS do
+            local cell = row:Find("prizes/prize" .. slot)
+            local icon = prizes["reward_icon_" .. slot]
+            cell.active = icon ~= nil and icon ~= ""
+            if cell.active then
+                cell:GetComponent("Image").sprite = "icon/" .. icon
+                cell:Find("count"):GetComponent("Text").text = Utils.FormatNumberReward(prizes["reward_number_" .. slot])
+            end
+        end
+        rank = rank + 1
+        prizes = Config.GetBigMonsterReward(rank)
+    end
+
+    local go = self:Find("btnGo")
+    go.active = not Game.playing
+    self:OnClick("btnGo", function()
+        World.Destroy(self.object)
+        Logic.EnterRoom(FIRST_VISITED_ROOM)
+    end)
+end
+
+return WorldInfo

@@ -1,0 +1,82 @@
+-- The buttons of the help desk, the share, the world boss and the season, each to what it opens, in the lobby and at a
+-- table, and the lobby's docks clear of one another at three screen sizes.
+local aimed = require "lib.aimed"
+
+standin.set { level = 100, weapon = 2136 }
+login()
+for _, button in ipairs { "btnHelp", "btnMonster", "btnLobbyShare" } do wait(button) end
+shot "lobby"
+
+-- The help desk tells how to reach the people who run this server.
+tap "btnHelp"
+wait_until(function() return (text "message_box/tips" or ""):find "管理员" ~= nil end)
+sleep(0.6)
+shot "help"
+tap "message_box/btnOk"
+wait_gone "message_box"
+
+-- The world boss's rules and prizes, and the way to a room that it visits.
+tap "btnMonster"
+wait "monster_info/rank1"
+assert(find "monster_info/rank3", "every rank's prizes are listed")
+sleep(0.6)
+shot "monster_lobby"
+tap "monster_info/btnClose"
+wait_gone "monster_info"
+
+-- Sharing from the lobby: the server's text and link, copied, then shared; the day's first share pays.
+local diamonds = standin.diamonds()
+tap "btnLobbyShare"
+wait_until(function() return text "share/headline" == "珊海炮手" end)
+assert(text "share/link/text" == Global.srvUrl, "without a link of the server's own, the server's address")
+sleep(0.6)
+shot "share"
+tap "share/btnCopy"
+wait "message_tips"
+tap "share/btnShare"
+wait_gone "share"
+wait "reward_5"
+assert(standin.requests "get_share_info/share_complete" == 1)
+tap "reward_5/btnClose"
+wait_until(function() return standin.diamonds() == diamonds + 20 end)
+aimed.wait_for_wallet()
+
+for _, size in ipairs { { 1024, 768 }, { 1680, 720 }, { 1136, 640 } } do
+    resize(size[1], size[2])
+    sleep(0.5)
+    shot("lobby_" .. size[1] .. "x" .. size[2])
+end
+
+-- At a table of a room that the boss visits, its button leads to the same rules, without the way there.
+standin.catches "always"
+standin.schedule "none"
+enter_room(28002)
+wait "btnMonster"
+sleep(2)
+shot "table"
+tap "btnMonster"
+wait "monster_info/rank1"
+assert(not find "monster_info/btnGo", "no way to a room from a table")
+tap "monster_info/btnClose"
+wait_gone "monster_info"
+
+-- A boss that the player catches brings the share button, which shares that catch.
+assert(not find "btnShare")
+local caught = aimed.watch "catch_boss"
+local boss = standin.spawn "boss_1542"
+aimed.wait_in_sight(boss)
+aimed.shoot_at(boss, function() return caught.times > 0 end)
+standin.catches "never"
+wait("btnShare", 30)
+wait_gone("gold_bigwin", 30)
+for _, size in ipairs { { 1024, 768 }, { 1680, 720 }, { 1136, 640 } } do
+    resize(size[1], size[2])
+    sleep(0.5)
+    shot("table_" .. size[1] .. "x" .. size[2])
+end
+tap "btnShare"
+wait_until(function() return text "share/headline" == "珊海炮手" end)
+tap "share/btnShare"
+wait_gone "share"
+wait_until(function() return standin.requests "get_share_info/share_complete" == 2 end)
+aimed.wait_for_wallet()
