@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -247,13 +248,15 @@ TEST(Kills, EachNextLaunchWorksAndKeepsTheConfirmedBalance) {
     }
 }
 
-// The lobby's orders, claims and draws. A new player can afford every one of them.
-constexpr char kShopRules[] =
+// The lobby's orders, claims and draws. A new player can afford every one of them, and has dice and compasses for the
+// board games, whose rolls are the same at every launch.
+const std::string kShopRules =
     R"(--set standin.welcome_gifts=false )"
     R"(--set 'standin.newcomer={"gold": 200000, "diamonds": 5000, "exp": 1, "vip": 3, "level": 100, "weapon": 2136, )"
-    R"("items": {"104": 100000}}')";
-// A pass of tests/hostile/shop_until_killed.lua takes about this long.
-constexpr int kFramesOfPass = 300;
+    R"("items": {"104": 100000, "3564": 12, "3559": 12}}' )" +
+    fmt::format("--set standin.monopoly_dice={0} --set standin.corsair_rolls={0}", fmt::join(std::vector(60, 2), ","));
+// The first pass of tests/hostile/shop_until_killed.lua takes about this long.
+constexpr int kFramesOfPass = 120, kShopKillsInAFolder = 2;
 // The season's free draw pays this much for each point of its die or its roulette, which goes up to this.
 constexpr int64_t kSeasonDrawPoint = 1'500, kMostSeasonDrawPoints = 100;
 
@@ -282,12 +285,13 @@ void ExpectWallet(Shopper& game, const standin::Player& saved, std::string_view 
     EXPECT_EQ(game.before.conches, saved.Count(standin::kConches)) << after;
 }
 
-/// Plays one whole pass on a new account, and gives the player as the stand-in then keeps it.
-standin::Player AfterOneWholePass(int httpPort, int gamePort) {
+/// Plays two whole passes on a new account, and gives the player as the stand-in then keeps it. The second spends what
+/// the first brought for the next, such as the dice of the board game's treasure.
+standin::Player AfterWholePasses(int httpPort, int gamePort) {
     const Files::TempFolder data;
     std::optional<StandIn> standIn(std::in_place, data / "server", httpPort, gamePort, kShopRules);
     Shopper game(data / "client", httpPort);
-    game.PlayUntil([](const Visit& visit) { return visit.passes > 0; }, kFramesToLogIn);
+    game.PlayUntil([](const Visit& visit) { return visit.passes > 1; }, kFramesToLogIn);
     game.Kill();
     standIn.reset();
     return Saved(data / "server", game.confirmed.userId);
@@ -296,53 +300,58 @@ standin::Player AfterOneWholePass(int httpPort, int gamePort) {
 TEST(Kills, OrdersClaimsAndDrawsArePaidOnce) {
     Mutator mutator("kills in the shop");
     const int httpPort = FreePort(), gamePort = FreePort();
-    const standin::Player whole = AfterOneWholePass(httpPort, gamePort);
+    const standin::Player whole = AfterWholePasses(httpPort, gamePort);
 
-    const Files::TempFolder data;
-    const std::string serverDir = data / "server", clientDir = data / "client";
-    auto standIn = std::make_unique<StandIn>(serverDir, httpPort, gamePort, kShopRules);
-    auto game = std::make_unique<Shopper>(clientDir, httpPort);
-    for (int kill = 0, kills = Rounds(6, 60); kill < kills; ++kill) {
-        const auto victim = static_cast<Victim>(IsSoak() ? mutator.Below(3) : kill % 3);
-        const std::string what = fmt::format("kill {}: victim {}", kill, static_cast<int>(victim));
-        SCOPED_TRACE(what);
-        game->PlayUntil([](const Visit& visit) { return visit.userId != 0 && visit.step > 0; });
-        game->Play(1 + static_cast<int>(mutator.Below(kFramesOfPass)));
-        std::this_thread::sleep_for(std::chrono::microseconds(mutator.Below(16'000)));
+    // Each account is killed within its first pass, while most of what it asks for is still new to it.
+    for (int kill = 0, kills = Rounds(6, 60); kill < kills;) {
+        const Files::TempFolder data;
+        const std::string serverDir = data / "server", clientDir = data / "client";
+        auto standIn = std::make_unique<StandIn>(serverDir, httpPort, gamePort, kShopRules);
+        auto game = std::make_unique<Shopper>(clientDir, httpPort);
+        for (int inFolder = 0; inFolder < kShopKillsInAFolder && kill < kills; ++inFolder, ++kill) {
+            const auto victim = static_cast<Victim>(IsSoak() ? mutator.Below(3) : kill % 3);
+            const std::string what = fmt::format("kill {}: victim {}", kill, static_cast<int>(victim));
+            SCOPED_TRACE(what);
+            game->PlayUntil([](const Visit& visit) { return visit.userId != 0 && visit.step > 0; });
+            game->Play(1 + static_cast<int>(mutator.Below(kFramesOfPass)));
+            const Visit killedAt = game->last;
+            std::this_thread::sleep_for(std::chrono::microseconds(mutator.Below(16'000)));
 
-        if (victim != Victim::StandIn) game->Kill();
-        if (victim != Victim::Game) standIn->Kill();
-        const int64_t loginsBefore = victim == Victim::StandIn ? game->last.logins : 0;
-        std::optional<standin::Player> saved;
-        if (victim != Victim::Game) {
-            standIn.reset();
-            saved = Saved(serverDir, game->confirmed.userId);
-            standIn = std::make_unique<StandIn>(serverDir, httpPort, gamePort, kShopRules);
+            if (victim != Victim::StandIn) game->Kill();
+            if (victim != Victim::Game) standIn->Kill();
+            const int64_t loginsBefore = victim == Victim::StandIn ? game->last.logins : 0;
+            std::optional<standin::Player> saved;
+            if (victim != Victim::Game) {
+                standIn.reset();
+                saved = Saved(serverDir, game->confirmed.userId);
+                standIn = std::make_unique<StandIn>(serverDir, httpPort, gamePort, kShopRules);
+            }
+            if (victim != Victim::StandIn) game = std::make_unique<Shopper>(clientDir, httpPort);
+            game->PlayUntil([&](const Visit& visit) { return visit.userId != 0 && visit.logins > loginsBefore; });
+            if (saved) ExpectWallet(*game, *saved, "after the stand-in's restart");
+            fmt::print("{}, at step {} of pass {}: {} gold, {} diamonds, {} conches\n", what, killedAt.step,
+                       killedAt.passes + 1, game->last.gold, game->last.diamonds, game->last.conches);
         }
-        if (victim != Victim::StandIn) game = std::make_unique<Shopper>(clientDir, httpPort);
-        game->PlayUntil([&](const Visit& visit) { return visit.userId != 0 && visit.logins > loginsBefore; });
-        if (saved) ExpectWallet(*game, *saved, "after the stand-in's restart");
-        fmt::print("{}: {} gold, {} diamonds, {} conches\n", what, game->last.gold, game->last.diamonds,
-                   game->last.conches);
-    }
 
-    // After a whole pass everything is bought and claimed up to its limit, once, as by a pass that nothing cut short.
-    const int64_t passes = game->last.passes;
-    game->PlayUntil([&](const Visit& visit) { return visit.passes > passes; }, kFramesToLogIn);
-    game->Kill();
-    standIn->Kill();
-    standIn.reset();
-    standin::Player after = Saved(serverDir, game->confirmed.userId);
-    const int64_t drawn = after.Count(standin::kGold) - whole.Count(standin::kGold);
-    EXPECT_EQ(drawn % kSeasonDrawPoint, 0) << drawn << " gold more than a whole pass";
-    EXPECT_LT(std::abs(drawn), kSeasonDrawPoint * kMostSeasonDrawPoints) << "the free draw paid once";
-    standin::Goods expected = whole.goods;
-    expected[standin::kGold] = after.Count(standin::kGold);
-    std::erase_if(expected, [](const auto& item) { return item.second == 0; });
-    std::erase_if(after.goods, [](const auto& item) { return item.second == 0; });
-    EXPECT_EQ(after.goods, expected);
-    EXPECT_EQ(after.exp, whole.exp);
-    EXPECT_EQ(after.vip, whole.vip);
+        // After two whole passes everything is bought and claimed up to its limit, once, as by passes that nothing
+        // cut short.
+        const int64_t passes = game->last.passes;
+        game->PlayUntil([&](const Visit& visit) { return visit.passes > passes + 1; }, kFramesToLogIn);
+        game->Kill();
+        standIn->Kill();
+        standIn.reset();
+        standin::Player after = Saved(serverDir, game->confirmed.userId);
+        const int64_t drawn = after.Count(standin::kGold) - whole.Count(standin::kGold);
+        EXPECT_EQ(drawn % kSeasonDrawPoint, 0) << drawn << " gold more than whole passes";
+        EXPECT_LT(std::abs(drawn), kSeasonDrawPoint * kMostSeasonDrawPoints) << "the free draw paid once";
+        standin::Goods expected = whole.goods;
+        expected[standin::kGold] = after.Count(standin::kGold);
+        std::erase_if(expected, [](const auto& item) { return item.second == 0; });
+        std::erase_if(after.goods, [](const auto& item) { return item.second == 0; });
+        EXPECT_EQ(after.goods, expected);
+        EXPECT_EQ(after.exp, whole.exp);
+        EXPECT_EQ(after.vip, whole.vip);
+    }
 }
 
 }  // namespace

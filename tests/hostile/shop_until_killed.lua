@@ -7,9 +7,12 @@ local wallet = HandlerPlayerProperty.inst
 local logins = { user_info = 0, game_data = 0 }
 for key in pairs(logins) do NetCenter.Listen(key, function() logins[key] = logins[key] + 1 end) end
 
+local kDice, kCompass = 3564, 3559
 local step, done = 0, 0
 
+local lost = false
 after_frame(function()
+  lost = lost or not NetMonitor.Inst:CheckState()
   local known = scene() == "lobby" and Me.userId > 0 and logins.game_data > 0
   print(known and Me.userId or 0, wallet.gold, wallet.diamond, wallet.conch, math.min(logins.user_info, logins.game_data),
     step, done)
@@ -74,6 +77,21 @@ local PASS = {
   function() ask("game", "get_new_user_3day_gift_reward") end,
   function() ask("game", "get_free_coin_rewards", { "type", 1 }) end,
   function() ask("machine_storm", "season_card_daily_free_lottery") end,
+  -- The board games: each roll pays a die or a compass while any is left, and then the day's treasure.
+  function()
+    for _ = 1, 40 do
+      if Bag.GetItemCount(kDice) == 0 then break end
+      ask("game", "monopoly_move")
+    end
+    ask("game", "monopoly_task_get")
+  end,
+  function()
+    for _ = 1, 40 do
+      if Bag.GetItemCount(kCompass) == 0 then break end
+      ask("game", "pirate_move")
+    end
+    ask("game", "get_pirate_daily_reward")
+  end,
   -- The hatchery's pits, each unlocked once.
   function() for _ = 1, 3 do ask("egg_collect", "unlock_position") end end,
 }
@@ -88,9 +106,9 @@ while true do
     -- The wallet of the login is shown for a moment before the pass changes it.
     sleep(0.5)
     -- A pass that lost its link starts again from the first step at the next login.
-    local login = logins.game_data
+    lost = false
     for index, run in ipairs(PASS) do
-      if logins.game_data ~= login or not NetMonitor.Inst:CheckState() then break end
+      if lost then break end
       step = index
       run()
       if index == #PASS then done = done + 1 end
