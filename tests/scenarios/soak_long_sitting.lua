@@ -1,6 +1,6 @@
 -- Hours of a sitting that goes round the game: every button of the bare lobby and what it opens, then a spell at a
 -- table with its skills, and back. After the first hour nothing piles up: objects, listeners, pending calls, the heap
--- and the script's own memory.
+-- and the interpreters' memory.
 local arsenal = require "lib.arsenal"
 local growth = require "lib.growth"
 local sitting = require "lib.sitting"
@@ -78,10 +78,7 @@ local function round()
   rounds_done = rounds_done + 1
   tour()
   spell()
-  collectgarbage()
-  local counts = census()
-  counts.lua = math.floor(collectgarbage "count")
-  return counts
+  return census()
 end
 
 -- A stretch is judged by the least that was alive at the end of each of its rounds.
@@ -111,5 +108,5 @@ for _ = 1, rounds(0, 4) do stretch(judged) end
 local after = stretch(judged)
 if rounds(0, 1) == 1 then
   growth.assert_flat(before, after)
-  assert(after.lua <= before.lua * 1.15, ("the script's memory grew from %d to %d kB"):format(before.lua, after.lua))
+  assert(after.lua <= before.lua * 1.15, ("the interpreters grew from %d to %d kB"):format(before.lua, after.lua))
 end
