@@ -257,8 +257,12 @@ const std::string kShopRules =
     fmt::format("--set standin.monopoly_dice={0} --set standin.corsair_rolls={0}", fmt::join(std::vector(60, 2), ","));
 // The first pass of tests/hostile/shop_until_killed.lua takes about this long.
 constexpr int kFramesOfPass = 120, kShopKillsInAFolder = 2;
-// The season's free draw pays this much for each point of its die or its roulette, which goes up to this.
+// The season's free draw pays this much for each point of its die or its roulette, from one point to this many. The
+// lucky wheel adds a tenth to five times the gold of the pack that offered it.
 constexpr int64_t kSeasonDrawPoint = 1'500, kMostSeasonDrawPoints = 100;
+constexpr int64_t kWheelPack = 300'000, kLeastWheelTenths = 1, kMostWheelTenths = 50;
+constexpr int64_t kDrawSpread =
+    kSeasonDrawPoint * (kMostSeasonDrawPoints - 1) + kWheelPack * (kMostWheelTenths - kLeastWheelTenths) / 10;
 
 /// What tests/hostile/shop_until_killed.lua prints after every frame: the wallet as the lobby shows it, the step of the
 /// pass, and how many passes this launch has finished.
@@ -342,8 +346,7 @@ TEST(Kills, OrdersClaimsAndDrawsArePaidOnce) {
         standIn.reset();
         standin::Player after = Saved(serverDir, game->confirmed.userId);
         const int64_t drawn = after.Count(standin::kGold) - whole.Count(standin::kGold);
-        EXPECT_EQ(drawn % kSeasonDrawPoint, 0) << drawn << " gold more than whole passes";
-        EXPECT_LT(std::abs(drawn), kSeasonDrawPoint * kMostSeasonDrawPoints) << "the free draw paid once";
+        EXPECT_LE(std::abs(drawn), kDrawSpread) << "the draws paid once";
         standin::Goods expected = whole.goods;
         expected[standin::kGold] = after.Count(standin::kGold);
         std::erase_if(expected, [](const auto& item) { return item.second == 0; });

@@ -31,12 +31,13 @@ NetCenter.Listen("store_fish_order_transaction", function(message)
 end)
 
 --- Sends a request as the lobby's windows do, and waits for its answer. A lost link leaves the step to the next pass.
-local function ask(main, sub, params, answer)
+local function ask(main, sub, params, answer, seconds)
   answer = answer or (main .. "_" .. sub)
   hear(answer)
   local before = heard[answer]
   NetSender.SendFishMsg(main, sub, params or {})
-  return pcall(wait_until, function() return heard[answer] > before or not NetMonitor.Inst:CheckState() end, 5)
+  return pcall(wait_until, function() return heard[answer] > before or not NetMonitor.Inst:CheckState() end,
+    seconds or 5)
 end
 
 --- Orders a product of the shop. One for money is confirmed on the payment sheet.
@@ -51,6 +52,10 @@ local function order(productId, answer)
 end
 
 local PASS = {
+  -- A pack of gold while the newcomer's little is all there is, and the lucky wheel that it offers, spun once. A spin
+  -- that nothing offers gets no answer.
+  function() if wallet.gold < 300000 then order("QV28G003002", "store_fish_buy") end end,
+  function() ask("game", "luck_roulette_buy", {}, nil, 1) end,
   -- The shop: a first charge for money, the gift shelf's free package, a package sold once and one sold twice a day.
   function() order("QV28T000101", "prod_delivery") end,
   function() ask("game", "gift_store_free_get", { "productId", "QV28GIFTSTORE12001" }) end,
