@@ -228,11 +228,16 @@ TEST(Kills, EachNextLaunchWorksAndKeepsTheConfirmedBalance) {
             if (victim != Victim::Game) standIn->Kill();
             // A launch that was killed before it knew the player leaves what the one before it heard.
             if (game->confirmed.userId != 0) confirmed = game->confirmed;
+            std::optional<int64_t> savedGold;
             if (victim != Victim::Game) {
                 standIn.reset();
                 if (confirmed.userId != 0) {
                     const standin::Player saved = Saved(serverDir, confirmed.userId);
                     ExpectKept(confirmed, confirmed.userId, saved.Count(standin::kGold), saved.exp, "in the file");
+                    // The boxes of the catches that the kill cut short are paid at the next login.
+                    savedGold = saved.Count(standin::kGold);
+                    for (const auto& [id, box] : saved.boxes)
+                        *savedGold += box.contains(standin::kGold) ? box.at(standin::kGold) : 0;
                 }
                 standIn = std::make_unique<StandIn>(serverDir, httpPort, gamePort);
             }
@@ -242,6 +247,11 @@ TEST(Kills, EachNextLaunchWorksAndKeepsTheConfirmedBalance) {
             // A game that lost its stand-in logs in again once the link is back.
             game->PlayUntil([&](const Report& report) { return report.userId != 0 && report.logins > loginsBefore; });
             ExpectKept(confirmed, game->last.userId, game->last.gold, game->last.exp, "in the game");
+            if (savedGold) {
+                // The lobby shows what the file holds, until the player sits down and shoots again.
+                game->PlayUntil([](const Report& report) { return report.atTable != 0; });
+                EXPECT_EQ(game->before.gold, *savedGold) << "the lobby's wallet after the stand-in's restart";
+            }
             fmt::print("{}: confirmed {} gold, {} experience; then {} and {}\n", what, confirmed.gold, confirmed.exp,
                        game->last.gold, game->last.exp);
         }
