@@ -82,6 +82,8 @@ local PASS = {
   function() ask("game", "get_new_user_3day_gift_reward") end,
   function() ask("game", "get_free_coin_rewards", { "type", 1 }) end,
   function() ask("machine_storm", "season_card_daily_free_lottery") end,
+  -- The shark hunt's free firecrackers of the day.
+  function() ask("game", "getFirecracker") end,
   -- The board games: each roll pays a die or a compass while any is left, and then the day's treasure.
   function()
     for _ = 1, 40 do
