@@ -49,7 +49,11 @@ Accounts::Accounts(const std::string& path, bool experienced) : database(path) {
             " (id INTEGER PRIMARY KEY, device TEXT UNIQUE, mobile TEXT UNIQUE, salt TEXT, password TEXT)");
         database.Run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, account INTEGER, state TEXT)");
         database.Run("CREATE TABLE IF NOT EXISTS tokens (id INTEGER PRIMARY KEY, hash TEXT UNIQUE, player INTEGER)");
+        database.Run("CREATE TABLE IF NOT EXISTS house (key TEXT PRIMARY KEY, state TEXT)");
     });
+    for (const Database::Row& row : database.Run("SELECT key, state FROM house"))
+        house.Set(row.at(0), Json::TryParse(row.at(1)).value_or(nullptr));
+    savedHouse = house;
 }
 
 std::optional<int> Accounts::OfDevice(std::string_view device) {
@@ -136,15 +140,25 @@ void Accounts::Commit() {
     for (auto& [id, entry] : held) {
         if (*entry.player != entry.saved) changed.push_back(&entry);
     }
-    if (!changed.empty()) {
+    std::vector<std::string> changedHouse;
+    for (const auto& [key, state] : house.Members()) {
+        if (savedHouse.Get(key) != state) changedHouse.push_back(key);
+    }
+    if (!changed.empty() || !changedHouse.empty()) {
         database.Transact([&] {
             for (const Held* entry : changed) {
                 const Player& player = *entry->player;
                 database.Run("UPDATE players SET state = ? WHERE id = ?", {player.Describe().Dump(), player.id});
             }
+            for (const std::string& key : changedHouse) {
+                const std::string state = house.Get(key).Dump();
+                database.Run("INSERT INTO house VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET state = excluded.state",
+                             {key, state});
+            }
         });
     }
     for (Held* entry : changed) entry->saved = *entry->player;
+    for (const std::string& key : changedHouse) savedHouse.Set(key, house.Get(key));
     std::erase_if(held, [](const auto& entry) { return entry.second.player.use_count() == 1; });
 }
 

@@ -40,7 +40,8 @@ public:
     int CreateRole(int account);
     /// Everyone who asks for a player gets the same object. Throws for an unknown id.
     std::shared_ptr<Player> Load(int userId);
-    /// Saves the players that have changed, and forgets those that nobody holds.
+    /// Saves the players and the house's records that have changed, in one transaction, and forgets the players that
+    /// nobody holds.
     void Commit();
 
     std::string IssueToken(int userId);
@@ -49,6 +50,9 @@ public:
 
     /// What a new role starts as.
     Player newcomer;
+    /// What the house keeps beyond its players, such as the pools that every table feeds, under a key of each
+    /// feature. Change it freely: like a player, it is saved before any client hears of the change.
+    Json house = Json::Object();
 
 private:
     struct Held {
@@ -60,6 +64,7 @@ private:
 
     Database database;
     std::map<int, Held> held;
+    Json savedHouse;
 };
 
 }  // namespace reef::standin

@@ -8,6 +8,7 @@
 
 #include "engine/base/random.h"
 #include "engine/text/date_time.h"
+#include "engine/text/strings.h"
 #include "standin/hall/wallet.h"
 
 namespace reef::standin::Arena {
@@ -53,8 +54,9 @@ std::vector<Standing> HouseOf(const std::string& day) {
     return house;
 }
 
-/// Whoever played here, by day and by player id.
-using Board = std::map<std::string, std::map<int64_t, Standing>>;
+/// Whoever played here: the house's record holds {day: {player id: {"name", "score"}}} for the last days, so that a
+/// restart forgets nobody's standing.
+constexpr std::string_view kBoard = "arena";
 
 Json Entry(int rank, const Standing& standing) {
     return Json::Object({{"rk", rank}, {"s", standing.score}, {"nm", standing.name}});
@@ -291,7 +293,13 @@ DayResult& DayOf(std::vector<DayResult>& days, const std::string& day) {
 
 std::vector<Standing> StandingOf(Backend& backend, const std::string& day) {
     std::vector<Standing> standing = HouseOf(day);
-    for (const auto& [id, played] : backend.State<Board>()[day]) standing.push_back(played);
+    const Json board = backend.accounts.house.Get(kBoard);
+    const Json played = board.IsObject() ? board.Get(day) : Json();
+    if (played.IsObject()) {
+        for (const auto& [id, entry] : played.Members()) {
+            if (entry.IsObject()) standing.push_back({entry.String("name"), entry.Int("score"), Strings::ParseInt(id)});
+        }
+    }
     std::ranges::stable_sort(standing, std::greater{}, &Standing::score);
     return standing;
 }
@@ -306,7 +314,17 @@ int RankOf(Backend& backend, const std::string& day, const Player& player) {
 }
 
 void Record(Backend& backend, const std::string& day, const Player& player, int best) {
-    backend.State<Board>()[day][player.id] = {player.name, best, player.id};
+    Json board = backend.accounts.house.Get(kBoard);
+    if (!board.IsObject()) board = Json::Object();
+    Json played = board.Get(day);
+    if (!played.IsObject()) played = Json::Object();
+    played.Set(std::to_string(player.id), Json::Object({{"name", player.name}, {"score", best}}));
+    board.Set(day, played);
+    std::vector<std::string> days;
+    for (const auto& [kept, entries] : board.Members()) days.push_back(kept);
+    std::ranges::sort(days);
+    for (size_t n = 0; n + kDaysKept < days.size(); ++n) board.Remove(days[n]);
+    backend.accounts.house.Set(kBoard, board);
 }
 
 }  // namespace reef::standin::Arena

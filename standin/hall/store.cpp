@@ -36,7 +36,7 @@ enum ExchangeRefusal {
 constexpr std::string_view kStateNames[] = {"open", "paid", "delivered"};
 
 // The store's part of a player's record: {"next": n, "orders": {id: {"prod", "state"}}, "penny": 0 or 1,
-// "gifts": {id: {"day", "count"}}}.
+// "gifts": {id: {"day", "count"}}, "once": {id: true}}.
 Json Book(const Player& player) {
     Json book = player.notes.Get(kNotes);
     return book.IsObject() ? book : Json::Object();
@@ -96,6 +96,7 @@ void NoteGiftBought(Player& player, const GiftPackage& package) {
 
 bool SoldOut(const Player& player, const Product& product) {
     if (IsFirstCharge(product)) return Book(player).Int("penny") > 0;
+    if (product.once) return Part(Book(player), "once").Has(product.id);
     const GiftPackage* package = GiftOf(product.id);
     return package && GiftsBought(player, *package) >= package->allowed;
 }
@@ -128,6 +129,10 @@ void Fulfil(const Catalogue& catalogue, Player& player, const Product& product) 
     if (product.pay == Pay::Money) Vip::AddPayment(catalogue, player, product.price);
     if (product.type == kMemberCardType) MemberCards::Extend(player, product);
     if (IsFirstCharge(product)) Keep(player, Book(player).Set("penny", 1));
+    if (product.once) {
+        Json book = Book(player);
+        Keep(player, book.Set("once", Part(book, "once").Set(product.id, true)));
+    }
     if (const GiftPackage* package = GiftOf(product.id)) NoteGiftBought(player, *package);
 }
 

@@ -86,6 +86,10 @@ Product Offer(std::string id, std::string name, int type, Pay pay, int price, Go
             .goods = std::move(goods)};
 }
 
+Product SoldOnce(Product product) {
+    product.once = true;
+    return product;
+}
 std::vector<Product> MakeProducts() {
     std::vector<Product> products{
         GoldPack("QV28G000601", 60, 60'000, "icon_gold2", 0),
@@ -112,7 +116,7 @@ std::vector<Product> MakeProducts() {
               {{kGold, 200'000}, {kLock, 10}, {kFury, 5}, {kFirstChargeCannon, 1}}),
         Offer("QV28P000110102", "首充礼包", kFirstCharge, Pay::Conches, 10,
               {{kGold, 100'000}, {kFreeze, 5}, {kFirstChargeCannon, 1}}),
-        Offer("QV28TEXGUF0198001", "成长基金", kGrowthFund, Pay::Conches, 1980, {}),
+        SoldOnce(Offer("QV28TEXGUF0198001", "成长基金", kGrowthFund, Pay::Conches, 1980, {})),
         Offer("QV28TEXBRUPT0601", "救济礼包", kBankruptGift, Pay::Conches, 60, {{kGold, 100'000}}),
         Offer("QV28TEXBRUPT1201", "超值礼包", kBankruptGift, Pay::Conches, 120, {{kGold, 200'000}}),
         Offer("QV28TEXGUNGIFT01", "炮台礼包", kCannonGift, Pay::Conches, 128, {{kGold, 100'000}, {kLaser, 1}}),

@@ -22,6 +22,7 @@ struct Product {
     int64_t number = 0;   ///< the headline amount that the shelf shows
     Goods goods;          ///< what it grants
     float goldBonus = 0;  ///< extra gold, as a share of `number`, shown on the gold shelf
+    bool once = false;    ///< sold once in a player's life
 
     /// The price as the wallet pays it, or nothing for money.
     Goods Price() const;

@@ -60,14 +60,56 @@ struct PoolWin {
                              {"spoils", spoils},
                              {"fromNow", static_cast<int64_t>(ServerTime()) - at}});
     }
+
+    Json Keep() const {
+        return Json::Object({{"name", name},
+                             {"purl", purl},
+                             {"vipLevel", vipLevel},
+                             {"minGunLv", minGunLv},
+                             {"spoils", spoils},
+                             {"lotteryChip", lotteryChip},
+                             {"at", at}});
+    }
+    static PoolWin Of(const Json& kept) {
+        return {kept.String("name"), kept.String("purl"),      kept.Int("vipLevel"), kept.Int("minGunLv"),
+                kept.Int("spoils"),  kept.Long("lotteryChip"), kept.Long("at")};
+    }
 };
 
-/// Shared by every table: the pools and their wins.
+/// Shared by every table: the pools and their wins. The house keeps them, so that a restart takes back nothing that
+/// the shots fed or the players were shown.
 struct Pools {
     std::array<int64_t, 3> pool = kSeedOfPool;
     std::deque<PoolWin> wins;  ///< newest first
     std::optional<PoolWin> best;
+    bool loaded = false;
 };
+constexpr std::string_view kHouseKey = "golden_pig";
+
+Pools& PoolsOf(Backend& backend) {
+    Pools& pools = backend.State<Pools>();
+    if (pools.loaded) return pools;
+    pools.loaded = true;
+    const Json kept = backend.accounts.house.Get(kHouseKey);
+    if (!kept.IsObject() || !kept.Get("pool").IsArray() || !kept.Get("wins").IsArray()) return pools;
+    const Json pool = kept.Get("pool");
+    for (size_t n = 0; n < pools.pool.size() && n < pool.Size(); ++n) pools.pool[n] = pool.At(n).AsLong();
+    for (const Json& win : kept.Get("wins").Elements()) {
+        if (win.IsObject()) pools.wins.push_back(PoolWin::Of(win));
+    }
+    if (kept.Get("best").IsObject()) pools.best = PoolWin::Of(kept.Get("best"));
+    return pools;
+}
+
+/// After every change, so that it is saved with the change.
+void KeepPools(Backend& backend) {
+    const Pools& pools = PoolsOf(backend);
+    Json wins = Json::Array();
+    for (const PoolWin& win : pools.wins) wins.Push(win.Keep());
+    backend.accounts.house.Set(kHouseKey, Json::Object({{"pool", Json::ArrayOf(pools.pool)},
+                                                        {"wins", wins},
+                                                        {"best", pools.best ? pools.best->Keep() : Json()}}));
+}
 
 std::optional<size_t> PoolOf(const Table& table) {
     const auto found = kPoolOfRoom.find(table.RoomId());
@@ -90,7 +132,7 @@ struct ToldPools {
 
 void TellPools(Table& table) {
     ToldPools& told = table.State<ToldPools>();
-    const Pools& pools = table.backend.State<Pools>();
+    const Pools& pools = PoolsOf(table.backend);
     if (ServerTime() < told.next || told.pool == pools.pool) return;
     told = {pools.pool, ServerTime() + kPoolTellSeconds};
     Tell(table, "co_lottery_pool", Json::Object({{"gameId", kFishGameId}, {"lotteryPool", PoolTexts(pools)}}));
@@ -113,7 +155,7 @@ int StartVisit(Table& table) {
     visit.fishId = group.firstId;
     visit.entered = group.start + track.rows.at(0).enter;
     const int version = ++visit.version;
-    Tell(table, "gold_pig_start", Json::Object({{"lotteryPool", PoolTexts(table.backend.State<Pools>())}}));
+    Tell(table, "gold_pig_start", Json::Object({{"lotteryPool", PoolTexts(PoolsOf(table.backend))}}));
     table.seaTimetable.At(table.sea.Time() + track.lastExit, [&table, version] { EndVisit(table, version); });
     return visit.fishId;
 }
@@ -142,7 +184,7 @@ int SpoilsOf(const std::array<int, 3>& symbols) {
 }
 
 void RecordWin(Table& table, const Seat& seat, int spoils, int64_t chip) {
-    Pools& pools = table.backend.State<Pools>();
+    Pools& pools = PoolsOf(table.backend);
     const Player& player = *seat.player;
     const PoolWin win{player.name,
                       player.HeadPicture(),
@@ -175,11 +217,12 @@ void KillPig(Catch& caught) {
     const int doubled = random.Real() < kDoubleChance ? 2 : 1;
     chip *= doubled;
     if (const int spoils = SpoilsOf(symbols); spoils > 0 && PoolOf(table)) {
-        int64_t& pool = table.backend.State<Pools>().pool[*PoolOf(table)];
+        int64_t& pool = PoolsOf(table.backend).pool[*PoolOf(table)];
         const int64_t won = pool * spoils / 100;
         pool -= won;
         chip += won;
         RecordWin(table, seat, spoils, won);
+        KeepPools(table.backend);
     }
     const int boxId = PutInBox(seat, {{kGold, chip}});
     TellCatch(caught, {}, boxId);
@@ -195,20 +238,21 @@ void KillPig(Catch& caught) {
 }
 
 void FeedPool(Seat& seat, int64_t cost) {
-    if (const auto pool = PoolOf(seat.table))
-        seat.table.backend.State<Pools>().pool[*pool] += cost / kShotsPerPoolShare;
+    if (const auto pool = PoolOf(seat.table)) {
+        PoolsOf(seat.table.backend).pool[*pool] += cost / kShotsPerPoolShare;
+        KeepPools(seat.table.backend);
+    }
 }
 
 void TellNewcomer(Seat& seat) {
     if (!seat.link || !PoolOf(seat.table)) return;
     const Visit& visit = seat.table.State<Visit>();
-    seat.link->Send("goldenPigInfo",
-                    Json::Object({{"goldenPigState", static_cast<int>(visit.state)},
-                                  {"goldenPigLotteryPool", PoolTexts(seat.table.backend.State<Pools>())}}));
+    seat.link->Send("goldenPigInfo", Json::Object({{"goldenPigState", static_cast<int>(visit.state)},
+                                                   {"goldenPigLotteryPool", PoolTexts(PoolsOf(seat.table.backend))}}));
 }
 
 void SendRecord(Link& link, const Json&) {
-    Pools& pools = link.backend.State<Pools>();
+    Pools& pools = PoolsOf(link.backend);
     Json list = Json::Array();
     for (const PoolWin& win : pools.wins) list.Push(win.Describe());
     link.Send("game", "get_golden_pig_lottery_record",

@@ -3,8 +3,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -86,9 +89,9 @@ private:
 /// The stand-in as `reefshot-server` runs it, on the same ports at every launch.
 class StandIn {
 public:
-    StandIn(const std::string& dataDir, int httpPort, int gamePort)
+    StandIn(const std::string& dataDir, int httpPort, int gamePort, std::string_view rules = kRules)
         : process(fmt::format("'{}/reefshot-server' --data-dir '{}' --http-port {} --game-port {} {}",
-                              Files::ProgramDir(), dataDir, httpPort, gamePort, kRules)) {
+                              Files::ProgramDir(), dataDir, httpPort, gamePort, rules)) {
         std::string url;
         if (!process.ReadLine(url) || !url.starts_with("http://"))
             throw std::runtime_error("the stand-in did not start");
@@ -101,24 +104,35 @@ private:
 
 /// What tests/hostile/play_until_killed.lua prints after every frame; the user id is zero until the player is known.
 struct Report {
+    static constexpr std::string_view kScript = "play_until_killed.lua";
+
+    bool Read(const std::string& line) {
+        return std::sscanf(line.c_str(), "%ld %ld %ld %ld %ld %ld", &userId, &gold, &exp, &atTable, &logins,
+                           &framesSinceWeapon) == 6;
+    }
+    std::string Describe() const {
+        return fmt::format("{} {} {} {} {} {}", userId, gold, exp, atTable, logins, framesSinceWeapon);
+    }
+
     int64_t userId = 0, gold = 0, exp = 0, atTable = 0, logins = 0, framesSinceWeapon = 0;
 };
 
-/// One launch of the game.
-class Game {
+/// One launch of the game, which plays the script of its report.
+template <class Line>
+class Played {
 public:
-    Game(const std::string& dataDir, int httpPort)
-        : process(fmt::format("'{0}/reefshot-drive' tests/hostile/play_until_killed.lua --server "
-                              "http://127.0.0.1:{1}/ --data-dir '{2}' --out '{2}/shots'",
-                              Files::ProgramDir(), httpPort, dataDir)) {}
+    Played(const std::string& dataDir, int httpPort)
+        : process(fmt::format("'{0}/reefshot-drive' tests/hostile/{3} --server http://127.0.0.1:{1}/ "
+                              "--data-dir '{2}' --out '{2}/shots'",
+                              Files::ProgramDir(), httpPort, dataDir, Line::kScript)) {}
 
     /// False when the game has ended.
     bool NextFrame() {
         std::string line;
         while (process.ReadLine(line)) {
-            Report report;
-            if (std::sscanf(line.c_str(), "%ld %ld %ld %ld %ld %ld", &report.userId, &report.gold, &report.exp,
-                            &report.atTable, &report.logins, &report.framesSinceWeapon) == 6) {
+            Line report;
+            if (report.Read(line)) {
+                before = last;
                 last = report;
                 if (report.userId != 0) confirmed = report;
                 return true;
@@ -129,17 +143,15 @@ public:
     }
 
     /// Plays until `done`, and fails if that takes too long.
-    void PlayUntil(const std::function<bool(const Report&)>& done, int frames = kFramesToLogIn) {
+    void PlayUntil(const std::function<bool(const Line&)>& done, int frames = kFramesToLogIn) {
         for (; frames > 0; --frames) {
             if (!NextFrame()) throw std::runtime_error("the game ended by itself");
             if (done(last)) return;
         }
-        throw std::runtime_error(fmt::format("the game did not get there; it last reported {} {} {} {} {} {}",
-                                             last.userId, last.gold, last.exp, last.atTable, last.logins,
-                                             last.framesSinceWeapon));
+        throw std::runtime_error("the game did not get there; it last reported " + last.Describe());
     }
     void Play(int frames) {
-        PlayUntil([&](const Report&) { return --frames <= 0; }, frames + 1);
+        PlayUntil([&](const Line&) { return --frames <= 0; }, frames + 1);
     }
 
     /// The game runs on while its lines are read, so the kill falls anywhere in a frame.
@@ -149,13 +161,15 @@ public:
         }
     }
 
-    Report last;
+    /// The report of the last frame, and of the one before it.
+    Line last, before;
     /// The latest report in which the player was known.
-    Report confirmed;
+    Line confirmed;
 
 private:
     Process process;
 };
+using Game = Played<Report>;
 
 /// The player as the stand-in saved it. The accounts' file must be whole.
 standin::Player Saved(const std::string& serverDir, int64_t userId) {
@@ -214,11 +228,16 @@ TEST(Kills, EachNextLaunchWorksAndKeepsTheConfirmedBalance) {
             if (victim != Victim::Game) standIn->Kill();
             // A launch that was killed before it knew the player leaves what the one before it heard.
             if (game->confirmed.userId != 0) confirmed = game->confirmed;
+            std::optional<int64_t> savedGold;
             if (victim != Victim::Game) {
                 standIn.reset();
                 if (confirmed.userId != 0) {
                     const standin::Player saved = Saved(serverDir, confirmed.userId);
                     ExpectKept(confirmed, confirmed.userId, saved.Count(standin::kGold), saved.exp, "in the file");
+                    // The boxes of the catches that the kill cut short are paid at the next login.
+                    savedGold = saved.Count(standin::kGold);
+                    for (const auto& [id, box] : saved.boxes)
+                        *savedGold += box.contains(standin::kGold) ? box.at(standin::kGold) : 0;
                 }
                 standIn = std::make_unique<StandIn>(serverDir, httpPort, gamePort);
             }
@@ -228,9 +247,123 @@ TEST(Kills, EachNextLaunchWorksAndKeepsTheConfirmedBalance) {
             // A game that lost its stand-in logs in again once the link is back.
             game->PlayUntil([&](const Report& report) { return report.userId != 0 && report.logins > loginsBefore; });
             ExpectKept(confirmed, game->last.userId, game->last.gold, game->last.exp, "in the game");
+            if (savedGold) {
+                // The lobby shows what the file holds, until the player sits down and shoots again.
+                game->PlayUntil([](const Report& report) { return report.atTable != 0; });
+                EXPECT_EQ(game->before.gold, *savedGold) << "the lobby's wallet after the stand-in's restart";
+            }
             fmt::print("{}: confirmed {} gold, {} experience; then {} and {}\n", what, confirmed.gold, confirmed.exp,
                        game->last.gold, game->last.exp);
         }
+    }
+}
+
+// The lobby's orders, claims and draws. A new player can afford every one of them, and has dice and compasses for the
+// board games, whose rolls are the same at every launch.
+const std::string kShopRules =
+    R"(--set standin.welcome_gifts=false )"
+    R"(--set 'standin.newcomer={"gold": 200000, "diamonds": 5000, "exp": 1, "vip": 3, "level": 100, "weapon": 2136, )"
+    R"("items": {"104": 100000, "3564": 12, "3559": 12}}' )" +
+    fmt::format("--set standin.monopoly_dice={0} --set standin.corsair_rolls={0}", fmt::join(std::vector(60, 2), ","));
+// The first pass of tests/hostile/shop_until_killed.lua takes about this long.
+constexpr int kFramesOfPass = 120, kShopKillsInAFolder = 2;
+// The season's free draw pays this much for each point of its die or its roulette, from one point to this many. The
+// lucky wheel adds a tenth to five times the gold of the pack that offered it.
+constexpr int64_t kSeasonDrawPoint = 1'500, kMostSeasonDrawPoints = 100;
+constexpr int64_t kWheelPack = 300'000, kLeastWheelTenths = 1, kMostWheelTenths = 50;
+constexpr int64_t kDrawSpread =
+    kSeasonDrawPoint * (kMostSeasonDrawPoints - 1) + kWheelPack * (kMostWheelTenths - kLeastWheelTenths) / 10;
+
+/// What tests/hostile/shop_until_killed.lua prints after every frame: the wallet as the lobby shows it, the step of the
+/// pass, and how many passes this launch has finished.
+struct Visit {
+    static constexpr std::string_view kScript = "shop_until_killed.lua";
+
+    bool Read(const std::string& line) {
+        return std::sscanf(line.c_str(), "%ld %ld %ld %ld %ld %ld %ld", &userId, &gold, &diamonds, &conches, &logins,
+                           &step, &passes) == 7;
+    }
+    std::string Describe() const {
+        return fmt::format("{} {} {} {} {} {} {}", userId, gold, diamonds, conches, logins, step, passes);
+    }
+
+    int64_t userId = 0, gold = 0, diamonds = 0, conches = 0, logins = 0, step = 0, passes = 0;
+};
+using Shopper = Played<Visit>;
+
+/// A game that has just logged in shows the balance that the stand-in keeps, before its pass starts.
+void ExpectWallet(Shopper& game, const standin::Player& saved, std::string_view after) {
+    game.PlayUntil([](const Visit& visit) { return visit.userId != 0 && visit.step > 0; });
+    EXPECT_EQ(game.before.gold, saved.Count(standin::kGold)) << after;
+    EXPECT_EQ(game.before.diamonds, saved.Count(standin::kDiamonds)) << after;
+    EXPECT_EQ(game.before.conches, saved.Count(standin::kConches)) << after;
+}
+
+/// Plays two whole passes on a new account, and gives the player as the stand-in then keeps it. The second spends what
+/// the first brought for the next, such as the dice of the board game's treasure.
+standin::Player AfterWholePasses(int httpPort, int gamePort) {
+    const Files::TempFolder data;
+    std::optional<StandIn> standIn(std::in_place, data / "server", httpPort, gamePort, kShopRules);
+    Shopper game(data / "client", httpPort);
+    game.PlayUntil([](const Visit& visit) { return visit.passes > 1; }, kFramesToLogIn);
+    game.Kill();
+    standIn.reset();
+    return Saved(data / "server", game.confirmed.userId);
+}
+
+TEST(Kills, OrdersClaimsAndDrawsArePaidOnce) {
+    Mutator mutator("kills in the shop");
+    const int httpPort = FreePort(), gamePort = FreePort();
+    const standin::Player whole = AfterWholePasses(httpPort, gamePort);
+
+    // Each account is killed within its first pass, while most of what it asks for is still new to it.
+    for (int kill = 0, kills = Rounds(6, 60); kill < kills;) {
+        const Files::TempFolder data;
+        const std::string serverDir = data / "server", clientDir = data / "client";
+        auto standIn = std::make_unique<StandIn>(serverDir, httpPort, gamePort, kShopRules);
+        auto game = std::make_unique<Shopper>(clientDir, httpPort);
+        for (int inFolder = 0; inFolder < kShopKillsInAFolder && kill < kills; ++inFolder, ++kill) {
+            const auto victim = static_cast<Victim>(IsSoak() ? mutator.Below(3) : kill % 3);
+            const std::string what = fmt::format("kill {}: victim {}", kill, static_cast<int>(victim));
+            SCOPED_TRACE(what);
+            game->PlayUntil([](const Visit& visit) { return visit.userId != 0 && visit.step > 0; });
+            game->Play(1 + static_cast<int>(mutator.Below(kFramesOfPass)));
+            const Visit killedAt = game->last;
+            std::this_thread::sleep_for(std::chrono::microseconds(mutator.Below(16'000)));
+
+            if (victim != Victim::StandIn) game->Kill();
+            if (victim != Victim::Game) standIn->Kill();
+            const int64_t loginsBefore = victim == Victim::StandIn ? game->last.logins : 0;
+            std::optional<standin::Player> saved;
+            if (victim != Victim::Game) {
+                standIn.reset();
+                saved = Saved(serverDir, game->confirmed.userId);
+                standIn = std::make_unique<StandIn>(serverDir, httpPort, gamePort, kShopRules);
+            }
+            if (victim != Victim::StandIn) game = std::make_unique<Shopper>(clientDir, httpPort);
+            game->PlayUntil([&](const Visit& visit) { return visit.userId != 0 && visit.logins > loginsBefore; });
+            if (saved) ExpectWallet(*game, *saved, "after the stand-in's restart");
+            fmt::print("{}, at step {} of pass {}: {} gold, {} diamonds, {} conches\n", what, killedAt.step,
+                       killedAt.passes + 1, game->last.gold, game->last.diamonds, game->last.conches);
+        }
+
+        // After two whole passes everything is bought and claimed up to its limit, once, as by passes that nothing
+        // cut short.
+        const int64_t passes = game->last.passes;
+        game->PlayUntil([&](const Visit& visit) { return visit.passes > passes + 1; }, kFramesToLogIn);
+        game->Kill();
+        standIn->Kill();
+        standIn.reset();
+        standin::Player after = Saved(serverDir, game->confirmed.userId);
+        const int64_t drawn = after.Count(standin::kGold) - whole.Count(standin::kGold);
+        EXPECT_LE(std::abs(drawn), kDrawSpread) << "the draws paid once";
+        standin::Goods expected = whole.goods;
+        expected[standin::kGold] = after.Count(standin::kGold);
+        std::erase_if(expected, [](const auto& item) { return item.second == 0; });
+        std::erase_if(after.goods, [](const auto& item) { return item.second == 0; });
+        EXPECT_EQ(after.goods, expected);
+        EXPECT_EQ(after.exp, whole.exp);
+        EXPECT_EQ(after.vip, whole.vip);
     }
 }
 

@@ -34,6 +34,11 @@ while true do
     sleep(0.5)
   elseif find "level_up/btnGet" then
     pcall(tap, "level_up/btnGet")
+  elseif find "newbie_reward_view" or find "lottery_window" or find "achievement_main" then
+    -- A hold on a bar or a notice of the HUD opens its window, which would cover the weapons from then on.
+    for _, window in ipairs { "newbie_reward_view", "lottery_window", "achievement_main" } do
+      if find(window) then pcall(tap, window .. "/btnClose") end
+    end
   elseif scene() == "lobby" and NetMonitor.Inst:CheckState() and find "btnQuickStart" then
     pcall(enter_room, 28001)
   elseif scene() == "game" and not find "loading" then

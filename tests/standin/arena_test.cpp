@@ -145,5 +145,25 @@ TEST_F(StandInArena, APastDaysPrizeIsClaimedOnce) {
     EXPECT_EQ(PlayerOf(client.userId).Count(kGold) - gold, answers[0].At("reward").At(size_t{0}).Long("count"));
 }
 
+TEST_F(StandInArena, TheDaysStandingOutlivesARestart) {
+    TestClient& rival = Qualified();
+    TestClient& client = Qualified();
+    const std::string today = Arena::Today();
+    const int rivalId = rival.userId;
+    const auto rivals = [&](Backend& backend) {
+        return std::ranges::count_if(Arena::StandingOf(backend, today), [&](const Arena::Standing& standing) {
+            return standing.id == rivalId && standing.score == 2600;
+        });
+    };
+    server->With([&](Backend& backend) {
+        Arena::Record(backend, today, *backend.accounts.Load(rivalId), 2600);
+        EXPECT_EQ(rivals(backend), 1);
+    });
+    client.Ask("room", "match_info", Json::Object({{"roomId", Arena::kRoom}, {"type", "0"}}));
+    client.TakeOne("match_info");  // said, so saved
+    Kill();
+    server->With([&](Backend& backend) { EXPECT_EQ(rivals(backend), 1) << "the rival still ranks"; });
+}
+
 }  // namespace
 }  // namespace reef::standin

@@ -61,6 +61,22 @@ TEST_F(StandInGoldenPig, ShotsFeedTheRoomsPoolAndACatchSpinsThreeSymbolsIntoABox
     EXPECT_EQ(player.boxes.begin()->second.at(101), kill.Long("rewardChip"));
 }
 
+TEST_F(StandInGoldenPig, ThePoolsOutliveARestart) {
+    Change(client.userId, R"({"weapon": 2136, "gold": 500000, "level": 100})");
+    const auto pools = [](TestClient& asking) {
+        asking.Ask("game", "get_golden_pig_lottery_record");
+        return asking.TakeOne("game_get_golden_pig_lottery_record").At("lotteryPool");
+    };
+    const Json seeded = pools(client);
+    client.Sit(28002);
+    client.Fire(1, 2136);
+    Run(1);
+    const Json fed = pools(client);
+    ASSERT_NE(fed, seeded);
+    Kill();
+    EXPECT_EQ(pools(Join()), fed);
+}
+
 TEST_F(StandInGoldenPig, TheRecordListsThePools) {
     client.Ask("game", "get_golden_pig_lottery_record");
     const Json record = client.TakeOne("game_get_golden_pig_lottery_record");

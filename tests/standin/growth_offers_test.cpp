@@ -81,7 +81,7 @@ TEST_F(StandInGrowthGifts, LevelsArePaidOnceEachAfterThePurchaseAndOnlyWhenReach
 
 class StandInGrowthFund : public StandInTest {
 protected:
-    StandInGrowthFund() { Change(player.userId, R"({"conches": 2000, "weapon": 2114})"); }
+    StandInGrowthFund() { Change(player.userId, R"({"conches": 4000, "weapon": 2114})"); }
 
     Json Claim(Json params) {
         player.Ask("game", "grow_up_fund_get_reward", std::move(params));
@@ -110,9 +110,15 @@ TEST_F(StandInGrowthFund, ThePaidTrackWaitsForTheFundAndEachCellPaysOnce) {
     ASSERT_EQ(all.Int("code"), 0);
     EXPECT_EQ(all.Int("isUnlock"), 1);
     const Player after = PlayerOf(player.userId);
-    EXPECT_EQ(after.Count(kConches), 20);
+    EXPECT_EQ(after.Count(kConches), 2020);
     EXPECT_EQ(after.Count(3101), locks + 3 + 10) << "the free lock of 2114 and the paid one";
     EXPECT_EQ(Claim(Json::Object({{"drawType", 2}})).Int("code"), 1) << "nothing is left that is due";
+
+    player.Ask("store_fish", "order_transaction", Json::Object({{"prodId", "QV28TEXGUF0198001"}}));
+    EXPECT_NE(player.TakeOne("store_fish_order_transaction").Int("code"), 0) << "the fund is sold once";
+    player.Ask("store_fish", "buy", Json::Object({{"prodId", "QV28TEXGUF0198001"}, {"orderId", order}}));
+    EXPECT_NE(player.TakeOne("store_fish_buy").Int("code"), 0);
+    EXPECT_EQ(PlayerOf(player.userId).Count(kConches), 2020);
 }
 
 }  // namespace

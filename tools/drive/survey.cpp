@@ -22,6 +22,7 @@
 #include "engine/resources/content.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/world.h"
+#include "engine/script/lua_state.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/pointer.h"
 #include "engine/widgets/text.h"
@@ -162,6 +163,7 @@ std::map<std::string, int64_t> Census() {
             {"glyph_pages", GlyphPage::LiveCount()},
             {"handles", static_cast<int64_t>(Asset::RecordedHandles())},
             {"heap", HeapBytes() / 1024},
+            {"lua", LuaState::CollectedKilobytes()},
             {"resident", ResidentKilobytes()}};
 }
 

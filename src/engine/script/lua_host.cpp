@@ -1,6 +1,7 @@
 #include "engine/script/lua_host.h"
 
 #include <algorithm>
+#include <set>
 
 #include <lualib.h>
 
@@ -115,12 +116,34 @@ void OpenSandbox(lua_State* lua) {
 
 }  // namespace
 
+namespace {
+
+std::set<lua_State*>& LiveStates() {
+    static std::set<lua_State*> live;
+    return live;
+}
+
+}  // namespace
+
 LuaState::LuaState(LuaHost::Sources sources) : lua(luaL_newstate()), sources(std::move(sources)) {
     if (!lua) Fail("no memory for the interpreter");
     *static_cast<LuaState**>(lua_getextraspace(lua)) = this;
+    LiveStates().insert(lua);
 }
 
-LuaState::~LuaState() { lua_close(lua); }
+LuaState::~LuaState() {
+    LiveStates().erase(lua);
+    lua_close(lua);
+}
+
+int64_t LuaState::CollectedKilobytes() {
+    int64_t kilobytes = 0;
+    for (lua_State* state : LiveStates()) {
+        lua_gc(state, LUA_GCCOLLECT, 0);
+        kilobytes += lua_gc(state, LUA_GCCOUNT, 0);
+    }
+    return kilobytes;
+}
 
 Value LuaState::Protected(const Callback<void(lua_State*)>& body) {
     Job job{body};

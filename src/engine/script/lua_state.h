@@ -16,6 +16,8 @@ public:
     ~LuaState();
 
     static LuaState& Of(lua_State* lua) { return **static_cast<LuaState**>(lua_getextraspace(lua)); }
+    /// What every live interpreter holds once its garbage is collected, in kilobytes.
+    static int64_t CollectedKilobytes();
 
     /// Runs `body` with Lua's errors turned into an Error, and gives the value that it leaves on top of the stack, if
     /// any.
