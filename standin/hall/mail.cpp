@@ -16,7 +16,7 @@ constexpr int kDone = 1, kNotYet = 0;
 enum Code { kOk = 0, kNoSuchMail = 1, kNothingToReceive = 2 };
 
 const std::string_view kWelcomeText =
-    "欢迎来到深海宝库！这是一台本地服务器，金币只在这里流通。附件里是给新船长的见面礼，祝您满载而归！";
+    "欢迎来到珊海炮手！这是一台本地服务器，金币只在这里流通。附件里是给新船长的见面礼，祝您满载而归！";
 const Goods kWelcomeGift{{kGold, 20000}, {kDiamonds, 50}, {3101, 5}, {3516, 1}, {3592, 1}};
 
 /// The goods of a reward's name on the wire, or nothing for a name that names none.

@@ -57,7 +57,10 @@ sleep(0.5)
 shot "turntable_stopped"
 local wheel = degrees(find("golden_pig_reward/wheel").localAngle)
 for k = 1, 3 do
-    local pointer = degrees(find("golden_pig_reward/hand" .. k).localAngle)
+    local hand = find("golden_pig_reward/hand" .. k)
+    -- A pointer turns about its foot on the hub, so that its pig's head is what shows the sector.
+    assert(hand.pivot.y < 0.2, ("pointer %d turns about its middle"):format(k))
+    local pointer = degrees(hand.localAngle)
     local sector = math.ceil(degrees(wheel + 360 - pointer) / 60)
     if sector == 0 then sector = 6 end
     assert(sector == SECTOR[GoldenPig.slotList[k]],
