@@ -7,14 +7,17 @@
 namespace reef::Config {
 namespace {
 
-OrderedMap<int, int> Rewards(std::string_view key) {
+OrderedMap<int, int> RewardsOf(const Json& object, std::string_view key) {
     OrderedMap<int, int> rewards;
-    const auto object = inst.jObjPublicConfig.Find(key);
-    if (!object) return rewards;
-    for (const auto& [item, count] : object->Members()) {
+    for (const auto& [item, count] : object.Members()) {
         if (!rewards.emplace(Strings::ParseInt(item), count.AsInt()).second) Fail("{} names item {} twice", key, item);
     }
     return rewards;
+}
+
+OrderedMap<int, int> Rewards(std::string_view key) {
+    const auto object = inst.jObjPublicConfig.Find(key);
+    return object ? RewardsOf(*object, key) : OrderedMap<int, int>{};
 }
 
 }  // namespace
@@ -33,6 +36,20 @@ OrderedMap<int, int> WeekMemberReward() { return Rewards("weekMemberReward"); }
 
 OrderedMap<int, int> RealNameAuthReward() { return Rewards("realNameAuthReward"); }
 
+int FestivalCheckInWeapon() { return inst.jObjPublicConfig.Int("festivalCheckInWeapon"); }
+
+int FestivalCheckInDays() {
+    const auto days = inst.jObjPublicConfig.Find("festivalCheckInReward");
+    return days ? static_cast<int>(days->Size()) : 0;
+}
+
+OrderedMap<int, int> FestivalCheckInReward(int day) {
+    constexpr std::string_view kKey = "festivalCheckInReward";
+    const auto days = inst.jObjPublicConfig.Find(kKey);
+    if (!days || day < 1 || day > static_cast<int>(days->Size())) return {};
+    return RewardsOf(days->At(static_cast<size_t>(day - 1)), kKey);
+}
+
 REEF_EXPOSE(Config, s) {
     s.Function("IsUseFishMedal", &IsUseFishMedal);
     s.Function("RealNameAuthUrl", &RealNameAuthUrl);
@@ -41,6 +58,9 @@ REEF_EXPOSE(Config, s) {
     s.Function("vipRecharge", &vipRecharge);
     s.Function("WeekMemberReward", &WeekMemberReward);
     s.Function("RealNameAuthReward", &RealNameAuthReward);
+    s.Function("FestivalCheckInWeapon", &FestivalCheckInWeapon);
+    s.Function("FestivalCheckInDays", &FestivalCheckInDays);
+    s.Function("FestivalCheckInReward", &FestivalCheckInReward);
 }
 
 }  // namespace reef::Config

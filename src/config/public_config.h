@@ -18,4 +18,10 @@ int vipRecharge(int vipLevel);
 OrderedMap<int, int> WeekMemberReward();
 OrderedMap<int, int> RealNameAuthReward();
 
+/// The cannon that the festival check-in asks for, the days of the festival check-in, and the reward of a day counted
+/// from 1 (nothing outside them).
+int FestivalCheckInWeapon();
+int FestivalCheckInDays();
+OrderedMap<int, int> FestivalCheckInReward(int day);
+
 }  // namespace reef::Config

@@ -88,6 +88,8 @@ REEF_EXPOSE(NetSender, s) {
     s.Function("SendDressWingMsg", &SendDressWingMsg);
 
     s.Function("SignInInfo", &SignInInfo);
+    s.Function("SendFestivalCheckIn", &SendFestivalCheckIn);
+    s.Function("SendFestivalCheckInReward", &SendFestivalCheckInReward);
     s.Function("SendLoginBenefit", &SendLoginBenefit);
     s.Function("FreeCoinInfo", &FreeCoinInfo);
     s.Function("FreeCoinGet", &FreeCoinGet);

@@ -1,4 +1,5 @@
 #include "engine/base/clock.h"
+#include "engine/text/date_time.h"
 #include "standin/table/table.h"
 #include "tests/support/standin_fixture.h"
 
@@ -151,6 +152,57 @@ TEST_F(StandInFreeRewards, TheThreeDayGiftPaysOneGiftADay) {
     EXPECT_EQ(claim(), 1);
     client.Ask("game", "get_new_user_3day_gift_leds");
     EXPECT_EQ(client.TakeOne("game_get_new_user_3day_gift_leds").At("msgs").Size(), 6u);
+}
+
+TEST_F(StandInFreeRewards, TheNewYearCheckInPaysEachOfItsDaysOnceForAStrongEnoughCannon) {
+    SetRules("standin.festival=new_year");
+    TestClient& client = Join();
+    const auto info = [&] {
+        client.Ask("game", "new_year_checkin_info");
+        return client.TakeOne("game_new_year_checkin_info").At("activity_info");
+    };
+    const auto claim = [&](int day) {
+        client.Ask("game", "new_year_checkin_reward", Json::Object({{"checkin_id", day}}));
+        return client.TakeOne("game_new_year_checkin_reward").Int("res_code");
+    };
+    const auto on = [&](int year, int month, int day) {
+        Clock::Simulate(DateTime{year, month, day, 12}.LocalToUnixMs());
+        Run(0.1);
+    };
+    struct Date {
+        int year, month, day;
+        int festivalDay;  // 0 when no festival runs
+    };
+    for (const Date& date : {Date{2026, 12, 30, 0}, Date{2026, 12, 31, 1}, Date{2027, 1, 3, 4}, Date{2027, 1, 6, 7},
+                             Date{2027, 1, 7, 0}, Date{2027, 6, 1, 0}}) {
+        on(date.year, date.month, date.day);
+        EXPECT_EQ(info().Int("checkIn_id"), date.festivalDay) << date.year << "-" << date.month << "-" << date.day;
+    }
+
+    on(2026, 12, 31);
+    Change(client.userId, R"({"weapon": 2101, "gold": 0})");
+    EXPECT_EQ(info().Int("is_gun_limit"), 1);
+    EXPECT_EQ(claim(1), 3) << "the cannon is below the bar";
+    Change(client.userId, R"({"weapon": 2110})");
+    EXPECT_EQ(info().Int("is_gun_limit"), 0);
+    EXPECT_EQ(claim(2), 4) << "only today's day is taken";
+    EXPECT_EQ(claim(1), 0);
+    EXPECT_EQ(PlayerOf(client.userId).Count(kGold), 20000);
+    EXPECT_EQ(claim(1), 1) << "once";
+    EXPECT_EQ(info().Int("has_got"), 1);
+
+    on(2027, 1, 2);  // the second day is missed
+    EXPECT_EQ(info().Int("has_got"), 0);
+    EXPECT_EQ(claim(3), 0);
+    EXPECT_EQ(PlayerOf(client.userId).Count(kGold), 70000);
+    EXPECT_EQ(info().At("taken_days").Size(), 2u);
+
+    on(2027, 12, 31);  // a year on, the festival starts afresh
+    EXPECT_EQ(info().Int("has_got"), 0);
+    EXPECT_EQ(info().At("taken_days").Size(), 0u);
+    EXPECT_EQ(claim(1), 0);
+    on(2028, 1, 8);
+    EXPECT_EQ(claim(1), 2) << "over";
 }
 
 }  // namespace
