@@ -212,7 +212,8 @@ void MeasureStorm() {
     Report("storm_vs_floor", figures.frame / figures.floor);
     Report("storm_draw_calls", figures.drawCalls);
     Report("storm_texture_mib", static_cast<double>(figures.textureBytes) / kMiB);
-    Log::Info("peak memory {} MB, bare {} MB", OwnPeak() / 1024, barePeak / 1024);
+    Log::Info("peak memory {} MB, bare {} MB; textures on the card {:.1f} MiB", OwnPeak() / 1024, barePeak / 1024,
+              static_cast<double>(DrawStats().textureBytes) / kMiB);
     Report("memory_vs_bare", static_cast<double>(OwnPeak()) / static_cast<double>(barePeak));
     Report("growth_2x", storm.Measure(2).logic / figures.logic);
     Report("quiet_allocations", storm.QuietAllocations());
