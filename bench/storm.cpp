@@ -17,6 +17,7 @@
 #include "battle/protocol/players.h"
 #include "bench/bare_loop.h"
 #include "bench/benchmark.h"
+#include "bench/quad_floor.h"
 #include "config/battle_ids.h"
 #include "core/utils/server_clock.h"
 #include "engine/base/log.h"
@@ -24,6 +25,9 @@
 #include "engine/io/files.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_scene.h"
+#include "engine/render/gl/batcher.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/script/lua_host.h"
 #include "net/net_center.h"
@@ -37,7 +41,8 @@ constexpr int kFish = 150, kCoins = 1500;
 constexpr int kBareSprites = 2000;
 constexpr float kBareSpritePixels = 48;
 constexpr float kFastestFire = 0.1f;
-constexpr int kWarmUpFrames = 320, kTimedFrames = 200, kCalmFrames = 400;
+constexpr int kWarmUpFrames = 320, kTimedFrames = 200, kCalmFrames = 400, kFramesARecording = 20;
+constexpr double kMiB = 1 << 20;
 
 constexpr std::string_view kSitDown = R"(
     standin.set { gold = 100000000 }
@@ -50,32 +55,49 @@ constexpr std::string_view kSitDown = R"(
 class Storm {
 public:
     struct Figures {
-        double frame = 0, logic = 0, bare = 0;  // median seconds
-        int drawCalls = 0;                      // the most
+        double frame = 0, logic = 0, bare = 0, floor = 0;  // median seconds
+        int drawCalls = 0;                                 // the most
+        long long textureBytes = 0;                        // the most that one frame sampled
     };
 
     explicit Storm(drive::Session& session) : session(session) {}
 
     Figures Measure(int factor) {
-        std::vector<double> frames, logics, bares;
+        std::vector<double> frames, logics, bares, floors;
         Figures figures;
         for (int frame = -kWarmUpFrames; frame < kTimedFrames; ++frame) {
             Stoke(kFish * factor, kCoins * factor);
             const float seconds = session.AdvanceTime();
             const double update = SecondsOf([&] { session.GetClient().Update(seconds); });
             if (frame < -kTimedFrames / 10) continue;
-            const double draw = SecondsOf([&] { Draw(); }), bareFrame = SecondsOf([&] { bare.Frame(); });
-            if (frame < 0) continue;
+            // Now and then a frame gives its quads to the floor, and is not timed for it.
+            const bool recording = frame % kFramesARecording == 0;
+            if (recording) quads.clear();
+            gl::Batcher::Shared().RecordInto(recording ? &quads : nullptr);
+            const double draw = SecondsOf([&] { Draw(); });
+            gl::Batcher::Shared().RecordInto(nullptr);
+            const double bareFrame = SecondsOf([&] { bare.Frame(); });
+            const double floorFrame = SecondsOf([&] { floor.Frame(quads); });
+            if (frame < 0 || recording) continue;
             frames.push_back(update + draw);
             logics.push_back(update + DrawStats().buildSeconds);
             bares.push_back(bareFrame);
+            floors.push_back(floorFrame);
             figures.drawCalls = std::max(figures.drawCalls, DrawStats().drawCalls);
+            figures.textureBytes = std::max(figures.textureBytes, DrawStats().drawnTextureBytes);
         }
         session.CheckLog();
-        figures = {Median(frames), Median(logics), Median(bares), figures.drawCalls};
-        Log::Info("x{}: frame {:.2f} ms, logic {:.2f} ms, bare {:.2f} ms; {} fish, {} coins, {} quads", factor,
-                  figures.frame * 1000, figures.logic * 1000, figures.bare * 1000, FishOnScreen(), Coins(),
-                  DrawStats().quads);
+        figures.frame = Median(frames);
+        figures.logic = Median(logics);
+        figures.bare = Median(bares);
+        figures.floor = Median(floors);
+        Log::Info(
+            "x{}: frame {:.2f} ms, logic {:.2f} ms, bare {:.2f} ms, floor {:.2f} ms; {} fish, {} coins, {} quads, "
+            "{} MiB of textures",
+            factor, figures.frame * 1000, figures.logic * 1000, figures.bare * 1000, figures.floor * 1000,
+            FishOnScreen(), Coins(), DrawStats().quads, figures.textureBytes >> 20);
+        for (const Texture* texture : gl::DrawnTextures())
+            Log::Info("  {:6} KiB {}", texture->Bytes() >> 10, texture->Name().empty() ? "(glyphs)" : texture->Name());
         return figures;
     }
 
@@ -146,6 +168,8 @@ private:
 
     drive::Session& session;
     BareLoop bare{kBareSprites, kBareSpritePixels, true};
+    QuadFloor floor;
+    std::vector<gl::Quad> quads;
     int waves = 0;
 };
 
@@ -185,16 +209,19 @@ void MeasureStorm() {
     const Storm::Figures figures = storm.Measure(1);
     Report("storm_vs_bare", figures.frame / figures.bare);
     Report("storm_logic_vs_bare", figures.logic / figures.bare);
+    Report("storm_vs_floor", figures.frame / figures.floor);
     Report("storm_draw_calls", figures.drawCalls);
-    Log::Info("peak memory {} MB, bare {} MB", OwnPeak() / 1024, barePeak / 1024);
+    Report("storm_texture_mib", static_cast<double>(figures.textureBytes) / kMiB);
+    Log::Info("peak memory {} MB, bare {} MB; textures on the card {:.1f} MiB", OwnPeak() / 1024, barePeak / 1024,
+              static_cast<double>(DrawStats().textureBytes) / kMiB);
     Report("memory_vs_bare", static_cast<double>(OwnPeak()) / static_cast<double>(barePeak));
     Report("growth_2x", storm.Measure(2).logic / figures.logic);
     Report("quiet_allocations", storm.QuietAllocations());
 }
 
-const Benchmark kStorm{
-    {"storm_vs_bare", "storm_logic_vs_bare", "storm_draw_calls", "growth_2x", "quiet_allocations", "memory_vs_bare"},
-    MeasureStorm};
+const Benchmark kStorm{{"storm_vs_bare", "storm_vs_floor", "storm_logic_vs_bare", "storm_draw_calls",
+                        "storm_texture_mib", "growth_2x", "quiet_allocations", "memory_vs_bare"},
+                       MeasureStorm};
 
 }  // namespace
 }  // namespace reef::bench

@@ -22,6 +22,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader.h"
+#include "engine/resources/asset_handle.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/text.h"
 #include "lobby/rooms/lobby_mode.h"
@@ -45,6 +46,8 @@ constexpr std::string_view SCENE_GAME = "game";
 constexpr int kEnteredBattleReport = 120004;
 constexpr int kLastPlainRoom = 28009;
 constexpr float kPopUIDelay = 0.5f;
+/// The loading screen fades for this long once seated. Its pictures, the title's and the open sea's, are then let go.
+constexpr float kLoadingFade = 0.25f, kAfterLoading = 0.5f;
 
 // The views that features put on the "View" object, in this order. A feature joins by having its component.
 constexpr std::string_view kFeatureViews[] = {
@@ -140,8 +143,9 @@ private:
         for (const std::string_view feature : kFeatureViews) Attach(feature);
         Asset::LoadPrefab(view, "ui_player", "player_tips");
         Asset::LoadPrefab(rootUI, "ui_player", "player_info");
-        Destroy(loading->Object(), 0.25f);
+        Destroy(loading->Object(), kLoadingFade);
         CallAfter(kPopUIDelay, &SceneGame::DelayShowPopUI);
+        CallAfter(kAfterLoading, &Resources::UnloadUnusedAssets);
     }
 
     /// A beginner who has not had today's three-day gift is offered it once seated.

@@ -125,6 +125,7 @@ void DrawScene() {
     RenderStats& stats = gl::Stats();
     stats.drawCalls = stats.quads = 0;
     stats.buildSeconds = 0;
+    gl::ForgetDrawn();
     {
         const BuildTimer timer;
         list.Gather();

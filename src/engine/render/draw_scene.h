@@ -11,6 +11,9 @@ struct RenderStats {
     int quads = 0;
     /// The time that it spent on ordering renderers and building batches, apart from the calls into OpenGL.
     double buildSeconds = 0;
+    /// What the textures that the last DrawScene sampled take on the graphics card, each counted once, half-size
+    /// copies included. A software rasteriser stops to draw whatever it has gathered once this passes 64 MiB.
+    long long drawnTextureBytes = 0;
     /// On the graphics card now, render textures included.
     int liveTextures = 0;
     long long textureBytes = 0;

@@ -58,7 +58,7 @@ Texture::~Texture() {
     if (!handle || context != gl::Context()) return;
     glDeleteTextures(1, &handle);
     gl::Stats().liveTextures -= 1;
-    gl::Stats().textureBytes -= ByteCount(width, height);
+    gl::Stats().textureBytes -= static_cast<long long>(Bytes());
 }
 
 TexturePtr Texture::Find(std::string_view name) { return textures.Get(name, Load); }
@@ -107,9 +107,20 @@ TexturePtr Texture::Decode(std::string_view file) { return FromBitmap(Bitmap::De
 
 TexturePtr Texture::Blank(int width, int height) { return TexturePtr(new Texture(width, height)); }
 
+TexturePtr Texture::BlankCoverage(int width, int height) {
+    TexturePtr texture = Blank(width, height);
+    texture->coverageOnly = true;
+    return texture;
+}
+
 const TexturePtr& Texture::White() {
     static const TexturePtr white = FromBitmap(Bitmap::Filled(1, 1, Color{}));
     return white;
+}
+
+size_t Texture::Bytes() const {
+    const size_t whole = size_t(width) * height * BytesPerPixel();
+    return hasHalfSize ? whole + ByteCount((width + 1) / 2, (height + 1) / 2) : whole;
 }
 
 Rect Texture::Region(int x, int y, int blockWidth, int blockHeight) const {
@@ -117,16 +128,19 @@ Rect Texture::Region(int x, int y, int blockWidth, int blockHeight) const {
     return {Vec2(x, height - y - blockHeight) / size, Vec2(x + blockWidth, height - y) / size};
 }
 
-void Texture::Update(int x, int y, const Bitmap& block) { Store(x, y, block.width, block.height, ForUpload(block)); }
+void Texture::Update(int x, int y, const Bitmap& block) {
+    if (coverageOnly) Fail("a coverage texture takes no colours");
+    Store(x, y, block.width, block.height, ForUpload(block));
+}
 
 void Texture::UpdateCoverage(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> coverage) {
     if (blockWidth < 0 || blockHeight < 0 || coverage.size() * 4 != ByteCount(blockWidth, blockHeight))
         Fail("{} bytes do not cover {}x{}", coverage.size(), blockWidth, blockHeight);
     std::vector<uint8_t> block;
-    block.reserve(coverage.size() * 4);
+    block.reserve(coverage.size() * BytesPerPixel());
     for (int row = blockHeight - 1; row >= 0; --row)
         for (const uint8_t alpha : coverage.subspan(size_t(row) * blockWidth, blockWidth))
-            block.insert(block.end(), 4, alpha);
+            block.insert(block.end(), BytesPerPixel(), alpha);
     Store(x, y, blockWidth, blockHeight, block);
 }
 
@@ -137,15 +151,18 @@ void Texture::Store(int x, int y, int blockWidth, int blockHeight, std::span<con
     const int bottom = height - y - blockHeight;
 
     if (handle && context == gl::Context()) {
-        opaque = (opaque || block.size() == ByteCount(width, height)) && AllOpaque(block);
+        opaque = !coverageOnly && (opaque || block.size() == ByteCount(width, height)) && AllOpaque(block);
         glBindTexture(GL_TEXTURE_2D, handle);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, bottom, blockWidth, blockHeight, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, bottom, blockWidth, blockHeight, coverageOnly ? GL_RED : GL_RGBA,
+                        GL_UNSIGNED_BYTE, block.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         return;
     }
-    pixels.resize(ByteCount(width, height));
-    const size_t stride = ByteCount(blockWidth, 1);
+    const size_t pixel = BytesPerPixel(), stride = blockWidth * pixel;
+    pixels.resize(size_t(width) * height * pixel);
     for (int row = 0; row < blockHeight; ++row)
-        std::memcpy(&pixels[ByteCount(width, bottom + row) + ByteCount(x, 1)], &block[row * stride], stride);
+        std::memcpy(&pixels[(size_t(width) * (bottom + row) + x) * pixel], &block[row * stride], stride);
 }
 
 void Texture::SetRepeating(bool repeat) {
@@ -173,6 +190,7 @@ void Texture::UseHalfSize(bool use) const {
     if (!std::exchange(hasHalfSize, true)) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);  // an atlas's padding allows no more
         glGenerateMipmap(GL_TEXTURE_2D);
+        gl::Stats().textureBytes += static_cast<long long>(ByteCount((width + 1) / 2, (height + 1) / 2));
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, use ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
@@ -180,14 +198,23 @@ void Texture::UseHalfSize(bool use) const {
 void Texture::Upload() const {
     if (!gl::Context()) Fail("a texture cannot be drawn without a display");
     context = gl::Context();
-    opaque = AllOpaque(pixels);
-    pixels.resize(ByteCount(width, height));
+    opaque = !coverageOnly && AllOpaque(pixels);
+    pixels.resize(size_t(width) * height * BytesPerPixel());
     glGenTextures(1, &handle);
     BindAndSetSampling();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (coverageOnly) {
+        // White with the coverage as its alpha, premultiplied: the one channel in all four.
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
     pixels = std::vector<uint8_t>();
     gl::Stats().liveTextures += 1;
-    gl::Stats().textureBytes += ByteCount(width, height);
+    gl::Stats().textureBytes += static_cast<long long>(Bytes());
 }
 
 }  // namespace reef

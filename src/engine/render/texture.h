@@ -26,6 +26,8 @@ public:
     static std::shared_ptr<Texture> Decode(std::string_view file);
     /// Transparent, to be filled with Update.
     static std::shared_ptr<Texture> Blank(int width, int height);
+    /// Transparent, to be filled with UpdateCoverage alone. It keeps one byte a pixel, a quarter of a picture's.
+    static std::shared_ptr<Texture> BlankCoverage(int width, int height);
     static const std::shared_ptr<Texture>& White();
 
     Texture(const Texture&) = delete;
@@ -35,13 +37,17 @@ public:
     const std::string& Name() const { return name; }
     int Width() const { return width; }
     int Height() const { return height; }
+    /// What it takes on the graphics card once uploaded: four bytes a pixel, and a quarter more with its half-size
+    /// copy.
+    size_t Bytes() const;
     /// Pixels to a UI unit.
     float Scale() const { return scale; }
 
     /// The texture coordinates of a block of pixels whose top left is at (x, y), counted from the top left.
     Rect Region(int x, int y, int blockWidth, int blockHeight) const;
 
-    /// Replaces the block of pixels whose top left is at (x, y). Throws when it does not fit.
+    /// Replaces the block of pixels whose top left is at (x, y). Throws when it does not fit, or for a coverage
+    /// texture.
     void Update(int x, int y, const Bitmap& block);
 
     /// The same with one byte a pixel, the top row first: white with that alpha.
@@ -62,6 +68,7 @@ protected:
     Texture(int width, int height);
 
 private:
+    size_t BytesPerPixel() const { return coverageOnly ? 1 : 4; }
     static std::shared_ptr<Texture> Load(std::string_view name);
     void Store(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> block);
     void Upload() const;
@@ -70,9 +77,9 @@ private:
     std::string name;
     int width, height;
     float scale = 1;
-    bool repeating = false;
+    bool repeating = false, coverageOnly = false;
     mutable bool opaque = false, hasHalfSize = false, usesHalfSize = false;
-    /// Until the upload: premultiplied, the bottom row first.
+    /// Until the upload: premultiplied, the bottom row first; for coverage, one alpha a pixel.
     mutable std::vector<uint8_t> pixels;
     mutable unsigned handle = 0;
     mutable int context = 0;

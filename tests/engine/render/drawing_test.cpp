@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
@@ -93,6 +94,23 @@ TEST_F(Drawing, PicturesAreUprightFlipAndTakeLaterUpdates) {
     camera->background = kGreen;
     texture->Update(40, 60, Bitmap::Filled(20, 20, kWhite.WithAlpha(0)));
     EXPECT_THAT(Pixel(0, -20), Is(kGreen));
+}
+
+TEST_F(Drawing, CoverageDrawsAsTintedAlphaBeforeAndAfterItsUploadAndTakesNoColours) {
+    const TexturePtr coverage = Texture::BlankCoverage(10, 10);
+    coverage->UpdateCoverage(0, 0, 5, 10, std::vector<uint8_t>(50, 255));
+    camera->background = kBlue;
+    const auto square = Square(kRed);
+    square->sprite = Sprite::FromTexture(coverage);
+    EXPECT_THAT(Pixel(-25, 0), Is(kRed));
+    EXPECT_THAT(Pixel(25, 0), Is(kBlue));
+
+    // An odd width after the upload: rows of one byte a pixel are not padded.
+    coverage->UpdateCoverage(5, 0, 3, 10, std::vector<uint8_t>(30, 128));
+    EXPECT_THAT(Pixel(15, 0), Is(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(Pixel(-25, 0), Is(kRed));
+    EXPECT_THROW(coverage->Update(0, 0, Bitmap::Filled(1, 1, kWhite)), Error);
+    EXPECT_EQ(coverage->Bytes(), 100u);
 }
 
 TEST_F(Drawing, ArtDrawnAtAQuarterOfItsPixelsKeepsItsThinLines) {

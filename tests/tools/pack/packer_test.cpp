@@ -55,17 +55,30 @@ TEST(Packer, CutsSheetsIntoTrimmedPremultipliedSprites) {
     EXPECT_EQ(CentrePixel(*Sprite::Find("kit/chip")), 0x66660000u);
 }
 
-TEST(Packer, SpillsAnAtlasOverPages) {
+TEST(Packer, SpillsAnAtlasOverPagesAndGivesItsFoldersPagesOfTheirOwn) {
     const PackProject project;
-    for (const char* colour : {"red", "lime"})
-        project.Write(
-            fmt::format("content/atlas/big/{}.svg", colour),
-            fmt::format(R"(<svg viewBox="0 0 600 600"><rect width="600" height="600" fill="{}"/></svg>)", colour));
+    const auto square = [&](std::string_view path, std::string_view colour, int side) {
+        project.Write(fmt::format("content/atlas/{}.svg", path),
+                      fmt::format(R"(<svg viewBox="0 0 {0} {0}"><rect width="{0}" height="{0}" fill="{1}"/></svg>)",
+                                  side, colour));
+    };
+    square("big/red", "red", 600);
+    square("big/lime", "lime", 600);
+    square("big/dot", "blue", 10);
+    square("big/table/pin", "blue", 10);
+    square("big/table/deep/peg", "red", 10);
     ASSERT_THAT(project.Pack().problems, IsEmpty());
     MountPackedFolder(project.Packed());
     EXPECT_EQ(CentrePixel(*Sprite::Find("big/red")), 0xFF0000FFu);
     EXPECT_EQ(CentrePixel(*Sprite::Find("big/lime")), 0xFF00FF00u);
-    EXPECT_NE(Sprite::Find("big/red")->texture, Sprite::Find("big/lime")->texture);
+    EXPECT_EQ(CentrePixel(*Sprite::Find("big/pin")), 0xFFFF0000u);
+    const auto page = [](std::string_view name) { return Sprite::Find(name)->texture; };
+    EXPECT_NE(page("big/red"), page("big/lime"));
+    EXPECT_TRUE(page("big/dot") == page("big/red") || page("big/dot") == page("big/lime"));
+    // A folder's sprites keep their names and share a small page, with its subfolders, apart from the rest.
+    EXPECT_EQ(page("big/pin"), page("big/peg"));
+    for (const char* other : {"big/red", "big/lime", "big/dot"}) EXPECT_NE(page("big/pin"), page(other));
+    EXPECT_LE(page("big/pin")->Width(), 64);
 }
 
 TEST(Packer, MergesTextsAndTheHotModule) {

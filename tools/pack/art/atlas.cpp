@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <stb/stb_rect_pack.h>
 
@@ -68,26 +69,29 @@ std::string IndexLine(const Drawing& drawing, const Raster& raster, PixelBox kep
 std::vector<PackedAsset> BuildAtlas(const std::string& stem, const std::vector<Drawing>& drawings,
                                     const std::vector<Raster>& rasters) {
     std::vector<PixelBox> kept;
-    std::vector<stbrp_rect> waiting;
+    std::map<std::string, std::vector<stbrp_rect>> waitingByGroup;
     for (size_t i = 0; i < drawings.size(); ++i) {
         const PixelBox box = kept.emplace_back(KeptBox(drawings[i], rasters[i]));
         if (std::max(box.width, box.height) + 2 * kPadding > kPageSide)
             Fail("{}: too large for an atlas; lower its data-scale or move it to content/textures", drawings[i].where);
-        waiting.push_back({.id = static_cast<int>(i), .w = box.width + 2 * kPadding, .h = box.height + 2 * kPadding});
+        waitingByGroup[drawings[i].pageGroup].push_back(
+            {.id = static_cast<int>(i), .w = box.width + 2 * kPadding, .h = box.height + 2 * kPadding});
     }
 
     std::vector<PackedAsset> assets;
     std::string index;
-    for (size_t number = 0; !waiting.empty(); ++number) {
-        const auto cells = FillPage(waiting);
-        Raster page = PageFor(cells);
-        for (const stbrp_rect& cell : cells) {
-            const int x = cell.x + kPadding, y = cell.y + kPadding;
-            page.Paste(rasters[cell.id], kept[cell.id], x, y, kPadding);
-            index += IndexLine(drawings[cell.id], rasters[cell.id], kept[cell.id], number, x, y);
+    size_t number = 0;
+    for (auto& [group, waiting] : waitingByGroup)
+        for (; !waiting.empty(); ++number) {
+            const auto cells = FillPage(waiting);
+            Raster page = PageFor(cells);
+            for (const stbrp_rect& cell : cells) {
+                const int x = cell.x + kPadding, y = cell.y + kPadding;
+                page.Paste(rasters[cell.id], kept[cell.id], x, y, kPadding);
+                index += IndexLine(drawings[cell.id], rasters[cell.id], kept[cell.id], number, x, y);
+            }
+            assets.push_back({fmt::format("{}.{}.tex", stem, number), page.Encode(kPageScale)});
         }
-        assets.push_back({fmt::format("{}.{}.tex", stem, number), page.Encode(kPageScale)});
-    }
     assets.push_back({stem + ".atlas", index});
     return assets;
 }

@@ -18,6 +18,8 @@ struct Drawing {
     std::array<float, 4> border{};  ///< left, top, right, bottom, in units
     std::array<float, 2> pivot{0.5F, 0.5F};
     bool trim = true;
+    /// The folder inside its atlas's folder that it comes from, if any: such sprites have pages of their own.
+    std::string pageGroup;
 };
 
 /// Cuts SVG files into drawings. Errors are thrown as "path:line: message".

@@ -19,7 +19,12 @@ void QueueAtlas(PackRun& run, const Library& art, const std::string& stem, const
     std::map<std::string, std::string> drawnAt;
     std::string key = stem;
     for (const std::string& sheet : sheets) {
+        // "atlas/<atlas>/<group>/<sheet>.svg"
+        const auto folders = Strings::Split(sheet, '/');
+        const std::string group = folders.size() > 3 ? folders[2] : "";
         for (Drawing& drawing : art->CutSource(sheet)) {
+            drawing.pageGroup = group;
+            key += group;
             if (const auto [first, added] = drawnAt.emplace(drawing.name, drawing.where); !added)
                 Fail("{}: the sprite \"{}\" is already drawn at {}", drawing.where, drawing.name, first->second);
             key += art->Key(drawing);

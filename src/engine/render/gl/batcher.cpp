@@ -160,6 +160,7 @@ bool Batcher::NeedsHalfSize(std::span<const Quad> batch, const Texture& texture)
 void Batcher::Flush() {
     if (quads.empty()) return;
     const std::vector<Quad>& ordered = GroupByBatch();
+    if (recorded) recorded->insert(recorded->end(), ordered.begin(), ordered.begin() + quads.size());
     Upload(ordered);
     for (const Batch& batch : batches) {
         const DrawState& state = states[batch.state];

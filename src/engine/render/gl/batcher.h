@@ -48,6 +48,8 @@ public:
     void Add(const Quad& quad);
     /// Draws onto the bound target.
     void Flush();
+    /// While set, Flush also appends there each quad that it draws, in the order drawn. Null stops it.
+    void RecordInto(std::vector<Quad>* record) { recorded = record; }
 
 private:
     static constexpr int kGridSide = 32;
@@ -70,6 +72,7 @@ private:
     std::vector<Quad> quads, grouped;
     std::vector<uint32_t> batchOfQuad;
     bool inOrder = true;
+    std::vector<Quad>* recorded = nullptr;
     uint32_t lastBatchAt[kGridSide][kGridSide] = {};
 
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;

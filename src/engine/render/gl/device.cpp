@@ -6,6 +6,7 @@
 
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 
 namespace reef::gl {
 namespace {
@@ -14,6 +15,7 @@ int contextsOpened = 0;
 int context = 0;
 const RenderTexture* displayTarget = nullptr;
 RenderStats stats;
+std::vector<const Texture*> drawn;
 
 }  // namespace
 
@@ -27,6 +29,7 @@ void OpenContext() {
 void CloseContext() {
     context = 0;
     stats = {};
+    drawn.clear();
 }
 
 void SetDisplayTarget(const RenderTexture* target) { displayTarget = target; }
@@ -56,5 +59,18 @@ Bitmap ReadPixels(const RenderTexture* target) {
 }
 
 RenderStats& Stats() { return stats; }
+
+void NoteDrawn(const Texture& texture) {
+    if (std::find(drawn.begin(), drawn.end(), &texture) != drawn.end()) return;
+    drawn.push_back(&texture);
+    stats.drawnTextureBytes += texture.Bytes();
+}
+
+std::span<const Texture* const> DrawnTextures() { return drawn; }
+
+void ForgetDrawn() {
+    drawn.clear();
+    stats.drawnTextureBytes = 0;
+}
 
 }  // namespace reef::gl

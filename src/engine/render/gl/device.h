@@ -1,11 +1,14 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_scene.h"
 
 namespace reef {
 class RenderTexture;
-}
+class Texture;
+}  // namespace reef
 
 /// The OpenGL context, as the rest of the renderer needs it.
 namespace reef::gl {
@@ -29,5 +32,11 @@ Bitmap ReadPixels(const RenderTexture* target);
 void AgeTemporaries();
 
 RenderStats& Stats();
+
+/// Counts a texture bound for drawing into the frame's drawnTextureBytes, once a frame.
+void NoteDrawn(const Texture& texture);
+/// The textures that the frame has sampled so far; DrawScene starts it afresh.
+std::span<const Texture* const> DrawnTextures();
+void ForgetDrawn();
 
 }  // namespace reef::gl

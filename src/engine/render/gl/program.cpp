@@ -139,8 +139,10 @@ void Program::Use(const View& view, const Texture& mainTexture, const Properties
             SetMatrix(location, glm::inverse(view.worldToClip));
         } else if (type == GL_SAMPLER_2D) {
             const TexturePtr* texture = Resolve<TexturePtr>(name, material, overrides);
+            const Texture& sampled = texture && *texture ? **texture : *Texture::White();
             glActiveTexture(GL_TEXTURE0 + ++unit);
-            glBindTexture(GL_TEXTURE_2D, (texture && *texture ? *texture : Texture::White())->Handle());
+            glBindTexture(GL_TEXTURE_2D, sampled.Handle());
+            NoteDrawn(sampled);
             glUniform1i(location, unit);
         } else if (type == GL_FLOAT_MAT4) {
             const Mat4* matrix = Resolve<Mat4>(name, material, overrides);
@@ -152,6 +154,7 @@ void Program::Use(const View& view, const Texture& mainTexture, const Properties
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, mainTexture.Handle());
+    NoteDrawn(mainTexture);
 }
 
 }  // namespace reef::gl

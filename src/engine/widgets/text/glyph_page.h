@@ -48,7 +48,7 @@ private:
 
     Shelf* ShelfFor(int width, int height);
 
-    TexturePtr texture = Texture::Blank(kSide, kSide);
+    TexturePtr texture = Texture::BlankCoverage(kSide, kSide);
     std::unordered_map<GlyphRequest, Glyph, Hash> glyphs;
     std::vector<Shelf> shelves;
 };

@@ -1,0 +1,88 @@
+#include "bench/quad_floor.h"
+
+#include <cstddef>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "bench/bare_loop.h"
+#include "engine/render/gl/device.h"
+
+namespace reef::bench {
+namespace {
+
+constexpr int kTextureSide = 64;
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+out vec2 vUv;
+out vec4 vColor;
+void main() { gl_Position = position; vUv = uv; vColor = color; })";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D picture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 result;
+void main() { result = texture(picture, vUv) * vColor; })";
+
+void Attach(GLuint program, GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+}
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+QuadFloor::QuadFloor() : program(glCreateProgram()) {
+    Attach(program, GL_VERTEX_SHADER, kVertexShader);
+    Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    glLinkProgram(program);
+
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureSide, kTextureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 Disc(kTextureSide, {1, 0.8f, 0.2f}).rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    constexpr GLsizei kStride = sizeof(gl::ClipVertex);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, kStride, Offset(offsetof(gl::ClipVertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, Offset(offsetof(gl::ClipVertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, Offset(offsetof(gl::ClipVertex, color)));
+    for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+}
+
+void QuadFloor::Frame(std::span<const gl::Quad> quads) {
+    gl::BindTarget(nullptr);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(program);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(vertexArray);
+    if (indexedQuads < quads.size()) {
+        indexedQuads = quads.size();
+        std::vector<uint32_t> indices;
+        for (uint32_t quad = 0; quad < indexedQuads; ++quad)
+            for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(), GL_STATIC_DRAW);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, quads.size_bytes(), quads.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(quads.size() * 6), GL_UNSIGNED_INT, nullptr);
+    glFinish();
+}
+
+}  // namespace reef::bench
