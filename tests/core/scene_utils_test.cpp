@@ -10,6 +10,7 @@
 #include "core/utils/ui_helpers.h"
 #include "core/utils/web_images.h"
 #include "engine/anim/particle_system.h"
+#include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -98,13 +99,21 @@ TEST(SceneUtils, AScriptPreparesAModelForTheUiAndDropsItsOwnBehaviours) {
 TEST(SceneUtils, AHeadPictureFallsBackToTheBottle) {
     MountPackedContent();
     const auto head = Make<Image>();
+    std::vector<std::string> warnings;
+    Log::Observe([&](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Info) warnings.emplace_back(line);
+    });
     for (const auto& [url, sprite] : {std::pair{"https://heads.example/u/head_3.png", "head/head_3"},
                                       {"head_5", "head/head_5"},
-                                      {"https://heads.example/u/lost.jpg", "head/fish_head_bottle"}}) {
+                                      {"https://heads.example/u/lost.jpg", "head/fish_head_bottle"},
+                                      {"", "head/fish_head_bottle"}}) {
         SetHeadSprite(url, head);
         ASSERT_TRUE(head->GetSprite()) << url;
         EXPECT_EQ(head->GetSprite()->name, sprite);
     }
+    Log::Observe({});
+    // A lost picture is worth a line; a player who never chose one is not.
+    EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("lost")));
     SetHeadSprite("head_1", nullptr);
 }
 

@@ -28,7 +28,9 @@ void MarkForSorting(SceneObject& object) {
 void SetHeadSprite(std::string_view url, Ref<Image> head) {
     constexpr std::string_view kAtlas = "atlas_head";
     const std::string_view file = url.substr(url.rfind('/') + 1);
-    SpritePtr sprite = Asset::LoadSprite(kAtlas, file.substr(0, file.rfind('.')), true);
+    const std::string_view name = file.substr(0, file.rfind('.'));
+    // A player without a picture of their own wears the bottle.
+    SpritePtr sprite = name.empty() ? nullptr : Asset::LoadSprite(kAtlas, name, true);
     if (!sprite) sprite = Asset::LoadSprite(kAtlas, "fish_head_bottle", true);
     if (head) head->SetSprite(sprite);
 }

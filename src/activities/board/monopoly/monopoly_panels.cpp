@@ -64,10 +64,12 @@ void MonopolyDailyReward::Refresh() {
     dailyRewardSlider->SetFillAmount(total > 0 ? std::min(static_cast<float>(used) / static_cast<float>(total), 1.f)
                                                : 1.f);
     dailyRewardtext->SetText(fmt::format("{}/{}", used, total));
-    // Each notice brings the title afresh; the last one goes.
+    // Each notice brings the title afresh; the last one goes. Until the first notice there is no task to name.
     taskTitleRoot->DestroyChildren();
     const ObjectRef title =
-        Asset::LoadPrefab(taskTitleRoot, kBundle, fmt::format("daily_task_title_{}", MonopolyData::dailyTaskId));
+        MonopolyData::dailyTaskId > 0
+            ? Asset::LoadPrefab(taskTitleRoot, kBundle, fmt::format("daily_task_title_{}", MonopolyData::dailyTaskId))
+            : ObjectRef{};
     totalCountText = title ? title->GetComponentInChildren<Text>(true) : nullptr;
     if (totalCountText) totalCountText->SetText(std::to_string(total));
     timer = MonopolyData::dailyRewardLeftSeconds;
