@@ -161,11 +161,14 @@ private:
 
 std::string FullBag() {
     std::string items;
+    int last = 0;
     for (const auto& item : Config::inst.items.All()) {
-        if (item->maxNumber > 0)
-            items += fmt::format("[{}] = {}, ", item->itemId, std::min(kItemsEach, item->maxNumber));
+        if (item->maxNumber <= 0) continue;
+        last = item->itemId;
+        items += fmt::format("[{}] = {}, ", last, std::min(kItemsEach, item->maxNumber));
     }
-    return fmt::format("standin.set {{ items = {{ {} }} }}", items);
+    return fmt::format("standin.set {{ items = {{ {} }} }}\nwait_until(function() return Bag.GetItemCount({}) > 0 end)",
+                       items, last);
 }
 
 void MeasureLobby() {
