@@ -117,12 +117,14 @@ public:
         const std::optional<Vec2> point = TapPoint(button);
         if (!point) Fail("{} is out of reach", button.Path());
         const int before = ShownWindows();
+        openingFrames = 0;
         Input::Post({InputEvent::Kind::PointerDown, *point});
         Frame();
         Input::Post({InputEvent::Kind::PointerUp, *point});
         double work = 0;
         for (const double end = Clock::SteadySeconds() + kLongestOpening; Clock::SteadySeconds() < end;) {
             work += Frame();
+            ++openingFrames;
             if (ShownWindows() > before) return work;
         }
         return {};
@@ -157,6 +159,10 @@ private:
     drive::Session& session;
     BareLoop bare{kBareSprites, kBareSpritePixels, true};
     std::vector<double> bareFrames;
+
+public:
+    /// Of the last opening.
+    int openingFrames = 0;
 };
 
 std::string FullBag() {
@@ -228,7 +234,9 @@ void MeasureLobby() {
         }
         const std::optional<double> seconds = lobby.Open(button);
         Log::Info("{}: {}", button.Path(),
-                  seconds ? fmt::format("{:.1f} ms, {}", *seconds * 1000, Join(OpenWindows())) : "no window");
+                  seconds ? fmt::format("{:.1f} ms in {} frames, {}", *seconds * 1000, lobby.openingFrames,
+                                        Join(OpenWindows()))
+                          : "no window");
         if (World::SceneName() != "lobby") Fail("{} left the lobby", button.Path());
         if (seconds && *seconds > worst) {
             worst = *seconds;
