@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+#include <vector>
 
 #include <dlfcn.h>
+#include <fmt/format.h>
 
 #include "bench/benchmark.h"
 
@@ -32,6 +35,9 @@ namespace {
 
 thread_local bool counting = false;
 thread_local int allocations = 0;
+// Where the first allocations of the last count were asked for.
+constexpr int kCallersKept = 8;
+thread_local const void* callers[kCallersKept];
 
 bool IsInDriver(const void* code) {
     Dl_info library{};
@@ -40,11 +46,10 @@ bool IsInDriver(const void* code) {
             std::strstr(library.dli_fname, "libgallium"));
 }
 
-/// Not inlined, so that its caller's return address is the code that asked for memory.
-[[gnu::noinline]] void Count(const void* caller) {
+void Count(const void* caller) {
     if (!counting) return;
     counting = false;  // dladdr may allocate
-    if (!IsInDriver(caller)) ++allocations;
+    if (!IsInDriver(caller) && allocations++ < kCallersKept) callers[allocations - 1] = caller;
     counting = true;
 }
 
@@ -146,6 +151,19 @@ int posix_memalign(void** memory, size_t alignment, size_t size) {
 
 }  // extern "C"
 #endif
+
+std::vector<std::string> reef::bench::LastAllocationCallers() {
+    std::vector<std::string> names;
+    for (int i = 0; i < std::min(allocations, kCallersKept); ++i) {
+        Dl_info symbol{};
+        const bool found = dladdr(callers[i], &symbol) && symbol.dli_fname;
+        names.push_back(fmt::format(
+            "{}({}+{:#x})", found ? symbol.dli_fname : "?", found && symbol.dli_sname ? symbol.dli_sname : "",
+            reinterpret_cast<uintptr_t>(callers[i]) -
+                reinterpret_cast<uintptr_t>(found && symbol.dli_saddr ? symbol.dli_saddr : symbol.dli_fbase)));
+    }
+    return names;
+}
 
 int reef::bench::AllocationsOf(const std::function<void()>& work) {
     allocations = 0;

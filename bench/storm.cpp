@@ -1,6 +1,7 @@
 // The battle at its busiest, in the real client against the stand-in: four seats at the fastest fire rate, 150 fish on
 // the screen and 1,500 coins in the air.
 
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,6 +137,10 @@ public:
             });
             if (activity() != before) continue;
             ++quietFrames;
+            if (allocations > most) {
+                const std::vector<std::string> callers = LastAllocationCallers();
+                Log::Info("{} allocations: {}", allocations, fmt::format("{}", fmt::join(callers, ", ")));
+            }
             most = std::max(most, allocations);
         }
         if (quietFrames == 0) Fail("no frame was quiet");
