@@ -188,6 +188,8 @@ void MeasureLobby() {
     script.Run(fmt::format("local MAILS = {}\n{}", kMails, kSitDown), "lobby");
     script.Run(FullBag(), "bag");
 
+    // The stand-in runs no festival, and the festival's check-in has no window of its own.
+    session.ExpectErrors("festival_checkin/festival_main");
     Lobby lobby(session);
     Lobby::ShowEveryDock();
     lobby.Settle(kSettlingSeconds);
@@ -243,12 +245,17 @@ void MeasureLobby() {
             slowest = button.Path();
         }
         if (seconds || taps.size() >= kDeepestRoad) continue;
+        // Taken next, while what this tap opened is still open.
         lobby.Settle(kSettlingSeconds);
+        size_t after = road + 1;
         for (const ObjectRef& next : Lobby::Buttons()) {
-            if (std::find(seen.begin(), seen.end(), next) != seen.end()) continue;
-            seen.push_back(next);
-            roads.push_back(taps);
-            roads.back().push_back(next);
+            // An arrow may be tapped again, to scroll its column further.
+            const bool again = next == taps.back();
+            if (!again && std::find(seen.begin(), seen.end(), next) != seen.end()) continue;
+            if (!again) seen.push_back(next);
+            std::vector<ObjectRef> further = taps;
+            further.push_back(next);
+            roads.insert(roads.begin() + static_cast<ptrdiff_t>(after++), std::move(further));
         }
     }
     session.CheckLog();
