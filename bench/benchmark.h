@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,7 +35,9 @@ struct Comparison {
 /// Times the two in turn, after a warm-up, so that whatever else the machine does weighs on both alike.
 Comparison Compare(const std::function<void()>& ours, const std::function<void()>& bare, int rounds);
 
-/// How often `work` calls operator new on this thread, the graphics driver's calls aside.
+/// How often `work` calls an allocator on this thread, the graphics driver's calls aside.
 int AllocationsOf(const std::function<void()>& work);
+/// Where the first few of the last count's allocations were asked for, as library(symbol+offset).
+std::vector<std::string> LastAllocationCallers();
 
 }  // namespace reef::bench

@@ -91,16 +91,24 @@ void MeasureDecode() {
         if (std::exchange(delivered, 0) != scrambled.size()) Fail("a reply was lost");
     };
 
+    // One inflater for every body, as the client keeps one.
+    z_stream inflater{};
+    if (inflateInit(&inflater) != Z_OK) Fail("inflate: out of memory");
     std::string text(NetCoder::kMaxInflatedSize, '\0');
     const auto bare = [&] {
         for (const std::string& stream : streams) {
-            uLongf size = text.size();
-            uncompress(reinterpret_cast<Bytef*>(text.data()), &size, reinterpret_cast<const Bytef*>(stream.data()),
-                       stream.size());
-            if (!nlohmann::ordered_json::parse(text.data(), text.data() + size).is_object()) Fail("a body was lost");
+            inflateReset(&inflater);
+            inflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.data()));
+            inflater.avail_in = static_cast<uInt>(stream.size());
+            inflater.next_out = reinterpret_cast<Bytef*>(text.data());
+            inflater.avail_out = static_cast<uInt>(text.size());
+            if (inflate(&inflater, Z_FINISH) != Z_STREAM_END) Fail("a body was cut short");
+            if (!nlohmann::ordered_json::parse(text.data(), text.data() + inflater.total_out).is_object())
+                Fail("a body was lost");
         }
     };
     Report("decode_vs_bare", Compare(ours, bare, kRounds).Ratio());
+    inflateEnd(&inflater);
 }
 
 const Benchmark kDecode{{"decode_vs_bare"}, MeasureDecode};

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,10 @@
 
 namespace reef::bench {
 namespace {
+
+/// The software rasteriser would start a thread for every core, so the bare frames, and every ratio to them, would
+/// change with the machine. Read when a process makes its first GL context.
+constexpr std::string_view kRasteriserThreads = "8";
 
 bool Gives(const Benchmark& benchmark, std::string_view figure) {
     return std::find(benchmark.figures.begin(), benchmark.figures.end(), figure) != benchmark.figures.end();
@@ -49,6 +54,9 @@ int Run(const std::vector<std::string_view>& arguments) {
         }
     }
 
+    setenv("LP_NUM_THREADS", kRasteriserThreads.data(), 1);
+    fmt::print("# the rasteriser draws with {} threads\n", kRasteriserThreads);
+    std::fflush(stdout);
     ReportOnly(figures);
     bool succeeded = true;
     for (const Benchmark* benchmark : all) {

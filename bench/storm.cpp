@@ -1,6 +1,7 @@
 // The battle at its busiest, in the real client against the stand-in: four seats at the fastest fire rate, 150 fish on
 // the screen and 1,500 coins in the air.
 
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,7 @@
 #include "engine/render/gl/batcher.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/texture.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/script/lua_host.h"
 #include "net/net_center.h"
@@ -41,8 +43,11 @@ constexpr int kFish = 150, kCoins = 1500;
 constexpr int kBareSprites = 2000;
 constexpr float kBareSpritePixels = 48;
 constexpr float kFastestFire = 0.1f;
+constexpr float kShowerSeconds = 5;  // a second's flights are the coins asked for over this
 constexpr int kWarmUpFrames = 320, kTimedFrames = 200, kCalmFrames = 400, kFramesARecording = 20;
 constexpr double kMiB = 1 << 20;
+// The doubled storm and the storm take turns, each round settling before it is timed.
+constexpr int kGrowthRounds = 5, kGrowthSettlingFrames = 60, kLongestSettling = 600, kGrowthRoundFrames = 40;
 
 constexpr std::string_view kSitDown = R"(
     standin.set { gold = 100000000 }
@@ -101,6 +106,41 @@ public:
         return figures;
     }
 
+    /// The logic of the storm with `factor` times the fish and coins, over the storm's, the two taking turns round by
+    /// round so that whatever else the machine does weighs on both alike.
+    double Growth(int factor) {
+        std::vector<double> logics[2];
+        std::vector<int> fish[2], coins[2];
+        for (int round = 0; round < 2 * kGrowthRounds; ++round) {
+            const int turn = (round + 1) % 2, fishAsked = kFish * (turn ? factor : 1);
+            const int coinsAsked = kCoins * (turn ? factor : 1);
+            // Until the sea has filled up, or the last round's coins have landed, and the flights are in step again.
+            int settled = 0;
+            for (int frame = 0; settled < kGrowthSettlingFrames && frame < kLongestSettling; ++frame) {
+                Stoke(fishAsked, coinsAsked);
+                session.GetClient().Update(session.AdvanceTime());
+                Draw();
+                if (settled > 0 || (FishOnScreen() >= fishAsked * 97 / 100 && Coins() <= coinsAsked)) ++settled;
+            }
+            for (int frame = 0; frame < kGrowthRoundFrames; ++frame) {
+                Stoke(fishAsked, coinsAsked);
+                const float seconds = session.AdvanceTime();
+                const double update = SecondsOf([&] { session.GetClient().Update(seconds); });
+                Draw();
+                bare.Frame();
+                logics[turn].push_back(update + DrawStats().buildSeconds);
+                fish[turn].push_back(FishOnScreen());
+                coins[turn].push_back(Coins());
+            }
+        }
+        session.CheckLog();
+        for (const int turn : {0, 1}) {
+            Log::Info("growth x{}: logic {:.2f} ms; {} fish, {} coins (medians)", turn ? factor : 1,
+                      Median(logics[turn]) * 1000, MedianOf(fish[turn]), MedianOf(coins[turn]));
+        }
+        return Median(logics[1]) / Median(logics[0]);
+    }
+
     /// The most allocations in a frame in which nothing came or went, while the storm dies down.
     int QuietAllocations() {
         Game::play->isSkillAuto = false;
@@ -119,6 +159,10 @@ public:
             });
             if (activity() != before) continue;
             ++quietFrames;
+            if (allocations > most) {
+                const std::vector<std::string> callers = LastAllocationCallers();
+                Log::Info("{} allocations: {}", allocations, fmt::format("{}", fmt::join(callers, ", ")));
+            }
             most = std::max(most, allocations);
         }
         if (quietFrames == 0) Fail("no frame was quiet");
@@ -127,6 +171,10 @@ public:
     }
 
 private:
+    static int MedianOf(const std::vector<int>& counts) {
+        return static_cast<int>(Median(std::vector<double>(counts.begin(), counts.end())));
+    }
+
     static int FishOnScreen() { return static_cast<int>(BattleWorld::Current()->GetFishesInScreen().size()); }
     static int Coins() {
         int coins = 0;
@@ -151,8 +199,10 @@ private:
         for (size_t extra = static_cast<size_t>(fish); extra < seen.size(); ++extra) {
             BattleWorld::Current()->FishDie(seen[extra]->fishId, DieReason::EXIT);
         }
-        // Spread over the frames. As when the area weapons shower the sea, one flight in four carries a number.
-        for (int flights = Coins() < coins ? coins / 280 : 0; flights > 0; --flights) {
+        // As when the area weapons shower the sea, one flight in four carries a number. The flights come at a rate a
+        // second, so that the coins in the air do not hang on how long the frames take.
+        flightsDue = Coins() < coins ? flightsDue + coins / kShowerSeconds * Time::Delta() : 0;
+        for (; flightsDue >= 1; --flightsDue) {
             const auto fly = Random::Range(0, 4) == 0 ? &GameEffect::GoldFlyFake : &GameEffect::GoldFlyFakeNoNumber;
             (*GameEffect::inst.*fly)(Random::Range(1, 5), Random::Range(1108, 1114), Robot::GetRandomFirePos(), true,
                                      false);
@@ -171,6 +221,7 @@ private:
     QuadFloor floor;
     std::vector<gl::Quad> quads;
     int waves = 0;
+    float flightsDue = 0;
 };
 
 /// In kilobytes.
@@ -215,7 +266,7 @@ void MeasureStorm() {
     Log::Info("peak memory {} MB, bare {} MB; textures on the card {:.1f} MiB", OwnPeak() / 1024, barePeak / 1024,
               static_cast<double>(DrawStats().textureBytes) / kMiB);
     Report("memory_vs_bare", static_cast<double>(OwnPeak()) / static_cast<double>(barePeak));
-    Report("growth_2x", storm.Measure(2).logic / figures.logic);
+    Report("growth_2x", storm.Growth(2));
     Report("quiet_allocations", storm.QuietAllocations());
 }
 

@@ -2,7 +2,9 @@
 local Scope = {}
 Scope.__index = Scope
 
-local routines = {}
+-- The routines that wait, and those set aside while their conditions are tested: two lists that take turns, so that a
+-- frame makes no garbage.
+local routines, waiting = {}, {}
 
 local function report(succeeded, problem)
     if not succeeded then GameLogger.LogError(tostring(problem)) end
@@ -92,9 +94,10 @@ end
 
 function Scope.ResumeRoutines()
     if #routines == 0 then return end
-    local waiting = routines
-    routines = {}
-    for _, routine in ipairs(waiting) do
+    routines, waiting = waiting, routines
+    for i = 1, #waiting do
+        local routine = waiting[i]
+        waiting[i] = nil
         if not routine.scope.ended then
             local succeeded, ready = xpcall(routine.ready, Traceback)
             if report(succeeded, ready) then
