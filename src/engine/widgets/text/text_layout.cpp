@@ -13,6 +13,8 @@ constexpr float kTolerance = 0.01f;  // so that a box of the preferred size neve
 constexpr float kSmallestScale = 0.1f;
 constexpr int kFitSteps = 7;
 constexpr float kShortLine = 1 / 3.f;  // of the width: a last line of one word is lonely up to this
+constexpr int kFullLast = 4;           // characters: a shorter last line of Chinese reads as a fragment
+constexpr int kMostLent = 2;           // characters that the line above lends a fragment
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\t' || code == U'\n'; }
 
@@ -20,6 +22,13 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsBlank(after) || kNeverFirst.find(after) != kNeverFirst.npos) return false;
     if (kNeverLast.find(before) != kNeverLast.npos) return false;
     return IsBlank(before) || before >= kFirstIdeographic || after >= kFirstIdeographic;
+}
+
+/// Whether the characters from `begin` to `end` are all Chinese or its punctuation.
+bool AllChinese(std::span<const StyledChar> chars, int begin, int end) {
+    return std::all_of(chars.begin() + begin, chars.begin() + end, [](const StyledChar& c) {
+        return c.code >= kFirstIdeographic || kNeverFirst.find(c.code) != kNeverFirst.npos;
+    });
 }
 
 /// Whether `i` lies inside a title in 《》 that is short enough to keep on one line.
@@ -90,14 +99,26 @@ int TextLayout::WidowBreak(std::span<const StyledChar> chars, const TextFlow& fl
     if (lines.size() < 2) return -1;
     const Line &last = lines.back(), &previous = lines[lines.size() - 2];
     if (chars[previous.end - 1].code == U'\n' || last.width > flow.width * kShortLine) return -1;
+    const auto fits = [&](int i) {
+        const Place& end = places[previous.end - 1];
+        return end.x + end.advance - places[i].x + last.width <= flow.width + kTolerance;
+    };
+    // A few Chinese characters borrow one or two more, as long as the line above keeps at least as many as it gives.
+    if (AllChinese(chars, last.begin, last.end)) {
+        if (last.end - last.begin >= kFullLast) return -1;
+        int lent = -1;
+        for (int i = previous.end - 1; i >= previous.end - kMostLent && i > previous.begin && fits(i); --i) {
+            if (!MayBreakAt(chars, i) || i - previous.begin < last.end - i) continue;
+            lent = i;
+            if (last.end - i >= kFullLast) break;
+        }
+        if (lent > 0) return lent;
+    }
     for (int i = last.begin + 1; i < last.end; ++i) {
         if (MayBreakAt(chars, i)) return -1;  // more than one word
     }
     for (int i = previous.end - 1; i > previous.begin; --i) {
-        if (!MayBreakAt(chars, i)) continue;
-        const Place& end = places[previous.end - 1];
-        const float width = end.x + end.advance - places[i].x + last.width;
-        return width <= flow.width + kTolerance ? i : -1;
+        if (MayBreakAt(chars, i)) return fits(i) ? i : -1;
     }
     return -1;
 }
