@@ -97,6 +97,11 @@ TEST(TextLayout, LendsAShortChineseLastLineACharacterOrTwo) {
         {"一二三四五六七八九十发射", 10.5f, {"一二三四五六七八", "九十发射"}},
         {"一二三四五", 4, {"一二三", "四五"}},
         {"一二三四五六七八九十发射", 12, {"一二三四五六七八九十发射"}},
+        // Every paragraph's last line is looked at, not only the text's.
+        {"一二三四五六七八九十跳。\n一二三四五六七八九十发射",
+         10,
+         {"一二三四五六七八", "九十跳。\n", "一二三四五六七八", "九十发射"}},
+        {"一二三\n四", 3, {"一二三\n", "四"}},
         // Four characters are a line, and a Latin word keeps the one-word rule.
         {"一二三四五六七八九十一二三四", 10, {"一二三四五六七八九十", "一二三四"}},
         {"一二三四五六七八 ok", 9, {"一二三四五六七", "八 ok"}},

@@ -72,18 +72,26 @@ int FillLine(std::span<const StyledChar> chars, int begin, int before, const Tex
 }  // namespace
 
 void TextLayout::Flow(std::span<const StyledChar> chars, const TextFlow& flow) {
-    FlowBreakingAt(chars, flow, -1);
-    if (const int earlier = WidowBreak(chars, flow); earlier > 0) FlowBreakingAt(chars, flow, earlier);
+    FlowBreakingAt(chars, flow, {});
+    // Each paragraph's last line is looked at; a hard break starts the next paragraph's lines afresh.
+    std::vector<int> earlier;
+    for (size_t k = 1; k < lines.size(); ++k) {
+        if (k + 1 < lines.size() && chars[lines[k].end - 1].code != U'\n') continue;
+        if (const int at = WidowBreak(chars, flow, k); at > 0) earlier.push_back(at);
+    }
+    if (!earlier.empty()) FlowBreakingAt(chars, flow, earlier);
 }
 
-void TextLayout::FlowBreakingAt(std::span<const StyledChar> chars, const TextFlow& flow, int forced) {
+void TextLayout::FlowBreakingAt(std::span<const StyledChar> chars, const TextFlow& flow, std::span<const int> forced) {
     lines.clear();
     places.resize(chars.size());
     size = Vec2(0);
     scale = flow.scale;
     float top = 0;
+    auto next = forced.begin();
     for (int begin = 0; begin < std::ssize(chars); begin = lines.back().end) {
-        const int before = forced > begin ? forced : -1;
+        while (next != forced.end() && *next <= begin) ++next;
+        const int before = next != forced.end() ? *next : -1;
         Line line{.begin = begin, .end = FillLine(chars, begin, before, flow, places), .top = top};
         for (int i = line.begin; i < line.end; ++i) {
             line.size = std::max(line.size, chars[i].size * flow.scale);
@@ -95,9 +103,12 @@ void TextLayout::FlowBreakingAt(std::span<const StyledChar> chars, const TextFlo
     }
 }
 
-int TextLayout::WidowBreak(std::span<const StyledChar> chars, const TextFlow& flow) const {
-    if (lines.size() < 2) return -1;
-    const Line &last = lines.back(), &previous = lines[lines.size() - 2];
+int TextLayout::WidowBreak(std::span<const StyledChar> chars, const TextFlow& flow, size_t index) const {
+    if (index < 1 || index >= lines.size()) return -1;
+    const Line& previous = lines[index - 1];
+    Line last = lines[index];
+    if (chars[last.end - 1].code == U'\n') --last.end;
+    if (last.end <= last.begin) return -1;
     if (chars[previous.end - 1].code == U'\n' || last.width > flow.width * kShortLine) return -1;
     const auto fits = [&](int i) {
         const Place& end = places[previous.end - 1];
