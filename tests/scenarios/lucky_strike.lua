@@ -64,6 +64,11 @@ wait_until(function() return text "date" ~= "" and text "eggs" == "0" end)
 wait_until(function() return find "cell1/icon":GetComponent("Image").sprite ~= nil end)
 sleep(0.5)
 shot "page"
+-- The ranking lists every row that the server sent, down to the one above the player's own place.
+local ranks = ActivityLuckyStrike.ranks
+assert(#ranks == 5 and find("ranks/viewport/content/rank" .. #ranks) and not find("ranks/viewport/content/rank6"),
+    "the ranking does not list the server's rows")
+assert(text "mine/text":find("6"), "the player ranks below the five")
 
 -- The free draw: one stop, which the light reaches and marks.
 local before = { gold = standin.gold(), diamonds = standin.diamonds(), torpedoes = standin.item(FREE_TORPEDO) }
@@ -71,6 +76,7 @@ tap "btnOne"
 wait_until(function() return last_order ~= nil end)
 sleep(2.2)
 shot "chasing"
+assert(text "free" == "" and text "btnOne/Text" == "抽一次", "the spent free draw is still offered")
 wait("reward_5", 12)
 local order = last_order
 assert(#order == 1)

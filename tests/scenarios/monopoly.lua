@@ -16,6 +16,35 @@ wait("monopoly/monoRoot", 20)
 sleep(1)
 shot "board"
 
+-- Every cell of the board stays clear of the frame's title bar and buttons, whatever the window's shape.
+local function box(object)
+    local low = object:ToWorld(Vec3(-object.size.x * object.pivot.x, -object.size.y * object.pivot.y, 0))
+    local high = object:ToWorld(Vec3(object.size.x * (1 - object.pivot.x), object.size.y * (1 - object.pivot.y), 0))
+    return { math.min(low.x, high.x), math.min(low.y, high.y), math.max(low.x, high.x), math.max(low.y, high.y) }
+end
+local function overlap(a, b) return a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4] end
+local FRAME = { "monoRoot/top", "btnClose", "btnLevel", "btnGetDice", "btnDaily", "roll/rollButton", "roll/cup" }
+for _, size in ipairs { { 1136, 640 }, { 1024, 768 }, { 1680, 720 } } do
+    resize(size[1], size[2])
+    sleep(0.4)
+    shot(("board_%dx%d"):format(size[1], size[2]))
+    local cells = 0
+    for cell = 1, 60 do
+        local object = find(("row%d/cell%d"):format((cell - 1) // 10, cell))
+        if object then
+            cells = cells + 1
+            for _, part in ipairs(FRAME) do
+                local over = find(part)
+                assert(not (over and overlap(box(object), box(over))),
+                    ("at %dx%d, %s covers cell %d"):format(size[1], size[2], part, cell))
+            end
+        end
+    end
+    assert(cells >= 50, "the board's cells were not found")
+end
+resize(1136, 640)
+sleep(0.4)
+
 local seen = {}
 local function once(name)
     if seen[name] then return end

@@ -49,3 +49,10 @@ sleep(1)
 assert(not find "boardFree/ball")
 tap "ballinko_heat/btnClose"
 wait_gone "ballinko_heat"
+
+-- The back key closes it too.
+tap "btn_ballinko"
+wait("ballinko_heat", 10)
+sleep(0.6)
+back()
+wait_gone "ballinko_heat"

@@ -64,10 +64,22 @@ wait("hunting_game", 10)
 sleep(0.5)
 shot "hunt"
 
--- Stops the needle on the mark, shot after shot, until the pirate falls.
-local function angle(path)
-    local a = find(path).localAngle % 360
-    return a < 0 and a + 360 or a
+-- Stops the needle on the mark, shot after shot, until the pirate falls. Both turn about the hub: the needle's foot
+-- and the mark's point sit on it, and the needle is on target when its tip points where the mark's fan opens.
+local function ends(path, far)
+    local o = find("hunting_game/aim/" .. path)
+    local near = o:ToWorld(Vec3(0, -o.size.y * o.pivot.y, 0))
+    local tip = o:ToWorld(Vec3(0, o.size.y * (1 - o.pivot.y), 0))
+    if far == "bottom" then near, tip = tip, near end
+    return near, tip
+end
+local function on_mark()
+    local foot, tip = ends("needle", "top")
+    local point, fan = ends("mark", "bottom")
+    assert(math.abs(foot.x - point.x) + math.abs(foot.y - point.y) < 3, "the needle and the mark turn about different points")
+    local a = math.deg(math.atan(tip.y - foot.y, tip.x - foot.x))
+    local b = math.deg(math.atan(fan.y - point.y, fan.x - point.x))
+    return math.abs((a - b + 540) % 360 - 180) <= 5
 end
 local shots = 0
 while not find "hunting_game/corsair_reward" do
@@ -77,7 +89,7 @@ while not find "hunting_game/corsair_reward" do
         sleep(0.4)
         shot "aim"
     end
-    wait_until(function() return math.abs(angle("hunting_game/aim/needle") - (angle("hunting_game/aim/mark") + 180) % 360) <= 5 end, 10)
+    wait_until(on_mark, 10)
     tap "hunting_game/attackBtn"
     shots = shots + 1
     if shots == 1 then

@@ -2,7 +2,7 @@
 -- stop and then shows what they paid. The program's handlers fill the model from the replies, and this page reads it.
 local Page = require("frame.behaviour"):Extend()
 
-local CELLS, BOXES, RANK_ROWS = 16, 4, 4
+local CELLS, BOXES = 16, 4
 local FREE, ONE, FIVE = 0, 1, 2      -- the draw types
 local BUY_COUNT = 5
 local BOX_LOCKED, BOX_READY, BOX_CLAIMED = 0, 1, 2
@@ -16,8 +16,7 @@ function Page:Awake()
     for i = 1, CELLS do self.cells[i] = self.object:FindDeep("cell" .. i) end
     self.boxes = {}
     for i = 1, BOXES do self.boxes[i] = self.object:FindDeep("box" .. i) end
-    self.ranks = {}
-    for i = 1, RANK_ROWS do self.ranks[i] = self.object:FindDeep("rank" .. i) end
+    self.rankList = self.object:FindDeep("ranks/viewport/content")
     self.btnOne = self:Find("btnOne", "Button")
     self.btnFive = self:Find("btnFive", "Button")
     self.eggs, self.price, self.score, self.boxStates = 0, 0, 0, {}
@@ -130,14 +129,17 @@ function Page:ShowFree()
     end)
 end
 
+-- Every row of the ranking, in a list that scrolls when they outgrow it.
 function Page:OnRanking()
     local ranks = ActivityLuckyStrike.ranks
-    for i, row in ipairs(self.ranks) do
+    self.rankList:DestroyChildren()
+    for i = 1, math.max(#ranks, 1) do
         local rank = ranks[i]
-        row:FindDeep("place"):GetComponent("Text").text = rank and tostring(rank.rank) or ""
-        row:FindDeep("who"):GetComponent("Text").text =
-            rank and rank.name or (i == 1 and Config.Str("string_lucky_strike_no_rank") or "")
-        row:FindDeep("points"):GetComponent("Text").text = rank and Utils.FormatNumber(rank.score) or ""
+        local row = World.Clone(self:Find("rankRow"), self.rankList)
+        row.name, row.active = "rank" .. i, true
+        row:Find("place"):GetComponent("Text").text = rank and tostring(rank.rank) or ""
+        row:Find("who"):GetComponent("Text").text = rank and rank.name or Config.Str("string_lucky_strike_no_rank")
+        row:Find("points"):GetComponent("Text").text = rank and Utils.FormatNumber(rank.score) or ""
     end
     local mine = ActivityLuckyStrike.myrank
     local place = (mine.rank or 0) > 0 and tostring(mine.rank) or Config.Str("string_lucky_strike_unranked")
@@ -151,7 +153,15 @@ function Page:Draw(type, crystals)
         MessageTip.Inst:Show(Config.Str("string_lucky_strike_poor"))
         return
     end
+    self.drawnType = type
     Utils.LuckyStrikeDraw(type)
+end
+
+-- A free draw that the server granted is spent: the page stops offering it until the server counts the next one down.
+function Page:SpendFree()
+    self.canFree = false
+    self:Find("free", "Text").text = ""
+    self.btnOne.object:FindDeep("Text"):GetComponent("Text").text = "string_lucky_strike_one"
 end
 
 -- A draw the server granted: the rewards are taken now, so that the wallet waits for them, and shown once the light
@@ -161,6 +171,7 @@ function Page:OnDrawn(record)
     for _, reward in ipairs(record.res_reward) do
         table.insert(won, MsgGiftItem.New(Config.GetItemId(reward.name), reward.count))
     end
+    if self.drawnType == FREE then self:SpendFree() end
     self:SetDrawing(true)
     self.flash:Reset()
     self.flash:Run(record.res_order, self:Bind(function()

@@ -14,6 +14,7 @@
 #include "engine/widgets/text.h"
 #include "lobby/header/lobby_state.h"
 #include "net/requests/activities.h"
+#include "ui/windows/back_key.h"
 #include "ui/windows/ui_popup.h"
 
 namespace reef {
@@ -33,9 +34,13 @@ public:
     ObjectRef ballinkoTip;
 
 protected:
+    // The back key closes the window as its close button does, whichever board shows.
     void OnWake() override {
         if (Game::isMrxAudioOpen) Audio::PlayEffect("maristel_activity_ballinkoheat");
+        BackKey::RegisterBackKey({this, &BallinkoWindow::Close});
     }
+
+    void OnDestroy() override { BackKey::DelBackKey({this, &BallinkoWindow::Close}); }
 
     void OnDisable() override {
         ListeningComponent::OnDisable();
@@ -171,7 +176,10 @@ private:
         ani->Play(Ballinko::gameType == Ballinko::kPaidGame ? "a_ballinko_heat_pro" : "a_ballinko_heat");
     }
 
-    void OnDestroy() override { Ballinko::Release(); }
+    void OnDestroy() override {
+        BallinkoWindow::OnDestroy();
+        Ballinko::Release();
+    }
 };
 
 REEF_COMPONENT(BallinkoView);

@@ -69,13 +69,46 @@ TEST(TextLayout, KeepsTitlesWholeAndLeavesNoWordAlone) {
     EXPECT_THAT(Lines("请阅读《隐私政策》", 7 * kSize), ElementsAre("请阅读", "《隐私政策》"));
     EXPECT_THAT(Lines("《一二三四五》", 4 * kSize), ElementsAre("《一二三", "四五》"));
     // The line above lends the last one a character, or a word, where the last would stand alone.
-    EXPECT_THAT(Lines("一二三四五六七吗？", 8 * kSize), ElementsAre("一二三四五六", "七吗？"));
+    EXPECT_THAT(Lines("一二三四五六七吗？", 8 * kSize), ElementsAre("一二三四五", "六七吗？"));
     EXPECT_THAT(Lines("获得1000金币", 3.5f * kSize), ElementsAre("获得", "1000", "金币"));
     // It cannot lend across a line's own end, nor more than the width holds; a longer last word may stand alone.
     EXPECT_THAT(Lines("一二三\n四", 3 * kSize), ElementsAre("一二三\n", "四"));
     EXPECT_THAT(Lines("一二三四", 3 * kSize), ElementsAre("一二", "三四"));
     EXPECT_THAT(Lines("一二三四五《六七》", 5 * kSize), ElementsAre("一二三四五", "《六七》"));
     EXPECT_THAT(Lines("一二《三》", 3 * kSize), ElementsAre("一二", "《三》"));
+}
+
+TEST(TextLayout, LendsAShortChineseLastLineACharacterOrTwo) {
+    struct Case {
+        std::string_view text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // Two or three characters at the end borrow up to four.
+        {"一二三四五六七八九十跳。", 10, {"一二三四五六七八", "九十跳。"}},
+        {"一二三四五六七八九十发射", 10, {"一二三四五六七八", "九十发射"}},
+        {"一二三四五六七八九十指南针。", 11, {"一二三四五六七八九十", "指南针。"}},
+        {"一二三四五六七八九十一二南针。", 12, {"一二三四五六七八九十一", "二南针。"}},
+        // Punctuation still never starts a line, nor does an opening mark end one: it lends less, or nothing.
+        {"一二三四五六七八，九跳。", 10, {"一二三四五六七八，", "九跳。"}},
+        {"一二三四五六七八“九”跳。", 10, {"一二三四五六七八", "“九”跳。"}},
+        // The width must hold what is lent, and the line above keeps at least as much as the last gets.
+        {"一二三四五六七八九十发射", 10.5f, {"一二三四五六七八", "九十发射"}},
+        {"一二三四五", 4, {"一二三", "四五"}},
+        {"一二三四五六七八九十发射", 12, {"一二三四五六七八九十发射"}},
+        // Every paragraph's last line is looked at, not only the text's.
+        {"一二三四五六七八九十跳。\n一二三四五六七八九十发射",
+         10,
+         {"一二三四五六七八", "九十跳。\n", "一二三四五六七八", "九十发射"}},
+        {"一二三\n四", 3, {"一二三\n", "四"}},
+        // Four characters are a line, and a Latin word keeps the one-word rule.
+        {"一二三四五六七八九十一二三四", 10, {"一二三四五六七八九十", "一二三四"}},
+        {"一二三四五六七八 ok", 9, {"一二三四五六七", "八 ok"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THAT(Lines(c.text, c.width * kSize), testing::ElementsAreArray(c.lines)) << c.text;
+    }
 }
 
 TEST(TextLayout, ShrinksOnlyAsFarAsItMust) {

@@ -293,7 +293,8 @@ void MonopolyBoard::OnMap(const Args& args) {
 float MonopolyBoard::FollowTarget(float pieceY) const {
     const float screen = Position::uiHeight, height = content->Size().y;
     const float boardHalf = static_cast<float>(MonopolyData::row) * MonopolyData::sy * 0.5f;
-    return height - (pieceY + boardHalf - screen * 0.5f) - screen - kFollowMargin;
+    const float target = height - (pieceY + boardHalf - screen * 0.5f) - screen - kFollowMargin;
+    return std::clamp(target, 0.f, std::max(0.f, height - screen));
 }
 
 void MonopolyBoard::PlaceContent() {

@@ -1,5 +1,6 @@
 #include "activities/board/monopoly/monopoly_map.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "activities/board/monopoly_data.h"
@@ -16,8 +17,11 @@ namespace reef {
 namespace {
 
 constexpr std::string_view kBundle = "ui_monopoly", kAtlas = "atlas_monopoly";
-/// Below the map picture, the content keeps room for the roll button.
-constexpr float kContentMargin = 100;
+/// What the window's frame keeps clear of the board: the title bar, the column of buttons and the roll on the right,
+/// and a small edge elsewhere.
+constexpr float kTitleBar = 110, kSideColumn = 215, kEdge = 8;
+/// Half a cell, for the start cell that stands left of the picture's frame.
+constexpr float kCellHalf = 50;
 constexpr float kSmallReward = 0.75f;
 /// A transfer's art is drawn for one column's length.
 constexpr float kTransferUnit = MonopolyData::sx;
@@ -78,8 +82,26 @@ void MonopolyMap::InitBg() {
     const auto level = Config::GetConfigMonopoly(MonopolyData::missionId);
     if (!level) return GameLogger::LogWarningFormat("The board has no level {0}", MonopolyData::missionId);
     Asset::LoadPrefab(bgRoot, kBundle, level->bg);
-    if (const ObjectRef picture = Asset::LoadPrefab(mapRoot, kBundle, level->map))
-        content->SetSize({content->Size().x, picture->Size().y + kContentMargin});
+    picture = Asset::LoadPrefab(mapRoot, kBundle, level->map);
+    FitBoard();
+}
+
+void MonopolyMap::OnRectChanged() { FitBoard(); }
+
+// The whole board shows at once, as large as the space between the frame's bars allows, so that no cell hides under
+// them and the content never needs to scroll.
+void MonopolyMap::FitBoard() {
+    const ObjectRef board = mapRoot ? mapRoot->Parent() : nullptr;
+    if (!picture || !board || !content) return;
+    const Vec2 window = Object().Size();
+    const ObjectRef frame = picture->Find("frame");
+    const float left = kCellHalf - GetPt(0).x, right = (frame ? frame->Size().x : picture->Size().x) / 2;
+    const float scale = std::min(
+        {1.f, (window.x - kEdge - kSideColumn) / (left + right), (window.y - kTitleBar - kEdge) / picture->Size().y});
+    if (!(scale > 0)) return;
+    board->SetLocalScale(Vec3(scale, scale, 1));
+    board->SetAnchoredPosition({(kEdge - kSideColumn) / 2 + (left - right) / 2 * scale, (kEdge - kTitleBar) / 2});
+    content->SetSize({content->Size().x, window.y});
 }
 
 void MonopolyMap::InitPointers() {

@@ -30,12 +30,17 @@ private:
     void OnDisable() override;
     void OnMap(const Args& args);
 
+    void OnRectChanged() override;
+
     void InitBg();
+    void FitBoard();
     void InitPointers();
     void InitReward();
     void InitTransfer();
     void InitFinalReward();
     ObjectRef Place(std::string_view prefab, int cell);
+
+    ObjectRef picture;
 };
 
 }  // namespace reef

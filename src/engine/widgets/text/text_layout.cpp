@@ -13,6 +13,8 @@ constexpr float kTolerance = 0.01f;  // so that a box of the preferred size neve
 constexpr float kSmallestScale = 0.1f;
 constexpr int kFitSteps = 7;
 constexpr float kShortLine = 1 / 3.f;  // of the width: a last line of one word is lonely up to this
+constexpr int kFullLast = 4;           // characters: a shorter last line of Chinese reads as a fragment
+constexpr int kMostLent = 2;           // characters that the line above lends a fragment
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\t' || code == U'\n'; }
 
@@ -20,6 +22,13 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsBlank(after) || kNeverFirst.find(after) != kNeverFirst.npos) return false;
     if (kNeverLast.find(before) != kNeverLast.npos) return false;
     return IsBlank(before) || before >= kFirstIdeographic || after >= kFirstIdeographic;
+}
+
+/// Whether the characters from `begin` to `end` are all Chinese or its punctuation.
+bool AllChinese(std::span<const StyledChar> chars, int begin, int end) {
+    return std::all_of(chars.begin() + begin, chars.begin() + end, [](const StyledChar& c) {
+        return c.code >= kFirstIdeographic || kNeverFirst.find(c.code) != kNeverFirst.npos;
+    });
 }
 
 /// Whether `i` lies inside a title in 《》 that is short enough to keep on one line.
@@ -63,18 +72,26 @@ int FillLine(std::span<const StyledChar> chars, int begin, int before, const Tex
 }  // namespace
 
 void TextLayout::Flow(std::span<const StyledChar> chars, const TextFlow& flow) {
-    FlowBreakingAt(chars, flow, -1);
-    if (const int earlier = WidowBreak(chars, flow); earlier > 0) FlowBreakingAt(chars, flow, earlier);
+    FlowBreakingAt(chars, flow, {});
+    // Each paragraph's last line is looked at; a hard break starts the next paragraph's lines afresh.
+    std::vector<int> earlier;
+    for (size_t k = 1; k < lines.size(); ++k) {
+        if (k + 1 < lines.size() && chars[lines[k].end - 1].code != U'\n') continue;
+        if (const int at = WidowBreak(chars, flow, k); at > 0) earlier.push_back(at);
+    }
+    if (!earlier.empty()) FlowBreakingAt(chars, flow, earlier);
 }
 
-void TextLayout::FlowBreakingAt(std::span<const StyledChar> chars, const TextFlow& flow, int forced) {
+void TextLayout::FlowBreakingAt(std::span<const StyledChar> chars, const TextFlow& flow, std::span<const int> forced) {
     lines.clear();
     places.resize(chars.size());
     size = Vec2(0);
     scale = flow.scale;
     float top = 0;
+    auto next = forced.begin();
     for (int begin = 0; begin < std::ssize(chars); begin = lines.back().end) {
-        const int before = forced > begin ? forced : -1;
+        while (next != forced.end() && *next <= begin) ++next;
+        const int before = next != forced.end() ? *next : -1;
         Line line{.begin = begin, .end = FillLine(chars, begin, before, flow, places), .top = top};
         for (int i = line.begin; i < line.end; ++i) {
             line.size = std::max(line.size, chars[i].size * flow.scale);
@@ -86,18 +103,33 @@ void TextLayout::FlowBreakingAt(std::span<const StyledChar> chars, const TextFlo
     }
 }
 
-int TextLayout::WidowBreak(std::span<const StyledChar> chars, const TextFlow& flow) const {
-    if (lines.size() < 2) return -1;
-    const Line &last = lines.back(), &previous = lines[lines.size() - 2];
+int TextLayout::WidowBreak(std::span<const StyledChar> chars, const TextFlow& flow, size_t index) const {
+    if (index < 1 || index >= lines.size()) return -1;
+    const Line& previous = lines[index - 1];
+    Line last = lines[index];
+    if (chars[last.end - 1].code == U'\n') --last.end;
+    if (last.end <= last.begin) return -1;
     if (chars[previous.end - 1].code == U'\n' || last.width > flow.width * kShortLine) return -1;
+    const auto fits = [&](int i) {
+        const Place& end = places[previous.end - 1];
+        return end.x + end.advance - places[i].x + last.width <= flow.width + kTolerance;
+    };
+    // A few Chinese characters borrow one or two more, as long as the line above keeps at least as many as it gives.
+    if (AllChinese(chars, last.begin, last.end)) {
+        if (last.end - last.begin >= kFullLast) return -1;
+        int lent = -1;
+        for (int i = previous.end - 1; i >= previous.end - kMostLent && i > previous.begin && fits(i); --i) {
+            if (!MayBreakAt(chars, i) || i - previous.begin < last.end - i) continue;
+            lent = i;
+            if (last.end - i >= kFullLast) break;
+        }
+        if (lent > 0) return lent;
+    }
     for (int i = last.begin + 1; i < last.end; ++i) {
         if (MayBreakAt(chars, i)) return -1;  // more than one word
     }
     for (int i = previous.end - 1; i > previous.begin; --i) {
-        if (!MayBreakAt(chars, i)) continue;
-        const Place& end = places[previous.end - 1];
-        const float width = end.x + end.advance - places[i].x + last.width;
-        return width <= flow.width + kTolerance ? i : -1;
+        if (MayBreakAt(chars, i)) return fits(i) ? i : -1;
     }
     return -1;
 }

@@ -49,10 +49,12 @@ struct TextLayout {
     void Fit(std::span<const StyledChar> chars, TextFlow flow, Vec2 box);
 
 private:
-    void FlowBreakingAt(std::span<const StyledChar> chars, const TextFlow& flow, int forced);
+    /// Flows the text, ending a line early at each of `forced` (in order) that the line reaches.
+    void FlowBreakingAt(std::span<const StyledChar> chars, const TextFlow& flow, std::span<const int> forced);
 
-    /// Where the line above a lonely last word should end instead, or -1.
-    int WidowBreak(std::span<const StyledChar> chars, const TextFlow& flow) const;
+    /// Where the line above line `index`, the end of a paragraph, should end instead so that it is not a lonely
+    /// word or a fragment of Chinese, or -1.
+    int WidowBreak(std::span<const StyledChar> chars, const TextFlow& flow, size_t index) const;
 };
 
 }  // namespace reef
