@@ -48,7 +48,8 @@ local CHORES = {
     end },
     -- A beginners' room shows the task in a pane by its dock button, the others in the task bar.
     { "task", function() return find "overlay/Root/flag" or find "newbie_task_title/complete" end, function()
-        tap(find "overlay/Root/flag" and "overlay/Root/flag" or "newbie_task_title/ground")
+        -- The pane folds itself away a moment after its task is done, so the flag may go before the finger lands.
+        pcall(tap, find "overlay/Root/flag" and "overlay/Root/flag" or "newbie_task_title/ground")
         sleep(1)
     end },
     { nil, function()
