@@ -59,5 +59,39 @@ TEST_F(StandInHostileRequests, TheProBoardsBallsSellThreeTimesADay) {
     EXPECT_EQ(PlayerOf(player.userId).Count(kConches), 5000 - 3 * 50);
 }
 
+TEST_F(StandInHostileRequests, ClaimsAndDrawsThatNothingEarnedPayNothing) {
+    const struct {
+        std::string_view cmd, action, params, reply;
+    } kCases[] = {
+        {"game", "new_user_get_online_gift_reward", "{}", "game_room_user_online_gift_info"},
+        {"game", "get_free_coin_rewards", R"({"type": 2})", "game_get_free_coin_rewards"},
+        {"game", "get_free_coin_rewards", R"({"type": -1})", "game_get_free_coin_rewards"},
+        {"game", "second_anniversary_lottery_lock_box_reward", R"({"index": 0})",
+         "game_second_anniversary_lottery_lock_box_reward"},
+        {"game", "second_anniversary_lottery_lock_box_reward", R"({"index": -1})",
+         "game_second_anniversary_lottery_lock_box_reward"},
+        {"game", "second_anniversary_lottery_reward", R"({"lottery_type": 2})",
+         "game_second_anniversary_lottery_reward"},
+        {"game", "second_anniversary_buy_egg", R"({"buyCount": -5})", "game_second_anniversary_buy_egg"},
+        {"game", "buyFirecrackerByConch", R"({"buyCount": -5})", "game_buyFirecrackerByConch"},
+        {"game", "hitNian", R"({"hitTimes": 100000, "hitType": "big"})", "game_hitNian"},
+        {"egg_collect", "start_hatch", R"({"position": -1, "item_id": 13726})", "egg_collect_start_hatch"},
+        {"egg_collect", "get_hatch_rewards", R"({"position": 1, "is_accelerate": 1})", "egg_collect_get_hatch_rewards"},
+        {"egg_collect", "egg_synthesize", R"({"item_id1": 13732, "item_id2": 13732})", "egg_collect_egg_synthesize"},
+        {"game", "lucky_card_flip", R"({"card": 99})", "game_lucky_card_flip"},
+        {"game", "grow_up_fund_get_reward", R"({"drawType": 1, "growRewardType": 1, "wpId": "99999"})",
+         "game_grow_up_fund_get_reward"},
+        {"game", "new_year_checkin_reward", R"({"checkin_id": 99})", "game_new_year_checkin_reward"},
+        {"game", "match_reward", R"({"instId": "20991231"})", "match_reward"},
+        {"game", "monopoly_task_get", "{}", "game_monopoly_task_get"},
+    };
+    for (const auto& c : kCases) {
+        const Goods before = PlayerOf(player.userId).goods;
+        player.Ask(c.cmd, c.action, Json::Parse(c.params));
+        EXPECT_FALSE(player.Take(c.reply).empty()) << c.action << " " << c.params << " is answered";
+        EXPECT_EQ(PlayerOf(player.userId).goods, before) << c.action << " " << c.params;
+    }
+}
+
 }  // namespace
 }  // namespace reef::standin
