@@ -221,7 +221,13 @@ void AskLotteryAtTable(Seat& seat, const Json&) {
     if (seat.link) SendLottery(*seat.link, true);
 }
 
+/// Its packs are sold only while the offer runs.
+void CheckOrder(Player& player, const Product& product, bool& offered) {
+    if (PackOf(product.id) && !Offer::Of(player).Running()) offered = false;
+}
+
 const OnBroke kOffer{&MakeOffer};
+const OnOrder kOrder{&CheckOrder};
 const OnFulfilled kDraw{&Draw};
 const Request kRequests[] = {{"game/discount_gift_bkrpt", &AskOffer},
                              {"game/discount_gift_lottery", &AskLottery},

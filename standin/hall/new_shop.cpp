@@ -1,5 +1,6 @@
 // The new shop: its day, week and month shelves, and a newcomer's three tiers after the first charge.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int64_t kNewcomerSeconds = 7 * kSecondsPerDay;
 constexpr int kFirstWing = 3901, kLastWing = 3999;
+constexpr std::string_view kNewcomerFirstCharge = "QV28P000110102";
 
 /// Seconds until the package's period ends, when its shelf is restocked.
 int64_t UntilRestock(const GiftPackage& package) {
@@ -57,7 +59,17 @@ void AddTiers(Link& link, int gameId, Json& gdata) {
     gdata.Set("newRechargeGiftInfo", Json::Object({{"end_ts", player.created + kNewcomerSeconds}, {"res", tiers}}));
 }
 
+/// The newcomer's first charge is the new shop's, and its tiers are sold in the account's first week.
+void CheckOrder(Player& player, const Product& product, bool& offered) {
+    const auto& tiers = StoreCatalogue::NewcomerTiers();
+    const bool tier = std::ranges::find(tiers, product.id, &GiftPackage::id) != tiers.end();
+    if (product.id != kNewcomerFirstCharge && !tier) return;
+    if (!HasNewStore(player) || (tier && ServerTime() >= static_cast<double>(player.created + kNewcomerSeconds)))
+        offered = false;
+}
+
 const OnGameData kTiers{&AddTiers};
+const OnOrder kOrder{&CheckOrder};
 const Request kShelves{"game/get_new_gift_store_shelves", &SendShelves};
 
 }  // namespace

@@ -285,7 +285,12 @@ void StartPaidGame(Link& link, const Product& product) {
                             {"remain_buy_count", kPaidGamesPerDay - game.boughtToday}}));
 }
 
+void CheckOrder(Player& player, const Product& product, bool& offered) {
+    if (product.id == kPaidGameProduct && ProGame::Of(player).boughtToday >= kPaidGamesPerDay) offered = false;
+}
+
 const OnFulfilled kBoughtGame{&StartPaidGame};
+const OnOrder kOrder{&CheckOrder};
 const Request kRequests[] = {
     {"game/get_pinball_v1_info", &SendProInfo},
     {"game/get_pinball_v1_path", &ShootPro},

@@ -101,6 +101,12 @@ bool SoldOut(const Player& player, const Product& product) {
     return package && GiftsBought(player, *package) >= package->allowed;
 }
 
+bool Offered(Player& player, const Product& product) {
+    bool offered = true;
+    OnOrder::Run(player, product, offered);
+    return offered;
+}
+
 Json Contents(const Goods& goods) {
     Json list = Json::Array();
     for (const auto& [item, count] : goods) list.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));
@@ -182,7 +188,7 @@ void OrderTransaction(Link& link, const Json& params) {
                   Json::Object({{"code", code}, {"prodId", productId}, {"orderId", orderId}}));
     };
     if (!product) return answer(kOrderUnknown);
-    if (SoldOut(*link.player, *product)) return answer(kOrderOnceOnly);
+    if (SoldOut(*link.player, *product) || !Offered(*link.player, *product)) return answer(kOrderOnceOnly);
     if (product->pay == Pay::Money) {
         if (link.player->certification == Certification::Minor) return answer(kUnderAge);
         if (link.player->certification != Certification::Adult) return answer(kCertifyFirst);
@@ -203,7 +209,7 @@ void Exchange(Link& link, const Json& params) {
     if (product->pay == Pay::Money) return refuse(kNotForExchange);
     if (order.IsNull() || order.String("prod") != productId || StateOf(order) != Orders::State::Open)
         return refuse(kBadOrder);
-    if (SoldOut(player, *product)) return refuse(kBoughtUp);
+    if (SoldOut(player, *product) || !Offered(player, *product)) return refuse(kBoughtUp);
     if (!player.Pay(product->Price())) return refuse(product->pay == Pay::Medals ? kMedalsShort : kConchesShort);
     Fulfil(link.backend.catalogue, player, *product);
     SetState(player, orderId, Orders::State::Delivered);

@@ -7,6 +7,9 @@ namespace reef::standin {
 
 /// An order's goods have been granted to the owner of this link, within the transaction that paid for them.
 using OnFulfilled = Hook<struct Fulfilled, Link&, const Product&>;
+/// A player asks to buy a product. The feature whose offer it belongs to clears `offered` when that offer does not
+/// stand for the player now: the store sells it only while it does.
+using OnOrder = Hook<struct Order, Player&, const Product&, bool& /*offered*/>;
 
 /// The order book. Each player's orders live in their own record, so that an order changes state in the same
 /// transaction as the goods that it pays for or grants.

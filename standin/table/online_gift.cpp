@@ -79,7 +79,8 @@ void Claim(Link& link, const Json&) {
     Progress progress(player);
     const Gift* gift = progress.Next();
     if (!gift) return link.Send("game", Describe(progress, false));
-    if (Now() <= progress.due)
+    // Nothing is due before a seat in a beginners' room has announced the first gift.
+    if (progress.due == 0 || Now() <= progress.due)
         return link.Send("game", Json::Object({{"action", "room_user_online_gift_info"}, {"code", kTooEarly}}));
     player.Give(gift->items);
     ++progress.next;

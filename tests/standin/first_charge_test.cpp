@@ -34,6 +34,7 @@ TEST_F(StandInFirstCharge, AnAccountKeepsTheShopThatItWasMadeWith) {
 }
 
 TEST_F(StandInFirstCharge, TheFirstChargesCannonIsWornOnlyOnceOwned) {
+    SetRules("standin.store=new");  // whose first charge is sold for conches
     TestClient& client = Join();
     EXPECT_NE(ChangeSkin(client, 100).Int("reason"), 0);
     EXPECT_EQ(PlayerOf(client.userId).skin, 1);

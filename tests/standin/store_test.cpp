@@ -99,6 +99,7 @@ TEST_F(StandInStore, APaymentMadeWhileAwayIsDeliveredOnceAtTheNextLogin) {
 }
 
 TEST_F(StandInStore, AFirstChargeIsSoldOnceAndChangesTheHallsSwitches) {
+    SetRules("standin.store=new");  // whose first charge is sold for conches
     TestClient& client = Join();
     Change(client.userId, R"({"conches": 100})");
     EXPECT_EQ(Exchange(client, "QV28P000110102", Order(client, "QV28P000110102")).Int("code"), 0);
