@@ -2,6 +2,7 @@
 
 #include "standin/hall/achievements.h"
 
+#include "standin/table/arena.h"
 #include "standin/table/catching.h"
 #include "standin/table/skills.h"
 
@@ -14,10 +15,12 @@ void Count(const Seat& seat, const Tally& added) {
 
 void CountCatch(const Catch& caught) {
     const auto gold = caught.reward.find(kGold);
+    // A match's catch scores points and pays no gold, so it wins none.
+    const bool paid = gold != caught.reward.end() && !Arena::IsArena(caught.seat.table);
     Count(caught.seat, {{"catch", 1},
                         {fmt::format("catch_type:{}", static_cast<int>(caught.fish.kind->type)), 1},
                         {fmt::format("catch_kind:{}", caught.fish.kind->id), 1},
-                        {"gold_won", gold == caught.reward.end() ? 0 : gold->second}});
+                        {"gold_won", paid ? gold->second : 0}});
 }
 
 void CountShot(Seat& seat, int64_t /*cost*/) { Count(seat, {{"shots", 1}}); }

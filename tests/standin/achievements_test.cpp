@@ -1,3 +1,4 @@
+#include "standin/table/arena.h"
 #include "standin/table/schedule.h"
 #include "tests/support/standin_fixture.h"
 
@@ -95,6 +96,27 @@ TEST_F(StandInAchievements, TheLastOfAChainStaysClaimedAndTheLegendPaysItsItem) 
     EXPECT_EQ(Claim(client, kTenFish).At("rewards").Size(), 1u) << "a legend pays once";
     EXPECT_EQ(PlayerOf(client.userId).Count(3554), 1);
     EXPECT_EQ(Info(client, 1).At("legend").At(4).AsInt(), 400) << "the next legend";
+}
+
+TEST_F(StandInAchievements, AMatchsCatchCountsButWinsNoGold) {
+    TestClient& client = Player(R"({"counts": {}})");
+    Change(client.userId, R"({"weapon": 2121, "gold": 300000, "diamonds": 50})");
+    client.Ask("game", "match_enter", Json::Object({{"roomId", Arena::kRoom}, {"type", "0"}}));
+    const Json snapshot = client.TakeOne("table_info");
+    client.seat = snapshot.Int("seatId");
+    client.tableId = snapshot.Long("tableId");
+    int fish = 0;
+    server->With([&](Backend& backend) {
+        fish = Spawn(backend.State<Tables>().back(), backend.catalogue.Track("tide_1")).firstId;
+    });
+    Run(2);
+    client.Fire(1, 2121);
+    client.Hit(1, fish);
+    client.Sync();
+    const Json counts = PlayerOf(client.userId).notes.At("achievements").At("counts");
+    EXPECT_EQ(counts.Int("catch"), 1);
+    EXPECT_EQ(counts.Long("gold_won"), 0);
+    EXPECT_EQ(PlayerOf(client.userId).Count(kGold), 300000);
 }
 
 }  // namespace
