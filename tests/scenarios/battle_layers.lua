@@ -6,19 +6,7 @@ standin.catches "never"
 hud.sit { items = { [3106] = 3 } }
 local effects = GameEffect.inst
 
-local LAYERS = { UI = 1, Popup = 2 }
--- Where an object is drawn: the sorting of the nearest canvas of its own or of an ancestor that sorts itself.
-local function place(path)
-    local object = wait(path)
-    while object do
-        local canvas = object:GetComponent "Canvas"
-        if canvas and (canvas.overrideSorting or not object.parent) then
-            return LAYERS[canvas.sortingLayer] * 100000 + canvas.sortingOrder, canvas.sortingLayer
-        end
-        object = object.parent
-    end
-    error(path .. " has no canvas")
-end
+local place = hud.place
 
 assert(find "ui_yindao_kaipao_tishi", "a beginner is shown how to fire")
 effects:BigWin(12345678, 0, 0)
