@@ -16,6 +16,8 @@ standin.push("game", { action = "get_achievement_detail", ret = {
 hud.menu "btnSetting"
 -- A notice of the HUD with a shade of its own, under the window.
 spawn("ui/game_ui/forge_tip", find "View")
+-- A weapon's count, such as the palm strike's, that a big win may come over.
+spawn("effect/weapons/panel_1409", find "EffectRoot")
 effects:GoldFly(Game.seatId, 1113, Vec2(0, 60), 2700, 2110, false, true, 0)
 MessageTip.Inst:Show("toast", 3)
 wait "gold_fly/gold_text"
@@ -24,7 +26,8 @@ for _, case in ipairs {
     { "gold_fly/coin", "gold_fly/gold_text", "a catch's coins under its amount" },
     { "gold_fly/gold_text", "ui_yindao_kaipao_tishi", "amounts under the beginners' hints" },
     { "ui_yindao_kaipao_tishi", "btnChat", "hints under the HUD's controls" },
-    { "btnUpgrade", "gold_bigwin", "the HUD under the win banners" },
+    { "btnUpgrade", "panel_1409/plate", "the HUD under the weapons' counts" },
+    { "panel_1409/plate", "gold_bigwin", "a weapon's count under the win banners" },
     { "gold_fly/gold_text", "slot1", "amounts under an achievement notice" },
     { "gold_bigwin", "forge_tip/mask", "banners under a notice's shade" },
     { "forge_tip/mask", "setting/mask", "a notice of the HUD under the windows" },
