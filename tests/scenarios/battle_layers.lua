@@ -6,19 +6,7 @@ standin.catches "never"
 hud.sit { items = { [3106] = 3 } }
 local effects = GameEffect.inst
 
-local LAYERS = { UI = 1, Popup = 2 }
--- Where an object is drawn: the sorting of the nearest canvas of its own or of an ancestor that sorts itself.
-local function place(path)
-    local object = wait(path)
-    while object do
-        local canvas = object:GetComponent "Canvas"
-        if canvas and (canvas.overrideSorting or not object.parent) then
-            return LAYERS[canvas.sortingLayer] * 100000 + canvas.sortingOrder, canvas.sortingLayer
-        end
-        object = object.parent
-    end
-    error(path .. " has no canvas")
-end
+local place = hud.place
 
 assert(find "ui_yindao_kaipao_tishi", "a beginner is shown how to fire")
 effects:BigWin(12345678, 0, 0)
@@ -28,6 +16,8 @@ standin.push("game", { action = "get_achievement_detail", ret = {
 hud.menu "btnSetting"
 -- A notice of the HUD with a shade of its own, under the window.
 spawn("ui/game_ui/forge_tip", find "View")
+-- A weapon's count, such as the palm strike's, that a big win may come over.
+spawn("effect/weapons/panel_1409", find "EffectRoot")
 effects:GoldFly(Game.seatId, 1113, Vec2(0, 60), 2700, 2110, false, true, 0)
 MessageTip.Inst:Show("toast", 3)
 wait "gold_fly/gold_text"
@@ -36,7 +26,8 @@ for _, case in ipairs {
     { "gold_fly/coin", "gold_fly/gold_text", "a catch's coins under its amount" },
     { "gold_fly/gold_text", "ui_yindao_kaipao_tishi", "amounts under the beginners' hints" },
     { "ui_yindao_kaipao_tishi", "btnChat", "hints under the HUD's controls" },
-    { "btnUpgrade", "gold_bigwin", "the HUD under the win banners" },
+    { "btnUpgrade", "panel_1409/plate", "the HUD under the weapons' counts" },
+    { "panel_1409/plate", "gold_bigwin", "a weapon's count under the win banners" },
     { "gold_fly/gold_text", "slot1", "amounts under an achievement notice" },
     { "gold_bigwin", "forge_tip/mask", "banners under a notice's shade" },
     { "forge_tip/mask", "setting/mask", "a notice of the HUD under the windows" },

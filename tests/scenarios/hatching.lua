@@ -27,7 +27,7 @@ standin.catches "never"
 wait_until(function() return ended.times > 0 end, 30)
 sleep(0.6)
 shot "eggs_burst"
-assert(find "egg_guangzhu_baofa_purple")
+assert(hud.place "egg_guangzhu_baofa_purple" < hud.place "btnChat", "the eggs fly over the HUD's panels")
 wait("btnEgg/dotClient", 5)
 wait_gone("egg_guangzhu_baofa_purple", 6)
 assert(Hatch.eggDropCount == 3, "each own egg that lands is counted")

@@ -1,6 +1,7 @@
 -- The board game in a room whose lottery it is: offered at the sitting, opened from the battle's button, left for the
 -- table by a task's way there; catches fill the bar and drop dice that fly to the button and reach the wallet.
 local sitting = require "lib.sitting"
+local hud = require "lib.hud"
 local DICE = 3564
 local wallet = HandlerPlayerProperty.inst
 
@@ -13,6 +14,7 @@ enter_room(28002)
 wait("monopoly_start", 20)
 sleep(0.6)
 shot "offer"
+assert(select(2, hud.place "monopoly_start/mask") == "Popup", "the offer's shade lies under the battle's shows")
 tap "monopoly_start/btnEnter"
 wait("monopoly/monoRoot", 20)
 assert(not Me.isShowMonopolyPanel, "the offer did not keep the player's answer")

@@ -3,6 +3,7 @@
 -- and reaches the island. Sitting again credits no old drop twice. The wallet ends on the server's figures.
 local sitting = require "lib.sitting"
 local hud = require "lib.hud"
+local hud = require "lib.hud"
 local COMPASS = 3559
 local wallet = HandlerPlayerProperty.inst
 
@@ -28,6 +29,7 @@ shot "compass_flying"
 wait("corsair_start", 20)
 sleep(0.5)
 shot "offer"
+assert(select(2, hud.place "corsair_start/mask") == "Popup", "the offer's shade lies under the battle's shows")
 tap "corsair_start/btnEnter"
 wait("main/map", 10)
 sleep(1)

@@ -5,6 +5,8 @@ weapons.sit(1, 0)
 local heard = weapons.win(1409, "palm", { "rulaishenzhang_get", "rulaishenzhang_fire" })
 sleep(3.5)
 shot "lotus"
+local count = find "panel_1409/gain"
+assert(not (count and count.activeInHierarchy), "the count shows before the palms land")
 wait "rlsz_new_moxingdh"
 sleep(0.45)
 shot "first_palm"

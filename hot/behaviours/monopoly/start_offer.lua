@@ -9,7 +9,8 @@ function StartOffer:Start()
     if sat or not Game.playing then return end
     sat = true
     if Me.isShowMonopolyPanel and HandlerPlayerProperty.inst:GetItemCount(DICE) > 0 then
-        Asset.LoadPrefab(UI.view, "ui_monopoly", "monopoly_start")
+        -- A window with its shade, over the battle's shows and banners as every window is.
+        UIPopup.Load("ui_monopoly", "monopoly_start", true)
     end
 end
 

@@ -57,4 +57,19 @@ function hud.menu(entry)
     tap(entry)
 end
 
+local LAYERS = { UI = 1, Popup = 2 }
+-- Where an object is drawn, as one number that grows towards the front: the sorting of the nearest canvas of its own or
+-- of an ancestor that sorts itself, else of the outermost canvas above it.
+function hud.place(path)
+    local object, outermost = wait(path), nil
+    while object do
+        local canvas = object:GetComponent "Canvas"
+        if canvas and canvas.overrideSorting then outermost = canvas break end
+        outermost = canvas or outermost
+        object = object.parent
+    end
+    assert(outermost, path .. " has no canvas")
+    return LAYERS[outermost.sortingLayer] * 100000 + outermost.sortingOrder, outermost.sortingLayer
+end
+
 return hud

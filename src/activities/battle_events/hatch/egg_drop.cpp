@@ -4,6 +4,7 @@
 #include "activities/battle_events/hatch.h"
 #include "battle/effects/drops/activity_drop.h"
 #include "battle/effects/settle_box.h"
+#include "battle/effects/sorting/battle_layer.h"
 #include "battle/engine/position.h"
 #include "battle/protocol/game.h"
 #include "core/actions/action.h"
@@ -57,6 +58,8 @@ private:
             if (isMe) Audio::PlayEffect("activity_hatch_drop_egg");
             const ObjectRef egg = Asset::LoadPrefab(layer, kBundle, effect);
             if (!egg) continue;
+            // A drop like any other: beneath the panels of the HUD, even as it flies into its button.
+            PutInBattleLayer(*egg, "effects");
             egg->SetLocalScale(0);
             const ActionPtr out = A::Spawn(A::MoveTo(kOutSeconds, offset)->Ease(EaseType::CubicOut),
                                            A::Sequence(A::ScaleTo(0.4f, 1.1f, 1.1f, 1), A::ScaleTo(0.1f, 1, 1, 1)));

@@ -85,10 +85,10 @@ public:
     static void ShowStartPanel() {
         Me::isShowCorsirPanel = false;
         Audio::PlayEffect("window_show");
-        Asset::LoadPrefab(UI::view, kBundle, "corsair_start");
+        UIPopup::Load(kBundle, "corsair_start", true);
     }
 
-    /// The map opens over the popup layer, so that the battle's coins do not fly over it.
+    /// The map and its offer open in the popup layer, so that the battle's coins and shows do not fly over them.
     void OnClick() {
         Audio::PlayEffect("window_show");
         UIPopup::Load(kBundle, "main", true);

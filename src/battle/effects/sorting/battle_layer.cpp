@@ -20,8 +20,8 @@ constexpr std::array<std::pair<std::string_view, LayerPlace>, 7> kLayers{{
     {"amounts", {SortingLayer::UI, -2}},  // what a catch pays, over its coins
     {"hints", {SortingLayer::UI, -1}},    // the beginners' pointers, beneath every control they point at
     {"hud", {SortingLayer::UI, 0}},       // the main canvas: seats, buttons, docks and their panels
-    {"shows", {SortingLayer::UI, 2}},     // the reels, scrolls and plates of big catches
-    {"banners", {SortingLayer::UI, 3}},   // the big win, the boss's coming, the weapons' timers
+    {"shows", {SortingLayer::UI, 2}},     // the reels, scrolls and plates of big catches, and the weapons' counts
+    {"banners", {SortingLayer::UI, 3}},   // the big wins over all those counts, the boss's coming, the weapons' timers
     {"prizes", {SortingLayer::UI, 5}},    // prizes on their way to the dock
 }};
 

@@ -101,6 +101,8 @@ void GameEffectRuLaiShenZhang::InitTitlePanel() {
     RunAction(titlePanel,
               GAction::Sequence(GAction::CanvasGroupAlphaFadeTo(0, 0), GAction::CanvasGroupAlphaFadeTo(1, 1)));
     gainText = titlePanel->FindDeep("gain")->GetComponent<Text>();
+    // No number until the first palms land and the count begins, rather than a 0 while the boss comes.
+    if (gainText) gainText->Object().SetActive(false);
     showEffectNumber = titlePanel->GetComponentInChildren<ShowEffectNumber>(true);
     gainTextMask = titlePanel->Find("mask");
     if (gainTextMask) gainTextMask->SetActive(false);
@@ -185,6 +187,7 @@ void GameEffectRuLaiShenZhang::EndEffect() {
 
 void GameEffectRuLaiShenZhang::StartNumberRolling() {
     if (rollingStep >= round) return;
+    if (gainText) gainText->Object().SetActive(true);
     isRolling = true;
     ++rollingStep;
 }
