@@ -114,7 +114,14 @@ local function go_home()
     elseif logging_in and attempt % 2 == 1 then
       move_on()
     elseif #open_windows() > 0 then
-      back()
+      -- Not every window listens to the back key; a player looks for its cross, or presses something.
+      if attempt % 3 == 0 then
+        press_button()
+      elseif attempt % 3 == 1 and find "btnClose" then
+        tap_if_reachable "btnClose"
+      else
+        back()
+      end
     elseif scene() == "game" then
       tap_if_reachable "btnShowMenu"
       tap_if_reachable "btnLeave"
@@ -126,8 +133,13 @@ local function go_home()
   error("the player cannot get home from " .. screen())
 end
 
--- Half the players start rich, so that the rooms, the shops and the forge above a newcomer's means open too.
-if math.random(2) == 1 then standin.set { gold = 50000000, diamonds = 5000, exp = 1, level = 100 } end
+-- Half the players start rich, with a full bag, so that the rooms, the shops, the forge and what the bag's items open
+-- (the lucky cards, the peach race, a cannon box, a wing) are within their means too.
+local FULL_BAG = {
+  [3111] = 30, [3112] = 30, [3113] = 30, [3114] = 30, [3115] = 50, [3451] = 2, [3550] = 1, [3740] = 3, [3741] = 3,
+  [3901] = 1,
+}
+if math.random(2) == 1 then standin.set { gold = 50000000, diamonds = 5000, exp = 1, level = 100, items = FULL_BAG } end
 
 local visited, opened = {}, {}
 after_frame(function()
