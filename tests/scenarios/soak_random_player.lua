@@ -139,7 +139,9 @@ local FULL_BAG = {
   [3111] = 30, [3112] = 30, [3113] = 30, [3114] = 30, [3115] = 50, [3451] = 2, [3550] = 1, [3740] = 3, [3741] = 3,
   [3901] = 1,
 }
-if math.random(2) == 1 then standin.set { gold = 50000000, diamonds = 5000, exp = 1, level = 100, items = FULL_BAG } end
+local rich = math.random(2) == 1
+if rich then standin.set { gold = 50000000, diamonds = 5000, exp = 1, level = 100, items = FULL_BAG } end
+print(rich and "a rich player" or "a newcomer")
 
 local visited, opened = {}, {}
 after_frame(function()
