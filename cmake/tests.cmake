@@ -16,6 +16,7 @@ gtest_discover_tests(reefshot-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
 
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.lua)
 list(FILTER scenarios EXCLUDE REGEX "\\.2\\.lua$")
+list(FILTER scenarios EXCLUDE REGEX "/soak_random_player\\.lua$")
 foreach(script IN LISTS scenarios)
     cmake_path(GET script STEM name)
     cmake_path(REPLACE_EXTENSION script .2.lua OUTPUT_VARIABLE sequel)
@@ -26,6 +27,13 @@ foreach(script IN LISTS scenarios)
     else()
         add_test(NAME Scenario.${name} COMMAND reefshot-drive ${script} --out ${shots})
     endif()
+endforeach()
+
+# Each seed is another random player.
+foreach(seed 1 2 3)
+    add_test(NAME Scenario.soak_random_player.${seed}
+             COMMAND reefshot-drive ${CMAKE_SOURCE_DIR}/tests/scenarios/soak_random_player.lua --seed ${seed}
+                     --out ${CMAKE_BINARY_DIR}/shots/soak_random_player.${seed})
 endforeach()
 
 add_test(NAME Scenario.shared_table COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scenarios/shared_table.sh

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "engine/base/log.h"
 #include "net/net_center.h"
@@ -108,6 +109,14 @@ void IgnoreHot(std::string_view key, const RawListener& listener) { TheRouter().
 int ListenerCount(std::string_view key) { return static_cast<int>(TheRouter().msgs.Living(key).size()); }
 
 std::vector<std::string> ListenedKeys() { return TheRouter().msgs.Keys(); }
+
+std::vector<std::string> HeardKeys() {
+    const Router& router = TheRouter();
+    std::set<std::string> keys;
+    for (const auto& table : {router.msgs.Keys(), router.csmsgs.Keys(), router.hotmsgs.Keys()})
+        keys.insert(table.begin(), table.end());
+    return {keys.begin(), keys.end()};
+}
 
 void OnRecv(Json message) {
     const std::lock_guard lock(TheRouter().queueMutex);

@@ -10,6 +10,8 @@ namespace reef::standin {
 inline constexpr int kGold = 101, kDiamonds = 102, kMedals = 103, kConches = 104;
 /// The wire names an item or a wing by its id plus this.
 inline constexpr int kWireItemOffset = 10000;
+/// The item that a wire id names, or 0 for an id too small to name one.
+constexpr int ItemOfWireId(int wireId) { return wireId > kWireItemOffset ? wireId - kWireItemOffset : 0; }
 inline constexpr int kFirstWeapon = 2101;
 
 /// Counts by item id, money included.

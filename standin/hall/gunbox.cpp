@@ -178,7 +178,7 @@ const Prize& Draw(Link& link, const Box& box) {
 }
 
 void Open(Link& link, const Json& params) {
-    const Box* box = BoxOfItem(params.Int("kind_id") - kWireItemOffset);
+    const Box* box = BoxOfItem(ItemOfWireId(params.Int("kind_id")));
     const int64_t times = params.Long("open_times");
     const auto answer = [&](int code, const Goods& goods) {
         link.Send("gunbox", "open_box",

@@ -10,7 +10,7 @@ constexpr int kRefused = 1;
 
 /// 0 takes the wing off; any other id must be a wing that the player owns.
 bool MayWear(const Catalogue& catalogue, const Player& player, int wireId) {
-    const int wing = wireId - kWireItemOffset;
+    const int wing = ItemOfWireId(wireId);
     return wireId == 0 || (IsWing(catalogue, wing) && player.Count(wing) > 0);
 }
 
@@ -23,7 +23,7 @@ void WearInHall(Link& link, const Json& params) {
     const int wireId = params.Int("wingID");
     if (!MayWear(link.backend.catalogue, player, wireId))
         return link.Send("game", "dressWing", Json::Object({{"code", kRefused}}));
-    player.wing = wireId == 0 ? 0 : wireId - kWireItemOffset;
+    player.wing = ItemOfWireId(wireId);
     link.Send("game", "dressWing", Dressed(player));
 }
 
@@ -33,7 +33,7 @@ void WearAtTable(Seat& seat, const Json& params) {
     const int wireId = params.Int("wingID");
     if (!MayWear(seat.table.backend.catalogue, player, wireId))
         return seat.Reply("game_dressWing", Json::Object({{"code", kRefused}}));
-    player.wing = wireId == 0 ? 0 : wireId - kWireItemOffset;
+    player.wing = ItemOfWireId(wireId);
     seat.table.Broadcast("game_dressWing", Dressed(player));
 }
 
@@ -41,7 +41,7 @@ void WearAtTable(Seat& seat, const Json& params) {
 void SwitchSkill(Link& link, const Json& params) {
     Player& player = *link.player;
     const int wireId = params.Int("wingId"), state = params.Int("state");
-    const int wing = wireId - kWireItemOffset;
+    const int wing = ItemOfWireId(wireId);
     Json ret = Json::Object({{"code", kRefused}});
     if (IsWing(link.backend.catalogue, wing) && player.Count(wing) > 0 && (state == 0 || state == 1)) {
         SetWingSkill(player, wing, state == 1);

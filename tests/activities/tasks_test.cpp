@@ -251,6 +251,17 @@ TEST_F(RedPackets, DrawsLeftInAnEarlierRoomComeFirst) {
     EXPECT_EQ(std::tuple(leftLotteryCount, needCostChip, isLotteryFinish), std::tuple(0, 0, false));
 }
 
+// The stand-in answers a table's request after the player has left the table, and nothing of it applies any more.
+TEST_F(RedPackets, NewsOfATableLeftIsDroppedQuietly) {
+    using namespace NewbieReward;
+    Sit(28002, 30);
+    ReplyInfo(1, 0);
+    Game::roomId = 0;
+    ReplyInfo(3, 1);
+    EXPECT_EQ(std::tuple(isShowNewbieTask, leftLotteryCount, needCostChip), std::tuple(true, 6, 100));
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(RedPackets, ShotsEarnDrawsAndDrawsAnExchange) {
     using namespace NewbieReward;
     Sit(28001, 30);

@@ -1,11 +1,18 @@
 // Damaged traffic on real loopback sockets, at the client and at the stand-in.
 
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+#include <set>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/events/event_center.h"
 #include "engine/base/log.h"
 #include "engine/io/big_endian.h"
 #include "engine/io/compression.h"
+#include "engine/io/json_probe.h"
 #include "net/net_center.h"
 #include "net/net_coder.h"
 #include "standin/table/skills.h"
@@ -85,18 +92,45 @@ TEST_F(HostileFrames, EitherTheNextMessageIsHeardOrTheLinkEnds) {
 namespace standin {
 namespace {
 
+/// What the stand-in has looked for in a request and not found, which every later request carries. So a new feature's
+/// requests arrive with the members that its handlers read, without a list to keep.
+class Learned {
+public:
+    static void Hear(std::string_view name) {
+        // Lookups of the stand-in's own records by number or product say nothing of what requests carry.
+        const bool word =
+            !name.empty() && std::isalpha(static_cast<unsigned char>(name[0])) &&
+            std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+        if (!word || name == "action" || name == "cmd" || name.starts_with("QV")) return;
+        const std::lock_guard lock(guard);
+        names.emplace(name);
+    }
+
+    static std::vector<std::string> Names() {
+        const std::lock_guard lock(guard);
+        return {names.begin(), names.end()};
+    }
+
+private:
+    static inline std::mutex guard;
+    static inline std::set<std::string> names;
+};
+
 class HostileRequests : public StandInTest {
 protected:
     HostileRequests() {
         Log::SetPrintLevel(Log::Level::Error);
-        mutator.ids = {28, 28001, 28002, 9999, kFirstWeapon, 3101, 3102, 5101, 5102, 5103, 5104};
+        mutator.ids = {28, 28001, 28002, 9999, kFirstWeapon, 2136, 3101, 3102, 5101, 5102, 5103, 5104};
+        JsonProbe::Listen(&Learned::Hear);
     }
+    ~HostileRequests() override { JsonProbe::Listen(nullptr); }
 
     Json Params(const TestClient& client) {
         Json params = Json::Object({{"userId", client.userId}, {"seatId", client.seat}, {"tableId", client.tableId}});
-        for (const char* name : {"boxId", "count", "fId", "fishId", "gLv", "gameId", "giftsId", "isFace", "itemId",
-                                 "msg", "roomId", "skillId", "smileId", "spar", "toSeatId", "useDmd", "bulletId"})
+        for (const std::string& name : Learned::Names()) {
+            if (params.Has(name)) continue;
             params.Set(name, mutator.OneIn(6) ? mutator.OddValue() : Json(mutator.LikelyNumber()));
+        }
         params.Set("fIds", Json::Array({mutator.LikelyNumber(), mutator.LikelyNumber()}));
         return mutator.OneIn(3) ? mutator.Tree(params) : params;
     }
@@ -113,6 +147,37 @@ protected:
         client.SendBody(mutator.OneIn(8) ? mutator.Bytes(body) : body);
     }
 
+    /// Every request of every feature, in an order of the visit's own.
+    void SendEveryRequest(TestClient& client, int visit) {
+        std::vector<std::string> keys = Request::Keys();
+        RandomStream(visit).Shuffle(keys);
+        for (const std::string& key : keys) SendDamaged(client, key);
+        Run(1);
+    }
+
+    void ExpectWhole(const TestClient& client) {
+        EXPECT_FALSE(client.closed);
+        const Player player = PlayerOf(client.userId);
+        for (const int money : {kGold, kDiamonds, kConches}) EXPECT_GE(player.Count(money), 0) << money;
+    }
+
+    /// One of a few guests, who keep what earlier visits did to them, since new guests are rationed. They can afford
+    /// what they ask for on every other visit, so that purchases and claims get past their prices.
+    TestClient& Visitor(int visit, int place) {
+        TestClient& client = clients.emplace_back(*server, LogInGuest(fmt::format("visitor-{}-{}", place, visit % 4)));
+        client.TakeKeys();
+        if (visit % 2 == 0) {
+            Change(client.userId, R"({"gold": 50000000, "diamonds": 50000, "conches": 50000, "level": 100})");
+        }
+        return client;
+    }
+
+    /// Lets the client's link end with damage and forgets it.
+    void Leave() {
+        clients.back().SendBytes(mutator.Bytes("00ff" + std::string(255, 'x')));
+        clients.pop_back();
+    }
+
     Mutator mutator{"requests"};
 };
 
@@ -121,7 +186,12 @@ TEST_F(HostileRequests, OnTheGameLinkLeaveTheTableServing) {
     bystander.Sit();
     const int64_t gold = PlayerOf(bystander.userId).Count(kGold);
     for (int visit = Rounds(4, 3000); visit > 0; --visit) {
-        TestClient& client = Join();
+        TestClient& inLobby = Visitor(visit, 1);
+        SendEveryRequest(inLobby, visit);
+        ExpectWhole(inLobby);
+        Leave();
+
+        TestClient& client = Visitor(visit, 2);
         client.Sit();
         for (int shot = 1; shot <= 20; ++shot) {
             const int fish = static_cast<int>(mutator.Below(300));
@@ -131,18 +201,16 @@ TEST_F(HostileRequests, OnTheGameLinkLeaveTheTableServing) {
                 NetCoder::EncodeCatchVerify({client.userId, client.tableId, client.seat, shot, kFirstWeapon, fish})));
             SendDamaged(client, "table_call/skill");
         }
-        std::vector<std::string> keys = Request::Keys();
-        RandomStream(visit).Shuffle(keys);
-        for (const std::string& key : keys) SendDamaged(client, key);
-        Run(1);
-        EXPECT_FALSE(client.closed);
-        EXPECT_GE(PlayerOf(client.userId).Count(kGold), 0);
-        client.SendBytes(mutator.Bytes("00ff" + std::string(255, 'x')));
-        clients.pop_back();
+        SendEveryRequest(client, -visit);
+        ExpectWhole(client);
+        Leave();
         bystander.TakeKeys();
     }
     EXPECT_FALSE(bystander.closed);
     EXPECT_EQ(PlayerOf(bystander.userId).Count(kGold), gold);
+    // Only a request that carries what its handler reads gets past the handler's first check.
+    for (const char* read : {"packageId", "levelId", "wingId", "orderId"})
+        EXPECT_THAT(Learned::Names(), testing::Contains(read));
 }
 
 TEST_F(HostileRequests, OnTheWebAreAllAnswered) {

@@ -1,15 +1,49 @@
--- A player without a plan, from the launch onwards. Nothing may log an error, and every screen must have a way out.
+-- A player without a plan, from the launch onwards, who likes best what it has not pressed yet. Nothing may log an
+-- error, every screen must have a way out, and when play rests at the end the wallet shows what the stand-in holds.
+-- The long round: REEF_SOAK=1 bin/reefshot-drive ../../tests/scenarios/soak_random_player.lua --seed N
+local sitting = require "lib.sitting"
+
 local ACTIONS_BETWEEN_EXITS, LONGEST_WAY_OUT = 60, 400
 local SIZES = { { 1136, 640 }, { 1024, 768 }, { 1680, 720 }, { 640, 360 }, { 480, 800 } }
 local WORDS = { "13800000000", "123456", "海风", "<b>{0}", "REEFSHOT", string.rep("9", 80) }
+local CURIOSITY = 0.75 -- how often the least pressed button wins over any button
 
 local function any(list) return list[math.random(#list)] end
 local function anywhere() return math.random(-560, 560), math.random(-315, 315) end
 
+-- The touch effect stays on the layer of windows, but nobody closes it.
+local function open_windows()
+  local open = {}
+  for _, window in ipairs(windows()) do
+    if window ~= "ui_base_touch_effect" then table.insert(open, window) end
+  end
+  return open
+end
+
+local function screen()
+  local open = open_windows()
+  return scene() .. "/" .. (open[#open] or "") .. (find "message_box" and "/box" or "")
+end
+
+-- How often each button of each screen has been pressed, by where it stands.
+local presses = {}
+local function place_of(point) return ("%s %d %d"):format(screen(), point.x // 8, point.y // 8) end
+
+local function least_pressed(points)
+  local least, fewest = {}, math.huge
+  for _, point in ipairs(points) do
+    local count = presses[place_of(point)] or 0
+    if count < fewest then least, fewest = {}, count end
+    if count == fewest then table.insert(least, point) end
+  end
+  return any(least)
+end
+
 local function press_button()
   local points = buttons()
   if #points == 0 then return sleep(0.3) end
-  local point = any(points)
+  local point = math.random() < CURIOSITY and least_pressed(points) or any(points)
+  presses[place_of(point)] = (presses[place_of(point)] or 0) + 1
   tap(point.x, point.y)
   sleep(math.random() * 0.3)
 end
@@ -45,11 +79,6 @@ local function act()
   end
 end
 
-local function screen()
-  local open = windows()
-  return scene() .. "/" .. (open[#open] or "") .. (find "message_box" and "/box" or "")
-end
-
 -- With the player's own means, so without a lost link. The bare lobby is home.
 local function find_way_out()
   local start = screen()
@@ -61,8 +90,8 @@ local function find_way_out()
 end
 
 local function tap_if_reachable(path)
-  local point = buttons(find(path))[1]
-  if find(path) and point then tap(point.x, point.y) end
+  local point = find(path) and buttons(find(path))[1]
+  if point then tap(point.x, point.y) end
 end
 
 -- Chance alone would spend most of its time on the login's forms.
@@ -74,7 +103,50 @@ local function move_on()
   sleep(2)
 end
 
-local visited = {}
+-- Back to the bare lobby through the player's own buttons: closing windows, leaving the table, logging in again.
+local function go_home()
+  for attempt = 1, LONGEST_WAY_OUT do
+    cancel_quit()
+    if screen() == "lobby/" then return end
+    local logging_in = scene() == "launcher" or scene() == "login"
+    if find "message_box/btnOk" then
+      tap_if_reachable "message_box/btnOk"
+    elseif logging_in and attempt % 2 == 1 then
+      move_on()
+    elseif #open_windows() > 0 then
+      -- Not every window listens to the back key; a player looks for its cross, or presses something.
+      if attempt % 3 == 0 then
+        press_button()
+      elseif attempt % 3 == 1 and find "btnClose" then
+        tap_if_reachable "btnClose"
+      else
+        back()
+      end
+    elseif scene() == "game" then
+      tap_if_reachable "btnShowMenu"
+      tap_if_reachable "btnLeave"
+    elseif scene() ~= "lobby" then
+      move_on()
+    end
+    sleep(0.5)
+  end
+  error("the player cannot get home from " .. screen())
+end
+
+-- Half the players start rich, with a full bag, so that the rooms, the shops, the forge and what the bag's items open
+-- (the lucky cards, the peach race, a cannon box, a wing) are within their means too.
+local FULL_BAG = {
+  [3111] = 30, [3112] = 30, [3113] = 30, [3114] = 30, [3115] = 50, [3451] = 2, [3550] = 1, [3740] = 3, [3741] = 3,
+  [3901] = 1,
+}
+local rich = math.random(2) == 1
+if rich then standin.set { gold = 50000000, diamonds = 5000, exp = 1, level = 100, items = FULL_BAG } end
+print(rich and "a rich player" or "a newcomer")
+
+local visited, opened = {}, {}
+after_frame(function()
+  for _, window in ipairs(open_windows()) do opened[window] = true end
+end)
 report_listener_errors()
 sleep(0.1)
 for number = 1, rounds(500, 100000) do
@@ -84,5 +156,19 @@ for number = 1, rounds(500, 100000) do
   if number % 20 == 10 then move_on() end
   cancel_quit()
 end
-for name, actions in pairs(visited) do print(name, actions) end
+
+for name, actions in pairs(visited) do print("actions in " .. name, actions) end
+local names = {}
+for name in pairs(opened) do table.insert(names, name) end
+table.sort(names)
+print(("%d windows opened: %s"):format(#names, table.concat(names, " ")))
+local served, never = 0, {}
+for key, times in pairs(standin.served()) do
+  if times > 0 then served = served + 1 else table.insert(never, key) end
+end
+table.sort(never)
+print(("%d of %d requests served; never: %s"):format(served, served + #never, table.concat(never, " ")))
 assert(visited.lobby, "the player never got as far as the lobby")
+
+go_home()
+sitting.settle()

@@ -36,4 +36,5 @@ feed_hostile("room_list", 25, 18, ids_at_table())
 return_to_table(true)
 
 hostile.sweep(return_to_table, ids_at_table)
+hostile.sweep_windows(return_to_table, ids_at_table)
 shot "after"

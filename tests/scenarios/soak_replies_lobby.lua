@@ -3,8 +3,10 @@ local hostile = require "lib.hostile"
 
 overhear_replies()
 login()
-hostile.sweep(function()
+local function restore()
   if scene() ~= "lobby" then World.LoadScene "lobby" wait_scene "lobby" end
   hostile.close_windows()
-end)
+end
+hostile.sweep(restore)
+hostile.sweep_windows(restore)
 shot "after"

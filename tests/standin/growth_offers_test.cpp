@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "tests/support/standin_fixture.h"
 
 namespace reef::standin {
@@ -14,8 +16,8 @@ protected:
         return player.TakeOne("gunbox_buy_product").Int("code");
     }
 
-    Json Open(int times) {
-        player.Ask("gunbox", "open_box", Json::Object({{"kind_id", kBox + 10000}, {"open_times", times}}));
+    Json Open(int times, int kind = kBox + 10000) {
+        player.Ask("gunbox", "open_box", Json::Object({{"kind_id", kind}, {"open_times", times}}));
         return player.TakeOne("gunbox_open_box");
     }
 
@@ -37,6 +39,7 @@ TEST_F(StandInCannonGifts, ABuyIsOfOneBoxToTheOffersLimitAndPaidInFull) {
 TEST_F(StandInCannonGifts, BoxesOpenOnlyAsManyAsAreHeldEachIntoOnePrize) {
     EXPECT_EQ(Open(4).Int("code"), 1);
     EXPECT_EQ(Open(0).Int("code"), 1);
+    EXPECT_EQ(Open(1, std::numeric_limits<int>::min()).Int("code"), 1);
     const Player before = PlayerOf(player.userId);
     const Json opened = Open(3);
     ASSERT_EQ(opened.Int("code"), 0);

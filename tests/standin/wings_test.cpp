@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "standin/hall/equipment.h"
 #include "tests/support/standin_fixture.h"
 
@@ -26,6 +28,7 @@ protected:
 TEST_F(StandInWings, OnlyAnOwnedWingIsWornAndNoneTakesItOff) {
     EXPECT_EQ(Dress(kNotOwned).Int("code"), 1);
     EXPECT_EQ(Dress(kNoWing).Int("code"), 1) << "an item that is no wing";
+    for (const int odd : {-1, 3901, std::numeric_limits<int>::min()}) EXPECT_EQ(Dress(odd).Int("code"), 1) << odd;
     EXPECT_EQ(PlayerOf(player.userId).wing, 0);
     const Json worn = Dress(kOwned);
     EXPECT_EQ(worn.Int("code"), 0);
@@ -38,6 +41,7 @@ TEST_F(StandInWings, OnlyAnOwnedWingIsWornAndNoneTakesItOff) {
 
 TEST_F(StandInWings, ASkillSwitchesOnlyOnAnOwnedWingAndTheWingInfoSaysSo) {
     EXPECT_EQ(Switch(kNotOwned, 0), 1);
+    EXPECT_EQ(Switch(std::numeric_limits<int>::min(), 0), 1);
     EXPECT_EQ(Switch(kOwned, 2), 1) << "no such state";
     EXPECT_EQ(Switch(kOwned, 0), 0);
     EXPECT_FALSE(WingAtWork(PlayerOf(player.userId), 3901));

@@ -9,6 +9,7 @@
 #include "battle/protocol/game.h"
 #include "engine/base/clock.h"
 #include "engine/base/settings.h"
+#include "engine/io/json_probe.h"
 #include "net/net_center.h"
 #include "net/net_coder.h"
 #include "net/record.h"
@@ -93,6 +94,7 @@ void TestClient::Sync() {
             ++heartbeats;
             continue;
         }
+        const JsonProbe::Quiet quiet;  // what the client reads is not what the stand-in was asked
         const Json message = NetCoder::Decode(codec, body).value();
         const Json result = message.Find("result").value_or(message);
         const std::string key = Utils::GetCmdAction(message);

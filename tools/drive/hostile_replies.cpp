@@ -33,7 +33,7 @@ void CountProbe() { ++probesHeard; }
 std::vector<std::string> ReplyKeys() {
     std::set<std::string> keys;
     for (const std::string_view key : Replies::AllKeys()) keys.emplace(key);
-    for (const std::string& key : NetCenter::ListenedKeys()) keys.insert(key);
+    for (const std::string& key : NetCenter::HeardKeys()) keys.insert(key);
     keys.erase(std::string(kProbeKey));
     return {keys.begin(), keys.end()};
 }

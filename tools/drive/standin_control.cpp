@@ -6,6 +6,7 @@
 #include "engine/io/json_value.h"
 #include "player/me.h"
 #include "standin/hall/profile.h"
+#include "standin/link/link.h"
 #include "standin/web/login.h"
 
 namespace reef::drive {
@@ -104,6 +105,15 @@ int Requests(const std::string& key) {
     return WithBackend([&](Backend& backend) { return backend.served[key]; });
 }
 
+/// How often each request of the game link has been served, none left out.
+std::map<std::string, int64_t> Served() {
+    return WithBackend([](Backend& backend) {
+        std::map<std::string, int64_t> served;
+        for (const std::string& key : standin::Request::Keys()) served[key] = backend.served[key];
+        return served;
+    });
+}
+
 int64_t Gold() { return Count(standin::kGold); }
 int64_t Diamonds() { return Count(standin::kDiamonds); }
 void Certify(std::string_view state) { Change(Json::Object({{"certification", state}})); }
@@ -126,6 +136,7 @@ REEF_EXPOSE(standin, s) {
     s.Function("add_account", &AddAccount);
     s.Function("sms_code", &SmsCode);
     s.Function("requests", &Requests);
+    s.Function("served", &Served);
     s.Function("push", &Push);
 
     s.Function("silence", &Switch<&standin::Faults::silent>);

@@ -38,6 +38,7 @@ void CountOpenDraws(MsgNewBieRewardInfo& msg, const Json& room) {
 
 void ReadRooms(MsgNewBieRewardInfo& msg, const Json& info) {
     if (msg.roomList.empty()) Fail("the red packets name no rooms");
+    if (!NewbieReward::InRoom()) return;  // a table's news that comes after the player has left it
     const std::string kind = NewbieReward::CurrentRoomKind();
     const int here = Strings::ParseInt(kind);
     msg.isLastRoom = here == msg.roomList.back();
@@ -82,7 +83,9 @@ void MsgNewBieRewardHuanqu::Describe(Keys<MsgNewBieRewardHuanqu>& k) {
 namespace Handler {
 namespace {
 
-void OnMsgNewbieReward(const MsgNewBieRewardInfo& msg) { NewbieReward::SetNewbieReward(msg); }
+void OnMsgNewbieReward(const MsgNewBieRewardInfo& msg) {
+    if (NewbieReward::InRoom()) NewbieReward::SetNewbieReward(msg);
+}
 
 void OnMsgNewbieRewardLottery(const MsgNewBieRewardLottery& msg) {
     if (msg.userId != Me::userId) return;

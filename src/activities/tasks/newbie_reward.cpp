@@ -127,11 +127,13 @@ std::string LeftTimeText(int64_t seconds) {
     return fmt::format("{:02}分{:02}秒", minutes, rest);
 }
 
+constexpr size_t kRoomKindDigits = 5;
+
+bool InRoom() { return std::to_string(Game::roomId).size() >= kRoomKindDigits; }
+
 std::string CurrentRoomKind() {
-    constexpr size_t kDigits = 5;
-    const std::string room = std::to_string(Game::roomId);
-    if (room.size() < kDigits) Fail("the red packets need a room");
-    return room.substr(0, kDigits);
+    if (!InRoom()) Fail("the red packets need a room");
+    return std::to_string(Game::roomId).substr(0, kRoomKindDigits);
 }
 
 std::string GetAtlasPlatform() { return Global::platform == "ios" ? "atlas_newbie_reward_ios" : "atlas_newbie_reward"; }

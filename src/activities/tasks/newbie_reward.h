@@ -63,6 +63,8 @@ std::string YuanText(float yuan);
 std::string LeftTimeText(int64_t seconds);
 
 /// The first five digits of the room id; throws outside a room.
+/// Whether the player sits in a room, which the red packets are counted by.
+bool InRoom();
 std::string CurrentRoomKind();
 std::string GetAtlasPlatform();
 

@@ -1,11 +1,14 @@
 #include "engine/io/json.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/error.h"
+#include "engine/io/json_probe.h"
 #include "engine/text/format.h"
 #include "engine/text/strings.h"
 
@@ -50,11 +53,16 @@ const Node& Read(const Json& json) { return JsonAccess::Read(json); }
     Fail("JSON: expected {}, found {}", wanted, node.type_name());
 }
 
+std::atomic<JsonProbe::MissedMember> missedMember = nullptr;
+thread_local bool quiet = false;
+
 const Node* FindMember(const Node& node, std::string_view key) {
     if (const auto* members = node.get_ptr<const Node::object_t*>()) {
         for (const auto& [name, value] : *members) {
             if (name == key) return &value;
         }
+        const auto listener = missedMember.load(std::memory_order_relaxed);
+        if (listener && !quiet) listener(key);
     }
     return nullptr;
 }
@@ -310,5 +318,9 @@ Json& Json::Push(Json value) {
 bool Json::Remove(std::string_view key) { return Has(key) && JsonAccess::Edit(*this).erase(std::string(key)) > 0; }
 
 bool Json::operator==(const Json& other) const { return Read(*this) == Read(other); }
+
+void JsonProbe::Listen(MissedMember listener) { missedMember = listener; }
+JsonProbe::Quiet::Quiet() : wasQuiet(std::exchange(quiet, true)) {}
+JsonProbe::Quiet::~Quiet() { quiet = wasQuiet; }
 
 }  // namespace reef
