@@ -38,6 +38,24 @@ void Attach(GLuint program, GLenum stage, const char* source) {
 
 }  // namespace
 
+unsigned TintedProgram(const char* vertexShader) {
+    const GLuint program = glCreateProgram();
+    Attach(program, GL_VERTEX_SHADER, vertexShader);
+    Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    glLinkProgram(program);
+    return program;
+}
+
+unsigned DiscTexture() {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, BareLoop::kTextureSide, BareLoop::kTextureSide, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, Disc(BareLoop::kTextureSide, {1, 0.8f, 0.2f}).rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    return texture;
+}
+
 Swarm::Swarm(int count) {
     std::mt19937 random(1);
     std::uniform_real_distribution<float> spread(-1, 1);
@@ -65,17 +83,11 @@ Bitmap Disc(int side, Color color) {
 }
 
 BareLoop::BareLoop(int sprites, float spritePixels, bool background)
-    : swarm(sprites), spritePixels(spritePixels), background(background), program(glCreateProgram()) {
-    Attach(program, GL_VERTEX_SHADER, kVertexShader);
-    Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
-    glLinkProgram(program);
-
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureSide, kTextureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Disc(kTextureSide, {1, 0.8f, 0.2f}).rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-
+    : swarm(sprites),
+      spritePixels(spritePixels),
+      background(background),
+      program(TintedProgram(kVertexShader)),
+      texture(DiscTexture()) {
     std::vector<uint32_t> indices;
     for (int quad = 0; quad <= sprites; ++quad)
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);

@@ -21,6 +21,11 @@ private:
 /// A disc with a soft edge.
 Bitmap Disc(int side, Color color);
 
+/// Links the vertex stage with one that tints a texture by the vertex colour.
+unsigned TintedProgram(const char* vertexShader);
+/// The soft disc of `BareLoop::kTextureSide` pixels that the floors draw, bound and uploaded.
+unsigned DiscTexture();
+
 /// The yardstick of the drawing figures: moving sprites, optionally over a background, in one call of plain OpenGL.
 /// Needs an offscreen Display of the design size.
 class BareLoop {

@@ -11,8 +11,6 @@
 namespace reef::bench {
 namespace {
 
-constexpr int kTextureSide = 64;
-
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 uv;
@@ -21,36 +19,11 @@ out vec2 vUv;
 out vec4 vColor;
 void main() { gl_Position = position; vUv = uv; vColor = color; })";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
-precision mediump float;
-uniform sampler2D picture;
-in vec2 vUv;
-in vec4 vColor;
-out vec4 result;
-void main() { result = texture(picture, vUv) * vColor; })";
-
-void Attach(GLuint program, GLenum stage, const char* source) {
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-}
-
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 }  // namespace
 
-QuadFloor::QuadFloor() : program(glCreateProgram()) {
-    Attach(program, GL_VERTEX_SHADER, kVertexShader);
-    Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
-    glLinkProgram(program);
-
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureSide, kTextureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Disc(kTextureSide, {1, 0.8f, 0.2f}).rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-
+QuadFloor::QuadFloor() : program(TintedProgram(kVertexShader)), texture(DiscTexture()) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
