@@ -20,7 +20,10 @@ spawn("ui/game_ui/forge_tip", find "View")
 spawn("effect/weapons/panel_1409", find "EffectRoot")
 effects:GoldFly(Game.seatId, 1113, Vec2(0, 60), 2700, 2110, false, true, 0)
 MessageTip.Inst:Show("toast", 3)
+-- A wing's banner, such as the one for its fury.
+WingTip.Inst:Show(WingTip.furyUp)
 wait "gold_fly/gold_text"
+wait "wing_tip/banner"
 
 for _, case in ipairs {
     { "gold_fly/coin", "gold_fly/gold_text", "a catch's coins under its amount" },
@@ -30,6 +33,8 @@ for _, case in ipairs {
     { "panel_1409/plate", "gold_bigwin", "a weapon's count under the win banners" },
     { "gold_fly/gold_text", "slot1", "amounts under an achievement notice" },
     { "gold_bigwin", "forge_tip/mask", "banners under a notice's shade" },
+    { "btnChat", "wing_tip/banner", "the HUD under the wing's banners" },
+    { "wing_tip/banner", "setting/mask", "the wing's banners under a window's shade" },
     { "forge_tip/mask", "setting/mask", "a notice of the HUD under the windows" },
     { "setting/mask", "message_tips", "windows under the toasts" },
 } do
