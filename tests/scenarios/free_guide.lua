@@ -35,6 +35,11 @@ wait_gone("free_guide_hint", 5.1)
 
 -- The season's button, the last that shots open, comes with its unlock and then shows itself.
 Game.fireCount = 399
+-- A level gained on the way stands in front of the sea until it is collected.
+if find "level_up/btnGet" then
+    tap "level_up/btnGet"
+    wait_gone "level_up"
+end
 hold(0, 100, 1)
 assert(opened.DockFreeSeason == 400)
 wait "btnSeason"
