@@ -20,7 +20,6 @@
 #include "bench/benchmark.h"
 #include "bench/quad_floor.h"
 #include "config/battle_ids.h"
-#include "core/utils/server_clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/io/files.h"
@@ -33,12 +32,14 @@
 #include "engine/scene/world.h"
 #include "engine/script/lua_host.h"
 #include "net/net_center.h"
+#include "player/me.h"
+#include "standin/table/schedule.h"
 #include "tools/drive/session.h"
+#include "tools/drive/standin_control.h"
 
 namespace reef::bench {
 namespace {
 
-constexpr int kFirstFishId = 10'000;  // beyond the stand-in's own
 constexpr int kFish = 150, kCoins = 1500;
 constexpr int kBareSprites = 2000;
 constexpr float kBareSpritePixels = 48;
@@ -191,9 +192,14 @@ private:
     void Stoke(int fish, int coins) {
         // An ordinary wave, joined at its fullest.
         if (FishOnScreen() < fish && Time::Frame() % 4 == 0) {
-            const int wave = ++waves;
-            Game::fishManager->Cache(fmt::format("group_{}", wave % 12 + 1), kFirstFishId + wave * 100,
-                                     Utils::GetServerTimeElapse() - Random::Range(8.f, 22.f));
+            // Started by the stand-in like any wave, so that it judges the hits on its fish.
+            const std::string track = fmt::format("group_{}", ++waves % 12 + 1);
+            const int joinedAfter = Random::Range(8, 22);
+            drive::WithBackend([&](standin::Backend& backend) {
+                const standin::Link* link = backend.LinkOf(static_cast<int>(Me::userId));
+                if (!link || !link->seat) Fail("the storm's player has left its table");
+                Spawn(link->seat->table, backend.catalogue.Track(track), -joinedAfter);
+            });
         }
         const auto seen = BattleWorld::Current()->GetFishesInScreen();
         for (size_t extra = static_cast<size_t>(fish); extra < seen.size(); ++extra) {

@@ -14,6 +14,7 @@
 #include "config/cannons.h"
 #include "config/lottery.h"
 #include "config/texts.h"
+#include "engine/base/log.h"
 #include "engine/io/browser.h"
 #include "platform/share/rating.h"
 #include "store/offers/growth_data.h"
@@ -204,6 +205,17 @@ TEST_F(Chance, AnEggPurchaseSucceedsOnlyWithCodeZero) {
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_EQ(Pending(), (Amounts{{3101, 2}}));
     EXPECT_EQ(TakeBoxText(), Config::Str("string_dianquanbuzu"));
+
+    // Crystals alone are counted on the page, with no popup and no complaint about an empty one.
+    std::vector<std::string> warnings;
+    Log::Observe([&](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Info) warnings.emplace_back(line);
+    });
+    Pass("OnMsgBuyFishCoin", "MsgSecondAnniversaryLotteryBuyEgg",
+         R"({"res": {"eggCount": 5, "rewards": []}, "code": 0})");
+    Log::Observe(nullptr);
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 TEST_F(Chance, TorpedoesAreRecountedOnlyWhenTheyChange) {

@@ -43,6 +43,18 @@ wait "daily_task"
 EventCenter.Trigger("evt_show_activity", { "activity", "theme_task" })
 sleep(0.5)
 assert(find "daily_task" and #windows() > 0)
+-- A tab below the column's fold is scrolled into sight, and back.
+local tabs = {}
+for _, child in ipairs(find("activity_centre/side/column/viewport/content").children) do
+    if child.active then table.insert(tabs, child) end
+end
+assert(#tabs > 7, "more tabs than the column shows")
+for _, tab in ipairs { tabs[#tabs], tabs[1] } do
+    EventCenter.Trigger("evt_show_activity", { "activity", tab:FindDeep("Text"):GetComponent("Text").text })
+    wait_until(function() return tab:GetComponent("Toggle").isOn end)
+    tap(tab.name)
+    if tab == tabs[#tabs] then shot "last_tab" end
+end
 tap "activity_centre/btnClose"
 wait_gone "activity_centre"
 

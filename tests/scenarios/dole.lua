@@ -19,6 +19,7 @@ end
 resize(1136, 640)
 
 local gold = standin.gold()
+local shown = HandlerPlayerProperty.inst.gold
 Dole.buy "left"
 assert(not HandlerPlayerProperty.inst.IsSyncUserInfo, "the reel shows the purchase, not the user record")
 sleep(3)
@@ -26,6 +27,7 @@ shot "turning"
 wait("dole_win/info/btnGet", 12)
 sleep(0.6)
 shot "won"
+assert(HandlerPlayerProperty.inst.gold == shown, "the header shows the pack's gold once it is collected, not while it turns")
 local first, second = Dole.stops()
 assert(second == -1, "one turn")
 assert(Dole.slot_shown() == first, ("the reel shows slot %d, the server drew %d"):format(Dole.slot_shown(), first))

@@ -8,6 +8,7 @@ local LIST_SECONDS = 6 -- without the list by then, the window says so and offer
 function Centre:Awake()
     self.template = self:Find("tabTemplate")
     self.column = self.template.parent
+    self.scroll = self:Find("column", "ScrollRect")
     self.pages = self:Find("pages")
     self.state = self:Find("state")
     self.stateText = self:Find("state/text", "Text")
@@ -77,12 +78,13 @@ function Centre:Build(tabs)
     self:Choose(self.wanted)
 end
 
--- The tab of that title, or the first when there is none such.
+-- The tab of that title, or the first when there is none such, scrolled into the column's view.
 function Centre:Choose(title)
     self.wanted = title
     if not self.tabs or #self.tabs == 0 then return end
     local chosen = self.buttons[title] and title or self.tabs[1].title
     local toggle = self.buttons[chosen]
+    self.scroll:ShowChild(toggle.object)
     if toggle.isOn then return end
     toggle.isOn = true
 end

@@ -10,6 +10,8 @@ inline Shared<const MsgDoleUpdate> info;
 inline Shared<const MsgDoleReel> reels;
 inline std::optional<MsgDoleUpdate::GiftInfo> buyGift;  ///< the pack just bought
 inline Shared<const MsgDoleLottery> win;
+/// The wallet hold that keeps the header at its old gold from the pack's delivery until the reel's own hold takes over.
+inline int purchaseHold = 0;
 inline int showType = 0;  ///< not 0 when the offer came outside the lobby and has yet to be shown
 
 /// Whether an offer's end lies ahead.

@@ -96,9 +96,10 @@ void OnMsgBuyFishCoin(const MsgSecondAnniversaryLotteryBuyEgg& msg) {
         case 2: return Tell("string_dianquanbuzu");
         default: return;
     }
+    // The crystals bought are counted on the page; only a purchase that brings items as well has a popup.
     std::vector<MsgGiftItem> gifts;
     for (const auto& [itemId, count] : msg.res.rewards) gifts.emplace_back(itemId, count);
-    GameReward::ShowReward(gifts);
+    if (!gifts.empty()) GameReward::ShowReward(gifts);
     EventCenter::Trigger(Events::LOTTERY_BUY_EGG, {msg.res.eggCount});
 }
 

@@ -49,6 +49,7 @@ void ScrollRect::Describe(Members<ScrollRect>& m) {
     m.Property("horizontalPosition", &ScrollRect::HorizontalPosition, &ScrollRect::SetHorizontalPosition).NotCloned();
     m.Property("verticalPosition", &ScrollRect::VerticalPosition, &ScrollRect::SetVerticalPosition).NotCloned();
     m.Method("StopMovement", &ScrollRect::StopMovement);
+    m.Method("ShowChild", &ScrollRect::ShowChild);
 }
 
 Rect ScrollRect::ContentBounds() const {
@@ -89,6 +90,26 @@ void ScrollRect::SetPosition(int axis, float share) {
     shift[axis] = (view.min - share * (bounds.Size() - view.Size()) - bounds.min)[axis];
     velocity[axis] = 0;
     MoveBy(shift);
+}
+
+void ScrollRect::ShowChild(const ObjectRef& child) {
+    if (!content || !child) return;
+    Layout::ArrangeNow(*content);
+    Rect place = child->LocalRect();
+    ObjectRef object = child;
+    for (; object && object.Get() != &ViewObject(); object = object->Parent()) {
+        const Vec2 position = object->LocalPosition(), scale = object->LocalScale();
+        place = {position + place.min * scale, position + place.max * scale};
+    }
+    if (!object) return;  // not under this view
+    const Rect view = ViewObject().LocalRect();
+    // The far edge first, so that the left and the top win where the child does not fit.
+    Vec2 shift(std::min(view.max.x - place.max.x, 0.f), std::max(view.min.y - place.min.y, 0.f));
+    shift.x = std::max(shift.x, view.min.x - place.min.x);
+    shift.y = std::min(shift.y, view.max.y - place.max.y);
+    shift *= Axes();
+    velocity = Vec2(0);
+    MoveBy(shift + Overshoot(shift));
 }
 
 void ScrollRect::MoveBy(Vec2 shift) {

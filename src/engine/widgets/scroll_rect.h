@@ -25,6 +25,9 @@ public:
     void SetHorizontalPosition(float share) { SetPosition(0, share); }
     void SetVerticalPosition(float share) { SetPosition(1, share); }
     void StopMovement() { velocity = Vec2(0); }
+    /// Moves the content the least that brings `child`, which lies somewhere under it, wholly into the view; a child
+    /// taller or wider than the view shows its top or left.
+    void ShowChild(const ObjectRef& child);
     bool IsDragging() const { return dragging; }
 
     void OnGrab(const PointerEvent&) override { StopMovement(); }

@@ -1,7 +1,9 @@
 #include "store/purchase/delivery.h"
 
 #include "activities/chance/dole_data.h"
+#include "activities/tasks/benefit.h"
 #include "battle/protocol/game.h"
+#include "config/item_id.h"
 #include "config/texts.h"
 #include "core/audio/audio.h"
 #include "core/events/event_center.h"
@@ -81,9 +83,15 @@ void DeliverGrowthFund() {
     EventCenter::Trigger(Events::EVT_BUY_GROW_UP_SUCESS);
 }
 
-/// The reel that follows pays the pack together with its bonus, so the delivery's own credits must not land too.
+/// The reel that follows pays the pack together with its bonus, so the delivery's own credits must not land too. The
+/// server's balance already holds both: until the reel holds the wallet itself, a hold keeps the header from showing
+/// it. Only the offer's window goes on to the reel; without it the header may show the new balance at once.
 void DeliverBankruptGift(const std::string& productId, const std::vector<MsgGiftItem>& rewards) {
-    for (const MsgGiftItem& reward : rewards) HandlerPlayerProperty::Inst().DropPropertyEvent(reward._evtId);
+    constexpr float kHoldSeconds = 60;
+    HandlerPlayerProperty& wallet = HandlerPlayerProperty::Inst();
+    wallet.DropPropertyEvent(std::exchange(DoleData::purchaseHold, 0));
+    if (Benefit::isDoleMainShow) DoleData::purchaseHold = wallet.RegisterPropertyEvent(kHoldSeconds, 0, ItemId::kGold);
+    for (const MsgGiftItem& reward : rewards) wallet.DropPropertyEvent(reward._evtId);
     if (const auto& offer = DoleData::info) {
         DoleData::buyGift = offer->gift1.prodId == productId ? offer->gift1 : offer->gift2;
     }

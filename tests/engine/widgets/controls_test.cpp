@@ -150,6 +150,25 @@ TEST_F(Widgets, AListStretchesSpringsBackAndTakesTheWheel) {
     EXPECT_NEAR(scroll->VerticalPosition(), 0, 0.001f);
 }
 
+TEST_F(Widgets, AListBringsAChildIntoViewByTheLeastMove) {
+    const auto scroll = List();  // the view shows the content's top hundred, from 100 to 200
+    struct Case {
+        float y, height, position;
+    } const cases[] = {
+        {180, 40, 1},       // in view already
+        {0, 40, 0.6f},      // below: its bottom comes to the view's
+        {-180, 40, 0},      // at the very end
+        {180, 40, 1},       // above: its top comes to the view's
+        {0, 150, 0.5833f},  // taller than the view: its top shows
+    };
+    for (const Case& c : cases) {
+        scroll->ShowChild(Block({0, c.y}, {100, c.height}, Block({0, 0}, {100, 400}, scroll->content)));
+        EXPECT_NEAR(scroll->VerticalPosition(), c.position, 0.001f) << c.y << " " << c.height;
+    }
+    scroll->ShowChild(Block({0, -180}, {10, 10}));  // not in the list
+    EXPECT_NEAR(scroll->VerticalPosition(), 0.5833f, 0.001f);
+}
+
 TEST_F(Widgets, AScrollbarMovesItsListFromWhereTheThumbIsHeld) {
     const auto scroll = List();
     const auto bar = Block({100, 0}, {10, 100})->AddComponent<Scrollbar>();

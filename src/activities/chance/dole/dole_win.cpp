@@ -99,6 +99,7 @@ private:
         // uncollected, it shows the server's balance at once.
         HandlerPlayerProperty& wallet = HandlerPlayerProperty::Inst();
         wallet.IsSyncUserInfo = true;
+        wallet.DropPropertyEvent(std::exchange(DoleData::purchaseHold, 0));
         if (evtId != 0 && !collected) {
             wallet.DropPropertyEvent(std::exchange(evtId, 0));
             wallet.SyncUserData();
@@ -134,7 +135,9 @@ private:
         turning = true;
         reel->Reel(DoleData::win->index[0], false);
         CallAfter(kTurnTime, &DoleWin::Reel1End);
-        evtId = HandlerPlayerProperty::Inst().RegisterPropertyEvent(kHoldSeconds, 0, ItemId::kGold);
+        HandlerPlayerProperty& wallet = HandlerPlayerProperty::Inst();
+        evtId = wallet.RegisterPropertyEvent(kHoldSeconds, 0, ItemId::kGold);
+        wallet.DropPropertyEvent(std::exchange(DoleData::purchaseHold, 0));
     }
 
     void Reel1End() {
