@@ -18,6 +18,7 @@ sleep(1.5)
 assert(text("arena_pro_left/textBullet") == "2000", text("arena_pro_left/textBullet"))
 assert(text("arena_pro_left/textScore") == "0")
 assert(standin.diamonds() == diamonds, "the first match of the day is free")
+assert(not find "btnMonster", "the world boss's button shows at an arena table, which the boss never visits")
 shot("seated")
 
 -- Every shot takes one bullet, and a catch brings the server's score.

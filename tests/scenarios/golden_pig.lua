@@ -69,12 +69,29 @@ for k = 1, 3 do
     if k == 3 then assert(find("golden_pig_reward/wheel/lights/light" .. sector), "the last pointer's sector is dark") end
 end
 
+-- A laser's big win lands just before the pig's: the pig's waits until the middle is free, and a third waits for it.
+local function never_together(seconds)
+    local together = false
+    pcall(wait_until, function()
+        together = together or (find "gold_bigwin" ~= nil and find "pig_lucky" ~= nil)
+        return false
+    end, seconds)
+    assert(not together, "two big wins counted up over each other")
+end
 local before = wallet.gold
+sleep(3)
+GameEffect.inst:BigWin(1234500, 0, 0)
+wait "gold_bigwin"
+never_together(4)
 wait("pig_lucky", 10)
 sleep(1.5)
 shot "lucky"
 assert(wallet.gold == before, "the coins came before the win had gone")
+GameEffect.inst:BigWin(2345600, 0, 0)
+never_together(3)
 wait_gone("pig_lucky", 10)
+wait("gold_bigwin", 2)
+wait_gone("gold_bigwin", 10)
 wait_gone("golden_pig_reward", 10)
 sitting.settle()
 assert(wallet.gold == standin.gold())

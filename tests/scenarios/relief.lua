@@ -19,6 +19,19 @@ sleep(1)
 shot "bankrupt"
 assert(text "benefit_game/textTime":match "^00:2%d$", text "benefit_game/textTime")
 
+-- The stamp and the relief follow the cannon when the window changes its shape.
+local function near(a, b) return math.abs(a.x - b.x) + math.abs(a.y - b.y) < 2 end
+for _, size in ipairs { { 1024, 768 }, { 1680, 720 }, { 1136, 640 } } do
+    resize(size[1], size[2])
+    sleep(0.6)
+    local slot = Position.GetRelativeSeat(Game.seatId)
+    local stamp, relief = find("bankrupt/bp" .. slot).localPosition, find("benefit_game").localPosition
+    assert(near(stamp, Position.GetBatteryPositionUI(slot)), ("at %dx%d the stamp is off its cannon"):format(size[1], size[2]))
+    assert(near(relief, Position.GetFirePositionUI(slot) + Vec2(0, 150)),
+           ("at %dx%d the relief is off its cannon"):format(size[1], size[2]))
+    if size[1] == 1024 then shot "bankrupt_1024x768" end
+end
+
 local before = played "effect_goldfountain"
 tap(0, 60)
 sleep(0.5)

@@ -45,7 +45,12 @@ local function sail(pictures)
         shot(pictures)
     end
     wait_until(function() return find "main/moveBtn" ~= nil or find "corsair_reward" or find "hunting_game" end, 20)
-    sleep(1.2)
+    -- The server has counted the reward before the panel adds it: the panel must not count it again.
+    for _ = 1, 12 do
+        local shown, held = wallet:GetItemCount(COMPASS), standin.item(COMPASS)
+        assert(not find "corsair_reward" or shown == held, ("the panel shows %d compasses, the server %d"):format(shown, held))
+        sleep(0.1)
+    end
 end
 
 local function collect(picture)

@@ -43,9 +43,11 @@ function ActivityPearlGiftBox:ShowTask()
         return
     end
     local task = info.taskInfo
+    -- Pearls past the target count towards the next task: the task shows no more than it asks for.
     local required = math.max(task.require_peal_count, 1)
-    self.bar.value = task.current_peal_count / required
-    self.barText.text = string.format("%d/%d", math.floor(task.current_peal_count), math.floor(required))
+    local current = math.min(task.current_peal_count, required)
+    self.bar.value = current / required
+    self.barText.text = string.format("%d/%d", math.floor(current), math.floor(required))
     local reward = task.items[1]
     if not reward then return end
     local look = REWARD_LOOKS[reward.name] or {}

@@ -1,6 +1,9 @@
 #include "activities/board/corsair_data.h"
 
+#include <algorithm>
+
 #include "config/items.h"
+#include "player/wallet.h"
 
 namespace reef::GameCorsairData {
 
@@ -15,6 +18,24 @@ Icon GetRewardIcon(const MsgCommonItem& reward) {
     }
     const auto item = Config::GetItem(reward.itemId);
     return {kIcons, item ? item->icon : "icon_gold5"};
+}
+
+void HoldRewardForPanel(const std::vector<MsgCommonItem>& items) {
+    DropHeldReward();
+    HandlerPlayerProperty& wallet = HandlerPlayerProperty::Inst();
+    for (const MsgCommonItem& item : items) {
+        const auto& counted = HandlerPlayerProperty::ItemLists;
+        if (std::ranges::find(counted, item.itemId) == counted.end()) continue;
+        // Should the panel never open, the credit lands by itself when it is due, and shows the same count.
+        heldRewardCredits.push_back(
+            wallet.RegisterPropertyEvent(HandlerPlayerProperty::maxDelTime, item.itemCount, item.itemId));
+    }
+}
+
+void DropHeldReward() {
+    HandlerPlayerProperty& wallet = HandlerPlayerProperty::Inst();
+    for (const int credit : heldRewardCredits) wallet.DropPropertyEvent(credit);
+    heldRewardCredits.clear();
 }
 
 }  // namespace reef::GameCorsairData

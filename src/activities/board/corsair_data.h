@@ -35,6 +35,8 @@ inline int moveType = 0;
 inline int prePos = 0, nextPos = 0;
 inline Vec2 dir{0, 0};                          ///< on the screen, y upwards
 inline std::vector<MsgCommonItem> rewardItems;  ///< also of the last attack or daily claim
+/// The displayed wallet's pending credits that keep the reward's counted items back until its panel adds them.
+inline std::vector<int> heldRewardCredits;
 
 // The pirate at the ship's node.
 inline bool isOver = false;  ///< he is beaten
@@ -68,5 +70,11 @@ struct Icon {
 };
 
 Icon GetRewardIcon(const MsgCommonItem& reward);
+
+/// The server counts a reward in the bag at once, and the displayed wallet copies the bag whenever it is idle, so a
+/// counted item that a panel is yet to add is held back as a pending credit, which keeps the wallet from copying.
+void HoldRewardForPanel(const std::vector<MsgCommonItem>& items);
+/// The panel has added the reward: the held credits go without being applied.
+void DropHeldReward();
 
 }  // namespace reef::GameCorsairData

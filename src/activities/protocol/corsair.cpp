@@ -144,6 +144,7 @@ void OnMsgCorsairMove(const MsgCorsairMove& msg) {
     Data::prePos = Data::pos;
     Data::pos = Data::nextPos = msg.nextPos;
     Data::rewardItems = msg.items;
+    Data::HoldRewardForPanel(msg.items);
     Data::dir = {static_cast<float>(msg.dirY), -static_cast<float>(msg.dirX)};
     if (msg.isPirate) TakePirate(msg, msg.leftSeconds);
     EventCenter::Trigger(Events::EVT_CORSAIR_MOVE);
@@ -157,6 +158,7 @@ void OnMsgCorsairHuntingAttack(const MsgCorsairHuntingAttack& msg) {
     Data::isDouble = msg.isDouble;
     Data::leftBlood = msg.leftBlood;
     Data::rewardItems = msg.items;
+    Data::HoldRewardForPanel(msg.items);
     EventCenter::Trigger(Events::EVT_CORSAIR_HUNTING_ATTACK);
     SpendCompass();
 }

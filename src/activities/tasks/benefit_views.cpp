@@ -35,6 +35,18 @@ void Bob(ObjectRef object) {
 
 bool IsOwn(const Args& args) { return args.Long(0) == Me::userId; }
 
+/// Whether the battle's layout has changed since the last look, as after a resize of the window.
+class LayoutWatch {
+public:
+    bool Changed() {
+        const Vec2 now{Position::uiWidth, Position::uiHeight};
+        return now != std::exchange(seen, now);
+    }
+
+private:
+    Vec2 seen{0};
+};
+
 }  // namespace
 
 /// The relief element over the own cannon.
@@ -45,15 +57,19 @@ public:
         m.Method("OnBtnReceive", &BenefitGame::OnBtnReceive);
     }
 
+    /// Over the own cannon, wherever the layout puts it.
+    void Place() {
+        if (Game::seatId <= 0) return;
+        const Vec2 muzzle = Position::GetFirePositionUI(Position::GetRelativeSeat(Game::seatId));
+        Object().SetLocalPosition(muzzle + Vec2(0, kAboveMuzzle));
+    }
+
 private:
     static constexpr float kAboveMuzzle = 150;
     static constexpr int kShopFromRelief = 120076;
 
     void OnStart() override {
-        if (Game::seatId > 0) {
-            const Vec2 muzzle = Position::GetFirePositionUI(Position::GetRelativeSeat(Game::seatId));
-            Object().SetLocalPosition(muzzle + Vec2(0, kAboveMuzzle));
-        }
+        Update();
         switch (Benefit::bankRuptType) {
             case Benefit::BankRuptType::USEUP:
                 textTime->Object().SetActive(false);
@@ -65,6 +81,10 @@ private:
                 break;
             case Benefit::BankRuptType::RECEIVED: Ready(); break;
         }
+    }
+
+    void Update() override {
+        if (layout.Changed()) Place();
     }
 
     void CountDown() {
@@ -87,6 +107,7 @@ private:
 
     Ref<Text> textTime, tip;
     ObjectRef gold;
+    LayoutWatch layout;
 };
 
 /// The battle's side of relief, on the battle view.
@@ -148,12 +169,16 @@ class Bankrupt final : public ListeningComponent {
 public:
     static void Describe(Members<Bankrupt>& m) { REEF_FIELDS(Bankrupt, bps); }
 
+    /// On the cannons, wherever the layout puts them.
+    void Place() {
+        for (int slot = 1; slot <= std::ssize(bps); ++slot)
+            bps[slot - 1]->SetLocalPosition(Position::GetBatteryPositionUI(slot));
+    }
+
 private:
     void OnStart() override {
-        for (int slot = 1; slot <= std::ssize(bps); ++slot) {
-            bps[slot - 1]->SetLocalPosition(Position::GetBatteryPositionUI(slot));
-            bps[slot - 1]->SetActive(false);
-        }
+        Update();
+        for (const ObjectRef& stamp : bps) stamp->SetActive(false);
         for (int seat = 1; seat <= std::ssize(bps); ++seat) {
             const auto player = Game::players ? Game::players->Get(seat) : nullptr;
             if (player && player->gold <= 0) Stamp(seat, true);
@@ -204,7 +229,12 @@ private:
         if ((isOwn && Me::gold > 0) || (!isOwn && player->gold > 0)) Unstamp(player->seatId);
     }
 
+    void Update() override {
+        if (layout.Changed()) Place();
+    }
+
     std::vector<ObjectRef> bps;
+    LayoutWatch layout;
 };
 
 /// The lobby's relief element, the button of its dock.

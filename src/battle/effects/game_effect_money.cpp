@@ -7,6 +7,7 @@
 #include "battle/effects/numbers/pop_numbers.h"
 #include "battle/effects/settle_box.h"
 #include "battle/effects/shows/big_shows.h"
+#include "battle/effects/shows/centre_stage.h"
 #include "battle/effects/shows/float_turntable.h"
 #include "battle/effects/shows/seat_banners.h"
 #include "battle/engine/battle_world.h"
@@ -186,13 +187,16 @@ void GameEffect::GoldNum(int seatId, Vec2 fishPos, int64_t gold) {
 }
 
 void GameEffect::BigWin(int64_t gain, int evtId, int boxId) {
-    const ObjectRef view = World::FindWithTag("View");
-    if (const auto panel = Effects::Load<GameEffectBigwin>(view ? *view : Object(), "gold_bigwin")) {
-        panel->gain = gain;
-        panel->evtId = evtId;
-        panel->boxId = boxId;
-        if (boxId > 0) GameEffectSettleBox::Create(panel->Object(), boxId, evtId);
-    }
+    CentreStage::Take({this, [this, gain, evtId, boxId]() -> ObjectRef {
+                           const ObjectRef view = World::FindWithTag("View");
+                           const auto panel = Effects::Load<GameEffectBigwin>(view ? *view : Object(), "gold_bigwin");
+                           if (!panel) return nullptr;
+                           panel->gain = gain;
+                           panel->evtId = evtId;
+                           panel->boxId = boxId;
+                           if (boxId > 0) GameEffectSettleBox::Create(panel->Object(), boxId, evtId);
+                           return panel->Object();
+                       }});
     if (boxId == 0 && Game::isSingleMode) Effects::CommitCredit(evtId);
 }
 

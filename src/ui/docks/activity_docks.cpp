@@ -5,6 +5,7 @@
 #include "core/events/activity_events.h"
 #include "core/events/event_center.h"
 #include "player/hall.h"
+#include "ui/docks/arena_side.h"
 #include "ui/docks/dock.h"
 
 namespace reef {
@@ -41,10 +42,10 @@ private:
         Hide();
     }
 
-    /// Never hides: the update above does.
+    /// Never hides: the update above does. The boss never comes to an arena's match, so neither does its button.
     void Check() {
-        const bool open = Game::playing ? Hall::HasActivity(kTableEvent) && Game::roomId >= kFirstVisitedRoom
-                                        : Hall::HasActivity(kLobbyEvent);
+        const bool visited = Game::roomId >= kFirstVisitedRoom && !InArenaRoom();
+        const bool open = Game::playing ? Hall::HasActivity(kTableEvent) && visited : Hall::HasActivity(kLobbyEvent);
         if (open) Show();
     }
 };

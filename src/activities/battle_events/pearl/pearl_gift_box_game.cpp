@@ -54,10 +54,10 @@ private:
         if (!info) return;
         currentNum = info->taskInfo.current_peal_count;
         requireNum = info->taskInfo.require_peal_count;
-        const float value = requireNum > 0 ? currentNum / requireNum : 0;
+        const float value = PearlReward::Fill(currentNum, requireNum);
         _slider->SetValue(value);
         if (sliderEffect) sliderEffect->SetLocalScale(Vec3(value * kSheenWidth, 1, 1));
-        sliderText->SetText(fmt::format("{}/{}", currentNum, requireNum));
+        sliderText->SetText(PearlReward::Progress(currentNum, requireNum));
         PearlReward::Show(info->taskInfo, *rewardIcon, rewardTip.Get(), {.countFrom = 1, .hideBallCount = true});
         numRemain = info->countdown_sec;
         CancelCall(&Self::CountDown);
@@ -73,9 +73,9 @@ private:
 
     void OnUpdateSlider(const Args& args) {
         if (args.Empty()) return;
-        const int count = args.Int(0);
-        sliderText->SetText(fmt::format("{}/{}", count, static_cast<int>(requireNum)));
-        _slider->SetValue(requireNum > 0 ? count / requireNum : 0);
+        const auto count = static_cast<float>(args.Int(0));
+        sliderText->SetText(PearlReward::Progress(count, requireNum));
+        _slider->SetValue(PearlReward::Fill(count, requireNum));
     }
 };
 

@@ -42,7 +42,6 @@ constexpr float kTick = 0.02f, kHidePanelSeconds = 3, kOverSeconds = 5, kUnlockS
 constexpr int kLongestCountdown = 86400;  // a day; longer ones show no clock
 
 int Whole(float count) { return static_cast<int>(count); }
-std::string Pair(float current, float required) { return fmt::format("{}/{}", Whole(current), Whole(required)); }
 
 bool WindowOpen(const ObjectRef& window) { return window && window->ActiveInHierarchy(); }
 
@@ -154,10 +153,10 @@ private:
     void HidePanel() { precentObj->SetActive(false); }
 
     void DrawBar(float current, float required) {
-        const float value = required > 0 ? current / required : 0;
+        const float value = PearlReward::Fill(current, required);
         _slider->SetValue(value);
         if (sliderEffect) sliderEffect->SetLocalScale(Vec3(value, 1, 1));
-        showPrecent->SetText(Pair(current, required));
+        showPrecent->SetText(PearlReward::Progress(current, required));
         if (WindowOpen(game_pearlActivity)) EventCenter::Trigger(Events::ZHENZHU_UPDATE_SLIDER, {Whole(current)});
     }
 
@@ -240,7 +239,7 @@ private:
             DrawBar(task->require_peal_count, task->require_peal_count);
         } else {
             task->current_peal_count = to;
-            showPrecent->SetText(Pair(to, task->require_peal_count));
+            showPrecent->SetText(PearlReward::Progress(to, task->require_peal_count));
         }
     }
 

@@ -1,5 +1,7 @@
 #include "activities/battle_events/pearl/pearl_reward.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "config/items.h"
@@ -49,6 +51,12 @@ void Show(const TaskInfo& task, Image& icon, ActivityTipsPointer* tip, CountRule
     if (const ObjectRef number = icon.Object().Find("txt_num"))
         number->GetComponent<Text>()->SetText(counted ? Utils::AbbrWan(reward.count) : "");
 }
+
+std::string Progress(float current, float required) {
+    return fmt::format("{}/{}", static_cast<int>(std::min(current, required)), static_cast<int>(required));
+}
+
+float Fill(float current, float required) { return required > 0 ? std::clamp(current / required, 0.f, 1.f) : 0; }
 
 std::string Clock(int seconds) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);

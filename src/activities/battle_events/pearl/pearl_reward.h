@@ -26,6 +26,12 @@ struct CountRule {
 /// Draws the reward's icon (with its child "txt_num") and gives its tip the reward's texts.
 void Show(const TaskInfo& task, Image& icon, ActivityTipsPointer* tip, CountRule rule);
 
+/// A task's pearls as "current/required" in whole pearls. Pearls past the target count towards the next task, so the
+/// task itself never shows more than it asks for.
+std::string Progress(float current, float required);
+/// The bar's fill, from 0 to 1.
+float Fill(float current, float required);
+
 /// "{0:D2}:{1:D2}:{2:D2}" of hours (not wrapped at a day), minutes and seconds.
 std::string Clock(int seconds);
 

@@ -117,6 +117,8 @@ void CorsairMain::OnDisable() {
     EventCenter::Ignore(Events::EVT_CORSAIR_ITEM_CHANGE, this, &CorsairMain::OnEventItemChange);
     EventCenter::Ignore(Events::EVT_ITEM_INFO_CHG, this, &CorsairMain::OnEventItemChange);
     NetCenter::Ignore("game_pirate_move", this, &CorsairMain::OnMoveReply);
+    // A reward that the map was yet to show goes with it: the shown counts may copy the bag again.
+    Data::DropHeldReward();
 }
 
 void CorsairMain::OnStart() {

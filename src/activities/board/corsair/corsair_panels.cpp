@@ -65,6 +65,7 @@ void CorsairReward::InitItem(const std::vector<MsgCommonItem>& items) {
         // Only the counted items, such as compasses, change here; money shows when its balance comes.
         HandlerPlayerProperty::Inst().AddItem(items[i].itemId, static_cast<int>(items[i].itemCount));
     }
+    Data::DropHeldReward();
     bigReward->SetActive(Data::pos == kDestinationNode);
     smallReward->SetActive(Data::pos != kDestinationNode);
 }

@@ -38,7 +38,7 @@ float UpTowards(Vec2 direction) { return glm::degrees(std::atan2(-direction.x, d
 
 void MonopolyMap::Describe(Members<MonopolyMap>& m) {
     m.Base<Component>();
-    REEF_FIELDS(MonopolyMap, bgRoot, mapRoot, itemRoot, content);
+    REEF_FIELDS(MonopolyMap, bgRoot, mapRoot, itemRoot, numberRoot, content);
     m.Method("OnClickClose", &MonopolyMap::OnClickClose);
 }
 
@@ -59,7 +59,7 @@ void MonopolyMap::OnDisable() { EventCenter::Ignore(Events::EVT_MONOPOLY_MAP, th
 
 void MonopolyMap::OnMap(const Args& args) {
     if (args.Get<MsgMonopolyMap>(0).code != 0) return;
-    for (const ObjectRef& root : {bgRoot, mapRoot, itemRoot}) root->DestroyChildren();
+    for (const ObjectRef& root : {bgRoot, mapRoot, itemRoot, numberRoot}) root->DestroyChildren();
     InitMap();
 }
 
@@ -83,6 +83,9 @@ void MonopolyMap::InitBg() {
     if (!level) return GameLogger::LogWarningFormat("The board has no level {0}", MonopolyData::missionId);
     Asset::LoadPrefab(bgRoot, kBundle, level->bg);
     picture = Asset::LoadPrefab(mapRoot, kBundle, level->map);
+    // Ladders and slides lie across the cells; their numbers stay on top.
+    if (const ObjectRef numbers = picture ? picture->Find("numbers") : nullptr)
+        numbers->SetParent(numberRoot, Keep::World);
     FitBoard();
 }
 

@@ -23,7 +23,8 @@ public:
     void InitMap();
     void OnClickClose();
 
-    ObjectRef bgRoot, mapRoot, itemRoot, content;
+    /// Drawn over the items, it takes the picture's cell numbers.
+    ObjectRef bgRoot, mapRoot, itemRoot, numberRoot, content;
 
 private:
     void OnEnable() override;

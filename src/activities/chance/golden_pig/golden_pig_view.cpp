@@ -4,6 +4,7 @@
 #include "activities/chance/golden_pig/golden_pig_reward.h"
 #include "battle/effects/numbers/show_effect_number.h"
 #include "battle/effects/settle_box.h"
+#include "battle/effects/shows/centre_stage.h"
 #include "battle/engine/battle_world.h"
 #include "battle/engine/position.h"
 #include "battle/protocol/game.h"
@@ -104,7 +105,9 @@ private:
         if (seatId == Game::seatId) CallAfter(5, &Self::ShowLucky);
     }
 
-    void ShowLucky() { Asset::LoadPrefab(Object(), kBundle, "pig_lucky"); }
+    void ShowLucky() {
+        CentreStage::Take({this, [this] { return Asset::LoadPrefab(Object(), kBundle, "pig_lucky"); }});
+    }
 
     Vec2 fishPos{0};
     int seatId = 0;
