@@ -8,7 +8,7 @@ for key in pairs(logins) do NetCenter.Listen(key, function() logins[key] = login
 
 local kEggOfFirstGrade, kWireOffset = 3726, 10000
 local kBoxOfWuji = 3451
-local kRoom = 28005
+local kRoom, kGoldenPig = 28005, 1580
 -- The achievements that the account's counts have reached, lowest tier first: ten and a hundred fish, a hundred shots.
 local kAchievements = { 10101, 10102, 10106 }
 -- Long enough for the stand-in's next change of the wallet to arrive after an answer.
@@ -41,6 +41,7 @@ local function hear(key)
   end
 end
 hear "miniGame_draw"
+hear "game_golden_pig_kill_reward"
 
 --- Sends a request as the game's windows do, and waits for its answer, which it gives. A lost link, or a refusal that
 --- gets no answer, leaves the step.
@@ -164,6 +165,34 @@ local PASS = {
     busy = true
     hold(0, 60, 3)
     sleep(4)
+    busy = false
+    settledAt = Time.unscaledNow + kSettleSeconds
+  end,
+  -- The golden pig, which comes soon after the table opens, shot until it falls and pays its spin into a box.
+  function()
+    local before = heard.game_golden_pig_kill_reward
+    busy = true
+    pcall(wait_until, function()
+      local world = BattleWorld.current
+      for _, node in ipairs(world:GetFishesInScreen()) do
+        if node.fishResId == kGoldenPig then
+          if find "level_up/btnGet" then pcall(tap, "level_up/btnGet") end
+          local at = world:GetFishPosUI(node.fishId)
+          hold(math.max(-400, math.min(400, at.x)), math.max(-150, math.min(200, at.y)), 0.5)
+          break
+        end
+      end
+      return heard.game_golden_pig_kill_reward > before
+    end, 30)
+    busy = false
+    settledAt = Time.unscaledNow + kSettleSeconds
+  end,
+  -- Its show, whose end claims the box.
+  function()
+    busy = true
+    pcall(wait, "golden_pig_reward", 5)
+    pcall(wait_gone, "golden_pig_reward", 40)
+    sleep(2)
     busy = false
     settledAt = Time.unscaledNow + kSettleSeconds
   end,

@@ -375,10 +375,11 @@ TEST(Kills, OrdersClaimsAndDrawsArePaidOnce) {
 
 // The draws whose prizes vary, in the lobby, and the claims at a table. A broke newcomer, offered the discount reel,
 // with conches for the rest, eggs to hatch, and what the table's claims need: a full bonus pool, boss cards, a day's
-// tasks done and achievements reached. Every catch pays, and drops pearls for the pearl event's tasks.
+// tasks done and achievements reached. Every catch pays, and drops pearls for the pearl event's tasks; the golden pig
+// comes as soon as the table opens.
 const std::string kDrawRules =
     R"(--set standin.welcome_gifts=false --set standin.catches=always --set standin.competition=false )"
-    R"(--set standin.mini_games=1 )"
+    R"(--set standin.mini_games=1 --set standin.golden_pig_first=5 )"
     R"(--set 'standin.newcomer={"gold": 0, "diamonds": 20000, "exp": 278000, "vip": 3, "level": 30, "weapon": 2134, )"
     R"("items": {"104": 100000, "3726": 12}, "notes": {"lotteryFishNum": 5, "lotteryPool": 10000000, )"
     R"("mini_game_cards": {"28005": 200}, "achievements": {"counts": {"catch": 1000, "shots": 1000}}, )"
@@ -386,10 +387,10 @@ const std::string kDrawRules =
     R"("6306": 9999}}}}' )" +
     fmt::format("--set standin.pearl_drops={}", fmt::join(std::vector(400, 30), ","));
 // tests/hostile/draw_until_killed.lua's pass, which takes about this long.
-constexpr int kStepsOfDraws = 26, kFramesOfDrawPass = 2400, kDrawKillsInAFolder = 3;
-// The steps that the ordinary round cuts: the discount reel's purchase, the mermaid's coins, the shark hit of ten,
-// the shots that level the player up, the lucky wheel and the pearl tasks.
-constexpr int kCutSteps[] = {1, 22, 14, 20, 17, 25};
+constexpr int kStepsOfDraws = 28, kFramesOfDrawPass = 3600, kDrawKillsInAFolder = 3;
+// The steps that the ordinary round cuts: the discount reel's purchase, the mermaid's coins, the golden pig's show,
+// the shark hit of ten, the lucky wheel and the pearl tasks.
+constexpr int kCutSteps[] = {1, 24, 22, 14, 17, 27};
 // The claims that the pass makes once an account has made them all: its achievements, the day's boxes, and the
 // cannons unlocked.
 constexpr int64_t kClaimedAchievements[] = {10101, 10102, 10106};
