@@ -5,6 +5,7 @@
 #include "standin/hall/achievements.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/text/date_time.h"
 #include "standin/hall/profile.h"
@@ -41,32 +42,37 @@ struct Book {
     std::map<int, std::vector<std::pair<int, std::string>>> subs;  ///< id and name, by category
 };
 
-const Book& Achievements(const Catalogue& catalogue) {
-    static const Book book = [&] {
-        Book made;
-        for (const std::string_view table : kTables) {
-            for (const TsvRow& row : catalogue.Rows(table)) {
-                made.all.push_back({&row, row.Long("id"), row.Int("main_id"), row.Int("sub_id"), row.Int("point"),
-                                    row.Text("counts"), row.Long("goal"), row.Int("reward"), row.Long("reward_count")});
-            }
+void Fill(Book& made, const Catalogue& catalogue) {
+    for (const std::string_view table : kTables) {
+        for (const TsvRow& row : catalogue.Rows(table)) {
+            made.all.push_back({&row, row.Long("id"), row.Int("main_id"), row.Int("sub_id"), row.Int("point"),
+                                row.Text("counts"), row.Long("goal"), row.Int("reward"), row.Long("reward_count")});
         }
-        for (const Achievement& achievement : made.all) {
-            std::vector<Chain>& chains = made.chains[achievement.main];
-            const auto same = [&](const Chain& chain) {
-                return chain.front()->sub == achievement.sub && chain.front()->counts == achievement.counts;
-            };
-            const auto chain = std::ranges::find_if(chains, same);
-            chain == chains.end() ? chains.push_back({&achievement}) : chain->push_back(&achievement);
-            auto& subs = made.subs[achievement.main];
-            if (std::ranges::none_of(subs, [&](const auto& sub) { return sub.first == achievement.sub; }))
-                subs.emplace_back(achievement.sub, achievement.row->Text("sub_title"));
-        }
-        for (auto& [main, chains] : made.chains) {
-            for (Chain& chain : chains) std::ranges::sort(chain, {}, &Achievement::goal);
-        }
-        return made;
-    }();
-    return book;
+    }
+    for (const Achievement& achievement : made.all) {
+        std::vector<Chain>& chains = made.chains[achievement.main];
+        const auto same = [&](const Chain& chain) {
+            return chain.front()->sub == achievement.sub && chain.front()->counts == achievement.counts;
+        };
+        const auto chain = std::ranges::find_if(chains, same);
+        chain == chains.end() ? chains.push_back({&achievement}) : chain->push_back(&achievement);
+        auto& subs = made.subs[achievement.main];
+        if (std::ranges::none_of(subs, [&](const auto& sub) { return sub.first == achievement.sub; }))
+            subs.emplace_back(achievement.sub, achievement.row->Text("sub_title"));
+    }
+    for (auto& [main, chains] : made.chains) {
+        for (Chain& chain : chains) std::ranges::sort(chain, {}, &Achievement::goal);
+    }
+}
+
+/// Made once for each stand-in, whose catalogue its rows point into.
+const Book& Achievements(Backend& backend) {
+    struct Made {
+        std::optional<Book> book;
+    };
+    std::optional<Book>& book = backend.State<Made>().book;
+    if (!book) Fill(book.emplace(), backend.catalogue);
+    return *book;
 }
 
 /// What the player has done, kept in its notes: counts by name, and the dates of what was reached and claimed.
@@ -125,8 +131,7 @@ std::string IconOf(const Catalogue& catalogue, int item) {
 }
 
 /// The client reads a row by position.
-Json Row(const Catalogue& catalogue, const Record& record, const Achievement& achievement) {
-    const Book& book = Achievements(catalogue);
+Json Row(const Catalogue& catalogue, const Book& book, const Record& record, const Achievement& achievement) {
     const int state = record.StateOf(book, achievement);
     const std::string date = state == kInProgress ? "" : record.DateOf("reached", achievement);
     return Json::Array({std::to_string(achievement.id), achievement.points, 0,
@@ -179,7 +184,7 @@ Json ModuleTips(const Book& book, const Record& record) {
 
 void SendInfo(Link& link, const Json& params) {
     const Catalogue& catalogue = link.backend.catalogue;
-    const Book& book = Achievements(catalogue);
+    const Book& book = Achievements(link.backend);
     const Record record(*link.player);
     const int main = params.Int("main_id", 1);
 
@@ -203,7 +208,7 @@ void SendInfo(Link& link, const Json& params) {
     Json rows = Json::Array();
     if (main != kLegend) {
         for (const Achievement* achievement : Shown(book, record, main))
-            rows.Push(Row(catalogue, record, *achievement));
+            rows.Push(Row(catalogue, book, record, *achievement));
     }
     const Achievement* legend = Legend(book, record);
     Json ret = Json::Object({{"main_id", main},
@@ -213,15 +218,15 @@ void SendInfo(Link& link, const Json& params) {
                              {"sub_list", subs},
                              {"achievement_list", rows}});
     if (legend) {
-        ret.Set("legend", Row(catalogue, record, *legend));
+        ret.Set("legend", Row(catalogue, book, record, *legend));
         ret.Set("main_reward_id", legend->reward);
     }
     link.Send("game", "get_achievement_info_new", Json::Object({{"ret", ret}}));
 }
 
 /// What stands in the claimed one's place in its list; the last of a chain has nothing to follow it.
-std::optional<Json> Replacement(const Catalogue& catalogue, const Record& record, const Achievement& claimed) {
-    const Book& book = Achievements(catalogue);
+std::optional<Json> Replacement(const Catalogue& catalogue, const Book& book, const Record& record,
+                                const Achievement& claimed) {
     for (const Chain& chain : book.chains.at(claimed.main)) {
         const auto tier = std::ranges::find(chain, &claimed);
         if (tier == chain.end() || std::next(tier) == chain.end()) continue;
@@ -243,14 +248,13 @@ std::optional<Json> Replacement(const Catalogue& catalogue, const Record& record
 }
 
 void SendModuleTips(Link& link, const Record& record) {
-    link.Send("module_tip_update",
-              Json::Object({{"modules", ModuleTips(Achievements(link.backend.catalogue), record)}}));
+    link.Send("module_tip_update", Json::Object({{"modules", ModuleTips(Achievements(link.backend), record)}}));
 }
 
 /// Pays a reached achievement once: its reward, and the item of every legend that its points reach.
 void Claim(Link& link, const Json& params) {
     const Catalogue& catalogue = link.backend.catalogue;
-    const Book& book = Achievements(catalogue);
+    const Book& book = Achievements(link.backend);
     Record record(*link.player);
     const int64_t id = params.Long("achievement_id");
     const auto found = std::ranges::find(book.all, id, &Achievement::id);
@@ -283,7 +287,7 @@ void Claim(Link& link, const Json& params) {
         if (item != found->reward) rewards.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));
     }
     Json result = Json::Object({{"code", kPaid}, {"achievemtnt_point", found->points}, {"rewards", rewards}});
-    if (auto next = Replacement(catalogue, record, *found)) result.Set("replace_show", *next);
+    if (auto next = Replacement(catalogue, book, record, *found)) result.Set("replace_show", *next);
     link.Send("game", "get_achievement_reward", result);
     SendModuleTips(link, record);
 }
@@ -293,8 +297,7 @@ void OpenForGame(Link&, int gameId, Json& gdata) {
 }
 
 void AddModuleTips(Link& link, Json& modules) {
-    for (Json& module : ModuleTips(Achievements(link.backend.catalogue), Record(*link.player)).Elements())
-        modules.Push(module);
+    for (Json& module : ModuleTips(Achievements(link.backend), Record(*link.player)).Elements()) modules.Push(module);
 }
 
 const Request kRequests[] = {{"game/get_achievement_info_new", &SendInfo}, {"game/get_achievement_reward", &Claim}};
@@ -305,7 +308,7 @@ const OnModuleTips kModuleTips{&AddModuleTips};
 
 void CountForAchievements(Link& link, const Tally& added) {
     const Catalogue& catalogue = link.backend.catalogue;
-    const Book& book = Achievements(catalogue);
+    const Book& book = Achievements(link.backend);
     Record record(*link.player);
     std::vector<const Achievement*> before;
     for (const Achievement& achievement : book.all) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <deque>
 
+#include "engine/base/settings.h"
 #include "standin/hall/profile.h"
 #include "standin/hall/wallet.h"
 #include "standin/table/catching.h"
@@ -21,9 +22,11 @@ constexpr std::array<int64_t, 3> kSeedOfPool{2'000'000, 20'000'000, 60'000'000};
 /// Of each shot in a pool's room.
 constexpr int64_t kShotsPerPoolShare = 100;
 
-// In the sea's time. The visits, which last 70 s, fall between the tides that sweep the sea: the first comes after
-// 270 s and the next each 350 s later.
-constexpr int kFirstVisit = 150, kSecondsBetweenVisits = 350, kShowSeconds = 20, kPoolTellSeconds = 5;
+// In the sea's time. The visits, which last 70 s, fall between the tides that sweep the sea: the first comes 150 s
+// after the table opens and the next each 350 s later.
+const Setting kFirstVisit{"standin.golden_pig_first", "150",
+                          "Seconds after a table of the pools' rooms opens before the golden pig's first visit"};
+constexpr int kSecondsBetweenVisits = 350, kShowSeconds = 20, kPoolTellSeconds = 5;
 
 /// A symbol's weight and worth in multiples. Symbol 1 is the wealth god, the rarest.
 struct Symbol {
@@ -262,7 +265,7 @@ void SendRecord(Link& link, const Json&) {
 }
 
 const OnTableOpened kPlan{[](Table& table) {
-    if (PoolOf(table)) PlanVisit(table, kFirstVisit);
+    if (PoolOf(table)) PlanVisit(table, kFirstVisit.Real());
 }};
 const OnTableTick kTellTables{[](Table& table) {
     if (!PoolOf(table)) return;

@@ -5,6 +5,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include <fmt/ranges.h>
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include "engine/io/files.h"
+#include "engine/text/date_time.h"
 #include "standin/data/database.h"
 #include "standin/data/player.h"
 #include "tools/hostile/mutator.h"
@@ -138,6 +141,7 @@ public:
                 return true;
             }
             fmt::print("{}\n", line);  // the driver's own news, such as a failed step
+            said.push_back(line);
         }
         return false;
     }
@@ -165,6 +169,8 @@ public:
     Line last, before;
     /// The latest report in which the player was known.
     Line confirmed;
+    /// The lines that were no report, in their order.
+    std::vector<std::string> said;
 
 private:
     Process process;
@@ -364,6 +370,152 @@ TEST(Kills, OrdersClaimsAndDrawsArePaidOnce) {
         EXPECT_EQ(after.goods, expected);
         EXPECT_EQ(after.exp, whole.exp);
         EXPECT_EQ(after.vip, whole.vip);
+    }
+}
+
+// The draws whose prizes vary, in the lobby, and the claims at a table. A broke newcomer, offered the discount reel,
+// with conches for the rest, eggs to hatch, and what the table's claims need: a full bonus pool, boss cards, a day's
+// tasks done and achievements reached. Every catch pays, and drops pearls for the pearl event's tasks; the golden pig
+// comes as soon as the table opens.
+const std::string kDrawRules =
+    R"(--set standin.welcome_gifts=false --set standin.catches=always --set standin.competition=false )"
+    R"(--set standin.mini_games=1 --set standin.golden_pig_first=5 )"
+    R"(--set 'standin.newcomer={"gold": 0, "diamonds": 20000, "exp": 278000, "vip": 3, "level": 30, "weapon": 2134, )"
+    R"("items": {"104": 100000, "3726": 12}, "notes": {"lotteryFishNum": 5, "lotteryPool": 10000000, )"
+    R"("mini_game_cards": {"28005": 200}, "achievements": {"counts": {"catch": 1000, "shots": 1000}}, )"
+    R"("daily_quest": {"done": {"6301": 9999, "6302": 9999, "6303": 9999, "6304": 9999, "6305": 9999, )"
+    R"("6306": 9999}}}}' )" +
+    fmt::format("--set standin.pearl_drops={}", fmt::join(std::vector(400, 30), ","));
+// tests/hostile/draw_until_killed.lua's pass, which takes about this long.
+constexpr int kStepsOfDraws = 28, kFramesOfDrawPass = 3600, kDrawKillsInAFolder = 3;
+// The steps that the ordinary round cuts: the discount reel's purchase, the mermaid's coins, the golden pig's show,
+// the shark hit of ten, the lucky wheel and the pearl tasks.
+constexpr int kCutSteps[] = {1, 24, 22, 14, 17, 27};
+// The claims that the pass makes once an account has made them all: its achievements, the day's boxes, and the
+// cannons unlocked.
+constexpr int64_t kClaimedAchievements[] = {10101, 10102, 10106};
+constexpr int kDayBoxes = 5, kLastUnlockedCannon = 2136;
+
+/// What tests/hostile/draw_until_killed.lua prints after every frame: the wallet and the bag that the game believes,
+/// the step of the pass, the passes over, and whether the game is at rest, its wallet then being the stand-in's.
+struct Draw {
+    static constexpr std::string_view kScript = "draw_until_killed.lua";
+
+    bool Read(const std::string& line) {
+        std::istringstream in(line);
+        if (!(in >> userId >> gold >> diamonds >> conches >> logins >> step >> passes >> rest)) return false;
+        items.clear();
+        for (std::string entry; in >> entry;) {
+            int item = 0;
+            long long count = 0;
+            if (std::sscanf(entry.c_str(), "%d:%lld", &item, &count) != 2) return false;
+            items[item] = count;
+        }
+        return true;
+    }
+    std::string Describe() const {
+        return fmt::format("{} {} {} {} {} {} {} {} {}", userId, gold, diamonds, conches, logins, step, passes, rest,
+                           items);
+    }
+
+    /// The wallet, and the rest of the bag. The bag's own count of conches waits for its next list.
+    standin::Goods Goods() const {
+        standin::Goods goods = items;
+        goods[standin::kGold] = gold;
+        goods[standin::kDiamonds] = diamonds;
+        goods[standin::kConches] = conches;
+        std::erase_if(goods, [](const auto& item) { return item.second == 0; });
+        return goods;
+    }
+
+    int64_t userId = 0, gold = 0, diamonds = 0, conches = 0, logins = 0, step = 0, passes = 0, rest = 0;
+    std::map<int, int64_t> items;
+};
+using Drawer = Played<Draw>;
+
+/// The goods that the file holds, with the boxes that the next login opens when `opened`.
+standin::Goods GoodsOf(const standin::Player& player, bool opened) {
+    standin::Goods goods = player.goods;
+    if (opened) {
+        for (const auto& [id, box] : player.boxes)
+            for (const auto& [item, count] : box) goods[item] += count;
+    }
+    std::erase_if(goods, [](const auto& item) { return item.second == 0; });
+    return goods;
+}
+
+/// Each claim that the game heard paid, under the day on which it heard it. None may be paid twice.
+void ExpectPaidOnce(Drawer& game, std::set<std::string>& paid) {
+    const std::string day = DateTime::Now().Format("yyyyMMdd");
+    for (const std::string& line : std::exchange(game.said, {})) {
+        if (line.starts_with("paid ")) {
+            EXPECT_TRUE(paid.insert(day + " " + line.substr(5)).second) << line << " twice";
+        }
+    }
+}
+
+TEST(Kills, DrawsAndClaimsAtATableArePaidOnce) {
+    Mutator mutator("kills in the draws");
+    const int httpPort = FreePort(), gamePort = FreePort();
+    // The ordinary round cuts steps spread over the lobby and the table, and each victim both in the middle of a
+    // request and at rest.
+    for (int kill = 0, kills = Rounds(std::ssize(kCutSteps), 120); kill < kills;) {
+        const Files::TempFolder data;
+        const std::string serverDir = data / "server", clientDir = data / "client";
+        auto standIn = std::make_unique<StandIn>(serverDir, httpPort, gamePort, kDrawRules);
+        auto game = std::make_unique<Drawer>(clientDir, httpPort);
+        std::set<std::string> paid;
+        for (int inFolder = 0; inFolder < kDrawKillsInAFolder && kill < kills; ++inFolder, ++kill) {
+            const auto victim = static_cast<Victim>(IsSoak() ? mutator.Below(3) : kill % 3);
+            const bool atRest = IsSoak() ? mutator.Below(2) == 0 : kill % 2 == 1;
+            const int step = IsSoak() ? 1 + static_cast<int>(mutator.Below(kStepsOfDraws)) : kCutSteps[kill];
+            const std::string what = fmt::format("kill {}: victim {}, step {}{}", kill, static_cast<int>(victim), step,
+                                                 atRest ? " at rest" : "");
+            SCOPED_TRACE(what);
+            game->PlayUntil(
+                [&](const Draw& draw) { return draw.userId != 0 && draw.step == step && (!atRest || draw.rest != 0); },
+                kFramesToLogIn + kFramesOfDrawPass);
+            const Draw killedAt = game->last;
+            std::this_thread::sleep_for(std::chrono::microseconds(mutator.Below(16'000)));
+
+            if (victim != Victim::StandIn) game->Kill();
+            if (victim != Victim::Game) standIn->Kill();
+            ExpectPaidOnce(*game, paid);
+            const int64_t loginsBefore = victim == Victim::StandIn ? game->last.logins : 0;
+            std::optional<standin::Player> saved;
+            if (victim != Victim::Game) {
+                standIn.reset();
+                saved = Saved(serverDir, game->confirmed.userId);
+                // At rest the game had heard of every change: what it showed was saved, won prizes and all.
+                if (atRest) {
+                    EXPECT_EQ(GoodsOf(*saved, false), killedAt.Goods()) << "in the file";
+                }
+                standIn = std::make_unique<StandIn>(serverDir, httpPort, gamePort, kDrawRules);
+            }
+            if (victim != Victim::StandIn) game = std::make_unique<Drawer>(clientDir, httpPort);
+            game->PlayUntil(
+                [&](const Draw& draw) { return draw.userId != 0 && draw.logins > loginsBefore && draw.step > 0; });
+            // The login opened the boxes that the kill left, and the game shows what the file holds.
+            if (saved) {
+                EXPECT_EQ(game->before.Goods(), GoodsOf(*saved, true)) << "after the stand-in's restart";
+            }
+            fmt::print("{}: then {}\n", what, game->last.Describe());
+        }
+
+        // A whole pass more gets through, and leaves every claim made once.
+        const int64_t passes = game->last.passes;
+        game->PlayUntil([&](const Draw& draw) { return draw.passes > passes && draw.rest != 0; },
+                        2 * kFramesOfDrawPass);
+        game->Kill();
+        ExpectPaidOnce(*game, paid);
+        standIn->Kill();
+        standIn.reset();
+        const standin::Player after = Saved(serverDir, game->confirmed.userId);
+        EXPECT_EQ(GoodsOf(after, false), game->last.Goods()) << "at the end";
+        for (const int64_t id : kClaimedAchievements)
+            EXPECT_TRUE(after.notes.Get("achievements").Get("claimed").Has(std::to_string(id))) << id;
+        EXPECT_EQ(after.notes.Get("daily_quest").Get("claimed").Size(), size_t{kDayBoxes});
+        EXPECT_EQ(after.weapon, kLastUnlockedCannon);
     }
 }
 

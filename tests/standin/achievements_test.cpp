@@ -98,6 +98,18 @@ TEST_F(StandInAchievements, TheLastOfAChainStaysClaimedAndTheLegendPaysItsItem) 
     EXPECT_EQ(Info(client, 1).At("legend").At(4).AsInt(), 400) << "the next legend";
 }
 
+TEST_F(StandInAchievements, AStandInThatFollowsAnotherInTheProcessReadsItsOwnTables) {
+    Player(R"({"counts": {}})").Sit();
+    Kill();
+    TestClient& client = Player(R"({"counts": {}})");
+    client.Sit();
+    const Json notice = client.TakeOne("game_get_achievement_detail").At("ret");
+    EXPECT_EQ(notice.Long("active_achievement_id"), kFirstRoom);
+    server->With([&](Backend& backend) {
+        EXPECT_EQ(notice.String("title"), backend.catalogue.Row("ct_achievement_activity", kFirstRoom).Text("title"));
+    });
+}
+
 TEST_F(StandInAchievements, AMatchsCatchCountsButWinsNoGold) {
     TestClient& client = Player(R"({"counts": {}})");
     Change(client.userId, R"({"weapon": 2121, "gold": 300000, "diamonds": 50})");
