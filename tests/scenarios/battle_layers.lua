@@ -62,5 +62,6 @@ tap "btnWeapons"
 wait_until(function() return find "rack".localScale.x == 1 end, 2)
 tap "btnChat"
 wait_until(function() return find "rack".localScale.x == 0 end, 2)
+wait_gone("drawer", 2) -- the menu, which would lie over the chat's first row
 sleep(0.3)
 shot "chat"

@@ -26,6 +26,9 @@ wait_gone "online_gift"
 
 local function claim(expected)
     wait_until(function() return find "btnOnlineGift/dot" ~= nil end, 400)
+    -- The red dot sits on the button's upper right, as on every other button, not over its gift.
+    local offset = (find("btnOnlineGift/dot").position - find("btnOnlineGift").position) * 100
+    assert(offset.x > 20 and offset.y > 20, "the dot is on the button's corner")
     tap "btnOnlineGift"
     wait "online_gift"
     assert(text "countdown" == "00:00:00" and text "online_gift/tips" == Config.Str "string_freeguide001")

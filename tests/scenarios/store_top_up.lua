@@ -22,3 +22,8 @@ tap "message_box/btnOk"
 store.settle()
 assert(store.conches() == 300)
 assert(standin.requests("open/v4/pay/confirm") == 1)
+
+-- The open shop's VIP bar follows the charge's experience.
+wait_until(function() return Me.vipLevel > 0 end, 5)
+wait_until(function() return text "vipBar/Text" == (Me.vipExp // 10) .. "/" .. (Me.vipExpNext // 10) end, 3)
+shot "vip_bar"

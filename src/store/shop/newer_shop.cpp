@@ -116,6 +116,8 @@ void NewerShop::OnEnable() {
     EventCenter::Listen(Events::EVT_SHOP_CHANGE_TAB, this, &NewerShop::OnChangeTab);
     EventCenter::Listen(Events::EVT_GUNBOX_END, this, &NewerShop::OnGunBoxEnd);
     EventCenter::Listen(Events::EVT_CONCH_INFO_CHG, this, &NewerShop::ShowConches);
+    // A charge's VIP experience comes with the user record that follows its delivery.
+    EventCenter::Listen(Events::EVT_RECR_USER_INFO, this, &NewerShop::ShowVip);
 }
 
 void NewerShop::OnDisable() {
@@ -126,6 +128,7 @@ void NewerShop::OnDisable() {
     EventCenter::Ignore(Events::EVT_SHOP_CHANGE_TAB, this, &NewerShop::OnChangeTab);
     EventCenter::Ignore(Events::EVT_GUNBOX_END, this, &NewerShop::OnGunBoxEnd);
     EventCenter::Ignore(Events::EVT_CONCH_INFO_CHG, this, &NewerShop::ShowConches);
+    EventCenter::Ignore(Events::EVT_RECR_USER_INFO, this, &NewerShop::ShowVip);
 }
 
 void NewerShop::OnDestroy() {

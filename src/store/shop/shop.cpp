@@ -114,6 +114,8 @@ void Shop::OnEnable() {
     EventCenter::Listen(Events::EVT_SHOP_CHANGE_TAB, this, &Shop::OnChangeTab);
     EventCenter::Listen(Events::EVT_SHOP_CLOSE, this, &Shop::OnBtnClose);
     EventCenter::Listen(Events::LUCKY_WHEEL_STATE_CHG, this, &Shop::OnLuckyWheelChange);
+    // A charge's VIP experience comes with the user record that follows its delivery.
+    EventCenter::Listen(Events::EVT_RECR_USER_INFO, this, &Shop::ShowVip);
     OnLuckyWheelChange();
 }
 
@@ -133,6 +135,7 @@ void Shop::OnDisable() {
     EventCenter::Ignore(Events::EVT_SHOP_CHANGE_TAB, this, &Shop::OnChangeTab);
     EventCenter::Ignore(Events::EVT_SHOP_CLOSE, this, &Shop::OnBtnClose);
     EventCenter::Ignore(Events::LUCKY_WHEEL_STATE_CHG, this, &Shop::OnLuckyWheelChange);
+    EventCenter::Ignore(Events::EVT_RECR_USER_INFO, this, &Shop::ShowVip);
 }
 
 /// The gift shelf is offered once the store has said what is on it.
