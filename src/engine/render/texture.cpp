@@ -8,6 +8,7 @@
 #include "engine/base/error.h"
 #include "engine/render/asset_cache.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/screen.h"
 
 namespace reef {
 namespace {
@@ -20,6 +21,10 @@ struct PackedHeader {
 };
 
 constexpr uint32_t kLargestSide = 16384;
+/// Up to this many pixels to a UI unit an atlas page is read at half size: its pixels, packed at two a unit, would
+/// mostly be skipped, and a quarter of them draws faster and takes a quarter of the memory.
+constexpr float kMostPixelsForHalfPages = 1.25f;
+constexpr std::string_view kAtlasFolder = "atlas/", kHalfPage = ".half";
 
 AssetCache<TexturePtr> textures;
 
@@ -74,9 +79,20 @@ size_t Texture::UploadLoaded() {
     return count;
 }
 
+bool Texture::ReadsHalfPages() {
+    const Vec2 pixelsPerUnit = Screen::Size() / Screen::UiSize();
+    return std::max(pixelsPerUnit.x, pixelsPerUnit.y) <= kMostPixelsForHalfPages;
+}
+
 TexturePtr Texture::Load(std::string_view name) {
-    const std::string fileName = std::string(name) + ".tex";
-    const std::optional<std::string> content = Content::Read(fileName);
+    std::string fileName = std::string(name) + ".tex";
+    std::optional<std::string> content;
+    const bool halfPage = name.starts_with(kAtlasFolder) && ReadsHalfPages() &&
+                          (content = Content::Read(fmt::format("{}{}.tex", name, kHalfPage)));
+    if (halfPage)
+        fileName = fmt::format("{}{}.tex", name, kHalfPage);
+    else
+        content = Content::Read(fileName);
     if (!content) return nullptr;
 
     const std::string& file = *content;
@@ -89,6 +105,7 @@ TexturePtr Texture::Load(std::string_view name) {
     TexturePtr texture(new Texture(header.width, header.height));
     texture->name = name;
     texture->scale = header.scale;
+    texture->halfPage = halfPage;
     const size_t stride = ByteCount(header.width, 1);
     texture->pixels.reserve(stride * header.height);
     const auto* rows = reinterpret_cast<const uint8_t*>(file.data()) + sizeof header;
@@ -125,7 +142,10 @@ size_t Texture::Bytes() const {
 
 Rect Texture::Region(int x, int y, int blockWidth, int blockHeight) const {
     const Vec2 size(width, height);
-    return {Vec2(x, height - y - blockHeight) / size, Vec2(x + blockWidth, height - y) / size};
+    // A half page's pixel covers two of the page's in each direction, the top left ones first.
+    const float shrink = halfPage ? 0.5f : 1;
+    const Vec2 topLeft = Vec2(x, y) * shrink, block = Vec2(blockWidth, blockHeight) * shrink;
+    return {Vec2(topLeft.x, size.y - topLeft.y - block.y) / size, Vec2(topLeft.x + block.x, size.y - topLeft.y) / size};
 }
 
 void Texture::Update(int x, int y, const Bitmap& block) {
@@ -185,7 +205,7 @@ unsigned Texture::Handle() const {
 }
 
 void Texture::UseHalfSize(bool use) const {
-    if (name.empty() || use == usesHalfSize) return;
+    if (name.empty() || halfPage || use == usesHalfSize) return;
     usesHalfSize = use;
     if (!std::exchange(hasHalfSize, true)) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);  // an atlas's padding allows no more

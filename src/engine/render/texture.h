@@ -15,8 +15,12 @@ class Texture {
 public:
     static constexpr const char* kAssetKind = "texture";
 
-    /// The packed picture of that name, such as "textures/sea", or null. It stays loaded until ReleaseUnused.
+    /// The packed picture of that name, such as "textures/sea", or null. It stays loaded until ReleaseUnused. An atlas
+    /// page comes at half size where the screen is small enough (ReadsHalfPages), its regions the same.
     static std::shared_ptr<Texture> Find(std::string_view name);
+    /// Whether the screen, at its size now, shows so few pixels that atlas pages are read at half size. A page keeps
+    /// the size that it was read at until it is released.
+    static bool ReadsHalfPages();
     static void ReleaseUnused();
     /// Uploads every packed picture that is loaded and returns their number, so that what a moment happens to show
     /// does not change the memory that the pictures take.
@@ -43,7 +47,8 @@ public:
     /// Pixels to a UI unit.
     float Scale() const { return scale; }
 
-    /// The texture coordinates of a block of pixels whose top left is at (x, y), counted from the top left.
+    /// The texture coordinates of a block of pixels whose top left is at (x, y), counted from the top left; on a half
+    /// page, pixels of the page at its full size.
     Rect Region(int x, int y, int blockWidth, int blockHeight) const;
 
     /// Replaces the block of pixels whose top left is at (x, y). Throws when it does not fit, or for a coverage
@@ -59,7 +64,7 @@ public:
     /// The OpenGL name; uploads the picture when that is still to do. Needs a display.
     unsigned Handle() const;
     /// For the bound texture: lets what is drawn much smaller than its art read a half-size copy, made on first need.
-    /// Only packed pictures have one.
+    /// Only packed pictures have one, and a half page none, since its padding would not keep its sprites apart.
     void UseHalfSize(bool use) const;
     /// Known once uploaded: no pixel lets anything through, so drawing it needs no blending.
     bool IsOpaque() const { return opaque; }
@@ -77,7 +82,7 @@ private:
     std::string name;
     int width, height;
     float scale = 1;
-    bool repeating = false, coverageOnly = false;
+    bool repeating = false, coverageOnly = false, halfPage = false;
     mutable bool opaque = false, hasHalfSize = false, usesHalfSize = false;
     /// Until the upload: premultiplied, the bottom row first; for coverage, one alpha a pixel.
     mutable std::vector<uint8_t> pixels;

@@ -91,6 +91,8 @@ std::vector<PackedAsset> BuildAtlas(const std::string& stem, const std::vector<D
                 index += IndexLine(drawings[cell.id], rasters[cell.id], kept[cell.id], number, x, y);
             }
             assets.push_back({fmt::format("{}.{}.tex", stem, number), page.Encode(kPageScale)});
+            // For windows too small to show a page's every pixel: the padding keeps its sprites apart at half size.
+            assets.push_back({fmt::format("{}.{}.half.tex", stem, number), page.Halved().Encode(kPageScale / 2)});
         }
     assets.push_back({stem + ".atlas", index});
     return assets;
