@@ -85,14 +85,14 @@ bool Texture::ReadsHalfPages() {
 }
 
 TexturePtr Texture::Load(std::string_view name) {
-    std::string fileName = std::string(name) + ".tex";
-    std::optional<std::string> content;
-    const bool halfPage = name.starts_with(kAtlasFolder) && ReadsHalfPages() &&
-                          (content = Content::Read(fmt::format("{}{}.tex", name, kHalfPage)));
-    if (halfPage)
-        fileName = fmt::format("{}{}.tex", name, kHalfPage);
-    else
-        content = Content::Read(fileName);
+    if (name.starts_with(kAtlasFolder) && ReadsHalfPages())
+        if (TexturePtr half = Read(name, true)) return half;
+    return Read(name, false);
+}
+
+TexturePtr Texture::Read(std::string_view name, bool halfPage) {
+    const std::string fileName = fmt::format("{}{}.tex", name, halfPage ? kHalfPage : "");
+    const std::optional<std::string> content = Content::Read(fileName);
     if (!content) return nullptr;
 
     const std::string& file = *content;
@@ -112,6 +112,33 @@ TexturePtr Texture::Load(std::string_view name) {
     for (size_t y = header.height; y > 0; --y)
         texture->pixels.insert(texture->pixels.end(), rows + (y - 1) * stride, rows + y * stride);
     return texture;
+}
+
+void Texture::FitPagesToScreen() {
+    const bool half = ReadsHalfPages();
+    textures.ForEach([&](const TexturePtr& texture) {
+        if (texture && texture->halfPage != half && texture->name.starts_with(kAtlasFolder)) texture->ReadAgain(half);
+    });
+}
+
+void Texture::ReadAgain(bool half) {
+    const TexturePtr other = Read(name, half);
+    if (!other) return;
+    // Its sprites keep their regions only where one size is exactly twice the other.
+    const glm::ivec2 now(width, height), then(other->width, other->height);
+    if ((half ? now : then) != (half ? then : now) * 2) return;
+    if (handle && context == gl::Context()) {
+        glDeleteTextures(1, &handle);
+        gl::Stats().liveTextures -= 1;
+        gl::Stats().textureBytes -= static_cast<long long>(Bytes());
+    }
+    handle = 0;  // uploaded again when next drawn
+    hasHalfSize = usesHalfSize = false;
+    width = other->width;
+    height = other->height;
+    scale = other->scale;
+    halfPage = half;
+    pixels = std::move(other->pixels);
 }
 
 TexturePtr Texture::FromBitmap(const Bitmap& bitmap) {

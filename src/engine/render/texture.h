@@ -18,9 +18,11 @@ public:
     /// The packed picture of that name, such as "textures/sea", or null. It stays loaded until ReleaseUnused. An atlas
     /// page comes at half size where the screen is small enough (ReadsHalfPages), its regions the same.
     static std::shared_ptr<Texture> Find(std::string_view name);
-    /// Whether the screen, at its size now, shows so few pixels that atlas pages are read at half size. A page keeps
-    /// the size that it was read at until it is released.
+    /// Whether the screen, at its size now, shows so few pixels that atlas pages are read at half size.
     static bool ReadsHalfPages();
+    /// Reads the loaded atlas pages again at the size that the screen now wants, where it has changed; their sprites
+    /// keep their regions. The screen calls it when its size changes.
+    static void FitPagesToScreen();
     static void ReleaseUnused();
     /// Uploads every packed picture that is loaded and returns their number, so that what a moment happens to show
     /// does not change the memory that the pictures take.
@@ -75,6 +77,8 @@ protected:
 private:
     size_t BytesPerPixel() const { return coverageOnly ? 1 : 4; }
     static std::shared_ptr<Texture> Load(std::string_view name);
+    static std::shared_ptr<Texture> Read(std::string_view name, bool halfPage);
+    void ReadAgain(bool half);
     void Store(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> block);
     void Upload() const;
     void BindAndSetSampling() const;

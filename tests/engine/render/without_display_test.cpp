@@ -68,6 +68,19 @@ TEST(Sprites, ASmallScreenReadsHalfPagesWithTheSameRegions) {
         // Without a half page the page itself serves.
         EXPECT_EQ(Sprite::Find("lone/fin")->texture->Width(), 64);
     }
+
+    // A page in use follows the screen across the limit, where its two sizes agree.
+    Screen::NoteSize(1136, 640);
+    const SpritePtr fin = Sprite::Find("pair/fin"), odd = Sprite::Find("odd/fin");
+    ASSERT_EQ(fin->texture->Width(), 32);
+    const int oddWidth = odd->texture->Width();
+    for (const int width : {1920, 1136}) {
+        Screen::NoteSize(width, width * 9 / 16);
+        EXPECT_EQ(fin->texture->Width(), width > 1136 ? 64 : 32);
+        EXPECT_EQ(fin->texture->Height(), width > 1136 ? 64 : 32);
+        EXPECT_EQ(fin->uv, (Rect{{0.25f, 0.625f}, {0.75f, 0.875f}}));
+        EXPECT_EQ(odd->texture->Width(), oddWidth) << "63 is not twice 32";
+    }
     Screen::NoteSize(Screen::kDesignWidth, Screen::kDesignHeight);
 }
 

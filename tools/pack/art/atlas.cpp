@@ -53,7 +53,8 @@ Raster PageFor(const std::vector<stbrp_rect>& cells) {
         width = std::max(width, cell.x + cell.w);
         height = std::max(height, cell.y + cell.h);
     }
-    return {width, height};
+    // Even sides, so that the half page's regions are those of the page.
+    return {width + width % 2, height + height % 2};
 }
 
 std::string IndexLine(const Drawing& drawing, const Raster& raster, PixelBox kept, size_t page, int x, int y) {
