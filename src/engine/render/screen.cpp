@@ -8,6 +8,7 @@
 #include "engine/base/error.h"
 #include "engine/base/settings.h"
 #include "engine/render/display.h"
+#include "engine/render/texture.h"
 
 namespace reef::Screen {
 namespace {
@@ -36,6 +37,7 @@ Vec2 UiSize() {
 void NoteSize(int newWidth, int newHeight) {
     width = std::max(newWidth, 1);
     height = std::max(newHeight, 1);
+    Texture::FitPagesToScreen();
 }
 
 void SetResolution(int newWidth, int newHeight, bool fullScreen) {

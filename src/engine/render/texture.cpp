@@ -8,6 +8,7 @@
 #include "engine/base/error.h"
 #include "engine/render/asset_cache.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/screen.h"
 
 namespace reef {
 namespace {
@@ -20,6 +21,10 @@ struct PackedHeader {
 };
 
 constexpr uint32_t kLargestSide = 16384;
+/// Up to this many pixels to a UI unit an atlas page is read at half size: its pixels, packed at two a unit, would
+/// mostly be skipped, and a quarter of them draws faster and takes a quarter of the memory.
+constexpr float kMostPixelsForHalfPages = 1.25f;
+constexpr std::string_view kAtlasFolder = "atlas/", kHalfPage = ".half";
 
 AssetCache<TexturePtr> textures;
 
@@ -74,8 +79,19 @@ size_t Texture::UploadLoaded() {
     return count;
 }
 
+bool Texture::ReadsHalfPages() {
+    const Vec2 pixelsPerUnit = Screen::Size() / Screen::UiSize();
+    return std::max(pixelsPerUnit.x, pixelsPerUnit.y) <= kMostPixelsForHalfPages;
+}
+
 TexturePtr Texture::Load(std::string_view name) {
-    const std::string fileName = std::string(name) + ".tex";
+    if (name.starts_with(kAtlasFolder) && ReadsHalfPages())
+        if (TexturePtr half = Read(name, true)) return half;
+    return Read(name, false);
+}
+
+TexturePtr Texture::Read(std::string_view name, bool halfPage) {
+    const std::string fileName = fmt::format("{}{}.tex", name, halfPage ? kHalfPage : "");
     const std::optional<std::string> content = Content::Read(fileName);
     if (!content) return nullptr;
 
@@ -89,12 +105,40 @@ TexturePtr Texture::Load(std::string_view name) {
     TexturePtr texture(new Texture(header.width, header.height));
     texture->name = name;
     texture->scale = header.scale;
+    texture->halfPage = halfPage;
     const size_t stride = ByteCount(header.width, 1);
     texture->pixels.reserve(stride * header.height);
     const auto* rows = reinterpret_cast<const uint8_t*>(file.data()) + sizeof header;
     for (size_t y = header.height; y > 0; --y)
         texture->pixels.insert(texture->pixels.end(), rows + (y - 1) * stride, rows + y * stride);
     return texture;
+}
+
+void Texture::FitPagesToScreen() {
+    const bool half = ReadsHalfPages();
+    textures.ForEach([&](const TexturePtr& texture) {
+        if (texture && texture->halfPage != half && texture->name.starts_with(kAtlasFolder)) texture->ReadAgain(half);
+    });
+}
+
+void Texture::ReadAgain(bool half) {
+    const TexturePtr other = Read(name, half);
+    if (!other) return;
+    // Its sprites keep their regions only where one size is exactly twice the other.
+    const glm::ivec2 now(width, height), then(other->width, other->height);
+    if ((half ? now : then) != (half ? then : now) * 2) return;
+    if (handle && context == gl::Context()) {
+        glDeleteTextures(1, &handle);
+        gl::Stats().liveTextures -= 1;
+        gl::Stats().textureBytes -= static_cast<long long>(Bytes());
+    }
+    handle = 0;  // uploaded again when next drawn
+    hasHalfSize = usesHalfSize = false;
+    width = other->width;
+    height = other->height;
+    scale = other->scale;
+    halfPage = half;
+    pixels = std::move(other->pixels);
 }
 
 TexturePtr Texture::FromBitmap(const Bitmap& bitmap) {
@@ -125,7 +169,10 @@ size_t Texture::Bytes() const {
 
 Rect Texture::Region(int x, int y, int blockWidth, int blockHeight) const {
     const Vec2 size(width, height);
-    return {Vec2(x, height - y - blockHeight) / size, Vec2(x + blockWidth, height - y) / size};
+    // A half page's pixel covers two of the page's in each direction, the top left ones first.
+    const float shrink = halfPage ? 0.5f : 1;
+    const Vec2 topLeft = Vec2(x, y) * shrink, block = Vec2(blockWidth, blockHeight) * shrink;
+    return {Vec2(topLeft.x, size.y - topLeft.y - block.y) / size, Vec2(topLeft.x + block.x, size.y - topLeft.y) / size};
 }
 
 void Texture::Update(int x, int y, const Bitmap& block) {
@@ -185,7 +232,7 @@ unsigned Texture::Handle() const {
 }
 
 void Texture::UseHalfSize(bool use) const {
-    if (name.empty() || use == usesHalfSize) return;
+    if (name.empty() || halfPage || use == usesHalfSize) return;
     usesHalfSize = use;
     if (!std::exchange(hasHalfSize, true)) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);  // an atlas's padding allows no more

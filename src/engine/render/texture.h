@@ -15,8 +15,14 @@ class Texture {
 public:
     static constexpr const char* kAssetKind = "texture";
 
-    /// The packed picture of that name, such as "textures/sea", or null. It stays loaded until ReleaseUnused.
+    /// The packed picture of that name, such as "textures/sea", or null. It stays loaded until ReleaseUnused. An atlas
+    /// page comes at half size where the screen is small enough (ReadsHalfPages), its regions the same.
     static std::shared_ptr<Texture> Find(std::string_view name);
+    /// Whether the screen, at its size now, shows so few pixels that atlas pages are read at half size.
+    static bool ReadsHalfPages();
+    /// Reads the loaded atlas pages again at the size that the screen now wants, where it has changed; their sprites
+    /// keep their regions. The screen calls it when its size changes.
+    static void FitPagesToScreen();
     static void ReleaseUnused();
     /// Uploads every packed picture that is loaded and returns their number, so that what a moment happens to show
     /// does not change the memory that the pictures take.
@@ -43,7 +49,8 @@ public:
     /// Pixels to a UI unit.
     float Scale() const { return scale; }
 
-    /// The texture coordinates of a block of pixels whose top left is at (x, y), counted from the top left.
+    /// The texture coordinates of a block of pixels whose top left is at (x, y), counted from the top left; on a half
+    /// page, pixels of the page at its full size.
     Rect Region(int x, int y, int blockWidth, int blockHeight) const;
 
     /// Replaces the block of pixels whose top left is at (x, y). Throws when it does not fit, or for a coverage
@@ -59,7 +66,7 @@ public:
     /// The OpenGL name; uploads the picture when that is still to do. Needs a display.
     unsigned Handle() const;
     /// For the bound texture: lets what is drawn much smaller than its art read a half-size copy, made on first need.
-    /// Only packed pictures have one.
+    /// Only packed pictures have one, and a half page none, since its padding would not keep its sprites apart.
     void UseHalfSize(bool use) const;
     /// Known once uploaded: no pixel lets anything through, so drawing it needs no blending.
     bool IsOpaque() const { return opaque; }
@@ -70,6 +77,8 @@ protected:
 private:
     size_t BytesPerPixel() const { return coverageOnly ? 1 : 4; }
     static std::shared_ptr<Texture> Load(std::string_view name);
+    static std::shared_ptr<Texture> Read(std::string_view name, bool halfPage);
+    void ReadAgain(bool half);
     void Store(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> block);
     void Upload() const;
     void BindAndSetSampling() const;
@@ -77,7 +86,7 @@ private:
     std::string name;
     int width, height;
     float scale = 1;
-    bool repeating = false, coverageOnly = false;
+    bool repeating = false, coverageOnly = false, halfPage = false;
     mutable bool opaque = false, hasHalfSize = false, usesHalfSize = false;
     /// Until the upload: premultiplied, the bottom row first; for coverage, one alpha a pixel.
     mutable std::vector<uint8_t> pixels;

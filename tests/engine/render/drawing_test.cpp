@@ -271,6 +271,17 @@ TEST_F(Drawing, MergingBatchesKeepsThePictureAndCullingDropsTheUnseen) {
     EXPECT_LT(DrawStats().drawCalls, kSquares / 5);
 }
 
+TEST_F(Drawing, ALongBatchIsHandedOverInPartsAndKeepsItsOrder) {
+    // Thousands of squares over one another: the last one drawn is the one seen.
+    constexpr int kSquares = 4100;
+    for (int i = 0; i + 1 < kSquares; ++i) Square(i % 2 ? kRed : kBlue);
+    Square(kGreen);
+    DrawScene();
+    EXPECT_EQ(DrawStats().quads, kSquares);
+    EXPECT_EQ(DrawStats().drawCalls, 3);
+    EXPECT_THAT(Pixel(), Is(kGreen));
+}
+
 TEST_F(Drawing, AUniformComesFromOverrideThenMaterialThenGlobal) {
     Content::MountFiles(
         {{"shaders/paint.glsl",

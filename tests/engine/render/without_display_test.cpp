@@ -6,6 +6,7 @@
 #include "engine/render/input.h"
 #include "engine/render/material.h"
 #include "engine/render/quads.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/content.h"
 #include "tests/support/packed_texture.h"
@@ -39,6 +40,48 @@ TEST(Sprites, AnAtlasGivesRegionTrimBorderAndPivot) {
     Sprite::ReleaseUnused();
     EXPECT_TRUE(sea.expired());
     EXPECT_EQ(Sprite::Find("kit/fin"), fin);
+}
+
+TEST(Sprites, ASmallScreenReadsHalfPagesWithTheSameRegions) {
+    const std::string index = "fin\t0\t16\t8\t32\t16\t8\t0\t64\t32\t2\t0.25\t0.5\t0\t0\t0\t0\n";
+    Content::MountFiles({{"atlas/pair.atlas", index},
+                         {"atlas/pair.0.tex", PackedTexture(64, 64)},
+                         {"atlas/pair.0.half.tex", PackedTexture(32, 32)},
+                         {"atlas/odd.atlas", index},
+                         {"atlas/odd.0.tex", PackedTexture(63, 63)},
+                         {"atlas/odd.0.half.tex", PackedTexture(32, 32)},
+                         {"atlas/lone.atlas", index},
+                         {"atlas/lone.0.tex", PackedTexture(64, 64)}});
+    const struct {
+        int width, height;
+        bool half;
+    } screens[] = {{1136, 640, true}, {1024, 768, true}, {1680, 720, true}, {1920, 1080, false}, {2272, 1280, false}};
+    for (const auto& screen : screens) {
+        Screen::NoteSize(screen.width, screen.height);
+        Sprite::ReleaseUnused();
+        EXPECT_EQ(Texture::ReadsHalfPages(), screen.half) << screen.width;
+        const SpritePtr fin = Sprite::Find("pair/fin"), odd = Sprite::Find("odd/fin");
+        EXPECT_EQ(fin->texture->Width(), screen.half ? 32 : 64) << screen.width;
+        EXPECT_EQ(fin->uv, (Rect{{0.25f, 0.625f}, {0.75f, 0.875f}}));
+        EXPECT_EQ(fin->size, Vec2(32, 16));
+        EXPECT_EQ(odd->uv.min.x, screen.half ? 8 / 32.f : 16 / 63.f);
+        // Without a half page the page itself serves.
+        EXPECT_EQ(Sprite::Find("lone/fin")->texture->Width(), 64);
+    }
+
+    // A page in use follows the screen across the limit, where its two sizes agree.
+    Screen::NoteSize(1136, 640);
+    const SpritePtr fin = Sprite::Find("pair/fin"), odd = Sprite::Find("odd/fin");
+    ASSERT_EQ(fin->texture->Width(), 32);
+    const int oddWidth = odd->texture->Width();
+    for (const int width : {1920, 1136}) {
+        Screen::NoteSize(width, width * 9 / 16);
+        EXPECT_EQ(fin->texture->Width(), width > 1136 ? 64 : 32);
+        EXPECT_EQ(fin->texture->Height(), width > 1136 ? 64 : 32);
+        EXPECT_EQ(fin->uv, (Rect{{0.25f, 0.625f}, {0.75f, 0.875f}}));
+        EXPECT_EQ(odd->texture->Width(), oddWidth) << "63 is not twice 32";
+    }
+    Screen::NoteSize(Screen::kDesignWidth, Screen::kDesignHeight);
 }
 
 TEST(Sprites, SlicingKeepsTheBorderUntilItMustSqueezeIt) {

@@ -47,6 +47,14 @@ TEST(Packer, CutsSheetsIntoTrimmedPremultipliedSprites) {
     EXPECT_EQ(plate->size, Vec2(30, 20));
     EXPECT_EQ(plate->border, Vec4(1, 4, 3, 2));
     EXPECT_EQ(plate->visible.Size(), Vec2(1));
+    // Each page has a copy at half size, its pixels the means of four.
+    const Raster page = Raster::Decode(Content::Read(chip->texture->Name() + ".tex").value());
+    const Raster half = Raster::Decode(Content::Read(chip->texture->Name() + ".half.tex").value());
+    EXPECT_EQ(half.width, (page.width + 1) / 2);
+    EXPECT_EQ(half.height, (page.height + 1) / 2);
+    const Vec2 centre = (chip->uv.min + chip->uv.max) / 2.f;
+    EXPECT_EQ(half.At(static_cast<int>(centre.x * half.width), static_cast<int>((1 - centre.y) * half.height)),
+              0x66000066u);
 
     // The cache must notice a change that reaches the sprite only through two references.
     project.Write("content/defs/paint.svg", SharedPaint("blue"));
@@ -79,6 +87,17 @@ TEST(Packer, SpillsAnAtlasOverPagesAndGivesItsFoldersPagesOfTheirOwn) {
     EXPECT_EQ(page("big/pin"), page("big/peg"));
     for (const char* other : {"big/red", "big/lime", "big/dot"}) EXPECT_NE(page("big/pin"), page(other));
     EXPECT_LE(page("big/pin")->Width(), 64);
+}
+
+TEST(Packer, HalvesAPageByMeansOfFourAndClearsBeyondAnOddEdge) {
+    Raster page(3, 2);
+    page.pixels = {0xFF0000FF, 0xFF0000FF, 0x80808080,  // opaque red twice, then a half-clear grey
+                   0x00000000, 0xFF0000FF, 0x80808080};
+    const Raster half = page.Halved();
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 1);
+    EXPECT_EQ(half.At(0, 0), 0xBF0000BFu);  // three of four red
+    EXPECT_EQ(half.At(1, 0), 0x40404040u);  // the grey column beside a clear one
 }
 
 TEST(Packer, MergesTextsAndTheHotModule) {

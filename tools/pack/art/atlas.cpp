@@ -53,7 +53,8 @@ Raster PageFor(const std::vector<stbrp_rect>& cells) {
         width = std::max(width, cell.x + cell.w);
         height = std::max(height, cell.y + cell.h);
     }
-    return {width, height};
+    // Even sides, so that the half page's regions are those of the page.
+    return {width + width % 2, height + height % 2};
 }
 
 std::string IndexLine(const Drawing& drawing, const Raster& raster, PixelBox kept, size_t page, int x, int y) {
@@ -91,6 +92,8 @@ std::vector<PackedAsset> BuildAtlas(const std::string& stem, const std::vector<D
                 index += IndexLine(drawings[cell.id], rasters[cell.id], kept[cell.id], number, x, y);
             }
             assets.push_back({fmt::format("{}.{}.tex", stem, number), page.Encode(kPageScale)});
+            // For windows too small to show a page's every pixel: the padding keeps its sprites apart at half size.
+            assets.push_back({fmt::format("{}.{}.half.tex", stem, number), page.Halved().Encode(kPageScale / 2)});
         }
     assets.push_back({stem + ".atlas", index});
     return assets;

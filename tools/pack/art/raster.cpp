@@ -78,6 +78,25 @@ void Raster::Paste(const Raster& source, PixelBox from, int x, int y, int margin
                 source.At(from.x + std::clamp(column, 0, from.width - 1), from.y + std::clamp(row, 0, from.height - 1));
 }
 
+Raster Raster::Halved() const {
+    Raster half((width + 1) / 2, (height + 1) / 2);
+    const auto at = [&](int x, int y) { return x < width && y < height ? At(x, y) : 0u; };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const uint32_t corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                        at(2 * x + 1, 2 * y + 1)};
+            uint32_t mean = 0;
+            for (const int shift : {0, 8, 16, 24}) {
+                uint32_t sum = 2;  // rounds to the nearest
+                for (const uint32_t pixel : corners) sum += pixel >> shift & 0xFF;
+                mean |= (sum / 4) << shift;
+            }
+            half.At(x, y) = mean;
+        }
+    }
+    return half;
+}
+
 std::string Raster::Encode(float scale) const {
     const TextureHeader header{
         .width = static_cast<uint32_t>(width), .height = static_cast<uint32_t>(height), .scale = scale};

@@ -26,6 +26,10 @@ struct Raster {
     /// never reads a neighbour.
     void Paste(const Raster& source, PixelBox from, int x, int y, int margin);
 
+    /// Half as wide and high, each pixel the mean of the four that it covers; an odd edge is averaged with clear
+    /// pixels beyond it.
+    Raster Halved() const;
+
     /// The packed texture format.
     std::string Encode(float scale) const;
     static Raster Decode(std::string_view bytes);

@@ -19,6 +19,10 @@ const Rect kWholeScreen = DrawState().scissor;
 /// each pixel a sixth dearer in software, which a swarm of coins is not worth.
 constexpr float kShrinkLimit = 2.83f;
 constexpr size_t kMostSmoothedQuads = 400;
+/// What is drawn is handed to the rasteriser this many quads at a time, and at the end of each flush, so that its
+/// threads fill the pixels of the first while the vertices of the next are still being set up. Each hand-over costs
+/// a pass over the target's tiles, which a few thousand quads are worth.
+constexpr uint32_t kQuadsAHandOver = 2048;
 
 Rect BoundsOf(const Quad& quad) {
     Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
@@ -162,16 +166,26 @@ void Batcher::Flush() {
     const std::vector<Quad>& ordered = GroupByBatch();
     if (recorded) recorded->insert(recorded->end(), ordered.begin(), ordered.begin() + quads.size());
     Upload(ordered);
+    uint32_t sinceHandOver = 0;
     for (const Batch& batch : batches) {
         const DrawState& state = states[batch.state];
         Apply(state);
         state.texture->UseHalfSize(NeedsHalfSize({&ordered[batch.first], batch.count}, *state.texture));
-        glDrawRangeElements(GL_TRIANGLES, batch.first * 4, (batch.first + batch.count) * 4 - 1,
-                            batch.count * std::size(kQuadIndices), GL_UNSIGNED_INT,
-                            BufferOffset(batch.first * sizeof kQuadIndices));
+        for (uint32_t first = batch.first, end = batch.first + batch.count; first < end;) {
+            const uint32_t count = std::min(end - first, kQuadsAHandOver - sinceHandOver);
+            glDrawRangeElements(GL_TRIANGLES, first * 4, (first + count) * 4 - 1, count * std::size(kQuadIndices),
+                                GL_UNSIGNED_INT, BufferOffset(first * sizeof kQuadIndices));
+            Stats().drawCalls += 1;
+            first += count;
+            sinceHandOver += count;
+            if (sinceHandOver == kQuadsAHandOver) {
+                glFlush();
+                sinceHandOver = 0;
+            }
+        }
     }
+    if (sinceHandOver > 0) glFlush();
     glDisable(GL_SCISSOR_TEST);
-    Stats().drawCalls += batches.size();
     Stats().quads += quads.size();
 }
 

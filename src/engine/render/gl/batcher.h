@@ -46,13 +46,13 @@ public:
     void Use(const DrawState& state);
     /// Drops a quad that is off the screen or outside the scissor.
     void Add(const Quad& quad);
-    /// Draws onto the bound target.
+    /// Draws onto the bound target, and hands what it drew to the graphics driver.
     void Flush();
     /// While set, Flush also appends there each quad that it draws, in the order drawn. Null stops it.
     void RecordInto(std::vector<Quad>* record) { recorded = record; }
 
 private:
-    static constexpr int kGridSide = 32;
+    static constexpr int kGridSide = 64;
 
     struct Batch {
         uint32_t state;
