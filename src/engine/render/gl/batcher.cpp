@@ -164,8 +164,10 @@ void Batcher::Flush() {
     Upload(ordered);
     for (const Batch& batch : batches) {
         const DrawState& state = states[batch.state];
+        const bool smaller = NeedsHalfSize({&ordered[batch.first], batch.count}, *state.texture);
+        if (smaller) state.texture->PrepareHalfSize();
         Apply(state);
-        state.texture->UseHalfSize(NeedsHalfSize({&ordered[batch.first], batch.count}, *state.texture));
+        state.texture->UseHalfSize(smaller);
         glDrawRangeElements(GL_TRIANGLES, batch.first * 4, (batch.first + batch.count) * 4 - 1,
                             batch.count * std::size(kQuadIndices), GL_UNSIGNED_INT,
                             BufferOffset(batch.first * sizeof kQuadIndices));
