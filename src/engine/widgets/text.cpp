@@ -4,6 +4,7 @@
 
 #include "engine/render/canvas.h"
 #include "engine/render/draw_scene.h"
+#include "engine/render/gl/device.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/text/text_mesh.h"
 
@@ -83,7 +84,8 @@ void Text::Invalidate() {
 }
 
 void Text::QueueGlyphs() {
-    if (!std::exchange(glyphsQueued, true)) Changed().emplace_back(this);
+    // Without a display nothing is drawn, and nothing would take the queue.
+    if (gl::Context() && !std::exchange(glyphsQueued, true)) Changed().emplace_back(this);
 }
 
 void Text::PrepareChangedGlyphs() {
