@@ -20,10 +20,14 @@ local function lobbyIsFree()
         and not World.Find("/ui_popup"):FindDeep("mask")
 end
 
+-- One condition rather than two waits in turn, so that a free lobby opens the window in the frame of the answer.
+local function wanted()
+    return Ballinko.ShowBallinkoType == "Pro" and lobbyIsFree()
+end
+
 service:Run(function(self)
     while true do
-        self:WaitUntil(function() return Ballinko.ShowBallinkoType == "Pro" end)
-        self:WaitUntil(lobbyIsFree)
+        self:WaitUntil(wanted)
         Ballinko.ShowBallinkoType = ""
         UIPopup.Load("ui_ballinko_heat", "ballinko_heat_pro", true)
     end

@@ -19,6 +19,11 @@ constexpr size_t kRenderersAhead = 8, kObjectsAhead = 8;
 
 DrawList list;
 
+std::vector<void (*)()>& Preparations() {
+    static std::vector<void (*)()> preparations;
+    return preparations;
+}
+
 /// Adds the time until it goes out of scope to the frame's build time.
 class BuildTimer {
 public:
@@ -120,8 +125,11 @@ void DrawToDisplay(std::span<const Camera* const> cameras) {
 
 }  // namespace
 
+void BeforeEachDrawing(void (*prepare)()) { Preparations().push_back(prepare); }
+
 void DrawScene() {
     if (!gl::Context()) return;
+    for (void (*prepare)() : Preparations()) Guard("preparing to draw", prepare);
     RenderStats& stats = gl::Stats();
     stats.drawCalls = stats.quads = 0;
     stats.buildSeconds = 0;

@@ -4,6 +4,9 @@ namespace reef {
 
 /// Draws the world through its cameras onto the display. Does nothing when there is no display.
 void DrawScene();
+/// Work that each DrawScene runs before it draws anything: what is cheaper done for the whole frame at once, such as
+/// the glyphs of every text that changed.
+void BeforeEachDrawing(void (*prepare)());
 
 struct RenderStats {
     /// Of the last DrawScene.

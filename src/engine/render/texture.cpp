@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/base/error.h"
+#include "engine/base/workers.h"
 #include "engine/render/asset_cache.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/screen.h"
@@ -242,6 +243,32 @@ void Texture::UseHalfSize(bool use) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, use ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
+void Texture::PrepareHalfSize() const {
+    if (name.empty() || handle || hasHalfSize || !halfPixels.empty() || coverageOnly) return;
+    pixels.resize(ByteCount(width, height));
+    // The sizes that OpenGL gives the next level, each pixel the mean of the four below it.
+    const int halfWidth = std::max(1, width / 2), halfHeight = std::max(1, height / 2);
+    halfPixels.resize(ByteCount(halfWidth, halfHeight));
+    const auto at = [&](int x, int y) {
+        return &pixels[ByteCount(width, std::min(y, height - 1)) + size_t(std::min(x, width - 1)) * 4];
+    };
+    const size_t bands = Workers::Count();
+    Workers::ForEach(bands, [&](size_t band) {
+        for (int y = int(halfHeight * band / bands); y < int(halfHeight * (band + 1) / bands); ++y) {
+            uint8_t* to = &halfPixels[ByteCount(halfWidth, y)];
+            for (int x = 0; x < halfWidth; ++x, to += 4) {
+                const uint8_t* corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                            at(2 * x + 1, 2 * y + 1)};
+                for (int channel = 0; channel < 4; ++channel) {
+                    int sum = 2;
+                    for (const uint8_t* corner : corners) sum += corner[channel];
+                    to[channel] = uint8_t(sum / 4);
+                }
+            }
+        }
+    });
+}
+
 void Texture::Upload() const {
     if (!gl::Context()) Fail("a texture cannot be drawn without a display");
     context = gl::Context();
@@ -262,6 +289,13 @@ void Texture::Upload() const {
     pixels = std::vector<uint8_t>();
     gl::Stats().liveTextures += 1;
     gl::Stats().textureBytes += static_cast<long long>(Bytes());
+    if (halfPixels.empty()) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+    glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA, std::max(1, width / 2), std::max(1, height / 2), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, halfPixels.data());
+    halfPixels = std::vector<uint8_t>();
+    hasHalfSize = true;
+    gl::Stats().textureBytes += static_cast<long long>(ByteCount((width + 1) / 2, (height + 1) / 2));
 }
 
 }  // namespace reef

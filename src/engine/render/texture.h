@@ -68,6 +68,9 @@ public:
     /// For the bound texture: lets what is drawn much smaller than its art read a half-size copy, made on first need.
     /// Only packed pictures have one, and a half page none, since its padding would not keep its sprites apart.
     void UseHalfSize(bool use) const;
+    /// Before the upload, makes the half-size copy from the pixels, so that the upload takes both: the driver is far
+    /// slower at making it. Afterwards it does nothing.
+    void PrepareHalfSize() const;
     /// Known once uploaded: no pixel lets anything through, so drawing it needs no blending.
     bool IsOpaque() const { return opaque; }
 
@@ -90,6 +93,8 @@ private:
     mutable bool opaque = false, hasHalfSize = false, usesHalfSize = false;
     /// Until the upload: premultiplied, the bottom row first; for coverage, one alpha a pixel.
     mutable std::vector<uint8_t> pixels;
+    /// From PrepareHalfSize until the upload.
+    mutable std::vector<uint8_t> halfPixels;
     mutable unsigned handle = 0;
     mutable int context = 0;
 };

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/render/canvas.h"
+#include "engine/render/draw_scene.h"
+#include "engine/render/gl/device.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/text/text_mesh.h"
 
@@ -24,6 +26,14 @@ float GlyphDensity() {
 }
 
 float Bound(float length) { return length > 0 ? length : kUnbounded; }
+
+/// Those whose glyphs PrepareChangedGlyphs is to draw.
+std::vector<Ref<Text>>& Changed() {
+    static std::vector<Ref<Text>> changed;
+    return changed;
+}
+
+const bool kPreparesGlyphs = (BeforeEachDrawing(&Text::PrepareChangedGlyphs), true);
 
 }  // namespace
 
@@ -70,6 +80,25 @@ void Text::Invalidate() {
     laidOutFor.reset();
     MarkMeshDirty();
     FitObject();
+    QueueGlyphs();
+}
+
+void Text::QueueGlyphs() {
+    // Without a display nothing is drawn, and nothing would take the queue.
+    if (gl::Context() && !std::exchange(glyphsQueued, true)) Changed().emplace_back(this);
+}
+
+void Text::PrepareChangedGlyphs() {
+    // Kept from frame to frame, so that a counting number allocates nothing.
+    static std::vector<GlyphRequest> wanted;
+    wanted.clear();
+    for (const Ref<Text>& text : Changed()) {
+        if (!text) continue;
+        text->glyphsQueued = false;
+        if (text->Running()) text->MeshFor(Color{}, GlyphDensity()).Requests(wanted);
+    }
+    Changed().clear();
+    if (!wanted.empty()) GlyphPage::Current()->Prepare(wanted);
 }
 
 void Text::FitObject() {
@@ -145,22 +174,24 @@ const Texture* Text::MeshTexture() const { return page ? page->GetTexture().get(
 
 bool Text::IsMeshStale() const { return builtColor != GetColor().WithAlpha(1) || builtDensity != GlyphDensity(); }
 
-void Text::BuildMesh(std::vector<Vertex>& quads) {
-    builtColor = GetColor().WithAlpha(1);
-    builtDensity = GlyphDensity();
-
+TextMesh Text::MeshFor(Color tint, float density) {
     static Font look;  // kept with `corners`, so that a counting number allocates nothing
     look = font ? *font : Font{};
-    look.top = look.top * builtColor;
-    look.bottom = gradient.value_or(look.bottom * builtColor);
+    look.top = look.top * tint;
+    look.bottom = gradient.value_or(look.bottom * tint);
     look.outline = outline.value_or(look.outline);
     look.shadow = shadow.value_or(look.shadow);
 
     static std::vector<Vec2> corners;
     corners.clear();
     for (const TextLayout::Line& line : Lines().lines) corners.push_back(CornerOf(line));
+    return {Chars(), layout, corners, look, density};
+}
 
-    const TextMesh mesh{chars, layout, corners, look, builtDensity};
+void Text::BuildMesh(std::vector<Vertex>& quads) {
+    builtColor = GetColor().WithAlpha(1);
+    builtDensity = GlyphDensity();
+    const TextMesh mesh = MeshFor(builtColor, builtDensity);
     page = GlyphPage::Current();
     if (mesh.Build(*page, quads)) return;
     GlyphPage::StartNew();

@@ -5,10 +5,9 @@
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/text/font.h"
 #include "engine/widgets/text/text_layout.h"
+#include "engine/widgets/text/text_mesh.h"
 
 namespace reef {
-
-class GlyphPage;
 
 /// Rich text in the object's rectangle. It wraps and then shrinks to stay inside; an axis of size 0 sets no bound.
 /// Its colour tints the letters but not their outline and shadow.
@@ -58,10 +57,17 @@ public:
     Vec2 Scroll() const { return scroll; }
     void SetScroll(Vec2 value) { Change(scroll, value); }
 
+    /// Draws the new glyphs of every text that came or changed since the last call, all at once, so that a window
+    /// full of new words spreads them over the worker threads. Each DrawScene calls it first.
+    static void PrepareChangedGlyphs();
+
 protected:
     explicit Text(Sorting sorting);
 
-    void OnEnable() override { FitObject(); }
+    void OnEnable() override {
+        FitObject();
+        QueueGlyphs();
+    }
     void OnRectChanged() override { FitObject(); }
     void BuildMesh(std::vector<Vertex>& quads) override;
     const Texture* MeshTexture() const override;
@@ -77,6 +83,9 @@ private:
     }
     void Invalidate();
     void FitObject();
+    void QueueGlyphs();
+    /// The mesh that BuildMesh makes, with the font given these colours.
+    TextMesh MeshFor(Color tint, float density);
     const std::vector<StyledChar>& Chars();
     TextFlow FlowAt(float width) const;
     Vec2 Measure(float width);
@@ -98,6 +107,7 @@ private:
     TextLayout layout;
     std::optional<Vec2> laidOutFor;
     std::shared_ptr<GlyphPage> page;
+    bool glyphsQueued = false;
     float builtDensity = 0;
     Color builtColor;
 };

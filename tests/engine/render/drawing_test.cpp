@@ -113,12 +113,29 @@ TEST_F(Drawing, CoverageDrawsAsTintedAlphaBeforeAndAfterItsUploadAndTakesNoColou
     EXPECT_EQ(coverage->Bytes(), 100u);
 }
 
+// Its half-size copy is made before the upload when it is first drawn small, and by the driver when it shrinks later;
+// an odd width gives the copy OpenGL's size, or the texture would be incomplete and draw black.
 TEST_F(Drawing, ArtDrawnAtAQuarterOfItsPixelsKeepsItsThinLines) {
-    std::string rows(400 * 400 * 4, 0);
-    for (size_t pixel = 0; pixel < 400 * 400; pixel += 4) rows.replace(pixel * 4, 4, 4, '\xff');
-    Content::MountFiles({{"textures/lines.tex", PackedTexture(400, 400, rows)}});
-    Square(kWhite)->sprite = Sprite::Find("textures/lines");
-    EXPECT_THAT(Pixel(), Is(Color{0.25f, 0.25f, 0.25f}));
+    for (const int width : {400, 401}) {
+        std::string rows(size_t(width) * 400 * 4, 0);
+        for (size_t pixel = 0; pixel < size_t(width) * 400; pixel += 4) rows.replace(pixel * 4, 4, 4, '\xff');
+        Content::MountFiles({{"textures/lines.tex", PackedTexture(width, 400, rows)}});
+        for (const bool firstLarge : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} pixels wide, first drawn {}", width, firstLarge ? "large" : "small"));
+            World::Clear();
+            Sprite::ReleaseUnused();
+            camera = SceneObject::Create("camera")->AddComponent<Camera>();
+            const auto square = Square(kWhite);
+            square->sprite = Sprite::Find("textures/lines");
+            if (firstLarge) {
+                square->drawSize = Vec2(4);
+                Pixel();
+                square->drawSize = Vec2(1);
+            }
+            EXPECT_THAT(Pixel(), Is(Color{0.25f, 0.25f, 0.25f}));
+            EXPECT_THAT(Pixel(30, -20), Is(Color{0.25f, 0.25f, 0.25f}));
+        }
+    }
 }
 
 TEST_F(Drawing, AlphaAndAdditiveShareACallAndGreyHasNoColour) {

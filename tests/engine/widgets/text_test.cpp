@@ -131,6 +131,22 @@ TEST(GlyphPage, RefusesNewGlyphsWhenFullAndKeepsTheOld) {
     EXPECT_EQ(page.Get(first), kept);
 }
 
+// Glyphs drawn side by side take the places that drawing them one by one gives, so a page looks the same either way.
+TEST(GlyphPage, PreparesGlyphsWhereOneByOneWouldPutThem) {
+    std::vector<GlyphRequest> requests;
+    for (const char32_t code : std::u32string_view(U"深海里的金色鲨鱼 gold 鱼"))
+        requests.push_back({Typeface::Body, code, 30, static_cast<int>(code % 3)});
+    requests.push_back({Typeface::Title, U'9', 44, 8});
+    GlyphPage oneByOne, prepared;
+    prepared.Prepare(requests);
+    for (const GlyphRequest& request : requests) {
+        const auto *expected = oneByOne.Get(request), *actual = prepared.Get(request);
+        ASSERT_TRUE(expected && actual);
+        EXPECT_EQ(actual->box, expected->box);
+        EXPECT_EQ(actual->uv, expected->uv);
+    }
+}
+
 TEST(Html, ReadsBlocksAndRuns) {
     using enum HtmlBlock::Kind;
     const auto blocks = ParseHtml(R"(<!DOCTYPE html><html><head><title>t</title><style>p>b{}</style></head>

@@ -169,8 +169,10 @@ void Batcher::Flush() {
     uint32_t sinceHandOver = 0;
     for (const Batch& batch : batches) {
         const DrawState& state = states[batch.state];
+        const bool smaller = NeedsHalfSize({&ordered[batch.first], batch.count}, *state.texture);
+        if (smaller) state.texture->PrepareHalfSize();
         Apply(state);
-        state.texture->UseHalfSize(NeedsHalfSize({&ordered[batch.first], batch.count}, *state.texture));
+        state.texture->UseHalfSize(smaller);
         for (uint32_t first = batch.first, end = batch.first + batch.count; first < end;) {
             const uint32_t count = std::min(end - first, kQuadsAHandOver - sinceHandOver);
             glDrawRangeElements(GL_TRIANGLES, first * 4, (first + count) * 4 - 1, count * std::size(kQuadIndices),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "engine/render/texture.h"
@@ -30,6 +31,9 @@ public:
 
     /// Null when the page has no room for it.
     const Glyph* Get(const GlyphRequest& request);
+    /// Draws those of the glyphs that the page lacks side by side on the worker threads, and adds them in order, as
+    /// long as there is room. A text with many new characters shows sooner for it.
+    void Prepare(std::span<const GlyphRequest> requests);
     const TexturePtr& GetTexture() const { return texture; }
 
 private:
@@ -47,6 +51,7 @@ private:
     };
 
     Shelf* ShelfFor(int width, int height);
+    const Glyph* Add(const GlyphRequest& request, const GlyphBitmap& coverage);
 
     TexturePtr texture = Texture::BlankCoverage(kSide, kSide);
     std::unordered_map<GlyphRequest, Glyph, Hash> glyphs;

@@ -6,8 +6,6 @@
 namespace reef {
 namespace {
 
-enum class Pass { Shadow, Outline, Letter };
-
 constexpr int kLargestGlyph = 256;
 constexpr float kBoldWeight = 0.02f;
 // A gradient spans this much of a character, measured from its baseline.
@@ -23,14 +21,44 @@ bool IsInvisible(char32_t code) { return code <= U' ' || code == kZeroWidthSpace
 
 }  // namespace
 
+GlyphRequest TextMesh::Request(Pass pass, const StyledChar& c) const {
+    const int pixels = GlyphSize(c.size * layout.scale * density);
+    const float rim = pass != Pass::Letter && font.outline.a > 0 ? font.outlineWidth : 0;
+    const float spread = font.weight + (c.bold ? kBoldWeight : 0) + rim;
+    return GlyphRequest{font.face, c.code, pixels, static_cast<int>(std::lround(spread * pixels * 4))};
+}
+
+template <class Visit>
+void TextMesh::EachShown(Visit visit) const {
+    for (const Pass pass : {Pass::Shadow, Pass::Outline, Pass::Letter}) {
+        if ((pass == Pass::Shadow && font.shadow.a <= 0) || (pass == Pass::Outline && font.outline.a <= 0)) continue;
+        for (size_t row = 0; row < layout.lines.size(); ++row) {
+            const TextLayout::Line& line = layout.lines[row];
+            for (int i = line.begin; i < line.end; ++i) {
+                if (IsInvisible(chars[i].code) || chars[i].size <= 0) continue;
+                visit(pass, chars[i], lineCorners[row] + Vec2(layout.places[i].x, -line.size * kAscent));
+            }
+        }
+    }
+}
+
+void TextMesh::Requests(std::vector<GlyphRequest>& wanted) const {
+    EachShown([&](Pass pass, const StyledChar& c, Vec2) { wanted.push_back(Request(pass, c)); });
+}
+
 bool TextMesh::Build(GlyphPage& page, std::vector<Vertex>& quads) const {
+    // Kept from text to text, so that a counting number allocates nothing.
+    static std::vector<GlyphRequest> wanted;
+    wanted.clear();
+    Requests(wanted);
+    page.Prepare(wanted);
+
     bool complete = true;
-    const auto append = [&](Pass pass, const StyledChar& c, Vec2 pen) {
+    EachShown([&](Pass pass, const StyledChar& c, Vec2 pen) {
         const float size = c.size * layout.scale;
-        const int pixels = GlyphSize(size * density);
-        const float rim = pass != Pass::Letter && font.outline.a > 0 ? font.outlineWidth : 0;
-        const float spread = font.weight + (c.bold ? kBoldWeight : 0) + rim;
-        const auto* glyph = page.Get({font.face, c.code, pixels, static_cast<int>(std::lround(spread * pixels * 4))});
+        const GlyphRequest asked = Request(pass, c);
+        const int pixels = asked.size;
+        const auto* glyph = page.Get(asked);
         complete &= glyph != nullptr;
         if (!glyph) return;
 
@@ -47,18 +75,7 @@ bool TextMesh::Build(GlyphPage& page, std::vector<Vertex>& quads) const {
             vertex.color =
                 Lerp(font.bottom, font.top, Clamp01((height - kGradientFoot) / (kGradientHead - kGradientFoot)));
         }
-    };
-
-    for (const Pass pass : {Pass::Shadow, Pass::Outline, Pass::Letter}) {
-        if ((pass == Pass::Shadow && font.shadow.a <= 0) || (pass == Pass::Outline && font.outline.a <= 0)) continue;
-        for (size_t row = 0; row < layout.lines.size(); ++row) {
-            const TextLayout::Line& line = layout.lines[row];
-            for (int i = line.begin; i < line.end; ++i) {
-                if (IsInvisible(chars[i].code) || chars[i].size <= 0) continue;
-                append(pass, chars[i], lineCorners[row] + Vec2(layout.places[i].x, -line.size * kAscent));
-            }
-        }
-    }
+    });
     return complete;
 }
 

@@ -21,6 +21,16 @@ struct TextMesh {
 
     /// False when the page had no room for some glyph, which is then left out.
     bool Build(GlyphPage& page, std::vector<Vertex>& quads) const;
+    /// Adds the glyphs that Build asks for.
+    void Requests(std::vector<GlyphRequest>& wanted) const;
+
+private:
+    enum class Pass { Shadow, Outline, Letter };
+
+    GlyphRequest Request(Pass pass, const StyledChar& c) const;
+    /// Calls `visit(pass, char, pen)` for each glyph drawn, in the order of drawing.
+    template <class Visit>
+    void EachShown(Visit visit) const;
 };
 
 }  // namespace reef

@@ -33,8 +33,9 @@ struct Located {
 
 class FontFiles {
 public:
+    /// FreeType's faces serve one thread at a time, so each thread that draws glyphs opens the files for itself.
     static FontFiles& Instance() {
-        static FontFiles files;
+        static thread_local FontFiles files;
         return files;
     }
 

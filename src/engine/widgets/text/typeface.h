@@ -24,7 +24,7 @@ struct GlyphBitmap {
     std::vector<std::uint8_t> pixels;
 };
 
-/// The font files behind all text. Main thread only; throws when a file cannot be opened.
+/// The font files behind all text. Any thread may ask; throws when a file cannot be opened.
 namespace Typefaces {
 
 /// How far the pen moves for a character of size 1.
