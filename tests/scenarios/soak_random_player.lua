@@ -25,26 +25,29 @@ local function screen()
   return scene() .. "/" .. (open[#open] or "") .. (find "message_box" and "/box" or "")
 end
 
--- How often each button of each screen has been pressed, by where it stands.
+-- How often each button of each screen has been pressed, by where it stands and what it says: a button that says
+-- something new where another stood (the bag's "use" in place of its "buy") is new to the player.
 local presses = {}
-local function place_of(point) return ("%s %d %d"):format(screen(), point.x // 8, point.y // 8) end
+local function place_of(point, label) return ("%s %d %d %s"):format(screen(), point.x // 8, point.y // 8, label) end
 
-local function least_pressed(points)
+local function least_pressed(places)
   local least, fewest = {}, math.huge
-  for _, point in ipairs(points) do
-    local count = presses[place_of(point)] or 0
+  for index, place in ipairs(places) do
+    local count = presses[place] or 0
     if count < fewest then least, fewest = {}, count end
-    if count == fewest then table.insert(least, point) end
+    if count == fewest then table.insert(least, index) end
   end
   return any(least)
 end
 
 local function press_button()
-  local points = buttons()
+  local points, labels = buttons(), button_labels()
   if #points == 0 then return sleep(0.3) end
-  local point = math.random() < CURIOSITY and least_pressed(points) or any(points)
-  presses[place_of(point)] = (presses[place_of(point)] or 0) + 1
-  tap(point.x, point.y)
+  local places = {}
+  for index, point in ipairs(points) do places[index] = place_of(point, labels[index] or "") end
+  local index = math.random() < CURIOSITY and least_pressed(places) or math.random(#points)
+  presses[places[index]] = (presses[places[index]] or 0) + 1
+  tap(points[index].x, points[index].y)
   sleep(math.random() * 0.3)
 end
 
@@ -94,13 +97,68 @@ local function tap_if_reachable(path)
   if point then tap(point.x, point.y) end
 end
 
--- Chance alone would spend most of its time on the login's forms.
+-- Seeds take turns at being each of these players, so that what only some accounts meet is met across the seeds:
+-- the greetings of a newcomer's first days; a rich player with a full bag (the lucky cards, the peach race, a cannon
+-- box, a wing) in the New Year week, on a weekend (the festival check-in, the competition); a newcomer of the new shop
+-- on a machine without a browser (the pages in the game's own windows); a certified adult with a phone number, who
+-- may switch roles.
+local FULL_BAG = {
+  [3111] = 30, [3112] = 30, [3113] = 30, [3114] = 30, [3115] = 50, [3451] = 2, [3550] = 1, [3740] = 3, [3741] = 3,
+  [3901] = 1,
+}
+local function rich(extra)
+  local state = { gold = 50000000, diamonds = 5000, exp = 1, level = 100, items = FULL_BAG }
+  for key, value in pairs(extra or {}) do state[key] = value end
+  return state
+end
+local NEW_YEAR_WEEKEND = 1798891200 -- Saturday, 2 January 2027, at noon
+local PHONE, PASSWORD = "13900139000", "coral123"
+local PLAYERS = {
+  { name = "a newcomer", settings = { ["standin.welcome_gifts"] = "true" } },
+  {
+    name = "a rich player in the New Year weekend",
+    state = rich { weapon = 2136 }, -- every room, the competition's too
+    settings = { ["standin.welcome_gifts"] = "true", ["standin.penny_type"] = "1" },
+    date = NEW_YEAR_WEEKEND,
+  },
+  {
+    name = "a newcomer of the new shop without a browser",
+    settings = { ["standin.welcome_gifts"] = "true", ["standin.store"] = "new", ["drive.browser"] = "false" },
+  },
+  { name = "a rich certified adult with a phone number", state = rich { certification = "adult", weapon = 2114 }, phone = true },
+}
+local player = PLAYERS[(seed() - 1) % #PLAYERS + 1]
+
+-- Chance alone would spend most of its time on the login's forms. The player with a phone number logs in with it.
+local function log_in_by_phone()
+  tap_if_reachable "iconPassword"
+  for input, value in pairs { mobile = PHONE, password = PASSWORD } do
+    tap_if_reachable(input)
+    clear_text()
+    type_text(value)
+  end
+  tap_if_reachable "btnLogin"
+end
+
 local function move_on()
   local path = ({ launcher = "btnAgree", login = "btnGuest", lobby = "btnQuickStart" })[scene()]
   if not path or not find(path) then return end
   if scene() == "login" and not Me.privacyChecked then tap_if_reachable "privacyToggle" end
-  tap_if_reachable(path)
+  if scene() == "login" and player.phone and math.random(4) > 1 then
+    log_in_by_phone()
+  else
+    tap_if_reachable(path)
+  end
   sleep(2)
+end
+
+-- Now and then the player stays at a table for as long as the world boss takes to come and go, as players do.
+local LINGER_EVERY, LINGER_HOLDS, HOLD_SECONDS = 5000, 30, 15
+local function linger()
+  for _ = 1, LINGER_HOLDS do
+    if scene() ~= "game" then return end
+    hold(math.random(-400, 400), math.random(-100, 250), HOLD_SECONDS)
+  end
 end
 
 -- Back to the bare lobby through the player's own buttons: closing windows, leaving the table, logging in again.
@@ -133,17 +191,13 @@ local function go_home()
   error("the player cannot get home from " .. screen())
 end
 
--- Half the players start rich, with a full bag, so that the rooms, the shops, the forge and what the bag's items open
--- (the lucky cards, the peach race, a cannon box, a wing) are within their means too.
-local FULL_BAG = {
-  [3111] = 30, [3112] = 30, [3113] = 30, [3114] = 30, [3115] = 50, [3451] = 2, [3550] = 1, [3740] = 3, [3741] = 3,
-  [3901] = 1,
-}
-local rich = math.random(2) == 1
-if rich then standin.set { gold = 50000000, diamonds = 5000, exp = 1, level = 100, items = FULL_BAG } end
-print(rich and "a rich player" or "a newcomer")
+for key, value in pairs(player.settings or {}) do set(key, value) end
+if player.date then skip_time(player.date - Utils.GetTimeStamp()) end
+if player.state then standin.set(player.state) end
+if player.phone then standin.add_account(PHONE, PASSWORD) end
+print(player.name)
 
-local visited, opened = {}, {}
+local visited, opened, stay_due = {}, {}, false
 after_frame(function()
   for _, window in ipairs(open_windows()) do opened[window] = true end
 end)
@@ -154,6 +208,12 @@ for number = 1, rounds(500, 100000) do
   visited[scene()] = (visited[scene()] or 0) + 1
   if number % ACTIONS_BETWEEN_EXITS == 0 then find_way_out() end
   if number % 20 == 10 then move_on() end
+  -- Once due, the stay waits for the player's next table.
+  if number % LINGER_EVERY == 0 then stay_due = true end
+  if stay_due and scene() == "game" then
+    linger()
+    stay_due = false
+  end
   cancel_quit()
 end
 
