@@ -98,10 +98,10 @@ local function tap_if_reachable(path)
 end
 
 -- Seeds take turns at being each of these players, so that what only some accounts meet is met across the seeds:
--- the greetings of a newcomer's first days; a rich player with a full bag (the lucky cards, the peach race, a cannon
--- box, a wing) in the New Year week, on a weekend (the festival check-in, the competition); a newcomer of the new shop
--- on a machine without a browser (the pages in the game's own windows); a certified adult with a phone number, who
--- may switch roles.
+-- the guide and the greetings of a beginner's first days; a rich player with a full bag (the lucky cards, the peach
+-- race, a cannon box, a wing) in the New Year week, on a weekend (the festival check-in, the competition); a newcomer
+-- of the new shop on a machine without a browser (the pages in the game's own windows); a certified adult with a
+-- phone number, who may switch roles.
 local FULL_BAG = {
   [3111] = 30, [3112] = 30, [3113] = 30, [3114] = 30, [3115] = 50, [3451] = 2, [3550] = 1, [3740] = 3, [3741] = 3,
   [3901] = 1,
@@ -114,7 +114,11 @@ end
 local NEW_YEAR_WEEKEND = 1798891200 -- Saturday, 2 January 2027, at noon
 local PHONE, PASSWORD = "13900139000", "coral123"
 local PLAYERS = {
-  { name = "a newcomer", settings = { ["standin.welcome_gifts"] = "true" } },
+  {
+    name = "a beginner, who meets the guide first",
+    state = { exp = 0, gold = 0, diamonds = 0 },
+    settings = { ["standin.welcome_gifts"] = "true" },
+  },
   {
     name = "a rich player in the New Year weekend",
     state = rich { weapon = 2136 }, -- every room, the competition's too
@@ -125,7 +129,11 @@ local PLAYERS = {
     name = "a newcomer of the new shop without a browser",
     settings = { ["standin.welcome_gifts"] = "true", ["standin.store"] = "new", ["drive.browser"] = "false" },
   },
-  { name = "a rich certified adult with a phone number", state = rich { certification = "adult", weapon = 2114 }, phone = true },
+  {
+    name = "a rich certified adult with a phone number",
+    state = rich { certification = "adult", weapon = 2114 },
+    phone = true,
+  },
 }
 local player = PLAYERS[(seed() - 1) % #PLAYERS + 1]
 
