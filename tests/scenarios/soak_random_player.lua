@@ -28,7 +28,7 @@ end
 -- How often each button of each screen has been pressed, by where it stands and what it says: a button that says
 -- something new where another stood (the bag's "use" in place of its "buy") is new to the player.
 local presses = {}
-local function place_of(point, label) return ("%s %d %d %s"):format(screen(), point.x // 8, point.y // 8, label) end
+local function spot_of(point, name) return ("%s %d %d %s"):format(screen(), point.x // 8, point.y // 8, name) end
 
 local function least_pressed(places)
   local least, fewest = {}, math.huge
@@ -40,12 +40,31 @@ local function least_pressed(places)
   return any(least)
 end
 
+-- What each button said when the player last looked. One whose words have just changed, such as the bag's button
+-- once an item is chosen, catches the eye; a count that went down does not.
+local captions = {}
+local function caption_changed(spot, caption)
+  local before = captions[spot]
+  captions[spot] = caption
+  return before ~= nil and before ~= caption and not caption:find "^[%d,.]*$"
+end
+
 local function press_button()
   local points, labels = buttons(), button_labels()
   if #points == 0 then return sleep(0.3) end
-  local places = {}
-  for index, point in ipairs(points) do places[index] = place_of(point, labels[index] or "") end
-  local index = math.random() < CURIOSITY and least_pressed(places) or math.random(#points)
+  local places, changed = {}, {}
+  for index, point in ipairs(points) do
+    local name, caption = (labels[index] or ""):match "^(%S*) ?(.*)$"
+    local spot = spot_of(point, name)
+    places[index] = spot .. " " .. caption
+    if caption_changed(spot, caption) then table.insert(changed, index) end
+  end
+  local index
+  if #changed > 0 and math.random() < CURIOSITY then
+    index = any(changed)
+  else
+    index = math.random() < CURIOSITY and least_pressed(places) or math.random(#points)
+  end
   presses[places[index]] = (presses[places[index]] or 0) + 1
   tap(points[index].x, points[index].y)
   sleep(math.random() * 0.3)
@@ -140,19 +159,20 @@ local player = PLAYERS[(seed() - 1) % #PLAYERS + 1]
 -- Chance alone would spend most of its time on the login's forms. The player with a phone number logs in with it.
 local function log_in_by_phone()
   tap_if_reachable "iconPassword"
+  sleep(0.6) -- the panel slides in
   for input, value in pairs { mobile = PHONE, password = PASSWORD } do
-    tap_if_reachable(input)
+    if find(input) then tap(input) end -- a field is no button
     clear_text()
     type_text(value)
   end
   tap_if_reachable "btnLogin"
 end
 
-local function move_on()
+local function move_on(by_phone)
   local path = ({ launcher = "btnAgree", login = "btnGuest", lobby = "btnQuickStart" })[scene()]
   if not path or not find(path) then return end
   if scene() == "login" and not Me.privacyChecked then tap_if_reachable "privacyToggle" end
-  if scene() == "login" and player.phone and math.random(4) > 1 then
+  if scene() == "login" and player.phone and (by_phone or math.random(4) > 1) then
     log_in_by_phone()
   else
     tap_if_reachable(path)
@@ -204,6 +224,12 @@ if player.date then skip_time(player.date - Utils.GetTimeStamp()) end
 if player.state then standin.set(player.state) end
 if player.phone then standin.add_account(PHONE, PASSWORD) end
 print(player.name)
+-- It comes back with its number.
+for _ = 1, 60 do
+  if not player.phone or scene() == "lobby" then break end
+  move_on(true)
+  sleep(0.5)
+end
 
 local visited, opened, stay_due = {}, {}, false
 after_frame(function()
@@ -226,6 +252,7 @@ for number = 1, rounds(500, 100000) do
 end
 
 for name, actions in pairs(visited) do print("actions in " .. name, actions) end
+print(Me.mobile > 0 and "last logged in with a phone number" or "last logged in as a guest")
 local names = {}
 for name in pairs(opened) do table.insert(names, name) end
 table.sort(names)
