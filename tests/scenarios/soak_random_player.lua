@@ -120,7 +120,7 @@ end
 -- the guide and the greetings of a beginner's first days; a rich player with a full bag (the lucky cards, the peach
 -- race, a cannon box, a wing) in the New Year week, on a weekend (the festival check-in, the competition); a newcomer
 -- of the new shop on a machine without a browser (the pages in the game's own windows); a certified adult with a
--- phone number, who may switch roles.
+-- phone number and two roles, who may switch between them.
 local FULL_BAG = {
   [3111] = 30, [3112] = 30, [3113] = 30, [3114] = 30, [3115] = 50, [3451] = 2, [3550] = 1, [3740] = 3, [3741] = 3,
   [3901] = 1,
@@ -149,9 +149,10 @@ local PLAYERS = {
     settings = { ["standin.welcome_gifts"] = "true", ["standin.store"] = "new", ["drive.browser"] = "false" },
   },
   {
-    name = "a rich certified adult with a phone number",
+    name = "a rich certified adult with a phone number and two roles",
     state = rich { certification = "adult", weapon = 2114 },
     phone = true,
+    roles = 2,
   },
 }
 local player = PLAYERS[(seed() - 1) % #PLAYERS + 1]
@@ -222,7 +223,7 @@ end
 for key, value in pairs(player.settings or {}) do set(key, value) end
 if player.date then skip_time(player.date - Utils.GetTimeStamp()) end
 if player.state then standin.set(player.state) end
-if player.phone then standin.add_account(PHONE, PASSWORD) end
+if player.phone then standin.add_account(PHONE, PASSWORD, player.roles) end
 print(player.name)
 -- It comes back with its number.
 for _ = 1, 60 do
