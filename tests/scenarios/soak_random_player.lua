@@ -118,9 +118,9 @@ end
 
 -- Seeds take turns at being each of these players, so that what only some accounts meet is met across the seeds:
 -- the guide and the greetings of a beginner's first days; a rich player with a full bag (the lucky cards, the peach
--- race, a cannon box, a wing) in the New Year week, on a weekend (the festival check-in, the competition); a newcomer
--- of the new shop on a machine without a browser (the pages in the game's own windows); a certified adult with a
--- phone number and two roles, who may switch between them.
+-- race, a cannon box, a wing) in the New Year week, on a weekend (the festival check-in, the competition); a broke
+-- newcomer (relief, the discount reel) of the new shop on a machine without a browser (the pages in the game's own
+-- windows); a certified adult with a phone number and two roles, who may switch between them.
 local FULL_BAG = {
   [3111] = 30, [3112] = 30, [3113] = 30, [3114] = 30, [3115] = 50, [3451] = 2, [3550] = 1, [3740] = 3, [3741] = 3,
   [3901] = 1,
@@ -145,7 +145,8 @@ local PLAYERS = {
     date = NEW_YEAR_WEEKEND,
   },
   {
-    name = "a newcomer of the new shop without a browser",
+    name = "a broke newcomer of the new shop without a browser",
+    state = { gold = 0 },
     settings = { ["standin.welcome_gifts"] = "true", ["standin.store"] = "new", ["drive.browser"] = "false" },
   },
   {
