@@ -163,9 +163,11 @@ local function log_in_by_phone()
   tap_if_reachable "iconPassword"
   sleep(0.6) -- the panel slides in
   for input, value in pairs { mobile = PHONE, password = PASSWORD } do
-    if find(input) then tap(input) end -- a field is no button
-    clear_text()
-    type_text(value)
+    -- A field is no button, and a message may cover it.
+    if find(input) and pcall(tap, input) then
+      clear_text()
+      type_text(value)
+    end
   end
   tap_if_reachable "btnLogin"
 end
