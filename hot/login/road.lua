@@ -48,6 +48,7 @@ end
 function Road:Travel(window, account, mayChooseAccount)
     BI.ReportBi(BI_LOGIN_SUCCESS)
     LoginData.AdoptAccount(account)
+    Me.userType = account.userType or 0 -- a player with a phone number is no guest, and may switch roles
     sdk():ReportLogin()
     if mayChooseAccount and #(account.userList or {}) > 1 then return window:ShowPanel("accountPanel") end
 

@@ -313,7 +313,10 @@ TEST_F(Prompts, OnlyAcceptedOwnFeedbackIsThankedFor) {
 
 TEST_F(Prompts, OnlyWebAddressesAreOpened) {
     std::vector<std::string> opened;
-    Browser::Redirect([&](const std::string& url) { opened.push_back(url); });
+    Browser::Redirect([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     for (const std::string url : {"file:///etc/passwd", "; reboot", "", "https://example.org/a"}) {
         net.Reply("game_get_tu_cao_url", R"({"code": 0, "res": {"url": ")" + url + R"("}})");
     }

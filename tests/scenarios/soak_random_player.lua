@@ -25,26 +25,48 @@ local function screen()
   return scene() .. "/" .. (open[#open] or "") .. (find "message_box" and "/box" or "")
 end
 
--- How often each button of each screen has been pressed, by where it stands.
+-- How often each button of each screen has been pressed, by where it stands and what it says: a button that says
+-- something new where another stood (the bag's "use" in place of its "buy") is new to the player.
 local presses = {}
-local function place_of(point) return ("%s %d %d"):format(screen(), point.x // 8, point.y // 8) end
+local function spot_of(point, name) return ("%s %d %d %s"):format(screen(), point.x // 8, point.y // 8, name) end
 
-local function least_pressed(points)
+local function least_pressed(places)
   local least, fewest = {}, math.huge
-  for _, point in ipairs(points) do
-    local count = presses[place_of(point)] or 0
+  for index, place in ipairs(places) do
+    local count = presses[place] or 0
     if count < fewest then least, fewest = {}, count end
-    if count == fewest then table.insert(least, point) end
+    if count == fewest then table.insert(least, index) end
   end
   return any(least)
 end
 
+-- What each button said when the player last looked. One whose words have just changed, such as the bag's button
+-- once an item is chosen, catches the eye; a count that went down does not.
+local captions = {}
+local function caption_changed(spot, caption)
+  local before = captions[spot]
+  captions[spot] = caption
+  return before ~= nil and before ~= caption and not caption:find "^[%d,.]*$"
+end
+
 local function press_button()
-  local points = buttons()
+  local points, labels = buttons(), button_labels()
   if #points == 0 then return sleep(0.3) end
-  local point = math.random() < CURIOSITY and least_pressed(points) or any(points)
-  presses[place_of(point)] = (presses[place_of(point)] or 0) + 1
-  tap(point.x, point.y)
+  local places, changed = {}, {}
+  for index, point in ipairs(points) do
+    local name, caption = (labels[index] or ""):match "^(%S*) ?(.*)$"
+    local spot = spot_of(point, name)
+    places[index] = spot .. " " .. caption
+    if caption_changed(spot, caption) then table.insert(changed, index) end
+  end
+  local index
+  if #changed > 0 and math.random() < CURIOSITY then
+    index = any(changed)
+  else
+    index = math.random() < CURIOSITY and least_pressed(places) or math.random(#points)
+  end
+  presses[places[index]] = (presses[places[index]] or 0) + 1
+  tap(points[index].x, points[index].y)
   sleep(math.random() * 0.3)
 end
 
@@ -94,13 +116,81 @@ local function tap_if_reachable(path)
   if point then tap(point.x, point.y) end
 end
 
--- Chance alone would spend most of its time on the login's forms.
-local function move_on()
+-- Seeds take turns at being each of these players, so that what only some accounts meet is met across the seeds:
+-- the guide and the greetings of a beginner's first days; a rich player with a full bag (the lucky cards, the peach
+-- race, a cannon box, a wing) in the New Year week, on a weekend (the festival check-in, the competition); a broke
+-- newcomer (relief, the discount reel) of the new shop on a machine without a browser (the pages in the game's own
+-- windows); a certified adult with a phone number and two roles, who may switch between them.
+local FULL_BAG = {
+  [3111] = 30, [3112] = 30, [3113] = 30, [3114] = 30, [3115] = 50, [3451] = 2, [3550] = 1, [3740] = 3, [3741] = 3,
+  [3901] = 1,
+}
+local function rich(extra)
+  local state = { gold = 50000000, diamonds = 5000, exp = 1, level = 100, items = FULL_BAG }
+  for key, value in pairs(extra or {}) do state[key] = value end
+  return state
+end
+local NEW_YEAR_WEEKEND = 1798891200 -- Saturday, 2 January 2027, at noon
+local PHONE, PASSWORD = "13900139000", "coral123"
+local PLAYERS = {
+  {
+    name = "a beginner, who meets the guide first",
+    state = { exp = 0, gold = 0, diamonds = 0 },
+    settings = { ["standin.welcome_gifts"] = "true" },
+  },
+  {
+    name = "a rich player in the New Year weekend",
+    state = rich { weapon = 2136 }, -- every room, the competition's too
+    settings = { ["standin.welcome_gifts"] = "true", ["standin.penny_type"] = "1" },
+    date = NEW_YEAR_WEEKEND,
+  },
+  {
+    name = "a broke newcomer of the new shop without a browser",
+    state = { gold = 0 },
+    settings = { ["standin.welcome_gifts"] = "true", ["standin.store"] = "new", ["drive.browser"] = "false" },
+  },
+  {
+    name = "a rich certified adult with a phone number and two roles",
+    state = rich { certification = "adult", weapon = 2114 },
+    phone = true,
+    roles = 2,
+  },
+}
+local player = PLAYERS[(seed() - 1) % #PLAYERS + 1]
+
+-- Chance alone would spend most of its time on the login's forms. The player with a phone number logs in with it.
+local function log_in_by_phone()
+  tap_if_reachable "iconPassword"
+  sleep(0.6) -- the panel slides in
+  for input, value in pairs { mobile = PHONE, password = PASSWORD } do
+    -- A field is no button, and a message may cover it.
+    if find(input) and pcall(tap, input) then
+      clear_text()
+      type_text(value)
+    end
+  end
+  tap_if_reachable "btnLogin"
+end
+
+local function move_on(by_phone)
   local path = ({ launcher = "btnAgree", login = "btnGuest", lobby = "btnQuickStart" })[scene()]
   if not path or not find(path) then return end
   if scene() == "login" and not Me.privacyChecked then tap_if_reachable "privacyToggle" end
-  tap_if_reachable(path)
+  if scene() == "login" and player.phone and (by_phone or math.random(4) > 1) then
+    log_in_by_phone()
+  else
+    tap_if_reachable(path)
+  end
   sleep(2)
+end
+
+-- Now and then the player stays at a table for as long as the world boss takes to come and go, as players do.
+local LINGER_EVERY, LINGER_HOLDS, HOLD_SECONDS = 5000, 30, 15
+local function linger()
+  for _ = 1, LINGER_HOLDS do
+    if scene() ~= "game" then return end
+    hold(math.random(-400, 400), math.random(-100, 250), HOLD_SECONDS)
+  end
 end
 
 -- Back to the bare lobby through the player's own buttons: closing windows, leaving the table, logging in again.
@@ -133,17 +223,19 @@ local function go_home()
   error("the player cannot get home from " .. screen())
 end
 
--- Half the players start rich, with a full bag, so that the rooms, the shops, the forge and what the bag's items open
--- (the lucky cards, the peach race, a cannon box, a wing) are within their means too.
-local FULL_BAG = {
-  [3111] = 30, [3112] = 30, [3113] = 30, [3114] = 30, [3115] = 50, [3451] = 2, [3550] = 1, [3740] = 3, [3741] = 3,
-  [3901] = 1,
-}
-local rich = math.random(2) == 1
-if rich then standin.set { gold = 50000000, diamonds = 5000, exp = 1, level = 100, items = FULL_BAG } end
-print(rich and "a rich player" or "a newcomer")
+for key, value in pairs(player.settings or {}) do set(key, value) end
+if player.date then skip_time(player.date - Utils.GetTimeStamp()) end
+if player.state then standin.set(player.state) end
+if player.phone then standin.add_account(PHONE, PASSWORD, player.roles) end
+print(player.name)
+-- It comes back with its number.
+for _ = 1, 60 do
+  if not player.phone or scene() == "lobby" then break end
+  move_on(true)
+  sleep(0.5)
+end
 
-local visited, opened = {}, {}
+local visited, opened, stay_due = {}, {}, false
 after_frame(function()
   for _, window in ipairs(open_windows()) do opened[window] = true end
 end)
@@ -154,10 +246,17 @@ for number = 1, rounds(500, 100000) do
   visited[scene()] = (visited[scene()] or 0) + 1
   if number % ACTIONS_BETWEEN_EXITS == 0 then find_way_out() end
   if number % 20 == 10 then move_on() end
+  -- Once due, the stay waits for the player's next table.
+  if number % LINGER_EVERY == 0 then stay_due = true end
+  if stay_due and scene() == "game" then
+    linger()
+    stay_due = false
+  end
   cancel_quit()
 end
 
 for name, actions in pairs(visited) do print("actions in " .. name, actions) end
+print(Me.mobile > 0 and "last logged in with a phone number" or "last logged in as a guest")
 local names = {}
 for name in pairs(opened) do table.insert(names, name) end
 table.sort(names)

@@ -1,3 +1,6 @@
+#include "engine/base/clock.h"
+#include "engine/text/date_time.h"
+#include "standin/hall/profile.h"
 #include "tests/support/standin_fixture.h"
 
 namespace reef::standin {
@@ -96,6 +99,20 @@ TEST_F(StandInBoardGames, TheShipSailsAlongTheGridAndTeleportsForFree) {
     Change(client.userId, R"({"items": {"3559": 0}})");
     EXPECT_EQ(Sail(client).Int("code"), 1);
     EXPECT_EQ(PlayerOf(client.userId).notes.Get("corsair").Int("spent"), 5);
+}
+
+TEST_F(StandInBoardGames, TheHallIsChristmasFromTheEighteenthOfDecemberToTheThirdOfJanuary) {
+    TestClient& client = Join();
+    const auto themeOn = [&](int year, int month, int day) {
+        Clock::Simulate(DateTime{year, month, day, 12}.LocalToUnixMs());
+        client.Ask("game", "data", Json::Object({{"gameId", kFishGameId}}));
+        return client.TakeOne("game_data").At("gdata").String("cake_blessing_type");
+    };
+    EXPECT_EQ(themeOn(2026, 12, 17), "anniversary");
+    EXPECT_EQ(themeOn(2026, 12, 18), "christmas");
+    EXPECT_EQ(themeOn(2027, 1, 3), "christmas");
+    EXPECT_EQ(themeOn(2027, 1, 4), "anniversary");
+    EXPECT_EQ(themeOn(2027, 6, 1), "anniversary");
 }
 
 }  // namespace

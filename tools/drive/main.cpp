@@ -1,7 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include "engine/base/random.h"
 #include "tools/drive/script.h"
 
 int main(int argc, char** argv) {
@@ -21,8 +20,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // what a script printed must not be lost with the process
     try {
-        reef::Random::Seed(seed);
-        return reef::drive::PlayScript(script, options, outDir) ? 0 : 1;
+        return reef::drive::PlayScript(script, options, outDir, seed) ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "reefshot-drive: {}\n", error.what());
         return 1;

@@ -1,6 +1,7 @@
 #include "tools/drive/script.h"
 
 #include "engine/base/error.h"
+#include "engine/base/random.h"
 #include "engine/io/files.h"
 #include "engine/script/lua_host.h"
 #include "tools/drive/session.h"
@@ -18,9 +19,14 @@ LuaHost::Sources SharedScripts(const std::string& scriptPath) {
     return sources;
 }
 
+uint64_t givenSeed = 1;
+
 }  // namespace
 
-bool PlayScript(const std::string& scriptPath, ClientOptions options, const std::string& outDir) {
+uint64_t GivenSeed() { return givenSeed; }
+
+bool PlayScript(const std::string& scriptPath, ClientOptions options, const std::string& outDir, uint64_t seed) {
+    Random::Seed(givenSeed = seed);
     const std::string source = Files::Read(scriptPath);
     const Files::TempFolder scratch;
     if (options.dataDir.empty()) options.dataDir = scratch.Path();

@@ -28,6 +28,9 @@ constexpr double kLongestHttpWait = 2;
 
 Session* current = nullptr;
 
+const Setting kBrowser{"drive.browser", "true",
+                       "Whether the machine has a browser; without one the game shows its pages in its own windows"};
+
 }  // namespace
 
 Session::Session(ClientOptions options, std::string outDir)
@@ -38,7 +41,11 @@ Session::Session(ClientOptions options, std::string outDir)
         // A scenario's lobby stays clear of the greeting windows unless it asks for them.
         Settings::Set("standin.welcome_gifts", "false");
     }
-    Browser::Redirect([](const std::string&) { Log::Info("a page would open in the browser"); });
+    Browser::Redirect([](const std::string&) {
+        if (!kBrowser.Flag()) return false;
+        Log::Info("a page would open in the browser");
+        return true;
+    });
     Log::Observe([this](Log::Level level, std::string_view line) {
         if (level != Log::Level::Error) return;
         const std::lock_guard held(logLock);

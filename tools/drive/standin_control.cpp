@@ -2,6 +2,8 @@
 
 #include "tools/drive/standin_control.h"
 
+#include <optional>
+
 #include "engine/base/members.h"
 #include "engine/io/json_value.h"
 #include "player/me.h"
@@ -56,10 +58,12 @@ void Set(const Value& table) {
     Change(state);
 }
 
-void AddAccount(std::string_view mobile, std::string_view password) {
+/// An account with a phone number and a password, and as many roles as asked (one unless told).
+void AddAccount(std::string_view mobile, std::string_view password, std::optional<int> roles) {
     WithBackend([&](Backend& backend) {
-        backend.accounts.SetPassword(backend.accounts.CreateForMobile(mobile),
-                                     standin::Accounts::Password::Of(password));
+        const int account = backend.accounts.CreateForMobile(mobile);
+        backend.accounts.SetPassword(account, standin::Accounts::Password::Of(password));
+        for (int more = roles.value_or(1); more > 1; --more) backend.accounts.CreateRole(account);
     });
 }
 

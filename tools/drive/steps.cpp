@@ -8,6 +8,7 @@
 #include "engine/render/display.h"
 #include "engine/scene/template.h"
 #include "tools/drive/looking.h"
+#include "tools/drive/script.h"
 #include "tools/drive/session.h"
 #include "ui/windows/ui_popup.h"
 
@@ -56,6 +57,8 @@ REEF_EXPOSE(Drive, s) {
     s.Function("spawn", &Spawn);
     s.Function("resize", &Resize);
     s.Function("set", &Settings::Set);
+    s.Function(
+        "seed", +[] { return static_cast<int64_t>(GivenSeed()); });
     s.Function("played", &AudioEngine::TimesStarted);
     s.Function(
         "quit_requested", +[] { return Application::quitRequested; });

@@ -75,6 +75,25 @@ std::vector<Vec2> Buttons(ObjectRef within) {
     return points;
 }
 
+/// The first text that a button shows, if any.
+std::string CaptionOf(const SceneObject& button) {
+    std::string caption;
+    Walk(button, [&](const SceneObject& object) {
+        const Ref<Text> text = object.GetComponent<Text>();
+        if (caption.empty() && text) caption = text->GetText();
+    });
+    return caption;
+}
+
+/// What tells apart the buttons of `buttons(within)`, in the same order: the name of each and its caption.
+std::vector<std::string> ButtonLabels(ObjectRef within) {
+    std::vector<std::string> labels;
+    Walk(within, [&](const SceneObject& object) {
+        if (TapPoint(object)) labels.push_back(fmt::format("{} {}", object.Name(), CaptionOf(object)));
+    });
+    return labels;
+}
+
 /// The buttons whose own hit area, padding included, is narrower or lower than `least` design units.
 std::vector<std::string> SmallButtons(ObjectRef within, float least) {
     std::vector<std::string> small;
@@ -226,6 +245,7 @@ std::string SaveSheet(std::string_view name) {
 REEF_EXPOSE(Drive, s) {
     s.Function("rounds", &Rounds);
     s.Function("buttons", &Buttons);
+    s.Function("button_labels", &ButtonLabels);
     s.Function("small_buttons", &SmallButtons);
     s.Function("small_texts", &SmallTexts);
     s.Function("windows", &Windows);

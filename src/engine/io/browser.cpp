@@ -8,7 +8,7 @@
 namespace reef::Browser {
 namespace {
 
-std::function<void(const std::string&)> redirect;
+std::function<bool(const std::string&)> redirect;
 
 }  // namespace
 
@@ -18,16 +18,13 @@ bool Open(std::string_view url) {
         return false;
     }
     const std::string address(url);
-    if (redirect) {
-        redirect(address);
-        return true;
-    }
+    if (redirect) return redirect(address);
     // SDL hands the address to xdg-open as one argument; no shell reads it.
     if (SDL_OpenURL(address.c_str()) == 0) return true;
     Log::Warning("cannot start the browser: {}", SDL_GetError());
     return false;
 }
 
-void Redirect(std::function<void(const std::string&)> opener) { redirect = std::move(opener); }
+void Redirect(std::function<bool(const std::string&)> opener) { redirect = std::move(opener); }
 
 }  // namespace reef::Browser

@@ -10,7 +10,8 @@ namespace reef::Browser {
 /// when no browser can be started.
 bool Open(std::string_view url);
 
-/// Sends the accepted addresses to `opener` in place of the system, for runs without a screen. Empty undoes it.
-void Redirect(std::function<void(const std::string& url)> opener);
+/// Sends the accepted addresses to `opener` in place of the system, for runs without a screen; it answers whether a
+/// browser took the address. Empty undoes it.
+void Redirect(std::function<bool(const std::string& url)> opener);
 
 }  // namespace reef::Browser

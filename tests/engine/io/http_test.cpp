@@ -69,7 +69,10 @@ TEST(Http, ASilentServerEndsInATimeOutOrACancellation) {
 
 TEST(Browser, OpensOnlyWebAddresses) {
     std::vector<std::string> opened;
-    Browser::Redirect([&](const std::string& url) { opened.push_back(url); });
+    Browser::Redirect([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     for (const char* url : {"file:///etc/passwd", "--help", "javascript:x()", "example.org", "https://example.org/a"}) {
         Browser::Open(url);
     }
