@@ -26,6 +26,7 @@ resize(1136, 640)
 sleep(0.3)
 tap "lottery_window/mainButton"
 wait "fish_book"
+assert(windows()[#windows()] == "ui_game_fish_book", "the fish book opens as a window over the lottery's")
 sleep(0.5)
 shot "fish_book"
 tap "fish_book/btnClose"

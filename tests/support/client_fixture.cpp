@@ -24,6 +24,7 @@ static std::string Dismiss(const Component& notice, const Text& label) {
 ClientFixture::ClientFixture() {
     Log::Observe([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) errors.emplace_back(line);
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
     });
     MountPackedContent();
     Asset::InitAsset();

@@ -26,7 +26,8 @@ protected:
 
     NetFixture net;
     std::vector<std::string> heard;
-    std::vector<std::string> errors;  ///< the log's error lines
+    std::vector<std::string> errors;    ///< the log's error lines
+    std::vector<std::string> warnings;  ///< and its warnings
 };
 
 }  // namespace reef

@@ -1,3 +1,4 @@
+#include "activities/chance/lucky_wheel_model.h"
 #include "battle/effects/sorting/sorting_node.h"
 #include "battle/engine/position.h"
 #include "battle/protocol/game.h"
@@ -17,6 +18,7 @@
 #include "player/wallet.h"
 #include "store/purchase/coupon_purchases.h"
 #include "store/purchase/reward_refunded.h"
+#include "store/shop/shop.h"
 #include "tests/support/shell_fixture.h"
 #include "ui/notices/message_box.h"
 #include "ui/notices/message_tip.h"
@@ -141,6 +143,16 @@ TEST_F(Windows, TheNativeSidesNewScreenSizeIsTakenAndTheSpacesFollowASecondLater
     EXPECT_THAT(errors, IsEmpty());
 }
 
+// The shop gives way to the wheel's offer while it opens: it is a window all the same, and it closes.
+TEST_F(Windows, AWindowThatOpensAnotherAsItOpensIsStackedAsAWindow) {
+    ActivityLuckyWheelModel::activityStep = ActivityLuckyWheelModel::kOffered;
+    EXPECT_TRUE(UIPopup::Load<Shop>("ui_shop", "shop", true));
+    World::Step(0);
+    EXPECT_THAT(OpenWindows(), ElementsAre("lucky_wheel_start"));
+    EXPECT_THAT(warnings, IsEmpty());
+    ActivityLuckyWheelModel::activityStep = ActivityLuckyWheelModel::kNoOffer;
+}
+
 TEST_F(Rewards, ALongListComesInTensAndEachCellHoldsItsCreditBack) {
     std::vector<MsgGiftItem> gifts;
     for (int i = 0; i < 23; ++i) gifts.emplace_back(101, 100);
@@ -179,6 +191,13 @@ TEST_F(Rewards, InABattleMoneyFliesToTheWalletAndTheRestToTheCannon) {
     EXPECT_LT(glm::distance(gold, Position::GetPropertyPositionUI(2)), 5);
     EXPECT_LT(glm::distance(wing, Position::GetCannonPositionUI(2)), 5);
     EXPECT_EQ(HandlerPlayerProperty::Inst().gold, 0);
+
+    // Closed by hand, the popup goes at once, and its cells have nowhere to fly.
+    GameReward::ShowReward({{101, 5, MsgGiftItem::kNoCredit}});
+    PressBack();
+    World::Step(0.01f);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(warnings, IsEmpty());
 }
 
 TEST_F(Rewards, LeavingTheSceneOpensNoFurtherPopup) {

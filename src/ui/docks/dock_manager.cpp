@@ -7,6 +7,7 @@
 #include "core/events/ui_events.h"
 #include "engine/base/log.h"
 #include "engine/widgets/layout.h"
+#include "ui/docks/arena_side.h"
 #include "ui/lists/ui_grid.h"
 #include "ui/lists/ui_scroll_rect.h"
 #include "ui/screen/ui.h"
@@ -127,7 +128,10 @@ void DockManager::OnEventDeviceOrientation() {
     SetX(left, UI::leftSpace + column);
     SetX(leftNext, UI::leftSpace + kNextColumn);
     SetX(leftScroll, UI::leftSpace);
-    SetX(leftNextScroll, UI::leftSpace + kNextScroll);
+    // The arena's own panel and its rope of goals stand where the second column would, and the first column's
+    // buttons have gone to the right: the second column takes the first one's place.
+    const bool besideArenaPanel = Game::playing && ArenaMovesDocksRight();
+    SetX(leftNextScroll, UI::leftSpace + kNextScroll - (besideArenaPanel ? kNextColumn - kBattleColumn : 0));
     SetX(rightEdge, -UI::rightSpace);
     SetX(right, -UI::rightSpace - column);
     SetX(rightNext, -UI::rightSpace - kNextColumn);

@@ -55,21 +55,23 @@ void CountdownRewardView::CountDown() {
     mask->SetActive(true);
     timeText->SetText(std::to_string(--countTime));
     if (countTime > 1) return;
-    RecoverItems();
+    RecoverItems(true);
     ani->Play("leave");
     Destroy(Object(), recoveryTime);
 }
 
+// The popup goes in this frame, before a flight could start: the cells are not sent flying.
 void CountdownRewardView::OnBtnClose() {
-    RecoverItems();
+    RecoverItems(false);
     Destroy(Object());
 }
 
-void CountdownRewardView::RecoverItems() {
+void CountdownRewardView::RecoverItems(bool fly) {
     CancelCall(&CountdownRewardView::CountDown);
     if (std::exchange(closing, true)) return;
     if (Global::currentScene == "game") {
-        for (const Ref<GameRewardItem>& cell : itemList) cell->FlyToSeat(recoveryTime);
+        if (fly)
+            for (const Ref<GameRewardItem>& cell : itemList) cell->FlyToSeat(recoveryTime);
     } else if (lobbyEndsMagic || Global::currentScene != "lobby") {
         EventCenter::Trigger(Events::MAGIC_RESULT_FINISH);
     }

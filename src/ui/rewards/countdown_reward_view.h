@@ -54,7 +54,8 @@ protected:
 
 private:
     void CountDown();
-    void RecoverItems();
+    /// `fly`: the cells fly to the seat, which only a popup that stays for the flight shows.
+    void RecoverItems(bool fly);
 
     const bool lobbyEndsMagic;
     std::vector<Ref<GameRewardItem>> itemList;

@@ -19,6 +19,7 @@ Ref<UIPopup> UIPopup::inst;
 std::vector<UIPopup::NodeInfo> UIPopup::nodes;
 std::vector<UIPopup::PostInfo> UIPopup::posts;
 bool UIPopup::PostNext = true;
+int UIPopup::opening = 0;
 
 namespace {
 /// The full-screen shade at the root of a window.
@@ -55,7 +56,14 @@ ObjectRef UIPopup::Load(std::string_view bundleName, std::string_view prefabName
     if (CheckReduplicate(nodeName, checkReduplicate)) return nullptr;
     if (!IsReady()) Fail("cannot open {}: the scene has no popup layer", nodeName);
 
-    const auto window = Asset::LoadPrefab<UIPopupProperty>(inst->canvas, bundleName, prefabName, true);
+    // A window is made awake, so it can open another before it is placed; it is then a window all the same.
+    const auto window = [&] {
+        ++opening;
+        struct Opened {
+            ~Opened() { --opening; }
+        } opened;
+        return Asset::LoadPrefab<UIPopupProperty>(inst->canvas, bundleName, prefabName, true);
+    }();
     EventCenter::Trigger(Events::UI_POPUP_WINDOW, {bundleName, prefabName});
     if (!window) return nullptr;
     Add(nodeName, *window);
@@ -82,7 +90,7 @@ void UIPopup::Restack() {
         child->SetLocalPosition(Vec3(Vec2(child->LocalPosition()), z));
         if (const auto window = child->GetComponent<UIPopupProperty>()) {
             z -= window->depth;
-        } else {
+        } else if (opening == 0) {
             Log::Warning("Popup child error {0}", child->Name());
         }
     }

@@ -76,6 +76,8 @@ public:
     static std::vector<NodeInfo> nodes;
     static std::vector<PostInfo> posts;
     static bool PostNext;
+    /// How many windows are being made right now.
+    static int opening;
 
     ObjectRef canvas;
 

@@ -25,6 +25,7 @@
 #include "net/requests/table.h"
 #include "player/wallet.h"
 #include "ui/notices/message_box.h"
+#include "ui/windows/ui_popup.h"
 #include "ui/windows/window_base.h"
 
 namespace reef {
@@ -147,7 +148,8 @@ private:
 
     void OnBtnLottery() {
         if (mainBtnTextStr == kSeeFish) {
-            Asset::LoadPrefab(Object().Parent(), "ui_game", "fish_book");
+            // On the layer of windows, over this one, as the fish book is everywhere else.
+            UIPopup::Load("ui_game", "fish_book", false);
         } else if (mainBtnTextStr == kGoDraw) {
             SelectTab(Lottery::GetCurLotteryGrade(Lottery::lotteryPool));
         } else if (mainBtnTextStr == kDraw) {
