@@ -52,7 +52,7 @@ public:
     void RecordInto(std::vector<Quad>* record) { recorded = record; }
 
 private:
-    static constexpr int kGridSide = 64;
+    static constexpr int kGridSide = 48;
 
     struct Batch {
         uint32_t state;
