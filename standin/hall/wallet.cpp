@@ -30,7 +30,10 @@ void AnnounceChanges(Link& link) {
     Json money = Json::Object({{"charm", player.charm}}), items = Json::Object();
     for (const auto& [item, key] : kMoney) money.Set(key, player.Count(item));
     for (const auto& [item, count] : player.goods) {
-        if (!kMoney.contains(item) && told.goods[item] != count) items.Set(WireName(item), count);
+        if (told.goods[item] == count) continue;
+        if (!kMoney.contains(item)) items.Set(WireName(item), count);
+        // The bag lists the conches as an item too (below), so it hears of them as of the others.
+        if (item == kConches) items.Set(fmt::format("item:{}", item + kWireItemOffset), count);
     }
     Json change = Json::Object({{"ud", money}, {"itm", items}});
     if (progressed) change.Set("gd", Json::Object({{"exp", player.exp}, {"level", player.level}}));

@@ -80,6 +80,7 @@ end
 tap "lottery_window/btnContinue"
 wait_gone "lottery_window"
 wait "lottery_card"
+assert(find "View/lottery_card" and not find "popup_canvas/lottery_card", "the card flies over the table, not among the windows")
 sleep(1)
 shot "flying"
 wait_gone("lottery_card", 8)

@@ -40,6 +40,13 @@ wait("gold_bigwin", 20)
 sleep(1.5)
 shot "big_win"
 wait_gone("mermaid", 20)
+-- Hidden under the big win, it stays a window until the win is over; then it is gone for good.
+wait_until(function()
+    for _, window in ipairs(windows()) do
+        if window == "ui_mini_game_mermaid" then return false end
+    end
+    return true
+end, 6)
 sitting.settle()
 assert(standin.gold() > before, "the game paid")
 assert(HandlerPlayerProperty.inst.gold == standin.gold())

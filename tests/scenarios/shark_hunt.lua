@@ -52,12 +52,20 @@ assert(standin.requests "game/hitNian" == hits)
 sleep(0.5)
 shot "get_torpedo"
 tap "get_torpedo/btnGet"
+-- The claim shows what it gave, over the window, which stays for a purchase.
+wait "reward_5"
+sleep(0.6)
+shot "free_torpedoes"
+assert(text "reward_5/num" == "3" and find "get_torpedo", "the day's three torpedoes are shown as they come")
+tap "reward_5/btnClose"
+wait_gone "reward_5"
 wait_until(function() return held() == 3 and text "torpedoes/count" == "3" end)
 local claims = standin.requests "game/getFirecracker"
 tap "get_torpedo/btnGet"
 wait_until(function() return standin.requests "game/getFirecracker" == claims + 1 end)
+wait "message_tips"
 sleep(0.5)
-assert(held() == 3, "the free torpedoes come once a day")
+assert(held() == 3 and not find "reward_5", "the free torpedoes come once a day")
 
 -- The counter stays within 1 to 999, at 60 conches a torpedo.
 tap "get_torpedo/btnSub10"

@@ -7,10 +7,7 @@ namespace {
 /// A client that names whatever it likes: products that nothing offers it, ids, counts and places out of range.
 class StandInHostileRequests : public StandInTest {
 protected:
-    StandInHostileRequests() {
-        SetRules("standin.store=old");
-        Change(player.userId, R"({"conches": 5000, "gold": 1000000})");
-    }
+    StandInHostileRequests() { Change(player.userId, R"({"conches": 5000, "gold": 1000000})"); }
 
     /// Orders and pays from conches; the code of whichever step refused, or 0.
     static int BuyWithConches(TestClient& client, std::string_view productId) {
@@ -22,7 +19,11 @@ protected:
         return client.TakeOne("store_fish_buy").Int("code");
     }
 
-    TestClient& player = Join();
+    /// An account's shop is chosen when the account is made.
+    TestClient& player = [this]() -> TestClient& {
+        SetRules("standin.store=old");
+        return Join();
+    }();
 };
 
 TEST_F(StandInHostileRequests, OffersSellOnlyWhileTheyStandForThePlayer) {
@@ -36,6 +37,24 @@ TEST_F(StandInHostileRequests, OffersSellOnlyWhileTheyStandForThePlayer) {
     };
     for (const auto& c : kCases) EXPECT_NE(BuyWithConches(player, c.product), 0) << c.why;
     EXPECT_EQ(PlayerOf(player.userId).Count(kConches), 5000);
+}
+
+// Several tests may run in one process, and the next one must not inherit this one's rules.
+TEST(StandInFixture, PutsBackTheRulesThatATestSet) {
+    const auto store = [] {
+        for (const Setting* setting : Settings::All())
+            if (setting->Key() == "standin.store") return setting->Text();
+        return std::string("missing");
+    };
+    const std::string before = store();
+    {
+        struct NewShop : StandInTest {
+            void TestBody() override { SetRules("standin.store=new"); }
+        } test;
+        test.TestBody();
+        ASSERT_EQ(store(), "new");
+    }
+    EXPECT_EQ(store(), before);
 }
 
 TEST_F(StandInHostileRequests, AnOfferSellsWhileItStands) {

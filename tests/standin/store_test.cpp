@@ -59,6 +59,18 @@ TEST_F(StandInStore, AnExchangeIsPaidOnceAndAnsweredOnce) {
     EXPECT_EQ(PlayerOf(client.userId).Count(kGold), 315'000);
 }
 
+// The bag lists the conches under their item's id, and must follow them as the wallet does.
+TEST_F(StandInStore, ConchesSpentReachTheBagAsWellAsTheWallet) {
+    TestClient& client = Join();
+    Change(client.userId, R"({"conches": 500})");
+    client.TakeKeys();
+    ASSERT_EQ(Exchange(client, kGoldPack, Order(client, kGoldPack)).Int("code"), 0);
+    const std::vector<Json> changes = client.Take("chg");
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back().At("ud").Int("conch"), 200);
+    EXPECT_EQ(changes.back().At("itm").Int("item:10104"), 200);
+}
+
 TEST_F(StandInStore, APaymentIsConfirmedOnceForItsOwnerOnly) {
     const Json login = LogInGuest("buyer-device"), stranger = LogInGuest("stranger-device");
     TestClient& client = clients.emplace_back(*server, login);

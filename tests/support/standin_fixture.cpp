@@ -128,12 +128,17 @@ std::vector<std::string> TestClient::TakeKeys() {
 }
 
 StandInTest::StandInTest() {
+    for (const Setting* setting : Settings::All()) settingsBefore.emplace_back(setting, setting->Text());
     Clock::Simulate(kStartMs);
     LoadTables();
     Start();
 }
 
-StandInTest::~StandInTest() { Http::Shutdown(); }
+StandInTest::~StandInTest() {
+    Http::Shutdown();
+    for (const auto& [setting, text] : settingsBefore)
+        if (setting->Text() != text) Settings::Set(setting->Key(), text);
+}
 
 void StandInTest::Start() {
     server.emplace(ServerOptions{.dataDir = dataDir, .seed = 7, .stepped = true, .experienced = true});

@@ -2,10 +2,14 @@
 
 #include <list>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/utils/signing.h"
+#include "engine/base/settings.h"
 #include "engine/io/files.h"
 #include "engine/io/frame_codec.h"
 #include "engine/io/http.h"
@@ -65,7 +69,7 @@ protected:
     /// A new guest's connection, with the login's messages taken.
     TestClient& Join();
 
-    /// Applies "standin.*" settings, one a line.
+    /// Applies "standin.*" settings, one a line, for this test alone: the fixture puts them back when it ends.
     void SetRules(std::string_view assignments);
     /// Lets time pass, with the clients of `Join` keeping their links alive.
     void Run(double seconds);
@@ -83,6 +87,8 @@ private:
     void Start();
 
     int guests = 0;
+    /// Settings are the process's, and several tests may run in one.
+    std::vector<std::pair<const Setting*, std::string>> settingsBefore;
 };
 
 }  // namespace reef::standin

@@ -78,15 +78,21 @@ function Centre:Build(tabs)
     self:Choose(self.wanted)
 end
 
+-- This module also reaches programs older than itself. One whose lists cannot yet bring a child into view leaves the
+-- column where it is, and the page shows all the same.
+local function BringIntoView(scroll, child)
+    local known, showChild = pcall(function() return scroll.ShowChild end)
+    if known then showChild(scroll, child) end
+end
+
 -- The tab of that title, or the first when there is none such, scrolled into the column's view.
 function Centre:Choose(title)
     self.wanted = title
     if not self.tabs or #self.tabs == 0 then return end
     local chosen = self.buttons[title] and title or self.tabs[1].title
     local toggle = self.buttons[chosen]
-    self.scroll:ShowChild(toggle.object)
-    if toggle.isOn then return end
-    toggle.isOn = true
+    if not toggle.isOn then toggle.isOn = true end
+    BringIntoView(self.scroll, toggle.object)
 end
 
 function Centre:Show(tab)

@@ -40,10 +40,11 @@ function store.collect()
     wait_gone(shown)
 end
 
---- Waits until the shown gold, diamonds and conches are the server's.
+--- Waits until the shown gold, diamonds and conches, and the bag's conches, are the server's.
 function store.settle()
     wait_until(function()
         return wallet.gold == standin.gold() and wallet.diamond == standin.diamonds() and wallet.conch == store.conches()
+            and Bag.GetItemCount(kConches) == store.conches()
     end, 20)
     assert(Me.conch == store.conches(), ("the record holds %d conches, the server %d"):format(Me.conch, store.conches()))
 end

@@ -25,6 +25,7 @@
 #include "net/requests/table.h"
 #include "player/wallet.h"
 #include "ui/notices/message_box.h"
+#include "ui/screen/ui.h"
 #include "ui/windows/ui_popup.h"
 #include "ui/windows/window_base.h"
 
@@ -236,8 +237,9 @@ private:
 
     void OnBtnLotteryEnd() {
         CancelCall(&LotteryWindow::EndCountDown);
+        // The won card flies over the table, beneath the windows; the window's closing credits the prize anyway.
         if (const Ref<LotteryCard> flying =
-                Asset::LoadPrefab<LotteryCard>(Object().Parent(), "ui_lottery", "lottery_card"))
+                UI::view ? Asset::LoadPrefab<LotteryCard>(UI::view, "ui_lottery", "lottery_card") : nullptr)
             flying->SetCardData(luckyGrade, luckyPrize);
         CloseWindow();
     }
