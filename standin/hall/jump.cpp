@@ -1,16 +1,23 @@
 // The jump game: a round costs gold and runs over a course of three boxes. The client sends only each leap's charge;
 // the leap's length is worked out here by the same law as the client's view, and the landing is judged here against
 // the course, which the client was given. Each box reached in a row adds its prize, paid once when the round ends.
+// A leap is heard only once the bar could have been charged to it and the leap before could have landed, and a day
+// has a few rounds: a client that forges the best charge every time takes no more than a player with a perfect hand.
 
 #include <cmath>
 
 #include "standin/hall/profile.h"
+#include "standin/hall/skill_rounds.h"
 #include "standin/hall/wallet.h"
 
 namespace reef::standin {
 namespace {
 
 constexpr int64_t kCost = 1000;
+constexpr int kRoundsPerDay = 10;
+constexpr std::string_view kNote = "jump_round";
+enum StartCode { kStarted = 0, kTooPoor = 1, kUsedUp = 2 };
+enum LeapCode { kJudged = 0, kRefused = 1, kTooSoon = 2 };
 /// The prize of reaching each box of the course in a row.
 const Goods kPrizes[] = {{{kGold, 800}}, {{kGold, 1500}}, {{kGold, 3000}, {kDiamonds, 5}}};
 constexpr int kLeaps = std::ssize(kPrizes);
@@ -21,19 +28,18 @@ constexpr float kHalfBox = 0.065f;
 /// The bar's top; no charge goes beyond it.
 constexpr float kMostCharge = 1.2f;
 
+/// The view's bar rises by this much a second while it is held.
+constexpr float kChargePerSecond = 1.2f * 0.75f;
+
 /// How far a charge carries the character: a strong charge travels further for each unit of it.
 float Travel(float charge) { return charge * (charge >= 0.65f ? 0.35f : 0.30f); }
+/// How long the view's leap of that charge is in the air, after the character's short crouch.
+double Flight(float charge) { return 0.01 + charge * (charge >= 0.65f ? 0.68 : 0.85); }
 
 Json Prizes() {
     Json prizes = Json::Array();
     for (const Goods& prize : kPrizes) prizes.Push(NamedGoods(prize));
     return prizes;
-}
-
-Json Round(const Player& player) { return player.notes.Get("jump_round"); }
-bool RoundOpen(const Player& player) {
-    const Json round = Round(player);
-    return !round.IsNull() && round.Bool("open");
 }
 
 Json Gaps(int course) {
@@ -43,50 +49,64 @@ Json Gaps(int course) {
 }
 
 void SendInfo(Link& link, const Json&) {
-    link.Send("game", "jump_jump_info", Json::Object({{"code", 0}, {"cost", kCost}, {"prizes", Prizes()}}));
+    const int left = SkillRounds::Round::Of(*link.player, kNote).LeftToday(kRoundsPerDay);
+    link.Send("game", "jump_jump_info",
+              Json::Object({{"code", 0}, {"cost", kCost}, {"prizes", Prizes()}, {"left", left}}));
 }
 
 void Start(Link& link, const Json&) {
     Player& player = *link.player;
-    const Json round = Round(player);
-    const int played = round.IsNull() ? 0 : round.Int("played");
+    SkillRounds::Round round = SkillRounds::Round::Of(player, kNote);
+    const int played = round.state.Int("played");
     int course = played % std::ssize(kCourses), reached = 0;
-    const auto reply = [&](int code) {
-        link.Send(
-            "game", "jump_jump_start_game",
-            Json::Object(
-                {{"code", code}, {"cost", kCost}, {"gaps", Gaps(course)}, {"leaps", kLeaps}, {"reached", reached}}));
+    const auto reply = [&](StartCode code) {
+        link.Send("game", "jump_jump_start_game",
+                  Json::Object({{"code", code},
+                                {"cost", kCost},
+                                {"gaps", Gaps(course)},
+                                {"leaps", kLeaps},
+                                {"reached", reached},
+                                {"left", round.LeftToday(kRoundsPerDay)}}));
     };
-    if (RoundOpen(player)) {  // a round paid for and not yet over goes on from the crate it reached
-        course = round.Int("course");
-        reached = round.Int("leap");
-        return reply(0);
+    if (round.open) {  // a round paid for and not yet over goes on from the crate it reached
+        course = std::clamp(round.state.Int("course"), 0, static_cast<int>(std::ssize(kCourses)) - 1);
+        reached = round.state.Int("leap");
+        return reply(kStarted);
     }
-    if (!player.Pay({{kGold, kCost}})) return reply(1);
-    player.notes.Set("jump_round",
-                     Json::Object({{"open", true}, {"course", course}, {"leap", 0}, {"played", played + 1}}));
-    reply(0);
+    if (round.LeftToday(kRoundsPerDay) == 0) return reply(kUsedUp);
+    if (!player.Pay({{kGold, kCost}})) return reply(kTooPoor);
+    round.Open();
+    round.state.Set("course", course);
+    round.state.Set("leap", 0);
+    round.state.Set("played", played + 1);
+    round.Keep(player, kNote);
+    reply(kStarted);
 }
 
 void Leap(Link& link, const Json& params) {
     Player& player = *link.player;
+    SkillRounds::Round round = SkillRounds::Round::Of(player, kNote);
     const float charge = params.Float("charge", -1);
-    if (!RoundOpen(player) || !std::isfinite(charge) || charge < 0 || charge > kMostCharge)
-        return link.Send("game", "jump_jump_leap", Json::Object({{"code", 1}}));
-    Json round = Round(player);
-    const int course = round.Int("course"), leap = round.Int("leap");
+    const int course = round.state.Int("course"), leap = round.state.Int("leap");
+    if (!round.open || !std::isfinite(charge) || charge < 0 || charge > kMostCharge || course < 0 ||
+        course >= std::ssize(kCourses) || leap < 0 || leap >= kLeaps)
+        return link.Send("game", "jump_jump_leap", Json::Object({{"code", kRefused}}));
+    // The bar rises from the bottom at every press; the round stays as it was for a leap heard too soon.
+    if (!round.CouldBeOver(charge / kChargePerSecond))
+        return link.Send("game", "jump_jump_leap", Json::Object({{"code", kTooSoon}}));
     const bool landed = std::abs(Travel(charge) - kCourses[course][leap]) <= kHalfBox;
     const int reached = leap + (landed ? 1 : 0);
     const bool over = !landed || reached == kLeaps;
     Goods won;
     for (int i = 0; over && i < reached; ++i)
         for (const auto& [item, count] : kPrizes[i]) won[item] += count;
-    round.Set("leap", reached);
-    round.Set("open", !over);
-    player.notes.Set("jump_round", round);
+    round.state.Set("leap", reached);
+    round.open = !over;
+    round.BusyFor(Flight(charge));
+    round.Keep(player, kNote);
     if (over) player.Give(won);
     link.Send("game", "jump_jump_leap",
-              Json::Object({{"code", 0},
+              Json::Object({{"code", kJudged},
                             {"landed", landed ? 1 : 0},
                             {"leap", reached},
                             {"over", over ? 1 : 0},

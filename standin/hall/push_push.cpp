@@ -1,16 +1,23 @@
 // Push the penguin: a round costs gold, and its prize is that of the cell where the penguin stops. The client sends
 // only the flick's power; the slide is stepped here again, by the same law and on the same 0.02 s step, so what the
 // client forecast and what it is paid agree, and a client that claims another cell is paid for the one it reached.
+// A power that no flick can give is refused, a stop is heard only once the slide could be over, and a day has a few
+// rounds: a client that forges the best flick every time takes no more than a player with a perfect hand.
 
 #include <cmath>
 
 #include "standin/hall/profile.h"
+#include "standin/hall/skill_rounds.h"
 #include "standin/hall/wallet.h"
 
 namespace reef::standin {
 namespace {
 
 constexpr int64_t kCost = 2000;
+constexpr int kRoundsPerDay = 10;
+constexpr std::string_view kNote = "push_push_round";
+enum StartCode { kStarted = 0, kTooPoor = 1, kUsedUp = 2 };
+enum EndCode { kPaidCell = 0, kRefused = 1, kTooSoon = 2 };
 /// The prize of each cell, from the start to the foot of the mountain.
 const Goods kCells[] = {
     {{kGold, 300}},  {{kGold, 600}},  {{kGold, 900}},  {{kGold, 1200}}, {{kGold, 1500}},
@@ -21,12 +28,13 @@ constexpr int kCellCount = std::ssize(kCells);
 
 // The track and the slide, as the client's view has them.
 constexpr float kTrackLength = 6.932f, kStep = 0.02f, kCellOffset = 0.2f, kBounceDrag = 10;
-/// No flick that a hand can make comes near it; it keeps a forged one from stepping for ever.
-constexpr float kMostPower = 5000;
+/// The strongest flick: the screen's whole height, in design units, within one step, over the view's divisor.
+constexpr float kMostPower = 640 / kStep / 45;
 
 struct Outcome {
     int cell = 0;
     bool touchedMountain = false;
+    double seconds = 0;  ///< how long the view slides
 };
 
 Outcome Slide(float power) {
@@ -36,6 +44,7 @@ Outcome Slide(float power) {
     Outcome outcome;
     do {
         t += kStep;
+        outcome.seconds += kStep;
         speed = power / (t + 0.8f) * 2.1f - 12 - drag;
         z += speed / 30 * kStep * static_cast<float>(dir);
         if ((dir > 0 && z > kTrackLength) || (dir < 0 && z < 0)) {
@@ -48,11 +57,6 @@ Outcome Slide(float power) {
     return outcome;
 }
 
-bool RoundOpen(const Player& player) {
-    const Json round = player.notes.Get("push_push_round");
-    return !round.IsNull() && round.Bool("open");
-}
-
 Json Cells() {
     Json cells = Json::Array();
     for (const Goods& cell : kCells) cells.Push(NamedGoods(cell));
@@ -60,30 +64,45 @@ Json Cells() {
 }
 
 void SendInfo(Link& link, const Json&) {
-    link.Send("game", "push_push_info", Json::Object({{"code", 0}, {"cost", kCost}, {"cells", Cells()}}));
+    const int left = SkillRounds::Round::Of(*link.player, kNote).LeftToday(kRoundsPerDay);
+    link.Send("game", "push_push_info",
+              Json::Object({{"code", 0}, {"cost", kCost}, {"cells", Cells()}, {"left", left}}));
 }
 
 void Start(Link& link, const Json&) {
     Player& player = *link.player;
-    const auto reply = [&](int code) {
-        link.Send("game", "push_push_start_game", Json::Object({{"code", code}, {"cost", kCost}}));
+    SkillRounds::Round round = SkillRounds::Round::Of(player, kNote);
+    const auto reply = [&](StartCode code) {
+        link.Send("game", "push_push_start_game",
+                  Json::Object({{"code", code}, {"cost", kCost}, {"left", round.LeftToday(kRoundsPerDay)}}));
     };
-    if (RoundOpen(player)) return reply(0);  // a round paid for and not yet pushed
-    if (!player.Pay({{kGold, kCost}})) return reply(1);
-    player.notes.Set("push_push_round", Json::Object({{"open", true}}));
-    reply(0);
+    if (round.open) {  // a round paid for and not yet paid out is pushed again from the start
+        round.BusyFor(0);
+        round.Keep(player, kNote);
+        return reply(kStarted);
+    }
+    if (round.LeftToday(kRoundsPerDay) == 0) return reply(kUsedUp);
+    if (!player.Pay({{kGold, kCost}})) return reply(kTooPoor);
+    round.Open();
+    round.Keep(player, kNote);
+    reply(kStarted);
 }
 
 void End(Link& link, const Json& params) {
     Player& player = *link.player;
+    SkillRounds::Round round = SkillRounds::Round::Of(player, kNote);
     const float power = params.Float("power", -1);
-    if (!RoundOpen(player) || !std::isfinite(power) || power < 0 || power > kMostPower)
-        return link.Send("game", "push_push_end_game", Json::Object({{"code", 1}}));
+    if (!round.open || !std::isfinite(power) || power < 0 || power > kMostPower)
+        return link.Send("game", "push_push_end_game", Json::Object({{"code", kRefused}}));
     const Outcome outcome = Slide(power);
-    player.notes.Set("push_push_round", Json::Object({{"open", false}}));
+    // The round stays open, so that a stop heard too soon loses nothing that was paid for.
+    if (!round.CouldBeOver(outcome.seconds))
+        return link.Send("game", "push_push_end_game", Json::Object({{"code", kTooSoon}}));
+    round.open = false;
+    round.Keep(player, kNote);
     player.Give(kCells[outcome.cell]);
     link.Send("game", "push_push_end_game",
-              Json::Object({{"code", 0},
+              Json::Object({{"code", kPaidCell},
                             {"cell", outcome.cell},
                             {"mountain", outcome.touchedMountain ? 1 : 0},
                             {"rewards", NamedGoods(kCells[outcome.cell])}}));

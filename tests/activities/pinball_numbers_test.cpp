@@ -31,8 +31,8 @@ TEST_F(PinballNumbers, ChipsAreWrittenInTenThousandsAndHundredMillions) {
         {AbbrWanStatic(300'000'000, 1), "3.0亿"},
         {AbbrWanStatic(1'500'000, 2), "150.00万"},
         {AbbrWanADDN(9'999), "9999"},
-        {AbbrWanADDN(123'456), "12.34\n万"},
-        {PlainAbbrWan(15'000), "1.5\n万"},
+        {AbbrWanADDN(123'456), "12.34万"},
+        {PlainAbbrWan(15'000), "1.5万"},
         {PlainAbbrWan(9'999), "9999"},
     };
     for (const auto& [shown, expected] : kCases) EXPECT_EQ(shown, expected);

@@ -31,7 +31,6 @@ for _, case in ipairs {
     { "ui_yindao_kaipao_tishi", "btnChat", "hints under the HUD's controls" },
     { "btnUpgrade", "panel_1409/plate", "the HUD under the weapons' counts" },
     { "panel_1409/plate", "gold_bigwin", "a weapon's count under the win banners" },
-    { "gold_fly/gold_text", "slot1", "amounts under an achievement notice" },
     { "gold_bigwin", "forge_tip/mask", "banners under a notice's shade" },
     { "btnChat", "wing_tip/banner", "the HUD under the wing's banners" },
     { "wing_tip/banner", "setting/mask", "the wing's banners under a window's shade" },
@@ -45,7 +44,11 @@ shot "stack"
 wait_gone("message_tips", 5)
 back()
 wait_gone "setting"
+assert(not find "slot1", "an achievement's notice waits while a big win counts up")
 wait_gone("gold_bigwin", 12)
+effects:GoldFly(Game.seatId, 1113, Vec2(0, 60), 2700, 2110, false, true, 0)
+wait "gold_fly/gold_text"
+assert(place "gold_fly/gold_text" < place "slot1", "amounts under an achievement notice")
 
 -- Auto fire shoots for the player: the hint goes as at a touch, and does not come back while it runs.
 tap "skill_auto"

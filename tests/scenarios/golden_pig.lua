@@ -46,8 +46,14 @@ wait_until(function()
     return slots.times > 0
 end, 60)
 wait "golden_pig_reward"
+-- Notices of achievements reached while the wheel turns (the shots at the pig reach some too) wait until the wheel and
+-- the wins are gone.
+standin.push("game", {action = "get_achievement_detail", ret = {
+    main_id = 1, sub_id = 1, active_achievement_id = 10101, achievement_point = 5, title = "string_ach_10101",
+    icon = "icon_gold"}})
 sleep(3.5)
 shot "turntable_spinning"
+assert(not find "slot1", "a notice covers the turning wheel")
 
 -- Where the pointers stop is what the kill pays: the lit sector of each is its symbol's.
 local function degrees(angle) return angle % 360 end
@@ -55,6 +61,7 @@ local ended = sitting.count("game_pig_slot_end")
 wait_until(function() return ended.times > 0 end, 20)
 sleep(0.5)
 shot "turntable_stopped"
+assert(not find "slot1", "a notice covers the wheel's result")
 local wheel = degrees(find("golden_pig_reward/wheel").localAngle)
 for k = 1, 3 do
     local hand = find("golden_pig_reward/hand" .. k)
@@ -71,12 +78,14 @@ end
 
 -- A laser's big win lands just before the pig's: the pig's waits until the middle is free, and a third waits for it.
 local function never_together(seconds)
-    local together = false
+    local together, covered = false, false
     pcall(wait_until, function()
         together = together or (find "gold_bigwin" ~= nil and find "pig_lucky" ~= nil)
+        covered = covered or ((find "gold_bigwin" or find "pig_lucky") and find "slot1") ~= nil
         return false
     end, seconds)
     assert(not together, "two big wins counted up over each other")
+    assert(not covered, "a notice covers a big win")
 end
 local before = wallet.gold
 sleep(3)
@@ -93,6 +102,7 @@ wait_gone("pig_lucky", 10)
 wait("gold_bigwin", 2)
 wait_gone("gold_bigwin", 10)
 wait_gone("golden_pig_reward", 10)
+wait("slot1", 2)
 sitting.settle()
 assert(wallet.gold == standin.gold())
 

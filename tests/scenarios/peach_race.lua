@@ -1,6 +1,6 @@
 -- The peach race from the bag's peach: the rules first, a racer cheered with a peach, the race run to the stand-in's
 -- order and the cheered racer's place paid, a second race after it, and a cheer refused for want of a peach.
-standin.set { items = { [3741] = 2 } }
+standin.set { items = { [3741] = 3 } }
 login()
 local wallet = HandlerPlayerProperty.inst
 
@@ -50,6 +50,19 @@ end
 race(1, "first")
 race(3, "second")
 
+-- Left to its countdown, a prize collects itself and its cells fly off; the race stays dimmed meanwhile.
+tap "racer2"
+wait "reward_5"
+wait_until(function() return text "reward_5/timeText" == "2" end, 8)
+wait_gone("reward_5/mask", 3)
+assert(find "reward_5", "the prize has gone before its cells flew")
+assert(find("main/mask"):GetComponent("Image").enabled, "the race lost its shade while the cells flew")
+sleep(0.2)
+shot "collecting"
+wait_gone "reward_5"
+settle()
+tap "btnAgain"
+
 -- The rules open again from their button.
 tap "btnDetail"
 wait "main/rules"
@@ -58,7 +71,7 @@ wait_gone "rules"
 
 tap "racer0"
 sleep(1)
-assert(not find "racer0/cheer" and standin.requests "game/peach_race_start" == 2, "no peach, no race")
+assert(not find "racer0/cheer" and standin.requests "game/peach_race_start" == 3, "no peach, no race")
 tap "main/btnClose"
 wait_gone "main"
 settle()

@@ -5,6 +5,13 @@ standin.robots(0)
 standin.schedule "waves"
 standin.catches "never"
 hud.sit { diamonds = 3, items = { [3101] = 1, [3102] = 2, [3103] = 2, [3104] = 1 } }
+-- The HUD's counts and captions, the weapon rack's too, are big enough to read at the design size.
+tap "btnWeapons"
+sleep(0.6)
+local small = small_texts(find "/main_canvas/layers/RootUI", 16)
+assert(#small == 0, table.concat(small, "\n"))
+tap "btnWeapons"
+sleep(0.6)
 
 local gold = standin.gold()
 tap "skill_lock"

@@ -8,6 +8,8 @@ local CRATES = 4
 local PREVIEW_GAP = 0.27
 local JUMPER_Y = 0.086
 local SEA_Y = -0.3
+-- The stand-in's answers to a start.
+local STARTED, USED_UP = 0, 2
 
 local Prizes = require("behaviours.activity.prizes")
 local prizeText, resultOf = Prizes.Text, Prizes.ResultOf
@@ -43,9 +45,13 @@ function Page:Update()
     if self.playing and self.game._sliderInput and self.hint.active then self.hint:SetActive(false) end
 end
 
+function Page:ShowCost(info)
+    self.cost.text = Config.StrFormat("string_jump_cost", Utils.FormatNumber(info.cost or 0), info.left or 0)
+end
+
 function Page:OnInfo(message)
     local info = resultOf(message)
-    self.cost.text = Config.StrFormat("string_jump_cost", Utils.FormatNumber(info.cost or 0))
+    self:ShowCost(info)
     local lines = {}
     for i, prize in ipairs(info.prizes or {}) do
         table.insert(lines, Config.StrFormat("string_jump_prize", i, prizeText(prize)))
@@ -65,8 +71,9 @@ function Page:Pad(crate) return self.crates[crate + 1]:FindDeep("pad") end
 function Page:OnStarted(message)
     local reply = resultOf(message)
     self.start:GetComponent("Button").interactable = true
-    if reply.code ~= 0 then
-        MessageTip.Inst:Show(Config.Str("string_jump_poor"), 2)
+    self:ShowCost(reply)
+    if reply.code ~= STARTED then
+        MessageTip.Inst:Show(Config.Str(reply.code == USED_UP and "string_jump_used_up" or "string_jump_poor"), 2)
         return
     end
     -- Lay the course the server sent, and stand the jumper on the crate that the round has reached.

@@ -4,6 +4,8 @@
 local Page = require("frame.behaviour"):Extend()
 
 local CELLS = 15
+-- The stand-in's answers to a start.
+local STARTED, USED_UP = 0, 2
 
 local Prizes = require("behaviours.activity.prizes")
 local prizeText, resultOf = Prizes.Text, Prizes.ResultOf
@@ -24,9 +26,13 @@ function Page:Awake()
     NetSender.SendFishMsg("game", "push_push_info")
 end
 
+function Page:ShowCost(info)
+    self.cost.text = Config.StrFormat("string_push_push_cost", Utils.FormatNumber(info.cost or 0), info.left or 0)
+end
+
 function Page:OnInfo(message)
     local info = resultOf(message)
-    self.cost.text = Config.StrFormat("string_push_push_cost", Utils.FormatNumber(info.cost or 0))
+    self:ShowCost(info)
     local root = self.object:FindDeep("stoneRoot")
     for i = 1, math.min(CELLS, #(info.cells or {})) do
         root:FindDeep("stone" .. (i - 1)):FindDeep("prize"):GetComponent("Text").text = prizeText(info.cells[i])
@@ -43,8 +49,9 @@ end
 function Page:OnStarted(message)
     local reply = resultOf(message)
     self.start:GetComponent("Button").interactable = true
-    if reply.code ~= 0 then
-        MessageTip.Inst:Show(Config.Str("string_push_push_poor"), 2)
+    self:ShowCost(reply)
+    if reply.code ~= STARTED then
+        MessageTip.Inst:Show(Config.Str(reply.code == USED_UP and "string_push_push_used_up" or "string_push_push_poor"), 2)
         return
     end
     -- Each round pushes from the start.

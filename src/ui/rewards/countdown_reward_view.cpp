@@ -56,6 +56,9 @@ void CountdownRewardView::CountDown() {
     timeText->SetText(std::to_string(--countTime));
     if (countTime > 1) return;
     RecoverItems(true);
+    // Leaving, the popup takes no more taps and gives up the shade, so that the window under it is dimmed again while
+    // the cells fly.
+    mask->SetActive(false);
     ani->Play("leave");
     Destroy(Object(), recoveryTime);
 }

@@ -87,6 +87,7 @@ private:
         turntable->SetSeatId(seatId);
         const ActionPtr init = A::CallFunc(turntable.Get(), [turntable] { turntable->Init(); });
         if (seatId == Game::seatId) {
+            CentreStage::Keep(wheel);
             constexpr float kGrow = 0.66f, kRest = 2;
             const Vec2 middle{0, 50};
             RunAction(wheel,

@@ -2,6 +2,7 @@
 #include <deque>
 
 #include "activities/protocol/achievements.h"
+#include "battle/effects/shows/centre_stage.h"
 #include "core/actions/action.h"
 #include "core/assets/asset.h"
 #include "core/audio/audio.h"
@@ -71,9 +72,10 @@ public:
         (slot == 0 ? unlock1 : unlock2)->ShowUnlockView(slot, record);
     }
 
-    /// Both slots at once, when both are free.
+    /// Both slots at once, when both are free. Notices wait while a win or the own golden pig's wheel holds the middle
+    /// of the screen, which they would cover.
     void ShowPendingItem() {
-        if (unlockStatus[0] || unlockStatus[1]) return;
+        if (unlockStatus[0] || unlockStatus[1] || CentreStage::Busy()) return;
         for (int i = 0; i < 2 && !pendingItems.empty(); ++i) {
             const MsgAchievementUnlock record = pendingItems.front();
             pendingItems.pop_front();
@@ -96,7 +98,7 @@ private:
     void OnUnlock(const Args& args) {
         if (WeaponUpgrade::CheckModuleCondition("module_achievement")) return;
         const auto& record = args.Get<MsgAchievementUnlock>(0);
-        if (!unlockStatus[0] && !unlockStatus[1]) return ShowItemNow(record);
+        if (!unlockStatus[0] && !unlockStatus[1] && !CentreStage::Busy()) return ShowItemNow(record);
         if (pendingItems.size() < kMostWaiting) pendingItems.push_back(record);
     }
 

@@ -1,6 +1,8 @@
 #include "battle/effects/shows/centre_stage.h"
 
+#include <algorithm>
 #include <deque>
+#include <vector>
 
 #include "engine/anim/timers.h"
 
@@ -12,6 +14,7 @@ constexpr float kLookSeconds = 0.1f;
 
 ObjectRef showing;
 std::deque<Callback<ObjectRef()>> waiting;
+std::vector<ObjectRef> kept;
 
 void ShowNext() {
     if (showing) return;
@@ -29,6 +32,16 @@ void Take(Callback<ObjectRef()> show) {
     waiting.push_back(std::move(show));
     ShowNext();
     if (!waiting.empty() && !Timers::IsPending(&ShowNext)) Timers::Every(kLookSeconds, &ShowNext);
+}
+
+void Keep(ObjectRef show) {
+    std::erase_if(kept, [](const ObjectRef& show) { return !show; });
+    if (show) kept.push_back(std::move(show));
+}
+
+bool Busy() {
+    return showing || !waiting.empty() ||
+           std::any_of(kept.begin(), kept.end(), [](const ObjectRef& show) { return bool(show); });
 }
 
 }  // namespace reef::CentreStage

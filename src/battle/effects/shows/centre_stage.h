@@ -13,5 +13,13 @@ namespace CentreStage {
 /// the middle until it is destroyed; a `show` whose owner has gone meanwhile is passed over.
 void Take(Callback<ObjectRef()> show);
 
+/// Counts `show` as holding the middle while it lives, for what looks whether the middle is free; a show whose timing
+/// is fixed keeps it so without waiting, and wins that come meanwhile are not made to wait for it either.
+void Keep(ObjectRef show);
+
+/// Whether a win, or a show that keeps the middle, is up there now or a win waits for it. Small notices wait while it
+/// is, so as to hide nothing that it shows.
+bool Busy();
+
 }  // namespace CentreStage
 }  // namespace reef
