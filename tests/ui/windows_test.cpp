@@ -13,6 +13,7 @@
 #include "engine/render/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/text/glyph_page.h"
 #include "engine/widgets/toggle.h"
 #include "platform/bridge/sdk_events.h"
 #include "player/wallet.h"
@@ -25,6 +26,7 @@
 #include "ui/rewards/game_reward.h"
 #include "ui/rewards/game_reward_item.h"
 #include "ui/rewards/game_reward_view.h"
+#include "ui/windows/windows_ahead.h"
 
 namespace reef {
 namespace {
@@ -151,6 +153,35 @@ TEST_F(Windows, AWindowThatOpensAnotherAsItOpensIsStackedAsAWindow) {
     EXPECT_THAT(OpenWindows(), ElementsAre("lucky_wheel_start"));
     EXPECT_THAT(warnings, IsEmpty());
     ActivityLuckyWheelModel::activityStep = ActivityLuckyWheelModel::kNoOffer;
+}
+
+// A scene's windows are made ready one a frame, only while no finger is down and no window is open, and none of them
+// wakes or stays.
+TEST_F(Windows, AreMadeReadyAheadOneAFrameWhileTheSceneIsQuiet) {
+    GlyphPage::StartNew();
+    const auto ahead = SceneObject::Create("lobby")->AddComponent<WindowsAhead>();
+    ahead->windows = {"ui_dev/window", "ui_dev/no_such_window", "ui_dev/kit"};
+    OpenWindow();
+    Run(1);
+    EXPECT_EQ(ahead->Ready(), 0u);
+    UIPopup::Clear();
+    World::Step(0);
+    const std::vector<std::string> before = OpenWindows();
+    Send({InputEvent::Kind::PointerDown, {5, 5}});
+    Run(1);
+    EXPECT_EQ(ahead->Ready(), 0u);
+    Send({InputEvent::Kind::PointerUp, {5, 5}});
+    Run(ahead->quietSeconds / 2);
+    EXPECT_EQ(ahead->Ready(), 0u);
+
+    while (ahead->Ready() == 0) World::Step(0.1f);
+    EXPECT_GT(GlyphPage::Current()->Filled(), 0);
+    for (const size_t ready : {2u, 3u, 3u}) {
+        World::Step(0.1f);
+        EXPECT_EQ(ahead->Ready(), ready);
+    }
+    EXPECT_EQ(OpenWindows(), before);
+    EXPECT_EQ(UIPopup::nodes.size(), size_t(std::count(before.begin(), before.end(), "touch_effect")));
 }
 
 TEST_F(Rewards, ALongListComesInTensAndEachCellHoldsItsCreditBack) {

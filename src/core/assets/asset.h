@@ -10,6 +10,7 @@ namespace reef {
 struct AudioClip;
 struct Font;
 struct Sprite;
+class Template;
 
 /// The game's one way to its resources. Every load is synchronous; one that fails logs and gives nothing. The entries
 /// that end in Ex take a whole location ("Assets/..."), the others the short names that the game uses.
@@ -25,6 +26,9 @@ ObjectRef LoadEffectFishPrefab(ObjectRef parent, std::string_view prefabName, bo
 ObjectRef LoadGeneralPrefab(ObjectRef parent, std::string_view bundleName, std::string_view prefabName,
                             bool warning = true);
 ObjectRef LoadPrefabEx(ObjectRef parent, std::string_view path, bool warning = true);
+/// The template itself, held as LoadPrefab holds it, to look at without making a window of it; nothing when it does
+/// not exist.
+std::shared_ptr<const Template> FindPrefab(std::string_view bundleName, std::string_view prefabName);
 
 /// The new instance's T, which is added when the template has none.
 template <class T>

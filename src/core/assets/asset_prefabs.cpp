@@ -81,6 +81,12 @@ ObjectRef LoadPrefabEx(ObjectRef parent, std::string_view path, bool warning) {
     return instance;
 }
 
+std::shared_ptr<const Template> FindPrefab(std::string_view bundleName, std::string_view prefabName) {
+    const std::string path = fmt::format("{}/{}", FolderOf(bundleName), prefabName);
+    if (!Resources::Contains(path)) return nullptr;
+    return LoadRecorded<Template>(path, "加载预制体资源失败 : ");
+}
+
 REEF_EXPOSE(Asset, s) {
     using Name = std::string_view;
     s.Function(

@@ -8,11 +8,21 @@
 #include <utility>
 #include <vector>
 
+#include <sched.h>
+
 namespace reef::Workers {
 namespace {
 
-// A few are enough for what is spread: the rasteriser's own threads want the rest of the cores.
-constexpr unsigned kMostHelpers = 3;
+// What is spread mostly runs while the rasteriser's own threads wait for the frame's first draw call, so the pool may
+// take the cores that they use: a window full of new words draws its glyphs on all of them.
+constexpr unsigned kMostHelpers = 7;
+
+/// The cores that this process may run on, which a machine shared by several programs may narrow.
+unsigned UsableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 class Pool {
 public:
@@ -54,8 +64,7 @@ private:
     };
 
     Pool() {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        const unsigned wanted = std::min(kMostHelpers, cores - 1);
+        const unsigned wanted = std::min(kMostHelpers, UsableCores() - 1);
         for (unsigned i = 0; i < wanted; ++i) helpers.emplace_back([this] { Serve(); });
     }
 

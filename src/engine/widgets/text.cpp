@@ -18,13 +18,6 @@ Callback<std::string(std::string_view)>& Translator() {
     return translator;
 }
 
-/// Glyph pixels to a unit. Text rarely lies on whole pixels, so it is drawn finer than the screen and filtered down:
-/// twice as fine on a small window, where that shows most.
-float GlyphDensity() {
-    const float screen = Canvas::ScaleFactor();
-    return std::ceil(std::min(2 * screen, std::max(2.f, 1.25f * screen)) * 4) / 4;
-}
-
 float Bound(float length) { return length > 0 ? length : kUnbounded; }
 
 /// Those whose glyphs PrepareChangedGlyphs is to draw.
@@ -59,6 +52,13 @@ void Text::Describe(Members<Text>& m) {
     m.Property("preferredWidth", &Text::PreferredWidth);
     m.Property("preferredHeight", &Text::PreferredHeight);
     m.Method("SetText", &Text::SetText);
+}
+
+/// Text rarely lies on whole pixels, so it is drawn finer than the screen and filtered down: twice as fine on a small
+/// window, where that shows most.
+float Text::GlyphDensity() {
+    const float screen = Canvas::ScaleFactor();
+    return std::ceil(std::min(2 * screen, std::max(2.f, 1.25f * screen)) * 4) / 4;
 }
 
 void Text::SetTranslator(Callback<std::string(std::string_view)> translator) { Translator() = std::move(translator); }
@@ -98,7 +98,12 @@ void Text::PrepareChangedGlyphs() {
         if (text->Running()) text->MeshFor(Color{}, GlyphDensity()).Requests(wanted);
     }
     Changed().clear();
-    if (!wanted.empty()) GlyphPage::Current()->Prepare(wanted);
+    // A full page would leave these texts to start a new one while they are drawn, when the rasteriser's threads are
+    // busy and each text draws its glyphs alone; they start it here instead, with all of their glyphs.
+    if (!wanted.empty() && !GlyphPage::Current()->Prepare(wanted)) {
+        GlyphPage::StartNew();
+        GlyphPage::Current()->Prepare(wanted);
+    }
 }
 
 void Text::FitObject() {

@@ -60,6 +60,10 @@ public:
     /// Draws the new glyphs of every text that came or changed since the last call, all at once, so that a window
     /// full of new words spreads them over the worker threads. Each DrawScene calls it first.
     static void PrepareChangedGlyphs();
+    /// The glyphs that drawing it as it is laid out now would ask for, whether it runs or not.
+    void WantedGlyphs(std::vector<GlyphRequest>& wanted) { MeshFor(Color{}, GlyphDensity()).Requests(wanted); }
+    /// Glyph pixels to a unit, at the screen's present size.
+    static float GlyphDensity();
 
 protected:
     explicit Text(Sorting sorting);

@@ -19,6 +19,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/content.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/text/glyph_page.h"
 #include "tests/support/packed_texture.h"
 
 namespace reef {
@@ -111,6 +112,34 @@ TEST_F(Drawing, CoverageDrawsAsTintedAlphaBeforeAndAfterItsUploadAndTakesNoColou
     EXPECT_THAT(Pixel(-25, 0), Is(kRed));
     EXPECT_THROW(coverage->Update(0, 0, Bitmap::Filled(1, 1, kWhite)), Error);
     EXPECT_EQ(coverage->Bytes(), 100u);
+}
+
+// A page that takes many glyphs at once writes them a shelf at a time, before its upload and after it; what it
+// shows must be what the same glyphs added one by one show.
+TEST_F(Drawing, GlyphPagesShowTheSameWhetherTheirGlyphsComeTogetherOrOneByOne) {
+    std::vector<GlyphRequest> first, second;
+    for (const char32_t code : std::u32string_view(U"深海里的金色鲨鱼 gold"))
+        first.push_back({Typeface::Body, code, 30, static_cast<int>(code % 3)});
+    for (const char32_t code : std::u32string_view(U"龙虾章鱼海龟 2万"))
+        second.push_back({Typeface::Title, code, 44, static_cast<int>(code % 4) * 2});
+    second.push_back(first.front());
+    GlyphPage oneByOne, together;
+    const auto square = Square(kWhite);
+    square->drawSize = Vec2(10.24f, 5.12f);  // the page's top left corner, a pixel for each of its pixels
+    const auto shot = [&](const GlyphPage& page) {
+        const TexturePtr& texture = page.GetTexture();
+        square->sprite = std::make_shared<Sprite>(Sprite{.texture = texture, .uv = texture->Region(0, 0, 1024, 512)});
+        World::Step(0);
+        DrawScene();
+        return display.Screenshot();
+    };
+    for (const auto* requests : {&first, &second}) {
+        for (const GlyphRequest& request : *requests) ASSERT_TRUE(oneByOne.Get(request));
+        together.Prepare(*requests);
+        const Bitmap expected = shot(oneByOne), actual = shot(together);
+        ASSERT_NE(std::count(expected.rgba.begin(), expected.rgba.end(), 255), 0);
+        EXPECT_EQ(actual.rgba, expected.rgba) << (requests == &first ? "before the upload" : "after it");
+    }
 }
 
 // Its half-size copy is made before the upload when it is first drawn small, and by the driver when it shrinks later;

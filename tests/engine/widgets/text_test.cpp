@@ -129,6 +129,10 @@ TEST(GlyphPage, RefusesNewGlyphsWhenFullAndKeepsTheOld) {
     char32_t code = U'龟';
     while (page.Get({Typeface::Body, --code, 400})) ASSERT_GT(code, U'龟' - 100);
     EXPECT_EQ(page.Get(first), kept);
+    // Together, they say that some found no room.
+    EXPECT_TRUE(page.Prepare(std::vector<GlyphRequest>(3, first)));
+    EXPECT_FALSE(page.Prepare(std::vector<GlyphRequest>{
+        {Typeface::Body, U'一', 400}, {Typeface::Body, U'二', 400}, {Typeface::Body, U'三', 400}}));
 }
 
 // Glyphs drawn side by side take the places that drawing them one by one gives, so a page looks the same either way.

@@ -32,9 +32,11 @@ public:
     /// Null when the page has no room for it.
     const Glyph* Get(const GlyphRequest& request);
     /// Draws those of the glyphs that the page lacks side by side on the worker threads, and adds them in order, as
-    /// long as there is room. A text with many new characters shows sooner for it.
-    void Prepare(std::span<const GlyphRequest> requests);
+    /// long as there is room. A text with many new characters shows sooner for it. False when some found no room.
+    bool Prepare(std::span<const GlyphRequest> requests);
     const TexturePtr& GetTexture() const { return texture; }
+    /// The share of its height that its shelves take, from 0 to 1.
+    float Filled() const { return shelves.empty() ? 0 : float(shelves.back().y + shelves.back().height) / kSide; }
 
 private:
     static constexpr int kSide = 2048;
@@ -52,6 +54,8 @@ private:
 
     Shelf* ShelfFor(int width, int height);
     const Glyph* Add(const GlyphRequest& request, const GlyphBitmap& coverage);
+    /// Gives the glyph its place on a shelf, without its pixels. Null when the page is full.
+    const Shelf* Place(const GlyphRequest& request, const GlyphBitmap& coverage);
 
     TexturePtr texture = Texture::BlankCoverage(kSide, kSide);
     std::unordered_map<GlyphRequest, Glyph, Hash> glyphs;
