@@ -16,6 +16,7 @@ EventCenter.Listen("player_fire", function() shots = shots + 1 end)
 
 play()
 assert(not find "player_battery", "the cannon has yet to be handed over")
+assert(not find "GameQuality", "no quality notice interrupts the tutorial")
 picture(0.6, "cannon")
 play()
 wait "player_battery"
@@ -83,6 +84,7 @@ Guide.waitForTable()
 Guide.closeOnlineGift()
 picture(1, "table")
 assert(Game.BigRoomID == 28001 and text "seat1/player_battery/multiple" == "20")
+assert(find "GameQuality", "a real table watches its frame rate")
 assert(standin.gold() == gold and standin.diamonds() == diamonds and wallet().gold == gold)
 
 tap "btnShowMenu"

@@ -1,6 +1,10 @@
 #include "engine/io/http.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/base/error.h"
 #include "engine/io/browser.h"
@@ -77,6 +81,24 @@ TEST(Browser, OpensOnlyWebAddresses) {
         Browser::Open(url);
     }
     EXPECT_THAT(opened, ElementsAre("https://example.org/a"));
+}
+
+// Without an opener on the path the caller hears of it and can show the address its own way.
+TEST(Browser, SaysSoWhenTheDesktopHasNoOpener) {
+    Browser::Redirect({});
+    const Files::TempFolder bin;
+    const std::string saved = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", bin.Path().c_str(), 1);
+    EXPECT_FALSE(Browser::Open("https://example.org/a"));
+
+    const std::string opened = bin / "opened";
+    Files::Write(bin / "xdg-open", "#!/bin/sh\necho \"$1\" > '" + opened + "'\n");
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    EXPECT_TRUE(Browser::Open("https://example.org/a"));
+    setenv("PATH", saved.c_str(), 1);
+    for (int i = 0; i < 500 && (!std::filesystem::exists(opened) || std::filesystem::is_empty(opened)); ++i)
+        usleep(10'000);
+    EXPECT_THAT(Files::Read(opened), HasSubstr("https://example.org/a"));
 }
 
 }  // namespace
