@@ -40,12 +40,11 @@ bool IsClaimable(const MsgMonopolyGetTaskInfo::Item& task) { return !task.reward
 void MonopolyDailyReward::Describe(Members<MonopolyDailyReward>& m) {
     m.Base<Component>();
     DescribeFields(m);
-    REEF_FIELDS(MonopolyDailyReward, itemIcon, itemText, button, taskTitleRoot, infoGo, infoCloseBtn, info_title_text,
-                info_content_text);
+    REEF_FIELDS(MonopolyDailyReward, itemIcon, itemText, button, taskTitleRoot);
+    DescribeBubble(m);
     m.Method("OnClickGet", &MonopolyDailyReward::OnClickGet);
     m.Method("OnClickClose", &MonopolyDailyReward::OnClickClose);
     m.Method("OnBtnItemInfo", &MonopolyDailyReward::OnBtnItemInfo);
-    m.Method("OnBtnItemInfoClose", &MonopolyDailyReward::OnBtnItemInfoClose);
 }
 
 void MonopolyDailyReward::OnEnable() {
@@ -104,17 +103,8 @@ void MonopolyDailyReward::OnGetReward() {
 }
 
 void MonopolyDailyReward::OnBtnItemInfo() {
-    infoGo->SetActive(true);
-    infoCloseBtn->SetActive(true);
-    if (const auto item = Config::GetItem(MonopolyData::dailyRewardItem.itemId)) {
-        info_title_text->SetText(Config::Str(item->itemName));
-        info_content_text->SetText(Config::Str(item->itemDesc));
-    }
-}
-
-void MonopolyDailyReward::OnBtnItemInfoClose() {
-    infoGo->SetActive(false);
-    infoCloseBtn->SetActive(false);
+    Open();
+    Write(MonopolyData::dailyRewardItem.itemId);
 }
 
 REEF_COMPONENT(MonopolyDailyReward);
