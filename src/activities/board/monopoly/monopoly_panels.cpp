@@ -48,14 +48,9 @@ void MonopolyDailyReward::Describe(Members<MonopolyDailyReward>& m) {
 }
 
 void MonopolyDailyReward::OnEnable() {
-    EventCenter::Listen(Events::EVT_MONOPOLY_NOTIFY_DAILY_REWARD, this, &MonopolyDailyReward::Refresh);
-    EventCenter::Listen(Events::EVT_MONOPOLY_GET_DAILY_REWARD, this, &MonopolyDailyReward::OnGetReward);
+    Hear(Events::EVT_MONOPOLY_NOTIFY_DAILY_REWARD, &MonopolyDailyReward::Refresh);
+    Hear(Events::EVT_MONOPOLY_GET_DAILY_REWARD, &MonopolyDailyReward::OnGetReward);
     NetSender::SendFishMsg("game", "monopoly_task_notify");
-}
-
-void MonopolyDailyReward::OnDisable() {
-    EventCenter::Ignore(Events::EVT_MONOPOLY_NOTIFY_DAILY_REWARD, this, &MonopolyDailyReward::Refresh);
-    EventCenter::Ignore(Events::EVT_MONOPOLY_GET_DAILY_REWARD, this, &MonopolyDailyReward::OnGetReward);
 }
 
 void MonopolyDailyReward::Refresh() {

@@ -4,6 +4,7 @@
 
 #include "activities/board/board_panels.h"
 #include "activities/board/monopoly/monopoly_rewards.h"
+#include "core/events/listening_component.h"
 #include "engine/scene/component.h"
 
 namespace reef {
@@ -15,7 +16,7 @@ class UIScrollView;
 struct MsgMonopolyGetTaskInfo;
 
 /// The daily treasure: dice to spend today, what they earn, and the time until the day turns.
-class MonopolyDailyReward final : public Component, public DailyTreasureView, public ItemInfoBubble {
+class MonopolyDailyReward final : public ListeningComponent, public DailyTreasureView, public ItemInfoBubble {
 public:
     static void Describe(Members<MonopolyDailyReward>& m);
 
@@ -29,7 +30,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override { Refresh(); }
     void Update() override { Tick(); }
 
