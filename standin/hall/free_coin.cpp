@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/text/date_time.h"
+#include "standin/data/kept.h"
 #include "standin/hall/activities.h"
 #include "standin/hall/profile.h"
 #include "standin/hall/wallet.h"
@@ -41,20 +42,13 @@ struct FreeCoin {
     int dice = 0, roulette = 0;
     std::string seasonDay;  ///< the day of the last season draw
 
-    static FreeCoin Of(const Player& player) {
-        const Json note = player.notes.Get(kNotes);
-        if (!note.IsObject()) return {};
-        return {note.Double("coinsAt"), note.Int("catches"), note.Int("dice"), note.Int("roulette"),
-                note.String("seasonDay")};
+    static constexpr auto Note() {
+        return NoteOf{kNotes, std::tuple{Field("coinsAt", &FreeCoin::coinsAt), Field("catches", &FreeCoin::catches),
+                                         Field("dice", &FreeCoin::dice), Field("roulette", &FreeCoin::roulette),
+                                         Field("seasonDay", &FreeCoin::seasonDay)}};
     }
-
-    void Keep(Player& player) const {
-        player.notes.Set(kNotes, Json::Object({{"coinsAt", coinsAt},
-                                               {"catches", catches},
-                                               {"dice", dice},
-                                               {"roulette", roulette},
-                                               {"seasonDay", seasonDay}}));
-    }
+    static FreeCoin Of(const Player& player) { return Note().Read(player); }
+    void Keep(Player& player) const { Note().Write(player, *this); }
 
     int CoinSeconds() const { return static_cast<int>(std::ceil(std::max(0.0, coinsAt - ServerTime()))); }
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "standin/data/kept.h"
 #include "standin/hall/profile.h"
 #include "standin/hall/store.h"
 
@@ -36,17 +37,13 @@ struct Wheel {
     int64_t base = 0;
     int price = 0, round = 0, index = 0;
 
-    static Wheel Of(const Player& player) {
-        const Json note = player.notes.Get(kNotes);
-        if (!note.IsObject()) return {};
-        return {note.Int("step"), note.Long("base"), note.Int("price"), note.Int("round"), note.Int("index")};
+    static constexpr auto Note() {
+        return NoteOf{
+            kNotes, std::tuple{Field("step", &Wheel::step), Field("base", &Wheel::base), Field("price", &Wheel::price),
+                               Field("round", &Wheel::round), Field("index", &Wheel::index)}};
     }
-
-    void Keep(Player& player) const {
-        player.notes.Set(
-            kNotes,
-            Json::Object({{"step", step}, {"base", base}, {"price", price}, {"round", round}, {"index", index}}));
-    }
+    static Wheel Of(const Player& player) { return Note().Read(player); }
+    void Keep(Player& player) const { Note().Write(player, *this); }
 
     int64_t Won() const { return base + base * kRings.at(round).at(index) / 100; }
 };

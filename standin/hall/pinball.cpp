@@ -11,6 +11,7 @@
 
 #include "engine/text/date_time.h"
 #include "engine/text/encoding.h"
+#include "standin/data/kept.h"
 #include "standin/hall/pinball_board.h"
 #include "standin/hall/store.h"
 #include "standin/hall/wallet.h"
@@ -59,36 +60,22 @@ Json PaidGameOffer() { return Json::Object({{"count", PaidGame().price}, {"produ
 
 /// The Pro game as the player's notes keep it.
 struct ProGame {
-    static ProGame Of(const Player& player) {
-        const Json kept = player.notes.Get("pinball");
-        ProGame game;
-        if (kept.IsNull()) return game;
-        game.paid = kept.Bool("paid");
-        game.chips = kept.Long("chips");
-        game.a = kept.Int("a");
-        game.b = kept.Int("b");
-        game.c = kept.Int("c");
-        game.filledA = kept.Bool("filled_a");
-        game.filledB = kept.Bool("filled_b");
-        game.filledC = kept.Bool("filled_c");
-        game.over = kept.Bool("over");
-        game.boughtToday = kept.String("day") == Today() ? kept.Int("bought") : 0;
-        return game;
+    static constexpr auto Note() {
+        return NoteOf{"pinball", std::tuple{Field("paid", &ProGame::paid), Field("chips", &ProGame::chips),
+                                            Field("a", &ProGame::a), Field("b", &ProGame::b), Field("c", &ProGame::c),
+                                            Field("filled_a", &ProGame::filledA), Field("filled_b", &ProGame::filledB),
+                                            Field("filled_c", &ProGame::filledC), Field("over", &ProGame::over),
+                                            Field("day", &ProGame::day), Field("bought", &ProGame::boughtToday)}};
     }
 
-    void Keep(Player& player) const {
-        player.notes.Set("pinball", Json::Object({{"paid", paid},
-                                                  {"chips", chips},
-                                                  {"a", a},
-                                                  {"b", b},
-                                                  {"c", c},
-                                                  {"filled_a", filledA},
-                                                  {"filled_b", filledB},
-                                                  {"filled_c", filledC},
-                                                  {"over", over},
-                                                  {"day", Today()},
-                                                  {"bought", boughtToday}}));
+    /// The game goes on from day to day; the purchases count afresh.
+    static ProGame Of(const Player& player) {
+        ProGame game = Note().Read(player);
+        if (game.day != Today()) game.boughtToday = 0;
+        game.day = Today();
+        return game;
     }
+    void Keep(Player& player) const { Note().Write(player, *this); }
 
     GameType Type(const Player& player) const {
         return BallsLeft(player) == 0 ? kNoGame : paid ? kPaidGame : kFreeGame;
@@ -102,6 +89,7 @@ struct ProGame {
     int a = 0, b = 0, c = 0;
     bool filledA = false, filledB = false, filledC = false;
     bool over = false;  ///< the last game has ended; the next ball starts another
+    std::string day;    ///< of the purchases
     int boughtToday = 0;
 };
 
@@ -221,16 +209,19 @@ void ShootPro(Link& link, const Json& params) {
 
 /// The plain game: a few balls a day.
 struct PlainGame {
+    static constexpr auto Note() {
+        return NoteOf{"pinball_plain", std::tuple{Field("day", &PlainGame::day), Field("used", &PlainGame::used),
+                                                  Field("chips", &PlainGame::chips)}};
+    }
+
     static PlainGame Of(const Player& player) {
-        const Json kept = player.notes.Get("pinball_plain");
-        if (kept.IsNull() || kept.String("day") != Today()) return {};
-        return {kept.Int("used"), kept.Long("chips")};
+        const PlainGame kept = Note().Read(player);
+        return kept.day == Today() ? kept : PlainGame{Today()};
     }
-    void Keep(Player& player) const {
-        player.notes.Set("pinball_plain", Json::Object({{"day", Today()}, {"used", used}, {"chips", chips}}));
-    }
+    void Keep(Player& player) const { Note().Write(player, *this); }
     int Left() const { return kPlainBallsPerDay - used; }
 
+    std::string day;
     int used = 0;
     int64_t chips = 0;
 };

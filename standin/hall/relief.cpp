@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/text/date_time.h"
+#include "standin/data/kept.h"
 
 namespace reef::standin {
 namespace {
@@ -25,16 +26,12 @@ struct Relief {
     double readyAt = 0;  ///< Unix seconds; 0 while no wait runs
     int64_t kept = 0;    ///< paid with the next relief
 
-    static Relief Of(const Player& player) {
-        const Json note = player.notes.Get("relief");
-        if (!note.IsObject()) return {};
-        return {note.String("day"), note.Int("taken"), note.Double("readyAt"), note.Long("kept")};
+    static constexpr auto Note() {
+        return NoteOf{"relief", std::tuple{Field("day", &Relief::day), Field("taken", &Relief::taken),
+                                           Field("readyAt", &Relief::readyAt), Field("kept", &Relief::kept)}};
     }
-
-    void Save(Player& player) const {
-        player.notes.Set("relief",
-                         Json::Object({{"day", day}, {"taken", taken}, {"readyAt", readyAt}, {"kept", kept}}));
-    }
+    static Relief Of(const Player& player) { return Note().Read(player); }
+    void Keep(Player& player) const { Note().Write(player, *this); }
 
     int Left() const { return kReliefsPerDay - taken; }
 };
@@ -52,7 +49,7 @@ Relief Current(Link& link) {
         link.Send("fish_benefits", "yesterday_send", Json::Object({{"chip", owed}}));
     }
     relief = {today};
-    relief.Save(player);
+    relief.Keep(player);
     return relief;
 }
 
@@ -67,7 +64,7 @@ void SendReliefState(Link& link) {
     if (relief.Left() <= 0) return link.Send("fish_benefits", "useup", Json::Object());
     if (relief.readyAt <= 0) {
         relief.readyAt = ServerTime() + kWait;
-        relief.Save(*link.player);
+        relief.Keep(*link.player);
     }
     const int seconds = static_cast<int>(std::ceil(std::max(0.0, relief.readyAt - ServerTime())));
     // "senconds" is the client's spelling.
@@ -79,7 +76,7 @@ void KeepForRelief(Link& link, int64_t coins) {
     Relief relief = Current(link);
     if (coins <= 0 || !link.player->Pay({{kGold, coins}})) return;
     relief.kept += coins;
-    relief.Save(*link.player);
+    relief.Keep(*link.player);
 }
 
 void ClaimRelief(Link& link, bool broke) {
@@ -91,7 +88,7 @@ void ClaimRelief(Link& link, bool broke) {
     const int64_t paid = refusal == kPaid ? kRelief + relief.kept : 0;
     if (refusal == kPaid) {
         relief = {relief.day, relief.taken + 1};
-        relief.Save(*link.player);
+        relief.Keep(*link.player);
         link.player->Give({{kGold, paid}});
     }
     link.Send("fish_benefits", "get", Json::Object({{"reason", refusal}, {"chip", paid}}));

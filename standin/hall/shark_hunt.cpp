@@ -9,6 +9,7 @@
 
 #include "engine/base/random.h"
 #include "engine/text/date_time.h"
+#include "standin/data/kept.h"
 #include "standin/hall/activities.h"
 #include "standin/hall/profile.h"
 #include "standin/hall/wallet.h"
@@ -81,16 +82,16 @@ struct Hunt {
     int yesterdayBest = 0;
     std::string claimedDay;
 
+    static constexpr auto Note() {
+        return NoteOf{"shark_hunt",
+                      std::tuple{Field("hp", &Hunt::hp), Field("damage", &Hunt::damage), Field("best", &Hunt::best),
+                                 Field("best_day", &Hunt::bestDay), Field("yesterday_best", &Hunt::yesterdayBest),
+                                 Field("claimed_day", &Hunt::claimedDay)}};
+    }
+    void Keep(Player& player) const { Note().Write(player, *this); }
+
     static Hunt Of(const Player& player) {
-        Hunt hunt;
-        const Json kept = player.notes.Get("shark_hunt");
-        if (kept.IsNull()) return hunt;
-        hunt.hp = kept.Int("hp", kFullHp);
-        hunt.damage = kept.Long("damage");
-        hunt.best = kept.Int("best");
-        hunt.bestDay = kept.String("best_day");
-        hunt.yesterdayBest = kept.Int("yesterday_best");
-        hunt.claimedDay = kept.String("claimed_day");
+        Hunt hunt = Note().Read(player);
         // A new day starts the day's ranking again.
         if (!hunt.bestDay.empty() && hunt.bestDay != Today()) {
             const bool yesterday = hunt.bestDay == DateTime::Now().AddDays(-1).Format("yyyyMMdd");
@@ -99,14 +100,6 @@ struct Hunt {
             hunt.bestDay = Today();
         }
         return hunt;
-    }
-    void Keep(Player& player) const {
-        player.notes.Set("shark_hunt", Json::Object({{"hp", hp},
-                                                     {"damage", damage},
-                                                     {"best", best},
-                                                     {"best_day", bestDay},
-                                                     {"yesterday_best", yesterdayBest},
-                                                     {"claimed_day", claimedDay}}));
     }
 };
 

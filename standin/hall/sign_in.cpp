@@ -2,6 +2,7 @@
 
 #include "engine/base/settings.h"
 #include "engine/text/date_time.h"
+#include "standin/data/kept.h"
 #include "standin/hall/profile.h"
 #include "standin/hall/wallet.h"
 #include "standin/hall/welcome_gifts.h"
@@ -40,16 +41,19 @@ struct Calendar {
     std::string month, lastDay;
     int days = 0;
 
-    static Calendar Of(const Player& player) {
-        const DateTime now = DateTime::Now();
-        const Json note = player.notes.Get("signIn");
-        if (!note.IsObject() || note.String("month") != now.Format("yyyyMM")) return {now.Format("yyyyMM")};
-        return {note.String("month"), note.String("lastDay"), std::min(note.Int("days"), kDays)};
+    static constexpr auto Note() {
+        return NoteOf{"signIn", std::tuple{Field("month", &Calendar::month), Field("lastDay", &Calendar::lastDay),
+                                           Field("days", &Calendar::days)}};
     }
 
-    void Save(Player& player) const {
-        player.notes.Set("signIn", Json::Object({{"month", month}, {"lastDay", lastDay}, {"days", days}}));
+    static Calendar Of(const Player& player) {
+        const std::string month = DateTime::Now().Format("yyyyMM");
+        Calendar calendar = Note().Read(player);
+        if (calendar.month != month) return {month};
+        calendar.days = std::min(calendar.days, kDays);
+        return calendar;
     }
+    void Keep(Player& player) const { Note().Write(player, *this); }
 
     bool CanSign() const { return lastDay != DateTime::Now().Format("yyyyMMdd") && days < kDays; }
 };
@@ -91,7 +95,7 @@ void SignToday(Link& link, const Json&) {
     const int64_t count = Paid(day, player);
     calendar.days += 1;
     calendar.lastDay = DateTime::Now().Format("yyyyMMdd");
-    calendar.Save(player);
+    calendar.Keep(player);
     player.Give({{day.item, count}});
     const Json reward = Json::Object({{"name", WireName(day.item)}, {"count", count}});
     link.Send("month_checkin_fish", "checkin_new", Json::Object({{"code", kSigned}, {"rwd", Json::Array({reward})}}));

@@ -1,6 +1,7 @@
 // The newcomer's three-day gift: one gift a day, on three days, for an account in its first week.
 
 #include "engine/text/date_time.h"
+#include "standin/data/kept.h"
 #include "standin/hall/wallet.h"
 #include "standin/hall/welcome_gifts.h"
 
@@ -29,14 +30,12 @@ struct GiftDays {
     int taken = 0;
     std::string lastDay;
 
-    static GiftDays Of(const Player& player) {
-        const Json note = player.notes.Get("threeDayGift");
-        return note.IsObject() ? GiftDays{note.Int("taken"), note.String("lastDay")} : GiftDays{};
+    static constexpr auto Note() {
+        return NoteOf{"threeDayGift",
+                      std::tuple{Field("taken", &GiftDays::taken), Field("lastDay", &GiftDays::lastDay)}};
     }
-
-    void Save(Player& player) const {
-        player.notes.Set("threeDayGift", Json::Object({{"taken", taken}, {"lastDay", lastDay}}));
-    }
+    static GiftDays Of(const Player& player) { return Note().Read(player); }
+    void Keep(Player& player) const { Note().Write(player, *this); }
 
     bool TakenToday() const { return lastDay == DateTime::Now().Format("yyyyMMdd"); }
     /// The offer stays open on the day of the last gift, so that the window can show it taken.
@@ -65,7 +64,7 @@ void Claim(Link& link, const Json&) {
     const Goods& gift = kGifts[days.taken];
     days.taken += 1;
     days.lastDay = DateTime::Now().Format("yyyyMMdd");
-    days.Save(player);
+    days.Keep(player);
     player.Give(gift);
     Json rewards = Json::Array();
     for (const auto& [item, count] : gift) rewards.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));

@@ -1,6 +1,7 @@
 // A newcomer's chain of battle tasks in the first rooms: one at a time, counted from what the player does at the table,
 // each paid once when claimed, after which the next one begins.
 
+#include "standin/data/kept.h"
 #include "standin/hall/wallet.h"
 #include "standin/table/catching.h"
 #include "standin/table/newcomer.h"
@@ -39,24 +40,20 @@ const TaskStep kChain[] = {
 
 /// The notes' "newbie_task": the step reached and its progress. A paid task moves the step on at once.
 struct Progress {
-    explicit Progress(const Player& player) {
-        const Json note = player.notes.Get(kKey);
-        if (!note.IsObject()) return;
-        step = note.Int("step");
-        count = note.Int("progress");
+    static constexpr auto Note() {
+        return NoteOf{"newbie_task", std::tuple{Field("step", &Progress::step), Field("progress", &Progress::count)}};
     }
+    static Progress Of(const Player& player) { return Note().Read(player); }
+    void Keep(Player& player) const { Note().Write(player, *this); }
 
     const TaskStep* Task() const { return step < std::ssize(kChain) ? &kChain[step] : nullptr; }
     bool IsFinished() const { return Task() && count >= Task()->number; }
-    void Save(Player& player) const { player.notes.Set(kKey, Json::Object({{"step", step}, {"progress", count}})); }
-
-    static constexpr char kKey[] = "newbie_task";
     int step = 0, count = 0;
 };
 
 bool HasTasks(const Seat& seat) {
     const int room = seat.table.RoomId();
-    return !seat.IsRobot() && room <= kLastNewbieRoom && IsNewcomer(*seat.player) && Progress(*seat.player).Task();
+    return !seat.IsRobot() && room <= kLastNewbieRoom && IsNewcomer(*seat.player) && Progress::Of(*seat.player).Task();
 }
 
 Json Rewards(const TaskStep& task) {
@@ -65,7 +62,7 @@ Json Rewards(const TaskStep& task) {
 
 void SendTask(Seat& seat) {
     if (seat.IsRobot() || seat.table.RoomId() > kLastNewbieRoom || !IsNewcomer(*seat.player)) return;
-    const Progress progress(*seat.player);
+    const Progress progress = Progress::Of(*seat.player);
     const TaskStep* task = progress.Task();
     if (!task) return seat.Reply("newUserTaskInfo", Json::Object({{"code", kChainOver}}));
     const Json info = Json::Object({{"missionId", task->id},
@@ -84,13 +81,13 @@ void SendTask(Seat& seat) {
 /// Counts one event towards the task on hand and tells the client, until the target is reached.
 void Count(Seat& seat, Goal goal, int what, int times = 1) {
     if (!HasTasks(seat)) return;
-    Progress progress(*seat.player);
+    Progress progress = Progress::Of(*seat.player);
     const TaskStep& task = *progress.Task();
     if (task.goal != goal || progress.IsFinished()) return;
     const bool counts = task.kindsOrSkill.empty() || std::ranges::count(task.kindsOrSkill, what) > 0;
     if (!counts) return;
     progress.count += times;
-    progress.Save(*seat.player);
+    progress.Keep(*seat.player);
     SendTask(seat);
 }
 
@@ -105,7 +102,7 @@ void OnShot(Seat& seat, int64_t) { Count(seat, Goal::Shoot, 0); }
 /// The reward and the step that follows it are saved together, before the answer.
 void Claim(Seat& seat, const Json&) {
     if (!HasTasks(seat)) return;
-    Progress progress(*seat.player);
+    Progress progress = Progress::Of(*seat.player);
     const TaskStep& task = *progress.Task();
     if (!progress.IsFinished()) {
         return seat.Reply("game", Json::Object({{"action", "new_user_task_reward"}, {"code", kNotFinished}}));
@@ -113,7 +110,7 @@ void Claim(Seat& seat, const Json&) {
     seat.player->Give({{task.reward, task.count}});
     progress.step += 1;
     progress.count = 0;
-    progress.Save(*seat.player);
+    progress.Keep(*seat.player);
     seat.Reply("game", Json::Object({{"action", "new_user_task_reward"}, {"code", kPaid}, {"reward", Rewards(task)}}));
     SendTask(seat);
 }

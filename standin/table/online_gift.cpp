@@ -1,6 +1,7 @@
 // A newcomer's online gifts in the beginners' rooms: each becomes due some minutes after the last was claimed, and a
 // claim pays the gift that was announced and announces the next. "code" -3 marks the last gift, -1 the end of them.
 
+#include "standin/data/kept.h"
 #include "standin/hall/wallet.h"
 #include "standin/table/newcomer.h"
 #include "standin/table/table.h"
@@ -24,15 +25,13 @@ const Gift kSeries[] = {
 
 /// The notes' "online_gift": the gift on its way and the server second at which it becomes due; 0 before the first.
 struct Progress {
-    explicit Progress(const Player& player) {
-        const Json note = player.notes.Get("online_gift");
-        if (!note.IsObject()) return;
-        next = note.Int("next");
-        due = note.Long("due");
+    static constexpr auto Note() {
+        return NoteOf{"online_gift", std::tuple{Field("next", &Progress::next), Field("due", &Progress::due)}};
     }
+    static Progress Of(const Player& player) { return Note().Read(player); }
+    void Keep(Player& player) const { Note().Write(player, *this); }
 
     const Gift* Next() const { return next < std::ssize(kSeries) ? &kSeries[next] : nullptr; }
-    void Save(Player& player) const { player.notes.Set("online_gift", Json::Object({{"next", next}, {"due", due}})); }
 
     int next = 0;
     int64_t due = 0;
@@ -64,11 +63,11 @@ int64_t Now() { return static_cast<int64_t>(ServerTime()); }
 
 void Announce(Seat& seat) {
     if (seat.IsRobot() || !InBeginnersRoom(seat) || !IsNewcomer(*seat.player)) return;
-    Progress progress(*seat.player);
+    Progress progress = Progress::Of(*seat.player);
     if (!progress.Next()) return;
     if (progress.due == 0) {
         progress.due = Now() + static_cast<int64_t>(progress.Next()->waitSeconds);
-        progress.Save(*seat.player);
+        progress.Keep(*seat.player);
     }
     seat.Reply("game", Describe(progress, true));
 }
@@ -76,7 +75,7 @@ void Announce(Seat& seat) {
 /// The gift and the time of the next one are saved together, before the answer.
 void Claim(Link& link, const Json&) {
     Player& player = *link.player;
-    Progress progress(player);
+    Progress progress = Progress::Of(player);
     const Gift* gift = progress.Next();
     if (!gift) return link.Send("game", Describe(progress, false));
     // Nothing is due before a seat in a beginners' room has announced the first gift.
@@ -85,7 +84,7 @@ void Claim(Link& link, const Json&) {
     player.Give(gift->items);
     ++progress.next;
     progress.due = progress.Next() ? Now() + static_cast<int64_t>(progress.Next()->waitSeconds) : 0;
-    progress.Save(player);
+    progress.Keep(player);
     link.Send("game", Describe(progress, false));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/settings.h"
 #include "engine/text/date_time.h"
 #include "engine/text/strings.h"
+#include "standin/data/kept.h"
 #include "standin/hall/activities.h"
 #include "standin/hall/relief.h"
 #include "standin/hall/wallet.h"
@@ -65,25 +66,23 @@ int SecondsLeft() {
 
 /// The notes' "pearl_gift": the week, the task reached, its pearls and the gifts taken. A new week starts afresh.
 struct Progress {
-    explicit Progress(const Player& player) {
-        const Json note = player.notes.Get(kKey);
-        if (!note.IsObject() || note.String("week") != WeekOf(DateTime::Now())) return;
-        task = note.Int("task");
-        pearls = note.Int("pearls");
-        gifts = note.Int("gifts");
+    static constexpr auto Note() {
+        return NoteOf{"pearl_gift", std::tuple{Field("week", &Progress::week), Field("task", &Progress::task),
+                                               Field("pearls", &Progress::pearls), Field("gifts", &Progress::gifts)}};
     }
+
+    static Progress Of(const Player& player) {
+        const std::string week = WeekOf(DateTime::Now());
+        const Progress kept = Note().Read(player);
+        return kept.week == week ? kept : Progress{week};
+    }
+    void Keep(Player& player) const { Note().Write(player, *this); }
 
     const Task& Current() const { return kTasks[std::min<size_t>(task, std::size(kTasks) - 1)]; }
     std::string Id() const { return std::to_string(task + 1); }
     bool Took(int gift) const { return (gifts >> gift & 1) != 0; }
 
-    void Save(Player& player) const {
-        player.notes.Set(
-            kKey,
-            Json::Object({{"week", WeekOf(DateTime::Now())}, {"task", task}, {"pearls", pearls}, {"gifts", gifts}}));
-    }
-
-    static constexpr char kKey[] = "pearl_gift";
+    std::string week;
     int task = 0, pearls = 0, gifts = 0;
 };
 
@@ -104,7 +103,7 @@ Json TaskInfo(const Progress& progress) {
 bool InEventRoom(const Seat& seat) { return !seat.IsRobot() && LotteryTypeOf(seat.table.RoomId()) == kLotteryType; }
 
 void SendTask(Link& link, int fishId = 0, int dropped = 0) {
-    Json result = Json::Object({{"task_info", TaskInfo(Progress(*link.player))}, {"countdown_sec", SecondsLeft()}});
+    Json result = Json::Object({{"task_info", TaskInfo(Progress::Of(*link.player))}, {"countdown_sec", SecondsLeft()}});
     if (fishId != 0) {
         result.Set("fish_id", fishId);
         result.Set("drop_num", dropped);
@@ -134,16 +133,16 @@ void OnCatch(const Catch& caught) {
     const int dropped = PearlsOf(caught.seat.table.backend, caught);
     if (dropped <= 0) return;
     Player& player = *caught.seat.player;
-    Progress progress(player);
+    Progress progress = Progress::Of(player);
     progress.pearls += dropped;
-    progress.Save(player);
+    progress.Keep(player);
     SendTask(*caught.seat.link, caught.fish.id, dropped);
 }
 
 /// The task's reward and the next task are saved together, before the answer.
 void Claim(Link& link, const Json& params) {
     Player& player = *link.player;
-    Progress progress(player);
+    Progress progress = Progress::Of(player);
     const Task& task = progress.Current();
     const auto refuse = [&](ClaimCode code) {
         link.Send("game", "peal_present_reward", Json::Object({{"code", code}, {"countdown_sec", SecondsLeft()}}));
@@ -153,7 +152,7 @@ void Claim(Link& link, const Json& params) {
     player.Give({{task.item, task.count}});
     progress.pearls -= task.pearls;
     progress.task += 1;
-    progress.Save(player);
+    progress.Keep(player);
     link.Send("game", "peal_present_reward",
               Json::Object({{"code", kPaid},
                             {"rewards", Rewards(task)},
@@ -185,7 +184,7 @@ bool Offered(const Seat& seat, const Progress& progress) {
 
 void SendOffer(Seat& seat, const Json&) {
     if (seat.IsRobot()) return;
-    const Progress progress(*seat.player);
+    const Progress progress = Progress::Of(*seat.player);
     if (!Offered(seat, progress))
         return seat.Reply("game", Json::Object({{"action", "peal_present_discount_gift_info"}, {"code", kClosed}}));
     seat.Reply("game", Json::Object({{"action", "peal_present_discount_gift_info"},
@@ -202,7 +201,7 @@ void TakeGift(Link& link, const Json& params) {
     if (!link.seat) return reply(kRefused, Json::Array());
     const Seat& seat = *link.seat;
     Player& player = *link.player;
-    Progress progress(player);
+    Progress progress = Progress::Of(player);
     const auto found = std::ranges::find(kGifts, params.String("product_id"), &Gift::productId);
     const int index = static_cast<int>(found - std::begin(kGifts));
     if (found == std::end(kGifts) || !Offered(seat, progress) || progress.Took(index) ||
@@ -211,7 +210,7 @@ void TakeGift(Link& link, const Json& params) {
     if (found->diamonds > 0) player.Give({{kDiamonds, -found->diamonds}});
     player.Give(found->goods);
     progress.gifts |= 1 << index;
-    progress.Save(player);
+    progress.Keep(player);
     reply(kGiven, NamedGoods(found->goods));
 }
 

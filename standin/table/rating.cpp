@@ -3,6 +3,7 @@
 // thanked, and its words are not kept.
 
 #include "engine/text/date_time.h"
+#include "standin/data/kept.h"
 #include "standin/table/catching.h"
 
 namespace reef::standin {
@@ -19,16 +20,12 @@ struct Answers {
     std::string askedOn;  ///< yyyyMMdd
     bool answered = false, praised = false, paid = false;
 
-    static Answers Of(const Player& player) {
-        const Json note = player.notes.Get(kNotes);
-        if (!note.IsObject()) return {};
-        return {note.String("askedOn"), note.Bool("answered"), note.Bool("praised"), note.Bool("paid")};
+    static constexpr auto Note() {
+        return NoteOf{kNotes, std::tuple{Field("askedOn", &Answers::askedOn), Field("answered", &Answers::answered),
+                                         Field("praised", &Answers::praised), Field("paid", &Answers::paid)}};
     }
-
-    void Save(Player& player) const {
-        player.notes.Set(
-            kNotes, Json::Object({{"askedOn", askedOn}, {"answered", answered}, {"praised", praised}, {"paid", paid}}));
-    }
+    static Answers Of(const Player& player) { return Note().Read(player); }
+    void Keep(Player& player) const { Note().Write(player, *this); }
 };
 
 std::string Today() { return DateTime::Now().Format("yyyyMMdd"); }
@@ -39,7 +36,7 @@ void AskAfterABoss(const Catch& caught, Goods&) {
     Answers answers = Answers::Of(*seat.player);
     if (answers.answered || answers.askedOn == Today()) return;
     answers.askedOn = Today();
-    answers.Save(*seat.player);
+    answers.Keep(*seat.player);
     seat.link->Send("game", "pop_tu_cao", Json::Object({{"popType", kAfterTheLottery}}));
 }
 
@@ -51,7 +48,7 @@ void Answer(Link& link, const Json& params) {
     Answers answers = Answers::Of(*link.player);
     answers.answered = true;
     answers.praised = answers.praised || feedback == kPraise;
-    answers.Save(*link.player);
+    answers.Keep(*link.player);
     link.Send("game", "tu_cao", Json::Object({{"code", kDone}, {"userId", link.player->id}}));
 }
 
@@ -62,7 +59,7 @@ void Reward(Link& link, const Json&) {
         return link.Send("game", "reward_tu_cao", Json::Object({{"code", kRefused}, {"userId", link.player->id}}));
     }
     answers.paid = true;
-    answers.Save(*link.player);
+    answers.Keep(*link.player);
     link.player->Give({{kGold, kPraiseGold}});
     link.Send("game", "reward_tu_cao",
               Json::Object({{"code", kDone}, {"userId", link.player->id}, {"reward_chip", kPraiseGold}}));

@@ -1,4 +1,5 @@
 -- The arena from the lobby's dock: the window of the day and the windows it opens, the fee's question, and a refusal.
+local sizes = require "lib.sizes"
 local day = "2026-05-27"  -- the simulated clock starts on the 28th
 standin.set{weapon = 2121, gold = 300000,
             notes = {arenaDays = {{day = day, best = 2600, matches = 1}}}}
@@ -21,12 +22,7 @@ assert(text("dayScore") == "积分:--" and text("dayRank") == "排名:--", text(
 assert(text("btnStart/Text") == "免费挑战")
 assert(find("arena_yest_cell/cellName"), "no bucket cells")
 shot("main")
-for _, size in ipairs({{1024, 768}, {1680, 720}}) do
-    resize(size[1], size[2])
-    sleep(0.5)
-    shot(("main_%dx%d"):format(size[1], size[2]))
-end
-resize(1136, 640)
+sizes.shots "main"
 sleep(0.5)
 tap("btnRight")
 sleep(0.7)

@@ -1,6 +1,7 @@
 -- A match from the lobby's dock to the result: 2,000 bullets, the seat panels, a catch's score, firing down to the last
 -- bullet, the end and the result, and back in the lobby with the seat freed by the server and no leave sent.
 local sitting = require "lib.sitting"
+local sizes = require "lib.sizes"
 standin.set{weapon = 2121, gold = 300000}
 standin.catches("always")
 standin.robots(1)
@@ -35,12 +36,7 @@ local robotBullets = tonumber(text("arena_property/bullets"))
 assert(robotBullets < 2000 and math.abs(robotBullets - robot.leftBullet) <= 12,
        ("the robot's panel shows %d bullets, the server %d"):format(robotBullets, robot.leftBullet))
 shot("playing")
-for _, size in ipairs({{1024, 768}, {1680, 720}}) do
-    resize(size[1], size[2])
-    sleep(0.5)
-    shot(("playing_%dx%d"):format(size[1], size[2]))
-end
-resize(1136, 640)
+sizes.shots "playing"
 
 -- The day's goals: a catch past the first pays diamonds, past the second gold, each flown to the cannon.
 local function score_past(goal, bullets)

@@ -62,10 +62,7 @@ wait_gone "monster_info"
 
 -- A boss that the player catches brings the share button, which shares that catch.
 assert(not find "btnShare")
-local caught = aimed.watch "catch_boss"
-local boss = standin.spawn "boss_1542"
-aimed.wait_in_sight(boss)
-aimed.shoot_at(boss, function() return caught.times > 0 end)
+aimed.catch_boss "boss_1542"
 standin.catches "never"
 wait("btnShare", 30)
 wait_gone("gold_bigwin", 30)

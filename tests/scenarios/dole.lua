@@ -2,6 +2,7 @@
 -- the server's stop, and the pack is paid with what the stop adds; the offer then comes back while it runs.
 local Dole = require "lib.dole"
 local store = require "lib.store"
+local sizes = require "lib.sizes"
 
 set("standin.dole_turns", "1")
 Dole.offered(400)
@@ -11,12 +12,7 @@ assert(text "dole_main/leftCard/LeftPart/gold" == "100,000", text "dole_main/lef
 assert(text "dole_main/rightCard/RightPart/extraGold" == "600,000", text "dole_main/rightCard/RightPart/extraGold")
 assert(text "dole_main/leftCard/LeftPart/reelHolder/reelRoot/reel/slot11/value" == "+20万")
 assert(find "dole_btn", "the dock shows the offer while it runs")
-for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
-    resize(size[1], size[2])
-    sleep(0.3)
-    shot(("offer_%dx%d"):format(size[1], size[2]))
-end
-resize(1136, 640)
+sizes.shots("offer", 0.3)
 
 local gold = standin.gold()
 local shown = HandlerPlayerProperty.inst.gold

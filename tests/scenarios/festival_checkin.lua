@@ -3,6 +3,7 @@
 -- items end as the server has them.
 local dock_column = require "lib.dock_column"
 local store = require "lib.store"
+local sizes = require "lib.sizes"
 local kLock = 3101
 
 local function button_enabled(path) return find(path):GetComponent("Button").interactable end
@@ -62,8 +63,4 @@ if day < 7 then
     assert(find(("festival_main/days/day%d/over/tick"):format(day)), "yesterday shows as taken")
 end
 
-for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
-    resize(size[1], size[2])
-    sleep(0.5)
-    shot(("window_%dx%d"):format(size[1], size[2]))
-end
+sizes.shots "window"

@@ -7,10 +7,8 @@ local BLUE, WHITE = 3728, 3726
 set("standin.egg_drops", BLUE .. ":2")
 aimed.sit { schedule = "none", weapon = 2114, robots = 1 }
 wait "btnEgg"
-local caught, ended = aimed.watch "catch_boss", aimed.watch "boss_end"
-local mine = standin.spawn "boss_1542"
-aimed.wait_in_sight(mine)
-aimed.shoot_at(mine, function() return caught.times > 0 end)
+local ended = aimed.watch "boss_end"
+local mine, caught = aimed.catch_boss "boss_1542"
 assert(caught.args[2] == Game.seatId and ended.times == 0, "the own boss's show is still on")
 
 -- A robot's boss while the own one's show still runs.

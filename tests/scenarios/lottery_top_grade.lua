@@ -3,6 +3,7 @@
 -- ends by itself.
 local hud = require "lib.hud"
 local sitting = require "lib.sitting"
+local sizes = require "lib.sizes"
 standin.robots(0)
 standin.schedule "none"
 standin.catches "always"
@@ -17,12 +18,7 @@ assert(text "groupUnenough/bar/Text" == "4/5" and text "lottery_window/mainButto
 assert(wait "tabs":GetComponent("ScrollRect").horizontalPosition > 0.99, "the seventh tab lies at the strip's right end")
 shot "four_fish"
 -- The window keeps within the narrower and the wider screens.
-for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
-    resize(size[1], size[2])
-    sleep(0.4)
-    shot(("four_fish_%dx%d"):format(size[1], size[2]))
-end
-resize(1136, 640)
+sizes.shots("four_fish", 0.4)
 sleep(0.3)
 tap "lottery_window/mainButton"
 wait "fish_book"

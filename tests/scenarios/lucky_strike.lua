@@ -1,5 +1,6 @@
 -- The lucky strike from the lobby's button: the free draw, source crystals bought with conches, a draw of five stops,
 -- and a box of the points ladder; the light stops on the cells that the stand-in paid, and the wallet follows it.
+local sizes = require "lib.sizes"
 local wallet = HandlerPlayerProperty.inst
 local CONCHES, TORPEDO, FREE_TORPEDO, LASER, CANNON = 104, 3122, 3725, 3106, 3513
 
@@ -51,12 +52,7 @@ login()
 wait "btnLuckyStrike"
 sleep(0.5)
 shot "lobby"
-for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
-    resize(size[1], size[2])
-    sleep(0.5)
-    shot("lobby_" .. size[1])
-end
-resize(1136, 640)
+sizes.shots "lobby"
 sleep(0.5)
 tap "btnLuckyStrike"
 wait "lucky_strike"
@@ -140,9 +136,4 @@ tap "btnFive"
 sleep(1)
 assert(standin.requests "game/second_anniversary_lottery_reward" == draws)
 
-for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
-    resize(size[1], size[2])
-    sleep(0.5)
-    shot("page_" .. size[1])
-end
-resize(1136, 640)
+sizes.shots "page"

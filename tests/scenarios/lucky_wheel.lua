@@ -2,6 +2,7 @@
 -- draw, and the result is collected with the wallet ending as the server has it.
 local store = require "lib.store"
 local LuckyWheel = require "lib.lucky_wheel"
+local sizes = require "lib.sizes"
 
 local window = LuckyWheel.offer({ conches = 400, gold = 1000 }, function()
   assert(find "shop/luckyWheelIcon", "the shop shows the wheel while it is on")
@@ -28,12 +29,7 @@ shot "spinning"
 wait("lucky_wheel_start/stage/result/btnGet", 20)
 sleep(0.5)
 shot "result"
-for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
-    resize(size[1], size[2])
-    sleep(0.3)
-    shot(("result_%dx%d"):format(size[1], size[2]))
-end
-resize(1136, 640)
+sizes.shots("result", 0.3)
 assert(played "activity_lucky_wheel_get_reward" == 1)
 tap "lucky_wheel_start/stage/result/btnGet"
 wait_gone("lucky_wheel_start", 5)

@@ -5,10 +5,7 @@ local sitting = require "lib.sitting"
 set("standin.mini_games", "1")
 
 aimed.sit { seat = 4, schedule = "none", weapon = 2114 }
-local caught = aimed.watch "catch_boss"
-local boss = standin.spawn "boss_1542"
-aimed.wait_in_sight(boss)
-aimed.shoot_at(boss, function() return caught.times > 0 end)
+aimed.catch_boss "boss_1542"
 standin.catches "never"
 wait("minigame_card", 40)
 sleep(1)

@@ -4,10 +4,7 @@ local aimed = require "lib.aimed"
 set("standin.mini_games", "1")
 
 aimed.sit { seat = 4, schedule = "none", weapon = 2114 }
-local caught = aimed.watch "catch_boss"
-local boss = standin.spawn "boss_1542"
-aimed.wait_in_sight(boss)
-aimed.shoot_at(boss, function() return caught.times > 0 end)
+aimed.catch_boss "boss_1542"
 standin.catches "never"
 wait("mini_game_card", 40)
 tap "mini_game_card"

@@ -99,6 +99,12 @@ roll()               -- the tenth die of the day opens the treasure
 wait("monopoly_treasure", 10)
 sleep(0.6)
 shot "treasure"
+-- The prize's bubble names it, and a tap anywhere shuts it.
+tap "monopoly_treasure/prize/frame"
+assert(text "monopoly_treasure/info/title" ~= "" and find "monopoly_treasure/infoClose", "the prize's bubble is shut")
+shot "treasure_bubble"
+tap "monopoly_treasure/infoClose"
+assert(not find "monopoly_treasure/info" and not find "monopoly_treasure/infoClose")
 local gold = standin.gold()
 tap "monopoly_treasure/claim"
 wait "monopoly_reward"

@@ -1,6 +1,7 @@
 -- In a battle the Pro pinball opens over the sea when its state comes, as the rewards that give pinball balls ask for
 -- it; a ball is played and the window closed by touch. The same window fits the wide and the tall screens.
 local pinball = require "lib.pinball"
+local sizes = require "lib.sizes"
 
 standin.set { items = { [3588] = 2 } }
 login()
@@ -14,12 +15,7 @@ wait("ballinko_heat_pro", 10)
 sleep(4.5)
 shot "in_battle"
 pinball.launch("boardFree", 1)
-for _, size in ipairs { { 1680, 720 }, { 1024, 768 } } do
-    resize(size[1], size[2])
-    sleep(0.3)
-    shot("size_" .. size[1])
-end
-resize(1136, 640)
+sizes.shots("size", 0.3)
 tap "ballinko_heat_pro/btnClose"
 wait_gone "ballinko_heat_pro"
 pinball.settled()

@@ -1,16 +1,12 @@
 -- The plain pinball from the lobby's button: three balls of the day, the chips credited as gold, and the Pro game's
 -- offer at the end.
 local pinball = require "lib.pinball"
+local sizes = require "lib.sizes"
 
 login()
 sleep(1)
 shot "lobby"
-for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
-    resize(size[1], size[2])
-    sleep(0.3)
-    shot("lobby_" .. size[1])
-end
-resize(1136, 640)
+sizes.shots("lobby", 0.3)
 sleep(0.3)
 tap "btn_ballinko"
 wait("ballinko_heat", 10)

@@ -2,6 +2,7 @@
 -- a ten-fold hit refused for too few, the two rankings and yesterday's list; then a torpedo caught at a table, whose
 -- notice leads back to the hunt, and a hit with it. The wallet follows the stand-in throughout.
 local sitting = require "lib.sitting"
+local sizes = require "lib.sizes"
 local wallet = HandlerPlayerProperty.inst
 local CONCHES, TORPEDO, FREE_TORPEDO = 104, 3122, 3725
 
@@ -128,12 +129,7 @@ tap "yesterday/btnClose"
 wait_gone "yesterday"
 tap "tabShark"
 wait "tab1"
-for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
-    resize(size[1], size[2])
-    sleep(0.5)
-    shot("main_" .. size[1])
-end
-resize(1136, 640)
+sizes.shots "main"
 sleep(0.5)
 
 -- At a table a golden fish, a weapon fish or a boss drops a torpedo; its notice leads back to the hunt.

@@ -1,6 +1,7 @@
 -- The stacking game from the activity centre: the rules first, a game of drops timed to the swing until a box falls
 -- or all seven stand, and a second game after it that starts from the base. Nothing is paid either way.
 local activity = require "lib.activity"
+local sizes = require "lib.sizes"
 local wallet = HandlerPlayerProperty.inst
 
 login()
@@ -56,12 +57,7 @@ sleep(0.5)
 shot "fell"
 assert(StackUp.Height() == 135)
 
-for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
-    resize(size[1], size[2])
-    sleep(0.5)
-    shot("page_" .. size[1])
-end
-resize(1136, 640)
+sizes.shots "page"
 sleep(1)
 assert(standin.gold() == gold and standin.diamonds() == diamonds, "the game pays and charges nothing")
 assert(wallet.gold == standin.gold() and wallet.diamond == standin.diamonds())

@@ -1,16 +1,15 @@
 -- VIP by touch: at level 3 the header shows the way to level 4, the row offers all nine levels, level 3's page lists
 -- its privileges and the next page level 4's. A payment for money then raises the experience.
+local sizes = require "lib.sizes"
 local store = require "lib.store"
 
 standin.set { vip = 3 }
 login()
 wait "vip_btn"
 -- The offers' buttons keep clear of the room cards on every screen.
-for _, size in ipairs { { 1024, 768 }, { 1680, 720 }, { 1136, 640 } } do
-    resize(size[1], size[2])
-    sleep(0.5)
-    shot("lobby_" .. size[1])
-end
+sizes.shots "lobby"
+sleep(0.5)
+shot "lobby_1136x640"
 tap "vip_btn"
 wait "vip/vip_cell9"
 sleep(0.6)

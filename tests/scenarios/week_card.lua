@@ -2,6 +2,7 @@
 -- the next day the reward waits again, among the lobby's popups. The wallet and the items end as the server has them.
 local hud = require "lib.hud"
 local store = require "lib.store"
+local sizes = require "lib.sizes"
 local kLock, kFreeze = 3101, 3102
 local held = HandlerPlayerProperty.inst
 
@@ -65,8 +66,4 @@ sleep(0.6)
 shot "reward"
 claim(6)
 
-for _, size in ipairs { { 1024, 768 }, { 1680, 720 } } do
-    resize(size[1], size[2])
-    sleep(0.5)
-    shot(("claimed_%dx%d"):format(size[1], size[2]))
-end
+sizes.shots "claimed"

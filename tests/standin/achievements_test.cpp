@@ -1,5 +1,4 @@
 #include "standin/table/arena.h"
-#include "standin/table/schedule.h"
 #include "tests/support/standin_fixture.h"
 
 namespace reef::standin {
@@ -43,11 +42,7 @@ TEST_F(StandInAchievements, PlayCountsAndEachAchievementIsToldOnce) {
     TestClient& client = Player(R"({"counts": {"shots": 99, "catch": 9}})");
     client.Sit();
     EXPECT_THAT(Reached(client), ElementsAre(kFirstRoom)) << "the first sitting in the room";
-    int fish = 0;
-    server->With([&](Backend& backend) {
-        fish = Spawn(backend.State<Tables>().back(), backend.catalogue.Track("tide_1")).firstId;
-    });
-    Run(2);
+    const int fish = Release("tide_1");
     client.Fire(1);
     client.Fire(2);
     client.Hit(1, fish);
@@ -117,11 +112,7 @@ TEST_F(StandInAchievements, AMatchsCatchCountsButWinsNoGold) {
     const Json snapshot = client.TakeOne("table_info");
     client.seat = snapshot.Int("seatId");
     client.tableId = snapshot.Long("tableId");
-    int fish = 0;
-    server->With([&](Backend& backend) {
-        fish = Spawn(backend.State<Tables>().back(), backend.catalogue.Track("tide_1")).firstId;
-    });
-    Run(2);
+    const int fish = Release("tide_1");
     client.Fire(1, 2121);
     client.Hit(1, fish);
     client.Sync();

@@ -1,4 +1,3 @@
-#include "standin/table/schedule.h"
 #include "tests/support/standin_fixture.h"
 
 namespace reef::standin {
@@ -34,11 +33,7 @@ protected:
 TEST_F(StandInActivities, PlayAtATableCountsTowardsTheDaysTasks) {
     TestClient& client = Player("{}");
     client.Sit();
-    int fish = 0;
-    server->With([&](Backend& backend) {
-        fish = Spawn(backend.State<Tables>().back(), backend.catalogue.Track("tide_1")).firstId;
-    });
-    Run(2);
+    const int fish = Release("tide_1");
     client.Fire(1);
     client.Fire(2);
     client.Hit(1, fish);

@@ -1,4 +1,3 @@
-#include "standin/table/schedule.h"
 #include "standin/table/table.h"
 #include "tests/support/standin_fixture.h"
 
@@ -23,11 +22,7 @@ protected:
 
     /// Catches one fish, whose pearls are those that the rules script.
     void CatchOne(TestClient& client, int bulletId) {
-        int fishId = 0;
-        server->With([&](Backend& backend) {
-            fishId = Spawn(backend.State<Tables>().back(), backend.catalogue.Track("summon_1")).firstId;
-        });
-        Run(2);
+        const int fishId = Release("summon_1");
         client.Fire(bulletId, 2134);
         client.Hit(bulletId, fishId);
         client.Sync();

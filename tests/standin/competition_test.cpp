@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/date_time.h"
-#include "standin/table/schedule.h"
 #include "tests/support/standin_fixture.h"
 
 namespace reef::standin {
@@ -21,11 +20,7 @@ protected:
     std::vector<Json> CatchOne(int room) {
         Change(client.userId, R"({"weapon": 2157, "gold": 500000, "level": 100})");
         client.Sit(room);
-        int fish = 0;
-        server->With([&](Backend& backend) {
-            fish = Spawn(backend.State<Tables>().back(), backend.catalogue.Track("tide_1")).firstId;
-        });
-        Run(2);
+        const int fish = Release("tide_1");
         client.Fire(1, 2134);
         client.Hit(1, fish);
         client.Sync();

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "standin/table/schedule.h"
 #include "tests/support/standin_fixture.h"
 
 namespace reef::standin {
@@ -26,11 +25,8 @@ TEST_F(StandInGoldenPig, ShotsFeedTheRoomsPoolAndACatchSpinsThreeSymbolsIntoABox
     EXPECT_EQ(info.Int("goldenPigState"), 0);
     const int64_t pool = std::stoll(info.At("goldenPigLotteryPool").At(size_t{0}).AsString());
 
-    int pig = 0;
-    server->With([&](Backend& backend) {
-        pig = Spawn(backend.State<Tables>().back(), backend.catalogue.Track("golden_pig")).firstId;
-    });
-    Run(4);
+    const int pig = Release("golden_pig");
+    Run(2);
     client.Fire(1, 2136);
     Run(6);
     const std::vector<Json> pools = client.Take("game_co_lottery_pool");

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "standin/table/schedule.h"
 #include "tests/support/standin_fixture.h"
 
 namespace reef::standin {
@@ -20,15 +19,6 @@ protected:
         Change(client.userId, fmt::format(R"({{"notes": {}}})", notes));
         client.Sit();
         return client;
-    }
-
-    int Release(std::string_view track) {
-        int id = 0;
-        server->With([&](Backend& backend) {
-            id = Spawn(backend.State<Tables>().back(), backend.catalogue.Track(track)).firstId;
-        });
-        Run(2);
-        return id;
     }
 
     static void Play(TestClient& client, std::string_view step, Json params = Json::Object()) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "standin/table/schedule.h"
 #include "tests/support/standin_fixture.h"
 
 namespace reef::standin {
@@ -12,11 +11,7 @@ protected:
 
     /// Catches a boss, and tells how often the player was asked for a rating then.
     size_t CatchABoss() {
-        int boss = 0;
-        server->With([&](Backend& backend) {
-            boss = Spawn(backend.State<Tables>().back(), backend.catalogue.Track("boss_1542")).firstId;
-        });
-        Run(2);
+        const int boss = Release("boss_1542");
         client.Fire(++bullet, 2114);
         client.Hit(bullet, boss);
         client.TakeOne("catch_boss");

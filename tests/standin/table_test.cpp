@@ -15,16 +15,6 @@ class StandInTable : public StandInTest {
 protected:
     StandInTable() { SetRules("standin.robots=0\nstandin.schedule=none\nstandin.catches=always"); }
 
-    /// The id of the track's first fish, once that is in the sea.
-    int Release(std::string_view track) {
-        int id = 0;
-        server->With([&](Backend& backend) {
-            id = Spawn(backend.State<Tables>().back(), backend.catalogue.Track(track)).firstId;
-        });
-        Run(2);
-        return id;
-    }
-
     int64_t Gold(const TestClient& client) { return PlayerOf(client.userId).Count(kGold); }
 
     static void Use(TestClient& client, int skill, int withDiamonds = 0) {

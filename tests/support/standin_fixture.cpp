@@ -13,6 +13,7 @@
 #include "net/net_center.h"
 #include "net/net_coder.h"
 #include "net/record.h"
+#include "standin/table/schedule.h"
 #include "tests/support/tables.h"
 
 namespace reef::standin {
@@ -181,6 +182,15 @@ Player StandInTest::PlayerOf(int userId) {
     Player player;
     server->With([&](Backend& backend) { player = *backend.accounts.Load(userId); });
     return player;
+}
+
+int StandInTest::Release(std::string_view track) {
+    int first = 0;
+    server->With([&](Backend& backend) {
+        first = Spawn(backend.State<Tables>().back(), backend.catalogue.Track(track)).firstId;
+    });
+    Run(2);
+    return first;
 }
 
 void StandInTest::Change(int userId, std::string_view state) {

@@ -74,6 +74,8 @@ protected:
     /// Lets time pass, with the clients of `Join` keeping their links alive.
     void Run(double seconds);
     Player PlayerOf(int userId);
+    /// Sends the track's fish into the newest table and lets them swim in; gives the first one's id.
+    int Release(std::string_view track);
     void Change(int userId, std::string_view state);
     /// Replaces the server by one that starts from the files as they are now, as after a kill.
     void Kill();

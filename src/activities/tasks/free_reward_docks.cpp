@@ -27,15 +27,9 @@ private:
     }
 
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_SHOW_ALMS, this, &DockBenefit::OnShowAlms);
-        EventCenter::Listen(Events::EVT_GET_ALMS_SUCCESS, this, &DockBenefit::OnAlmsPaid);
-        EventCenter::Listen(Events::EVT_GOLD_INFO_CHG, this, &DockBenefit::OnGoldChange);
-    }
-
-    void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_SHOW_ALMS, this, &DockBenefit::OnShowAlms);
-        EventCenter::Ignore(Events::EVT_GET_ALMS_SUCCESS, this, &DockBenefit::OnAlmsPaid);
-        EventCenter::Ignore(Events::EVT_GOLD_INFO_CHG, this, &DockBenefit::OnGoldChange);
+        Hear(Events::EVT_SHOW_ALMS, &DockBenefit::OnShowAlms);
+        Hear(Events::EVT_GET_ALMS_SUCCESS, &DockBenefit::OnAlmsPaid);
+        Hear(Events::EVT_GOLD_INFO_CHG, &DockBenefit::OnGoldChange);
     }
 
     void OnShowAlms() {

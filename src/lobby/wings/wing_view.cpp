@@ -9,6 +9,7 @@
 #include "core/actions/action.h"
 #include "core/assets/asset.h"
 #include "core/events/event_center.h"
+#include "core/events/listening_component.h"
 #include "core/events/player_events.h"
 #include "core/utils/ui_helpers.h"
 #include "engine/anim/animator.h"
@@ -50,7 +51,7 @@ std::string WingTimeLeftText(int wingId, int seconds) {
 }
 
 /// One wing of the list.
-class WingItem final : public Component {
+class WingItem final : public ListeningComponent {
 public:
     static void Describe(Members<WingItem>& m) {
         REEF_FIELDS(WingItem, icon, selectLight, lock, equipment, wingId);
@@ -73,8 +74,7 @@ public:
     int wingId = 0;
 
 private:
-    void OnEnable() override { EventCenter::Listen(Events::EVT_CLICK_WING_ITEM, this, &WingItem::OnSelected); }
-    void OnDisable() override { EventCenter::Ignore(Events::EVT_CLICK_WING_ITEM, this, &WingItem::OnSelected); }
+    void OnEnable() override { Hear(Events::EVT_CLICK_WING_ITEM, &WingItem::OnSelected); }
 
     void OnSelected(const Args& args) {
         selectLight->Object().SetActive(args.Int(0) == wingId);
@@ -172,7 +172,7 @@ private:
 };
 
 /// The chosen wing's skill switch. The switch shows the server's word: a refused change puts it back.
-class WingViewSkill final : public Component {
+class WingViewSkill final : public ListeningComponent {
 public:
     static void Describe(Members<WingViewSkill>& m) { REEF_FIELDS(WingViewSkill, selectedId); }
 
@@ -184,14 +184,13 @@ private:
             toggle = found->GetComponent<Toggle>();
             if (toggle) toggle->onValueChanged.Add(this, &WingViewSkill::OnSwitched);
         }
-        EventCenter::Listen(Events::EVT_CLICK_WING_ITEM, this, &WingViewSkill::OnSelected);
-        EventCenter::Listen(Events::EVT_WING_SKILL_STATE, this, &WingViewSkill::ShowState);
+        Hear(Events::EVT_CLICK_WING_ITEM, &WingViewSkill::OnSelected);
+        Hear(Events::EVT_WING_SKILL_STATE, &WingViewSkill::ShowState);
     }
 
     void OnDisable() override {
+        ListeningComponent::OnDisable();
         if (toggle) toggle->onValueChanged.Remove(this, &WingViewSkill::OnSwitched);
-        EventCenter::Ignore(Events::EVT_CLICK_WING_ITEM, this, &WingViewSkill::OnSelected);
-        EventCenter::Ignore(Events::EVT_WING_SKILL_STATE, this, &WingViewSkill::ShowState);
     }
 
     void OnSelected(const Args& args) {

@@ -10,8 +10,7 @@ public:
     DockShare() : Dock("ui_dock", "btnShare", Position::LeftNext, 99, false) {}
 
 private:
-    void OnEnable() override { EventCenter::Listen(Events::EVT_SHOW_SHARE_DOCK, this, &DockShare::OnShareReady); }
-    void OnDisable() override { EventCenter::Ignore(Events::EVT_SHOW_SHARE_DOCK, this, &DockShare::OnShareReady); }
+    void OnEnable() override { Hear(Events::EVT_SHOW_SHARE_DOCK, &DockShare::OnShareReady); }
     void OnShareReady() { Show(); }
 };
 

@@ -3,12 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/component.h"
+#include "core/events/listening_component.h"
 
 namespace reef {
 
-/// Decides whether one feature's button exists. The manager on the same object decides where it stands.
-class Dock : public Component {
+/// Decides whether one feature's button exists. The manager on the same object decides where it stands. What a dock
+/// hears while it is enabled it stops hearing when it is disabled.
+class Dock : public ListeningComponent {
 public:
     /// The slot families. Inside a dock, the coordinate spaces are `reef::Position`.
     enum class Position { LeftEdge, Left, LeftNext, RightEdge, Right, RightNext, Top, Bottom, BottomBig, Fixed };

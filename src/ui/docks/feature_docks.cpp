@@ -13,27 +13,18 @@
 #include "net/net_sender.h"
 #include "net/requests/activities.h"
 #include "ui/docks/arena_side.h"
-#include "ui/docks/dock.h"
+#include "ui/docks/free_guide_dock.h"
 
 namespace reef {
 
 /// The auto-fire button, which a new player earns by shooting.
-class DockFreeAutoFire final : public Dock {
+class DockFreeAutoFire final : public FreeGuideDock {
 public:
-    DockFreeAutoFire() : Dock("ui_game_ui", "skill_auto", Position::Left, 8, false) {}
+    DockFreeAutoFire() : FreeGuideDock("ui_game_ui", "skill_auto", Position::Left, 8, false) {}
 
 private:
-    void OnEnable() override { EventCenter::Listen(Events::EVT_SHOW_FREE_GUIDE, this, &DockFreeAutoFire::OnFreeGuide); }
-    void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_SHOW_FREE_GUIDE, this, &DockFreeAutoFire::OnFreeGuide);
-    }
-
     void OnStart() override {
         if (FreeGuideMgr::IsUnlockGameModule(GetClass().name)) Show();
-    }
-
-    void OnFreeGuide(const Args& args) {
-        if (args.String(0) == GetClass().name) Show();
     }
 };
 
@@ -47,17 +38,11 @@ private:
     static constexpr std::array kEndings{Events::ZHENZHU_ACTIVITY_OVER, Events::REFRESH_GAME_DOCK};
 
     void OnEnable() override {
-        for (const auto event : kEndings) EventCenter::Listen(event, this, &DockGameUILottery::OnActivityOver);
-        EventCenter::Listen(Events::MINI_GAME_REFRESH, this, &DockGameUILottery::OnMiniGameRefresh);
+        for (const auto event : kEndings) Hear(event, &DockGameUILottery::OnActivityOver);
+        Hear(Events::MINI_GAME_REFRESH, &DockGameUILottery::OnMiniGameRefresh);
         if (Game::roomId >= kFirstRoom && !InArenaRoom() && Lottery::lotteryType == "monopoly")
-            EventCenter::Listen(Events::EVT_MONOPOLY_ACTIVITY_OVER, this, &DockGameUILottery::OnActivityOver);
+            Hear(Events::EVT_MONOPOLY_ACTIVITY_OVER, &DockGameUILottery::OnActivityOver);
         NetSender::UpdateLotteryTypes();
-    }
-
-    void OnDisable() override {
-        for (const auto event : kEndings) EventCenter::Ignore(event, this, &DockGameUILottery::OnActivityOver);
-        EventCenter::Ignore(Events::MINI_GAME_REFRESH, this, &DockGameUILottery::OnMiniGameRefresh);
-        EventCenter::Ignore(Events::EVT_MONOPOLY_ACTIVITY_OVER, this, &DockGameUILottery::OnActivityOver);
     }
 
     void OnStart() override {

@@ -31,13 +31,12 @@ public:
 
 private:
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_NEW_ACTIVITY_UPDATE, this, &DockPearlGift::Check);
-        EventCenter::Listen(Events::ZHENZHU_LOBBY_TIME, this, &DockPearlGift::RestartTicks);
+        Hear(Events::EVT_NEW_ACTIVITY_UPDATE, &DockPearlGift::Check);
+        Hear(Events::ZHENZHU_LOBBY_TIME, &DockPearlGift::RestartTicks);
     }
 
     void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_NEW_ACTIVITY_UPDATE, this, &DockPearlGift::Check);
-        EventCenter::Ignore(Events::ZHENZHU_LOBBY_TIME, this, &DockPearlGift::RestartTicks);
+        Dock::OnDisable();
         CancelCall(&DockPearlGift::Tick);
     }
 
@@ -91,20 +90,17 @@ private:
 
     void OnEnable() override {
         if (Global::currentScene != "game") return;
-        EventCenter::Listen(Events::ZHENZHU_BANKRUPT_GIFTINFO, this, &DockPearlBankrupt::OnGiftInfo);
-        EventCenter::Listen(Events::ZHENZHU_BANKRUPT_FINISH_GIFT, this, &DockPearlBankrupt::Hide);
-        EventCenter::Listen(Events::EVT_TO_SHOW_PEARL_BANKRUPTGIFT, this, &DockPearlBankrupt::OnOpenAsked);
-        EventCenter::Listen(Events::ZHENZHU_ACTIVITY_OVER, this, &DockPearlBankrupt::Hide);
+        Hear(Events::ZHENZHU_BANKRUPT_GIFTINFO, &DockPearlBankrupt::OnGiftInfo);
+        Hear(Events::ZHENZHU_BANKRUPT_FINISH_GIFT, &DockPearlBankrupt::Hide);
+        Hear(Events::EVT_TO_SHOW_PEARL_BANKRUPTGIFT, &DockPearlBankrupt::OnOpenAsked);
+        Hear(Events::ZHENZHU_ACTIVITY_OVER, &DockPearlBankrupt::Hide);
         hasListen = true;
         NetSender::SendTableMsg("table_call2", kAsk, {{"mark_start", "1"}});
     }
 
     void OnDisable() override {
-        if (!std::exchange(hasListen, false)) return;
-        EventCenter::Ignore(Events::ZHENZHU_BANKRUPT_GIFTINFO, this, &DockPearlBankrupt::OnGiftInfo);
-        EventCenter::Ignore(Events::ZHENZHU_BANKRUPT_FINISH_GIFT, this, &DockPearlBankrupt::Hide);
-        EventCenter::Ignore(Events::EVT_TO_SHOW_PEARL_BANKRUPTGIFT, this, &DockPearlBankrupt::OnOpenAsked);
-        EventCenter::Ignore(Events::ZHENZHU_ACTIVITY_OVER, this, &DockPearlBankrupt::Hide);
+        hasListen = false;
+        Dock::OnDisable();
     }
 
     void OnStart() override {

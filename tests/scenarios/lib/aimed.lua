@@ -56,6 +56,15 @@ function aimed.wait_in_sight(fishId, margin)
     end, 60)
 end
 
+-- Spawns the boss of the track and fires at it until it is caught. Returns the boss and the watch of "catch_boss".
+function aimed.catch_boss(track)
+    local caught = aimed.watch "catch_boss"
+    local boss = standin.spawn(track)
+    aimed.wait_in_sight(boss)
+    aimed.shoot_at(boss, function() return caught.times > 0 end)
+    return boss, caught
+end
+
 -- Fires at the fish until `done`.
 function aimed.shoot_at(fishId, done)
     for _ = 1, 200 do

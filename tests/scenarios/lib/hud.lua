@@ -1,4 +1,5 @@
 -- What the scenarios of the battle's HUD share.
+local sizes = require "lib.sizes"
 local hud = {}
 
 function hud.me() return Game.players:Get(Game.seatId) end
@@ -45,11 +46,9 @@ end
 
 -- Shots of the screen as it is, at the narrower and the wider sizes, and back at the first.
 function hud.shot_sizes(name)
-    for _, size in ipairs { { 1024, 768 }, { 1680, 720 }, { 1136, 640 } } do
-        resize(size[1], size[2])
-        sleep(0.4)
-        shot(("%s_%dx%d"):format(name, size[1], size[2]))
-    end
+    sizes.shots(name, 0.4)
+    sleep(0.4)
+    shot(("%s_1136x640"):format(name))
 end
 
 function hud.menu(entry)

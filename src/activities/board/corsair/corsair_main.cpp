@@ -101,21 +101,17 @@ void CorsairMain::Describe(Members<CorsairMain>& m) {
 }
 
 void CorsairMain::OnEnable() {
-    EventCenter::Listen(Events::EVT_CORSAIR_UPDATE_MAP, this, &CorsairMain::OnEventUpdateMap);
-    EventCenter::Listen(Events::EVT_CORSAIR_MOVE, this, &CorsairMain::OnEventMove);
-    EventCenter::Listen(Events::EVT_CORSAIR_NOTIFY_DAILY_REWARD, this, &CorsairMain::OnEventDaily);
-    EventCenter::Listen(Events::EVT_CORSAIR_ITEM_CHANGE, this, &CorsairMain::OnEventItemChange);
-    EventCenter::Listen(Events::EVT_ITEM_INFO_CHG, this, &CorsairMain::OnEventItemChange);
+    Hear(Events::EVT_CORSAIR_UPDATE_MAP, &CorsairMain::OnEventUpdateMap);
+    Hear(Events::EVT_CORSAIR_MOVE, &CorsairMain::OnEventMove);
+    Hear(Events::EVT_CORSAIR_NOTIFY_DAILY_REWARD, &CorsairMain::OnEventDaily);
+    Hear(Events::EVT_CORSAIR_ITEM_CHANGE, &CorsairMain::OnEventItemChange);
+    Hear(Events::EVT_ITEM_INFO_CHG, &CorsairMain::OnEventItemChange);
     // A refused move raises nothing, so the window hears the reply itself to give the button back.
     NetCenter::Listen("game_pirate_move", this, &CorsairMain::OnMoveReply);
 }
 
 void CorsairMain::OnDisable() {
-    EventCenter::Ignore(Events::EVT_CORSAIR_UPDATE_MAP, this, &CorsairMain::OnEventUpdateMap);
-    EventCenter::Ignore(Events::EVT_CORSAIR_MOVE, this, &CorsairMain::OnEventMove);
-    EventCenter::Ignore(Events::EVT_CORSAIR_NOTIFY_DAILY_REWARD, this, &CorsairMain::OnEventDaily);
-    EventCenter::Ignore(Events::EVT_CORSAIR_ITEM_CHANGE, this, &CorsairMain::OnEventItemChange);
-    EventCenter::Ignore(Events::EVT_ITEM_INFO_CHG, this, &CorsairMain::OnEventItemChange);
+    ListeningComponent::OnDisable();
     NetCenter::Ignore("game_pirate_move", this, &CorsairMain::OnMoveReply);
     // A reward that the map was yet to show goes with it: the shown counts may copy the bag again.
     Data::DropHeldReward();

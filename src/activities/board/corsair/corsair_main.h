@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "activities/board/corsair_data.h"
+#include "core/events/listening_component.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/component.h"
 
 namespace reef {
 
@@ -35,7 +35,7 @@ private:
 };
 
 /// The treasure map: a ship that sails over 35 nodes as the server moves it, one compass a move.
-class CorsairMain final : public Component {
+class CorsairMain final : public ListeningComponent {
 public:
     static void Describe(Members<CorsairMain>& m);
 

@@ -184,12 +184,8 @@ private:
     static constexpr int kLeastMultiple = 3000;
 
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_MONOPOLY_ACTIVITY_OVER, this, &DockMonopolyLobby::OnActivityOver);
-        EventCenter::Listen(Events::EVT_NEW_ACTIVITY_UPDATE, this, &DockMonopolyLobby::Check);
-    }
-    void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_MONOPOLY_ACTIVITY_OVER, this, &DockMonopolyLobby::OnActivityOver);
-        EventCenter::Ignore(Events::EVT_NEW_ACTIVITY_UPDATE, this, &DockMonopolyLobby::Check);
+        Hear(Events::EVT_MONOPOLY_ACTIVITY_OVER, &DockMonopolyLobby::OnActivityOver);
+        Hear(Events::EVT_NEW_ACTIVITY_UPDATE, &DockMonopolyLobby::Check);
     }
     void OnStart() override { Check(); }
 
@@ -216,12 +212,8 @@ public:
 
 private:
     void OnEnable() override {
-        EventCenter::Listen(Events::MINI_GAME_REFRESH, this, &DockGameUIMonopoly::Check);
-        EventCenter::Listen(Events::EVT_MONOPOLY_ACTIVITY_OVER, this, &DockGameUIMonopoly::Hide);
-    }
-    void OnDisable() override {
-        EventCenter::Ignore(Events::MINI_GAME_REFRESH, this, &DockGameUIMonopoly::Check);
-        EventCenter::Ignore(Events::EVT_MONOPOLY_ACTIVITY_OVER, this, &DockGameUIMonopoly::Hide);
+        Hear(Events::MINI_GAME_REFRESH, &DockGameUIMonopoly::Check);
+        Hear(Events::EVT_MONOPOLY_ACTIVITY_OVER, &DockGameUIMonopoly::Hide);
     }
     void OnStart() override { Check(); }
 

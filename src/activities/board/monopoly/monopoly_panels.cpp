@@ -40,23 +40,17 @@ bool IsClaimable(const MsgMonopolyGetTaskInfo::Item& task) { return !task.reward
 void MonopolyDailyReward::Describe(Members<MonopolyDailyReward>& m) {
     m.Base<Component>();
     DescribeFields(m);
-    REEF_FIELDS(MonopolyDailyReward, itemIcon, itemText, button, taskTitleRoot, infoGo, infoCloseBtn, info_title_text,
-                info_content_text);
+    REEF_FIELDS(MonopolyDailyReward, itemIcon, itemText, button, taskTitleRoot);
+    DescribeBubble(m);
     m.Method("OnClickGet", &MonopolyDailyReward::OnClickGet);
     m.Method("OnClickClose", &MonopolyDailyReward::OnClickClose);
     m.Method("OnBtnItemInfo", &MonopolyDailyReward::OnBtnItemInfo);
-    m.Method("OnBtnItemInfoClose", &MonopolyDailyReward::OnBtnItemInfoClose);
 }
 
 void MonopolyDailyReward::OnEnable() {
-    EventCenter::Listen(Events::EVT_MONOPOLY_NOTIFY_DAILY_REWARD, this, &MonopolyDailyReward::Refresh);
-    EventCenter::Listen(Events::EVT_MONOPOLY_GET_DAILY_REWARD, this, &MonopolyDailyReward::OnGetReward);
+    Hear(Events::EVT_MONOPOLY_NOTIFY_DAILY_REWARD, &MonopolyDailyReward::Refresh);
+    Hear(Events::EVT_MONOPOLY_GET_DAILY_REWARD, &MonopolyDailyReward::OnGetReward);
     NetSender::SendFishMsg("game", "monopoly_task_notify");
-}
-
-void MonopolyDailyReward::OnDisable() {
-    EventCenter::Ignore(Events::EVT_MONOPOLY_NOTIFY_DAILY_REWARD, this, &MonopolyDailyReward::Refresh);
-    EventCenter::Ignore(Events::EVT_MONOPOLY_GET_DAILY_REWARD, this, &MonopolyDailyReward::OnGetReward);
 }
 
 void MonopolyDailyReward::Refresh() {
@@ -104,17 +98,8 @@ void MonopolyDailyReward::OnGetReward() {
 }
 
 void MonopolyDailyReward::OnBtnItemInfo() {
-    infoGo->SetActive(true);
-    infoCloseBtn->SetActive(true);
-    if (const auto item = Config::GetItem(MonopolyData::dailyRewardItem.itemId)) {
-        info_title_text->SetText(Config::Str(item->itemName));
-        info_content_text->SetText(Config::Str(item->itemDesc));
-    }
-}
-
-void MonopolyDailyReward::OnBtnItemInfoClose() {
-    infoGo->SetActive(false);
-    infoCloseBtn->SetActive(false);
+    Open();
+    Write(MonopolyData::dailyRewardItem.itemId);
 }
 
 REEF_COMPONENT(MonopolyDailyReward);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "activities/board/board_panels.h"
+#include "activities/board/monopoly/monopoly_rewards.h"
+#include "core/events/listening_component.h"
 #include "engine/scene/component.h"
 
 namespace reef {
@@ -14,22 +16,20 @@ class UIScrollView;
 struct MsgMonopolyGetTaskInfo;
 
 /// The daily treasure: dice to spend today, what they earn, and the time until the day turns.
-class MonopolyDailyReward final : public Component, public DailyTreasureView {
+class MonopolyDailyReward final : public ListeningComponent, public DailyTreasureView, public ItemInfoBubble {
 public:
     static void Describe(Members<MonopolyDailyReward>& m);
 
     void OnClickGet();
     void OnClickClose();
     void OnBtnItemInfo();
-    void OnBtnItemInfoClose();
 
     Ref<Image> itemIcon;
-    Ref<Text> itemText, info_title_text, info_content_text;
-    ObjectRef button, taskTitleRoot, infoGo, infoCloseBtn;
+    Ref<Text> itemText;
+    ObjectRef button, taskTitleRoot;
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override { Refresh(); }
     void Update() override { Tick(); }
 

@@ -38,28 +38,36 @@ std::string_view OwnIcon(int itemId) {
     }
 }
 
-/// The bubble's title and text for an item: its name and description.
-bool DescribeItem(int itemId, const Ref<Text>& title, const Ref<Text>& content) {
+}  // namespace
+
+bool ItemInfoBubble::Write(int itemId) const {
     if (itemId == ItemId::kDiamond) {
-        title->SetText(Config::Str("string_102"));
-        content->SetText(Config::Str("string_102"));
+        info_title_text->SetText(Config::Str("string_102"));
+        info_content_text->SetText(Config::Str("string_102"));
         return true;
     }
     const auto item = Config::GetItem(itemId);
     if (!item) return false;
-    title->SetText(Config::Str(item->itemName));
-    content->SetText(Config::Str(item->itemDesc));
+    info_title_text->SetText(Config::Str(item->itemName));
+    info_content_text->SetText(Config::Str(item->itemDesc));
     return true;
 }
 
-}  // namespace
+void ItemInfoBubble::Open() const {
+    infoGo->SetActive(true);
+    infoCloseBtn->SetActive(true);
+}
+
+void ItemInfoBubble::OnBtnItemInfoClose() const {
+    infoGo->SetActive(false);
+    infoCloseBtn->SetActive(false);
+}
 
 void MonopolyReward::Describe(Members<MonopolyReward>& m) {
     m.Base<Component>();
-    REEF_FIELDS(MonopolyReward, additionGo, additionText, goldGo, goldText, itemGo, item1, item2, item3, infoGo,
-                infoCloseBtn, info_title_text, info_content_text);
+    REEF_FIELDS(MonopolyReward, additionGo, additionText, goldGo, goldText, itemGo, item1, item2, item3);
+    DescribeBubble(m);
     m.Method("OnBtnItemInfo", &MonopolyReward::OnBtnItemInfo);
-    m.Method("OnBtnItemInfoClose", &MonopolyReward::OnBtnItemInfoClose);
     m.Method("OnClickClose", &MonopolyReward::OnClickClose);
 }
 
@@ -121,16 +129,10 @@ void MonopolyReward::FillSlots() {
 
 void MonopolyReward::OnBtnItemInfo(int slot) {
     if (slot < 1 || slot > std::ssize(_items)) return;
-    if (!DescribeItem(_items[slot - 1].itemId, info_title_text, info_content_text)) return;
-    infoGo->SetActive(true);
-    infoCloseBtn->SetActive(true);
+    if (!Write(_items[slot - 1].itemId)) return;
+    Open();
     const std::array slots{item1, item2, item3};
     infoGo->SetLocalPosition(slots[std::min(slot, kMostSlots) - 1]->LocalPosition());
-}
-
-void MonopolyReward::OnBtnItemInfoClose() {
-    infoGo->SetActive(false);
-    infoCloseBtn->SetActive(false);
 }
 
 void MonopolyReward::OnClickClose() {
@@ -142,11 +144,10 @@ REEF_COMPONENT(MonopolyReward);
 
 void MonopolyFinalReward::Describe(Members<MonopolyFinalReward>& m) {
     m.Base<Component>();
-    REEF_FIELDS(MonopolyFinalReward, ongGo, oneText, twoGo, twoText, twoIcon, twoIconText, smallTitle, bigTitle, infoGo,
-                infoCloseBtn, info_title_text, info_content_text);
+    REEF_FIELDS(MonopolyFinalReward, ongGo, oneText, twoGo, twoText, twoIcon, twoIconText, smallTitle, bigTitle);
+    DescribeBubble(m);
     m.Method("OnBtnGet", &MonopolyFinalReward::OnBtnGet);
     m.Method("OnBtnItemInfo", &MonopolyFinalReward::OnBtnItemInfo);
-    m.Method("OnBtnItemInfoClose", &MonopolyFinalReward::OnBtnItemInfoClose);
     m.Method("OnClickClose", &MonopolyFinalReward::OnClickClose);
 }
 
@@ -185,7 +186,7 @@ void MonopolyFinalReward::DrawIcon(const MonoPolyRewardItem& item) {
         twoIconText->SetText("");
     }
     twoIcon->SetSprite(sprite);
-    if (record) DescribeItem(item.itemId, info_title_text, info_content_text);
+    if (record) Write(item.itemId);
 }
 
 void MonopolyFinalReward::OnBtnGet() {
@@ -194,15 +195,7 @@ void MonopolyFinalReward::OnBtnGet() {
         MessageTip::Inst()->Show(Config::Str("string_huodepaotai"), 2);
 }
 
-void MonopolyFinalReward::OnBtnItemInfo() {
-    infoGo->SetActive(true);
-    infoCloseBtn->SetActive(true);
-}
-
-void MonopolyFinalReward::OnBtnItemInfoClose() {
-    infoGo->SetActive(false);
-    infoCloseBtn->SetActive(false);
-}
+void MonopolyFinalReward::OnBtnItemInfo() { Open(); }
 
 void MonopolyFinalReward::OnClickClose() {
     Audio::PlayEffect("window_hide");

@@ -8,8 +8,29 @@ namespace reef {
 class Image;
 class Text;
 
+/// A panel's bubble that names and describes one of its items, and the cover over the panel that shuts it at a tap.
+struct ItemInfoBubble {
+    ObjectRef infoGo, infoCloseBtn;
+    Ref<Text> info_title_text, info_content_text;
+
+    /// Its fields and "OnBtnItemInfoClose".
+    template <class T>
+    static void DescribeBubble(Members<T>& m);
+
+    /// Writes the item's name and description into the bubble; false, leaving it as it was, for an unknown item.
+    bool Write(int itemId) const;
+    void Open() const;
+    void OnBtnItemInfoClose() const;
+};
+
+template <class T>
+void ItemInfoBubble::DescribeBubble(Members<T>& m) {
+    REEF_FIELDS(T, infoGo, infoCloseBtn, info_title_text, info_content_text);
+    m.Method("OnBtnItemInfoClose", &T::OnBtnItemInfoClose);
+}
+
 /// What a step of the board gave: up to three items, or a bonus on the level's prize.
-class MonopolyReward final : public Component {
+class MonopolyReward final : public Component, public ItemInfoBubble {
 public:
     static void Describe(Members<MonopolyReward>& m);
 
@@ -20,11 +41,10 @@ public:
     void InitAddition(float ratio);
     void InitGold(int64_t amount);
     void OnBtnItemInfo(int slot);
-    void OnBtnItemInfoClose();
     void OnClickClose();
 
-    ObjectRef additionGo, goldGo, itemGo, item1, item2, item3, infoGo, infoCloseBtn;
-    Ref<Text> additionText, goldText, info_title_text, info_content_text;
+    ObjectRef additionGo, goldGo, itemGo, item1, item2, item3;
+    Ref<Text> additionText, goldText;
 
 private:
     void FillSlots();
@@ -33,18 +53,17 @@ private:
 };
 
 /// The prize for a finished level, or the grand prize for the last.
-class MonopolyFinalReward final : public Component {
+class MonopolyFinalReward final : public Component, public ItemInfoBubble {
 public:
     static void Describe(Members<MonopolyFinalReward>& m);
 
     void Init(bool isFinal, const MonopolyRewards& items);
     void OnBtnGet();
     void OnBtnItemInfo();
-    void OnBtnItemInfoClose();
     void OnClickClose();
 
-    ObjectRef ongGo, twoGo, smallTitle, bigTitle, infoGo, infoCloseBtn;
-    Ref<Text> oneText, twoText, twoIconText, info_title_text, info_content_text;
+    ObjectRef ongGo, twoGo, smallTitle, bigTitle;
+    Ref<Text> oneText, twoText, twoIconText;
     Ref<Image> twoIcon;
 
 private:

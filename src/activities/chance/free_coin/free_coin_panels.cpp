@@ -3,6 +3,7 @@
 
 #include "activities/tasks/free_coin.h"
 #include "core/events/event_center.h"
+#include "core/events/listening_component.h"
 #include "core/events/task_events.h"
 #include "core/events/ui_events.h"
 #include "core/utils/number_format.h"
@@ -36,18 +37,18 @@ std::string Clock(float seconds) {
 
 }  // namespace
 
-class FreeCoinMain final : public Component {
+class FreeCoinMain final : public ListeningComponent {
 public:
     static void Describe(Members<FreeCoinMain>& m) { REEF_FIELDS(FreeCoinMain, meshRenderers); }
 
 private:
     void OnEnable() override {
         ActivityFreeCoin::popActivity = true;
-        EventCenter::Listen(Events::EVT_FREE_COIN_REWARD, this, &FreeCoinMain::OnReward);
+        Hear(Events::EVT_FREE_COIN_REWARD, &FreeCoinMain::OnReward);
     }
     void OnDisable() override {
+        ListeningComponent::OnDisable();
         ActivityFreeCoin::popActivity = false;
-        EventCenter::Ignore(Events::EVT_FREE_COIN_REWARD, this, &FreeCoinMain::OnReward);
     }
 
     void OnStart() override {
@@ -70,7 +71,7 @@ private:
     std::vector<Ref<Renderer>> meshRenderers;
 };
 
-class FreeCoinMoney final : public Component {
+class FreeCoinMoney final : public ListeningComponent {
 public:
     static void Describe(Members<FreeCoinMoney>& m) {
         REEF_FIELDS(FreeCoinMoney, btnGo, counterGo, secondsText, gainText, seconds, alreadyGetInfo);
@@ -79,12 +80,8 @@ public:
 
 private:
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_FREE_COIN_INFO, this, &FreeCoinMoney::OnInfo);
-        EventCenter::Listen(Events::EVT_FREE_COIN_REWARD, this, &FreeCoinMoney::OnReward);
-    }
-    void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_FREE_COIN_INFO, this, &FreeCoinMoney::OnInfo);
-        EventCenter::Ignore(Events::EVT_FREE_COIN_REWARD, this, &FreeCoinMoney::OnReward);
+        Hear(Events::EVT_FREE_COIN_INFO, &FreeCoinMoney::OnInfo);
+        Hear(Events::EVT_FREE_COIN_REWARD, &FreeCoinMoney::OnReward);
     }
 
     void OnInfo() {
@@ -123,7 +120,7 @@ private:
 
 /// A claim that opens once its pips are full: the dice's five, the roulette's four. Its claim locks the other two
 /// panels' buttons for a moment.
-class FreeCoinPips : public Component {
+class FreeCoinPips : public ListeningComponent {
 protected:
     FreeCoinPips(int type, int pips, std::string_view clickEvent) : type(type), pips(pips), clickEvent(clickEvent) {}
 
@@ -138,8 +135,7 @@ protected:
     virtual int Counter() const = 0;
     virtual std::array<Ref<Button>, 2> Others() const = 0;
 
-    void OnEnable() override { EventCenter::Listen(Events::EVT_FREE_COIN_INFO, this, &FreeCoinPips::OnInfo); }
-    void OnDisable() override { EventCenter::Ignore(Events::EVT_FREE_COIN_INFO, this, &FreeCoinPips::OnInfo); }
+    void OnEnable() override { Hear(Events::EVT_FREE_COIN_INFO, &FreeCoinPips::OnInfo); }
 
     void OnInfo() {
         const int counter = Counter();

@@ -34,18 +34,11 @@ public:
 private:
     void OnStart() override {
         if (WeaponUpgrade::CheckModuleCondition("module_lottery")) return Hide();
-        listening = true;
-        EventCenter::Listen(Events::EVT_NEW_ACTIVITY_UPDATE, this, &DockLuckyStrike::Check);
+        Hear(Events::EVT_NEW_ACTIVITY_UPDATE, &DockLuckyStrike::Check);
         Check();
-    }
-    void OnDisable() override {
-        if (listening) EventCenter::Ignore(Events::EVT_NEW_ACTIVITY_UPDATE, this, &DockLuckyStrike::Check);
-        listening = false;
     }
 
     void Check() { SetVisible(Hall::HasActivity(kActivity)); }
-
-    bool listening = false;
 };
 
 REEF_COMPONENT(DockLuckyStrike);

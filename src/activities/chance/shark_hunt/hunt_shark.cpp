@@ -149,8 +149,7 @@ public:
 private:
     static constexpr char kActivity[] = "chinese_new_year";
 
-    void OnEnable() override { EventCenter::Listen(Events::EVT_NEW_ACTIVITY_UPDATE, this, &DockHuntShark::Check); }
-    void OnDisable() override { EventCenter::Ignore(Events::EVT_NEW_ACTIVITY_UPDATE, this, &DockHuntShark::Check); }
+    void OnEnable() override { Hear(Events::EVT_NEW_ACTIVITY_UPDATE, &DockHuntShark::Check); }
     void OnStart() override { Check(); }
     void Check() { SetVisible(Hall::HasActivity(kActivity)); }
 };

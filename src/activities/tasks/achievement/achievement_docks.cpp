@@ -2,11 +2,10 @@
 
 #include "activities/tasks/achievement.h"
 #include "core/events/event_center.h"
-#include "core/events/guide_events.h"
 #include "core/events/task_events.h"
 #include "guide/free_guide.h"
 #include "player/weapon_upgrade.h"
-#include "ui/docks/dock.h"
+#include "ui/docks/free_guide_dock.h"
 
 namespace reef {
 namespace {
@@ -38,30 +37,19 @@ private:
 };
 
 /// In a new player's battle, once the free guide has opened it.
-class DockFreeAchievement final : public Dock {
+class DockFreeAchievement final : public FreeGuideDock {
 public:
-    DockFreeAchievement() : Dock(kBundle, "btnAchievement", Position::Right, 10, false) {}
+    DockFreeAchievement() : FreeGuideDock(kBundle, "btnAchievement", Position::Right, 10, false) {}
 
 private:
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_SHOW_FREE_GUIDE, this, &DockFreeAchievement::OnFreeGuide);
-        EventCenter::Listen(Events::EVT_SHOW_ACHIEVEMENT_BTN, this, &DockFreeAchievement::OnShowButton);
-    }
-
-    void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_SHOW_FREE_GUIDE, this, &DockFreeAchievement::OnFreeGuide);
-        EventCenter::Ignore(Events::EVT_SHOW_ACHIEVEMENT_BTN, this, &DockFreeAchievement::OnShowButton);
+        FreeGuideDock::OnEnable();
+        Hear(Events::EVT_SHOW_ACHIEVEMENT_BTN, [this] { Show(); });
     }
 
     void OnStart() override {
         if (FreeGuideMgr::IsValidAchievement() && FreeGuideMgr::IsUnlockGameModule(GetClass().name)) Show();
     }
-
-    void OnFreeGuide(const Args& args) {
-        if (args.String(0) == GetClass().name) Show();
-    }
-
-    void OnShowButton() { Show(); }
 };
 
 REEF_COMPONENT(DockLobbyAchievement);

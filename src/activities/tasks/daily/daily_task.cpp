@@ -85,17 +85,10 @@ void DailyTask::OnNoAnswer() {
 }
 
 void DailyTask::OnEnable() {
-    EventCenter::Listen(Events::EVT_DAILY_RELOAD, this, &DailyTask::Refresh);
-    EventCenter::Listen(Events::EVT_DAILY_SHOW_MAINVIEW, this, &DailyTask::OnEvtShow);
-    EventCenter::Listen(Events::EVT_DAILY_BOX_GETREWARD, this, &DailyTask::OnEvtGetReward);
-    EventCenter::Listen(Events::EVT_DAILY_BOX_BIGREWARD, this, &DailyTask::OnLateBigReward);
-}
-
-void DailyTask::OnDisable() {
-    EventCenter::Ignore(Events::EVT_DAILY_RELOAD, this, &DailyTask::Refresh);
-    EventCenter::Ignore(Events::EVT_DAILY_SHOW_MAINVIEW, this, &DailyTask::OnEvtShow);
-    EventCenter::Ignore(Events::EVT_DAILY_BOX_GETREWARD, this, &DailyTask::OnEvtGetReward);
-    EventCenter::Ignore(Events::EVT_DAILY_BOX_BIGREWARD, this, &DailyTask::OnLateBigReward);
+    Hear(Events::EVT_DAILY_RELOAD, &DailyTask::Refresh);
+    Hear(Events::EVT_DAILY_SHOW_MAINVIEW, &DailyTask::OnEvtShow);
+    Hear(Events::EVT_DAILY_BOX_GETREWARD, &DailyTask::OnEvtGetReward);
+    Hear(Events::EVT_DAILY_BOX_BIGREWARD, &DailyTask::OnLateBigReward);
 }
 
 void DailyTask::Update() {

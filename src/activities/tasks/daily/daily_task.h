@@ -3,7 +3,7 @@
 #include <array>
 
 #include "activities/tasks/daily_task_model.h"
-#include "engine/scene/component.h"
+#include "core/events/listening_component.h"
 
 namespace reef {
 
@@ -15,7 +15,7 @@ class UIScrollView;
 class DailyTaskLottery;
 
 /// The daily-task tab of the activity centre: the day's tasks, the points bar and its five boxes.
-class DailyTask final : public Component {
+class DailyTask final : public ListeningComponent {
 public:
     static void Describe(Members<DailyTask>& m);
 
@@ -38,7 +38,6 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     void OnEvtShow();
