@@ -7,6 +7,7 @@
 
 #include "bench/benchmark.h"
 #include "engine/base/error.h"
+#include "engine/base/huge_pages.h"
 #include "engine/base/log.h"
 
 namespace reef::bench {
@@ -69,4 +70,7 @@ int Run(const std::vector<std::string_view>& arguments) {
 }  // namespace
 }  // namespace reef::bench
 
-int main(int argc, char** argv) { return reef::bench::Run({argv + 1, argv + argc}); }
+int main(int argc, char** argv) {
+    reef::RestartOnHugePages(argv);
+    return reef::bench::Run({argv + 1, argv + argc});
+}

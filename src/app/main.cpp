@@ -4,6 +4,7 @@
 #include "app/client.h"
 #include "engine/base/application.h"
 #include "engine/base/clock.h"
+#include "engine/base/huge_pages.h"
 #include "engine/base/log.h"
 #include "engine/base/settings_help.h"
 #include "engine/io/files.h"
@@ -34,6 +35,7 @@ void Play(const ClientOptions& options) {
 }  // namespace reef
 
 int main(int argc, char** argv) {
+    reef::RestartOnHugePages(argv);
     reef::ClientOptions options;
     CLI::App app("Reefshot, a four-seat fish-shooting arcade game", "reefshot");
     app.set_version_flag("--version", "reefshot " REEF_VERSION);

@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "engine/base/huge_pages.h"
 #include "tools/drive/script.h"
 
 int main(int argc, char** argv) {
+    reef::RestartOnHugePages(argv);
     reef::ClientOptions options;
     std::string script, outDir = "shots";
     uint64_t seed = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/prefetch.h"
+#include "engine/base/radix_sort.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
@@ -106,14 +107,16 @@ void DrawList::VisitChildren(const SceneObject& object, const DrawScope& scope) 
 std::span<const DrawList::Entry> DrawList::Ordered(const Camera* camera, const View& view) {
     entries.clear();
     entries.reserve(items.capacity());
+    spare.reserve(items.capacity());
     for (size_t i = 0; i < items.size(); ++i) {
         const std::optional<Place>& place = places[i];
         if (!place || (camera && !IsSeenBy(*camera, *place))) continue;
         entries.push_back(
             {SortKey(place->sortingLayer, place->order, place->position, view), &items[i], place->object});
     }
-    const auto before = [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.item < b.item; };
-    if (!std::is_sorted(entries.begin(), entries.end(), before)) std::sort(entries.begin(), entries.end(), before);
+    // The entries come in tree order, which settles ties.
+    const auto before = [](const Entry& a, const Entry& b) { return a.key < b.key; };
+    if (!std::is_sorted(entries.begin(), entries.end(), before)) StableSortByKey<Entry, &Entry::key>(entries, spare);
     return entries;
 }
 

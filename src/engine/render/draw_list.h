@@ -46,7 +46,7 @@ private:
     /// In tree order.
     std::vector<DrawItem> items;
     std::vector<std::optional<Place>> places;  // none for a widget outside every canvas
-    std::vector<Entry> entries;
+    std::vector<Entry> entries, spare;
     /// What the walk has read, and what the last one read; only ever prefetched.
     std::vector<const void*> trail, lastTrail;
 };

@@ -40,7 +40,10 @@ void FishNode::Init(const FishWave& entry) {
 }
 
 void FishNode::SetZ(float z) {
-    if (fishView) fishView->Object().SetLocalPosition(Vec3(0, 0, z));
+    // Most fish keep their place in the stack when another joins it, and a move would mark their whole tree.
+    if (!fishView) return;
+    SceneObject& view = fishView->Object();
+    if (view.LocalPosition() != Vec3(0, 0, z)) view.SetLocalPosition(Vec3(0, 0, z));
 }
 
 bool FishNode::IsInScreen() const { return controller && controller->isInScreen; }
