@@ -1,3 +1,4 @@
+#include "battle/effects/drops/item_collect.h"
 #include "battle/effects/sorting/battle_layer.h"
 #include "battle/engine/input/touch_engine.h"
 #include "battle/engine/position.h"
@@ -48,7 +49,12 @@ class PlayerGuide final : public ListeningComponent {
     }
 
     void Update() override {
-        if (!lowLevel || (timer += Time::Delta()) <= repeatTime) return;
+        if (!lowLevel) return;
+        // An unlock takes the middle of the screen and keeps touches off the sea while it plays: the hint waits.
+        const bool standAside = GameEffectItemCollect::Showing();
+        for (const ObjectRef& hint : {titleGo, clickGo})
+            if (hint) hint->SetActive(!standAside);
+        if (standAside || (timer += Time::Delta()) <= repeatTime) return;
         timer = 0;
         ShowFireHint();
         TouchEngine::Add(listener);
