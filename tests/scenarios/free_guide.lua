@@ -21,6 +21,12 @@ wait_gone("item_collect", 8)
 wait("ui_yindao_click", 1)
 assert(Game.isNewbiePlayer and find "ui_yindao_position01" and find "ui_yindao_kaipao_tishi")
 shot "fire_hint"
+-- The weapons' rack folds out where the seat's marker stands: whoever opens it has found the seat.
+tap "btnWeapons"
+wait_gone("ui_yindao_position01", 1)
+sleep(0.3)
+shot "rack"
+tap "btnWeapons"
 
 local opened = {}
 EventCenter.Listen("evt_show_free_guide", function(args) opened[args[1]] = Game.fireCount end)
