@@ -91,11 +91,22 @@ void ShowPaymentSheet(const Json& command, const std::string& prefix) {
         closed);
 }
 
+/// The desktop's share sheet: what would be shared, which goes to the clipboard once the player agrees. Only then is
+/// the share done; a sheet closed without it is a failed share.
 void Share(const Json& command) {
     const std::string lines[] = {command.String("title"), command.String("content"), command.String("url")};
-    Input::SetClipboard(Strings::Trim(Strings::Join(lines, "\n")));
-    Toast("string_desktop_shared");
-    Raise(MSG_WECHAT_SHARE_SUCCESS);
+    const std::string shared{Strings::Trim(Strings::Join(lines, "\n"))};
+    const auto confirmed = std::make_shared<bool>(false);
+    const auto share = [shared, confirmed] {
+        *confirmed = true;
+        Input::SetClipboard(shared);
+        Toast("string_desktop_shared");
+        Raise(MSG_WECHAT_SHARE_SUCCESS);
+    };
+    const auto closed = [confirmed] {
+        if (!*confirmed) Raise(MSG_WECHAT_SHARE_FAILED);
+    };
+    MessageBox::Inst()->ShowWithDestroy(share, nullptr, Config::StrFormat("string_desktop_share", shared), closed);
 }
 
 void RunCommand(const Json& command) {

@@ -1,3 +1,4 @@
+#include "battle/effects/drops/item_collect.h"
 #include "battle/effects/sorting/battle_layer.h"
 #include "battle/engine/input/touch_engine.h"
 #include "battle/engine/position.h"
@@ -8,6 +9,7 @@
 #include "core/events/guide_events.h"
 #include "core/events/listening_component.h"
 #include "core/events/player_events.h"
+#include "core/events/skill_events.h"
 #include "core/utils/number_format.h"
 #include "engine/scene/time.h"
 #include "player/me.h"
@@ -28,6 +30,8 @@ class PlayerGuide final : public ListeningComponent {
         });
         // Whoever upgrades has found the seat, and the upgrade's banner stands where the marker does.
         Hear(Events::EVT_CLICK_UPGRADE_BTN, [this] { Destroy(positionGo); });
+        // Likewise whoever opens the weapons' rack, which folds out over the marker.
+        Hear(Events::EVT_SHOW_SUPER_WEAPON, [this] { Destroy(positionGo); });
         Hear(Events::EVT_ON_SHOW_AUTO_FIRE, [this](const Args& args) {
             if (args.Bool(0)) OnTouchBegin(Vec2(0));
         });
@@ -48,7 +52,12 @@ class PlayerGuide final : public ListeningComponent {
     }
 
     void Update() override {
-        if (!lowLevel || (timer += Time::Delta()) <= repeatTime) return;
+        if (!lowLevel) return;
+        // An unlock takes the middle of the screen and keeps touches off the sea while it plays: the hint waits.
+        const bool standAside = GameEffectItemCollect::Showing();
+        for (const ObjectRef& hint : {titleGo, clickGo})
+            if (hint) hint->SetActive(!standAside);
+        if (standAside || (timer += Time::Delta()) <= repeatTime) return;
         timer = 0;
         ShowFireHint();
         TouchEngine::Add(listener);

@@ -19,9 +19,21 @@ wait "push_gift"
 assert(not find "daily_task", "one page at a time")
 shot "lobby_centre"
 
--- Sharing the game pays the day's first share, and the share task is done.
+-- Sharing the game pays the day's first share, and the share task is done; the desktop's share sheet shows what is
+-- shared, and a sheet put away shares nothing.
 local diamonds = standin.diamonds()
 tap "btnShare"
+wait "message_box/btnOk"
+assert(text("message_box/tips"):find("珊海炮手", 1, true), "the sheet shows what is shared")
+sleep(0.5)
+shot "share_sheet"
+tap "message_box/btnCancel"
+wait_gone "message_box"
+sleep(1)
+assert(standin.requests "get_share_info/share_complete" == 0 and not find "reward_5", "a share put away is paid")
+tap "btnShare"
+wait "message_box/btnOk"
+tap "message_box/btnOk"
 wait "reward_5"
 assert(standin.requests "get_share_info/share_complete" == 1)
 tap "reward_5/btnClose"

@@ -38,6 +38,14 @@ assert(robotBullets < 2000 and math.abs(robotBullets - robot.leftBullet) <= 12,
 shot("playing")
 sizes.shots "playing"
 
+-- The lock tip slides in beside the own seat, clear of the match's panels at the top.
+for _ = 1, 70 do EventCenter.Trigger("player_fire", { Me.userId }) end
+wait "player_tips/bar"
+local bar = find "player_tips/bar"
+assert(bar.position.y < find("arena_pro_left").position.y, "the lock tip slides in under the match's panels")
+sleep(0.5)
+shot("lock_tip")
+
 -- The day's goals: a catch past the first pays diamonds, past the second gold, each flown to the cannon.
 local function score_past(goal, bullets)
     standin.set{notes = {arenaMatch = {bullets = bullets, score = goal - 1, goals = {600, 1500}}}}

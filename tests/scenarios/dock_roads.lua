@@ -35,6 +35,7 @@ tap "share/btnCopy"
 wait "message_tips"
 tap "share/btnShare"
 wait_gone "share"
+tap "message_box/btnOk"
 wait "reward_5"
 assert(standin.requests "get_share_info/share_complete" == 1)
 tap "reward_5/btnClose"
@@ -75,5 +76,6 @@ tap "btnShare"
 wait_until(function() return text "share/headline" == "珊海炮手" end)
 tap "share/btnShare"
 wait_gone "share"
+tap "message_box/btnOk"
 wait_until(function() return standin.requests "get_share_info/share_complete" == 2 end)
 aimed.wait_for_wallet()

@@ -21,6 +21,12 @@ wait_until(function() return Weapon.gunCrgId == kCannon end)
 assert(standin.player().skin == kCannon and standin.item(kCannonCard) == 1)
 assert(find "main/pack/btnBuy", "the first-charge window stays open after the charge")
 wait_gone "btnCharge"
+-- It sells once: what stays offers nothing more.
+wait_gone "reward_5"
+assert(not find("main/pack/btnBuy"):GetComponent("Button").interactable and text "main/pack/btnBuy/Text" == "已购买",
+    "the spent pack is still offered")
+sleep(0.5)
+shot "bought"
 
 tap "main/btnClose"
 wait "shop/tabGold"

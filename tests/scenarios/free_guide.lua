@@ -8,8 +8,25 @@ sleep(0.3)
 shot "skip"
 tap "btnEnd"
 Guide.waitForTable()
-Guide.closeOnlineGift()
-assert(Game.isNewbiePlayer and find "ui_yindao_position01" and find "ui_yindao_click")
+-- Closing the online gift unlocks the red packets: their unlock takes the middle of the sea and the touches, and
+-- the hints to fire wait until it has flown.
+wait("online_gift", 10)
+tap "online_gift/btnClose"
+wait_gone "online_gift"
+wait "item_collect"
+sleep(1)
+assert(not find "ui_yindao_kaipao_tishi" and not find "ui_yindao_click", "the hints stand aside for the unlock")
+shot "unlock_over_hint"
+wait_gone("item_collect", 8)
+wait("ui_yindao_click", 1)
+assert(Game.isNewbiePlayer and find "ui_yindao_position01" and find "ui_yindao_kaipao_tishi")
+shot "fire_hint"
+-- The weapons' rack folds out where the seat's marker stands: whoever opens it has found the seat.
+tap "btnWeapons"
+wait_gone("ui_yindao_position01", 1)
+sleep(0.3)
+shot "rack"
+tap "btnWeapons"
 
 local opened = {}
 EventCenter.Listen("evt_show_free_guide", function(args) opened[args[1]] = Game.fireCount end)
@@ -22,6 +39,11 @@ shot "unlock"
 sleep(25)
 assert(not find "ui_yindao_click")
 wait "ui_yindao_click"
+-- An unlock takes the middle of the screen and the touches: the hint to fire waits until it has flown.
+GameEffectItemCollect.Unlock(find "View", "lucky", Vec2(0, 0))
+sleep(0.1)
+assert(not find "ui_yindao_kaipao_tishi" and not find "ui_yindao_click", "the hints stand aside for the unlock")
+wait("ui_yindao_kaipao_tishi", 8)
 
 local function hint() EventCenter.Trigger("evt_show_free_guide_hint", { "LockSkill", 20, find "View", find("skill_lock").position, 1, 70, 5.0 }) end
 hint()

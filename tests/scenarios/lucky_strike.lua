@@ -137,3 +137,24 @@ sleep(1)
 assert(standin.requests "game/second_anniversary_lottery_reward" == draws)
 
 sizes.shots "page"
+
+-- While the light runs the centre keeps the player on the page; one who leaves anyway still sees what was paid.
+tap "btnBuy"
+wait "message_box/btnOk"
+tap "message_box/btnOk"
+wait_until(function() return text "eggs" == "5" end)
+last_order = nil
+before = { gold = standin.gold(), diamonds = standin.diamonds(), torpedoes = standin.item(FREE_TORPEDO) }
+tap "btnFive"
+wait_until(function() return last_order ~= nil end)
+sleep(1)
+assert(not find("activity_centre/btnClose"):GetComponent("Button").interactable, "the centre waits for the light")
+back()
+wait_gone "lucky_strike"
+wait "reward_5"
+paid_as_drawn(before, last_order, "five stops left early")
+sleep(0.6)
+shot "left_paid"
+tap "reward_5/btnClose"
+wait_gone "reward_5"
+wait_until(settled)

@@ -165,7 +165,7 @@ function Page:SpendFree()
 end
 
 -- A draw the server granted: the rewards are taken now, so that the wallet waits for them, and shown once the light
--- has reached the last stop.
+-- has reached the last stop. The activity centre keeps the player on the page until then.
 function Page:OnDrawn(record)
     local won = {}
     for _, reward in ipairs(record.res_reward) do
@@ -173,13 +173,26 @@ function Page:OnDrawn(record)
     end
     if self.drawnType == FREE then self:SpendFree() end
     self:SetDrawing(true)
+    self.unshown = won
+    EventCenter.Trigger("evt_activity_lock", {})
     self.flash:Reset()
     self.flash:Run(record.res_order, self:Bind(function()
         self:SetDrawing(false)
-        if #won > 0 then GameReward.ShowReward(won) end
+        self:ShowWon()
         self:Ask()
     end))
 end
+
+-- What the last draw paid, once: at the light's last stop, or as the page goes if it goes before that.
+function Page:ShowWon()
+    local won = self.unshown
+    if not won then return end
+    self.unshown = nil
+    EventCenter.Trigger("evt_activity_unlock", {})
+    if #won > 0 then GameReward.ShowReward(won) end
+end
+
+function Page:OnDestroy() self:ShowWon() end
 
 function Page:OnDrawCounts(message)
     local reply = resultOf(message)

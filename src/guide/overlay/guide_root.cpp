@@ -1,5 +1,7 @@
 #include "guide/overlay/guide_root.h"
 
+#include <utility>
+
 #include "config/guide.h"
 #include "config/texts.h"
 #include "core/analytics/bi_events.h"
@@ -12,6 +14,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "guide/guide_manager.h"
+#include "ui/notices/message_box.h"
 
 namespace reef {
 namespace {
@@ -85,6 +88,13 @@ void GuideRoot::TestGuide() {
 
 void GuideRoot::Update() {
     if (!GuideManager::isShowSkipButton || !btnSkip) return;
+    // A message box's question comes first: the way out waits under its shade rather than shining through it.
+    if (MessageBox::_messageBox) {
+        if (btnSkip->ActiveSelf()) skipUnderBox = true;
+        btnSkip->SetActive(false);
+        return;
+    }
+    if (std::exchange(skipUnderBox, false)) btnSkip->SetActive(true);
     curDuration = Input::PointerWentDown() ? 0 : curDuration + Time::Delta();
     // The last step is the way out itself.
     if (curDuration > maxWait && curGuideId != GuideManager::kLastStep) btnSkip->SetActive(true);

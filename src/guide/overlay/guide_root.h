@@ -43,8 +43,9 @@ private:
     Ref<Image> bg;
     ObjectRef maskContainer, cloneContainer, clickArea, shownElement, curCloneGameObj;
     int curGuideId = 0;
-    float maxWait = 8;      // seconds without a press before the skip button shows
-    float curDuration = 0;  // seconds since the last press
+    float maxWait = 8;          // seconds without a press before the skip button shows
+    float curDuration = 0;      // seconds since the last press
+    bool skipUnderBox = false;  // the skip button was showing when a message box came over it
 };
 
 }  // namespace reef

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/protocol/game.h"
+#include "config/texts.h"
 #include "core/assets/asset.h"
 #include "core/audio/audio.h"
 #include "core/events/event_center.h"
@@ -13,6 +14,7 @@
 #include "engine/anim/animator.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "lobby/header/lobby_state.h"
 #include "net/requests/cannon.h"
 #include "player/weapon_upgrade.h"
@@ -94,6 +96,7 @@ void FirstChargeWindow::SetShopInfo(bool showShop, const std::string& tab) {
 void FirstChargeWindow::OnStart() {
     pennyStr2 = Product();
     if (buyButton) buyButton->SetInteractable(!pennyStr2.empty());
+    if (ShopData::isPenny > 0) ShowBought();
     if (ani) ani->Play("charge");  // which goes on to "charge_loop"
     if (Game::isMrxAudioOpen && !GameSound::inst.playFirstChargeSound) {
         GameSound::inst.playFirstChargeSound = true;
@@ -117,7 +120,18 @@ void FirstChargeWindow::OnBtnClose() {
     if (showShop) Shop::ShowWindow(tab, false);
 }
 
-void FirstChargeWindow::OnChargeSuccess() { NetSender::ChangeWeapon(FirstChargeOffer::kCannonSkin); }
+void FirstChargeWindow::OnChargeSuccess() {
+    NetSender::ChangeWeapon(FirstChargeOffer::kCannonSkin);
+    ShowBought();
+}
+
+// The pack sells once: the window may stay to show what came with it, but it offers nothing more.
+void FirstChargeWindow::ShowBought() {
+    if (!buyButton) return;
+    buyButton->SetInteractable(false);
+    if (const auto caption = buyButton->Object().Find<Text>("Text"))
+        caption->SetText(Config::Str("string_first_charge_bought"));
+}
 
 std::string FirstChargeWindow::Product() const {
     return ShopData::penneyList.empty() ? std::string() : ShopData::penneyList.front()->productId;

@@ -59,6 +59,7 @@ protected:
     /// The product that this window sells; empty while the catalogue has none.
     virtual std::string Product() const;
     virtual void OnChargeSuccess();
+    void ShowBought();
 
     Ref<AudrixSound::AudrixSoundStudioEmitter> soundHandler;
 };

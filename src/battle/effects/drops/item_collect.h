@@ -15,6 +15,9 @@ public:
     /// Loads and plays the flight under `host`, with the icons "ui_unlock_<feature>00" and "ui_unlock_<feature>01".
     static void Unlock(ObjectRef host, std::string_view feature, Vec2 buttonWorldPoint);
 
+    /// Whether an unlock is on the screen: it owns the middle of the screen and the touches until it is gone.
+    static bool Showing() { return showing > 0; }
+
     /// The world point of the screen's centre.
     Vec3 GetBeginPosition() const;
     void Play();
@@ -25,8 +28,12 @@ public:
     ObjectRef transItem1, transItem2, transLine;
 
 private:
+    void OnWake() override { ++showing; }
+    void OnDestroy() override { --showing; }
     void OnStart() override;
     void Move();
+
+    static inline int showing = 0;
 };
 
 }  // namespace reef

@@ -49,10 +49,8 @@ private:
         Place();
     }
 
-    void Place() {
-        if (!InArenaRoom())
-            Object().SetLocalPosition(Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId)));
-    }
+    // Beside the own seat in every room: in the arena the middle of the top belongs to the match's panels.
+    void Place() { Object().SetLocalPosition(Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId))); }
 
     void OnFire(const Args& args) {
         if (args.Long(0) != Me::userId || !(willTipsLock || willTipsSuperWeapon) || ++fireCount < kShotsPerTip) return;
