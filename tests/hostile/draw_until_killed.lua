@@ -155,11 +155,15 @@ local PASS = {
     settledAt = Time.unscaledNow + kSettleSeconds
     return sat
   end,
-  -- A cannon unlocked while any is left, and a few seconds of shots whose catches level the player up and drop
-  -- pearls; then the boxes of the big catches are claimed.
+  -- Every cannon that is left unlocked, one after another until the next is refused, so that a pass leaves none
+  -- locked wherever the kills cut the passes before it; then a few seconds of shots whose catches level the player up
+  -- and drop pearls; then the boxes of the big catches are claimed.
   function()
-    local unlocked = ok_reason(at_table("gup"))
-    paid("cannon " .. (unlocked and unlocked.gLv or 0), unlocked)
+    for _ = 1, 10 do
+      local unlocked = ok_reason(at_table("gup"))
+      if not unlocked then break end
+      paid("cannon " .. unlocked.gLv, unlocked)
+    end
   end,
   function()
     busy = true
@@ -187,11 +191,14 @@ local PASS = {
     busy = false
     settledAt = Time.unscaledNow + kSettleSeconds
   end,
-  -- Its show, whose end claims the box.
+  -- Its show: the turntable, and then the win counted up, whose end claims the box. Until then the stand-in keeps
+  -- the prize in the box, and a game that dies has it paid when the stand-in sees the player go.
   function()
     busy = true
     pcall(wait, "golden_pig_reward", 5)
     pcall(wait_gone, "golden_pig_reward", 40)
+    pcall(wait, "pig_lucky", 10)
+    pcall(wait_gone, "pig_lucky", 20)
     sleep(2)
     busy = false
     settledAt = Time.unscaledNow + kSettleSeconds
