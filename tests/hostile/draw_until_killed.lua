@@ -15,6 +15,9 @@ local kAchievements = { 10101, 10102, 10106 }
 local kSettleSeconds = 0.5
 
 local step, done, busy, settledAt = 0, 0, false, 0
+-- A wing's change reaches the bag only with its next list: the game hears it as a reason to ask for the wings' times.
+local wings_heard = false
+NetCenter.Listen("game_update_wing_info", function() wings_heard = true end)
 
 local lost = false
 after_frame(function()
@@ -25,7 +28,7 @@ after_frame(function()
     if item.count > 0 then items[#items + 1] = id .. ":" .. item.count end
   end
   table.sort(items)
-  local rest = not busy and Time.unscaledNow >= settledAt
+  local rest = not busy and not wings_heard and Time.unscaledNow >= settledAt
   print(known and Me.userId or 0, Me.gold, Me.diamond, Me.conch, math.min(logins.user_info, logins.game_data),
     step, done, rest and 1 or 0, table.concat(items, " "))
 end)
@@ -74,6 +77,13 @@ local function zero(field)
   end
 end
 local ok_code, ok_reason = zero "code", zero "reason"
+
+--- Asks for the bag's list, as the bag does when it opens, once a wing has changed.
+local function list_bag_after_wings()
+  if not wings_heard then return end
+  ask(function() NetSender.SendHallMsg("item", "list", {}) end, "item_list")
+  wings_heard = false
+end
 
 --- Closes what the game opened by itself over the lobby or the table: the level-up's gift, the windows of the
 --- answers that the pass heard, the offers of a broke player.
@@ -282,7 +292,9 @@ while true do
       if run() == false then break end
       if index == #PASS then done = done + 1 end
       -- A moment at rest, when the wallet shown is the one that the stand-in keeps.
+      list_bag_after_wings()
       sleep(kSettleSeconds + 0.2)
+      list_bag_after_wings()
     end
     step = 0
     sleep(1)
