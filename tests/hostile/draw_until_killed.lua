@@ -198,6 +198,7 @@ local PASS = {
       end
       return heard.game_golden_pig_kill_reward > before
     end, 30)
+    sleep(4) -- the last bullets land, and their catches are heard
     busy = false
     settledAt = Time.unscaledNow + kSettleSeconds
   end,
