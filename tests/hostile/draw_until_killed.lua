@@ -15,6 +15,9 @@ local kAchievements = { 10101, 10102, 10106 }
 local kSettleSeconds = 0.5
 
 local step, done, busy, settledAt = 0, 0, false, 0
+-- A wing's change reaches the bag only with its next list: the game hears it as a reason to ask for the wings' times.
+local wings_heard = false
+NetCenter.Listen("game_update_wing_info", function() wings_heard = true end)
 
 local lost = false
 after_frame(function()
@@ -25,7 +28,7 @@ after_frame(function()
     if item.count > 0 then items[#items + 1] = id .. ":" .. item.count end
   end
   table.sort(items)
-  local rest = not busy and Time.unscaledNow >= settledAt
+  local rest = not busy and not wings_heard and Time.unscaledNow >= settledAt
   print(known and Me.userId or 0, Me.gold, Me.diamond, Me.conch, math.min(logins.user_info, logins.game_data),
     step, done, rest and 1 or 0, table.concat(items, " "))
 end)
@@ -74,6 +77,13 @@ local function zero(field)
   end
 end
 local ok_code, ok_reason = zero "code", zero "reason"
+
+--- Asks for the bag's list, as the bag does when it opens, once a wing has changed.
+local function list_bag_after_wings()
+  if not wings_heard then return end
+  ask(function() NetSender.SendHallMsg("item", "list", {}) end, "item_list")
+  wings_heard = false
+end
 
 --- Closes what the game opened by itself over the lobby or the table: the level-up's gift, the windows of the
 --- answers that the pass heard, the offers of a broke player.
@@ -155,11 +165,15 @@ local PASS = {
     settledAt = Time.unscaledNow + kSettleSeconds
     return sat
   end,
-  -- A cannon unlocked while any is left, and a few seconds of shots whose catches level the player up and drop
-  -- pearls; then the boxes of the big catches are claimed.
+  -- Every cannon that is left unlocked, one after another until the next is refused, so that a pass leaves none
+  -- locked wherever the kills cut the passes before it; then a few seconds of shots whose catches level the player up
+  -- and drop pearls; then the boxes of the big catches are claimed.
   function()
-    local unlocked = ok_reason(at_table("gup"))
-    paid("cannon " .. (unlocked and unlocked.gLv or 0), unlocked)
+    for _ = 1, 10 do
+      local unlocked = ok_reason(at_table("gup"))
+      if not unlocked then break end
+      paid("cannon " .. unlocked.gLv, unlocked)
+    end
   end,
   function()
     busy = true
@@ -184,14 +198,18 @@ local PASS = {
       end
       return heard.game_golden_pig_kill_reward > before
     end, 30)
+    sleep(4) -- the last bullets land, and their catches are heard
     busy = false
     settledAt = Time.unscaledNow + kSettleSeconds
   end,
-  -- Its show, whose end claims the box.
+  -- Its show: the turntable, and then the win counted up, whose end claims the box. Until then the stand-in keeps
+  -- the prize in the box, and a game that dies has it paid when the stand-in sees the player go.
   function()
     busy = true
     pcall(wait, "golden_pig_reward", 5)
     pcall(wait_gone, "golden_pig_reward", 40)
+    pcall(wait, "pig_lucky", 10)
+    pcall(wait_gone, "pig_lucky", 20)
     sleep(2)
     busy = false
     settledAt = Time.unscaledNow + kSettleSeconds
@@ -275,7 +293,9 @@ while true do
       if run() == false then break end
       if index == #PASS then done = done + 1 end
       -- A moment at rest, when the wallet shown is the one that the stand-in keeps.
+      list_bag_after_wings()
       sleep(kSettleSeconds + 0.2)
+      list_bag_after_wings()
     end
     step = 0
     sleep(1)

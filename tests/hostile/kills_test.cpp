@@ -388,9 +388,11 @@ const std::string kDrawRules =
     fmt::format("--set standin.pearl_drops={}", fmt::join(std::vector(400, 30), ","));
 // tests/hostile/draw_until_killed.lua's pass, which takes about this long.
 constexpr int kStepsOfDraws = 28, kFramesOfDrawPass = 3600, kDrawKillsInAFolder = 3;
-// The steps that the ordinary round cuts: the discount reel's purchase, the mermaid's coins, the golden pig's show,
-// the shark hit of ten, the lucky wheel and the pearl tasks.
-constexpr int kCutSteps[] = {1, 24, 22, 14, 17, 27};
+// The steps that the ordinary round cuts: the discount reel's purchase, the shark hit of ten and the lucky wheel in
+// the first folder, all before the cannons, so that the pass after them alone must unlock every cannon; then the
+// mermaid's coins, the pearl tasks, and both killed at rest after the golden pig's show, whose box is claimed only
+// when its win has been counted up.
+constexpr int kCutSteps[] = {1, 14, 17, 24, 27, 22};
 // The claims that the pass makes once an account has made them all: its achievements, the day's boxes, and the
 // cannons unlocked.
 constexpr int64_t kClaimedAchievements[] = {10101, 10102, 10106};
