@@ -172,8 +172,7 @@ private:
         if (const ObjectRef current = Object().FindDeep(fmt::format("{}/current", name))) current->SetActive(true);
     }
 
-    void OnEnable() override { EventCenter::Listen(Events::EVT_USER_CHG_PURL, this, &UserInfoHead::CloseWindow); }
-    void OnDisable() override { EventCenter::Ignore(Events::EVT_USER_CHG_PURL, this, &UserInfoHead::CloseWindow); }
+    void OnEnable() override { Hear(Events::EVT_USER_CHG_PURL, &UserInfoHead::CloseWindow); }
 
     void OnBtnHead(const std::string& picture) { NetSender::ChangeHead(kAvatarFolder.Text() + picture + ".png"); }
 };

@@ -259,8 +259,7 @@ public:
 
 private:
     void OnStart() override { ShowBuy(); }
-    void OnEnable() override { EventCenter::Listen(Events::EVT_BUY_GROW_UP_SUCESS, this, &GrowthBigGiftBuy::ShowBuy); }
-    void OnDisable() override { EventCenter::Ignore(Events::EVT_BUY_GROW_UP_SUCESS, this, &GrowthBigGiftBuy::ShowBuy); }
+    void OnEnable() override { Hear(Events::EVT_BUY_GROW_UP_SUCESS, &GrowthBigGiftBuy::ShowBuy); }
     void ShowBuy() { btnBuy->SetActive(!ActivityGrowthBigGift::isUnlock); }
 };
 
