@@ -229,12 +229,12 @@ void NewerGift::OnStart() {
     }
 }
 
-void NewerGift::OnEnable() { EventCenter::Listen(Events::EVT_GET_NEW_GIFT_STORE, this, &NewerGift::OnNewGiftStore); }
+void NewerGift::OnEnable() { Hear(Events::EVT_GET_NEW_GIFT_STORE, &NewerGift::OnNewGiftStore); }
 
 void NewerGift::OnDisable() {
+    ListeningComponent::OnDisable();
     if (soundHandler) soundHandler->Stop();
     CancelCall(&NewerGift::Tick);
-    EventCenter::Ignore(Events::EVT_GET_NEW_GIFT_STORE, this, &NewerGift::OnNewGiftStore);
 }
 
 void NewerGift::InitDailyGift(bool scrollToCrystal) {
