@@ -49,17 +49,10 @@ public:
     }
 
 private:
-    void OnEnable() override { Subscribe(true); }
-    void OnDisable() override { Subscribe(false); }
-
-    void Subscribe(bool on) {
-        static constexpr std::pair<std::string_view, void (UserInfo::*)(const Args&)> kReactions[] = {
-            {Events::EVT_USER_CHG_NAME, &UserInfo::OnNameChanged},
-            {Events::EVT_USER_CHG_PURL, &UserInfo::OnHeadChanged},
-            {Events::EVT_USER_FREE_CHG_NAME, &UserInfo::OnFreeRename},
-        };
-        for (const auto& [event, reaction] : kReactions)
-            on ? EventCenter::Listen(event, this, reaction) : EventCenter::Ignore(event, this, reaction);
+    void OnEnable() override {
+        Hear(Events::EVT_USER_CHG_NAME, &UserInfo::OnNameChanged);
+        Hear(Events::EVT_USER_CHG_PURL, &UserInfo::OnHeadChanged);
+        Hear(Events::EVT_USER_FREE_CHG_NAME, &UserInfo::OnFreeRename);
     }
 
     void OnStart() override {
