@@ -2,17 +2,24 @@
 
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "standin/data/player.h"
 
 namespace reef::standin {
 
-/// A member of a record and its name in the note that keeps the record: a number, a flag or a text.
+/// A member of a record and its name in the note that keeps the record: a number, a flag, a text or a list of one of
+/// these.
 template <class R, class M>
 struct KeptField {
     std::string_view name;
     M R::*member;
 };
+
+template <class M>
+constexpr bool kIsKeptList = false;
+template <class E>
+constexpr bool kIsKeptList<std::vector<E>> = true;
 
 template <class R, class M>
 constexpr KeptField<R, M> Field(std::string_view name, M R::*member) {
@@ -48,14 +55,27 @@ struct NoteOf {
 
     void Write(Player& player, const R& record) const {
         Json note = Json::Object();
-        std::apply([&](const auto&... field) { (note.Set(field.name, Json(record.*field.member)), ...); }, fields);
+        std::apply([&](const auto&... field) { (note.Set(field.name, ToJson(record.*field.member)), ...); }, fields);
         player.notes.Set(key, std::move(note));
     }
 
 private:
     template <class F>
+    static Json ToJson(const F& value) {
+        if constexpr (kIsKeptList<F>)
+            return Json::ArrayOf(value);
+        else
+            return Json(value);
+    }
+
+    template <class F>
     static void ReadField(const Json& note, const KeptField<R, F>& field, R& record) {
-        if (const Json value = note.Get(field.name); !value.IsNull()) record.*field.member = value.As<F>();
+        const Json value = note.Get(field.name);
+        if (value.IsNull()) return;
+        if constexpr (kIsKeptList<F>)
+            record.*field.member = value.AsList<typename F::value_type>();
+        else
+            record.*field.member = value.As<F>();
     }
 };
 

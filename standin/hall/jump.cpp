@@ -16,7 +16,7 @@ namespace {
 constexpr int64_t kCost = 1000;
 constexpr int kRoundsPerDay = 10;
 constexpr std::string_view kNote = "jump_round";
-enum StartCode { kStarted = 0, kTooPoor = 1, kUsedUp = 2 };
+using SkillRounds::StartCode, SkillRounds::kStarted;
 enum LeapCode { kJudged = 0, kRefused = 1, kTooSoon = 2 };
 /// The prize of reaching each box of the course in a row.
 const Goods kPrizes[] = {{{kGold, 800}}, {{kGold, 1500}}, {{kGold, 3000}, {kDiamonds, 5}}};
@@ -73,9 +73,8 @@ void Start(Link& link, const Json&) {
         reached = round.state.Int("leap");
         return reply(kStarted);
     }
-    if (round.LeftToday(kRoundsPerDay) == 0) return reply(kUsedUp);
-    if (!player.Pay({{kGold, kCost}})) return reply(kTooPoor);
-    round.Open();
+    if (const StartCode refused = round.PayToOpen(player, kRoundsPerDay, {{kGold, kCost}}); refused != kStarted)
+        return reply(refused);
     round.state.Set("course", course);
     round.state.Set("leap", 0);
     round.state.Set("played", played + 1);

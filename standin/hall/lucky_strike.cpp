@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "engine/base/random.h"
+#include "standin/data/kept.h"
 #include "standin/hall/activities.h"
 #include "standin/hall/profile.h"
 #include "standin/hall/wallet.h"
@@ -66,22 +67,17 @@ struct Strike {
     int64_t freeAt = 0;  ///< Unix seconds; the free draw is open from then
     std::vector<bool> claimed = std::vector<bool>(std::size(kBoxes));
 
+    static constexpr auto Note() {
+        return NoteOf{"lucky_strike",
+                      std::tuple{Field("eggs", &Strike::eggs), Field("score", &Strike::score),
+                                 Field("free_at", &Strike::freeAt), Field("claimed", &Strike::claimed)}};
+    }
     static Strike Of(const Player& player) {
-        Strike strike;
-        const Json kept = player.notes.Get("lucky_strike");
-        if (kept.IsNull()) return strike;
-        strike.eggs = kept.Int("eggs");
-        strike.score = kept.Int("score");
-        strike.freeAt = kept.Long("free_at");
-        const auto claimed = kept.Get("claimed").AsList<bool>();
-        std::copy_n(claimed.begin(), std::min(claimed.size(), strike.claimed.size()), strike.claimed.begin());
+        Strike strike = Note().Read(player);
+        strike.claimed.resize(std::size(kBoxes));
         return strike;
     }
-    void Keep(Player& player) const {
-        player.notes.Set(
-            "lucky_strike",
-            Json::Object({{"eggs", eggs}, {"score", score}, {"free_at", freeAt}, {"claimed", Json::ArrayOf(claimed)}}));
-    }
+    void Keep(Player& player) const { Note().Write(player, *this); }
 };
 
 int64_t Now() { return static_cast<int64_t>(ServerTime()); }

@@ -16,7 +16,7 @@ namespace {
 constexpr int64_t kCost = 2000;
 constexpr int kRoundsPerDay = 10;
 constexpr std::string_view kNote = "push_push_round";
-enum StartCode { kStarted = 0, kTooPoor = 1, kUsedUp = 2 };
+using SkillRounds::StartCode, SkillRounds::kStarted;
 enum EndCode { kPaidCell = 0, kRefused = 1, kTooSoon = 2 };
 /// The prize of each cell, from the start to the foot of the mountain.
 const Goods kCells[] = {
@@ -81,9 +81,8 @@ void Start(Link& link, const Json&) {
         round.Keep(player, kNote);
         return reply(kStarted);
     }
-    if (round.LeftToday(kRoundsPerDay) == 0) return reply(kUsedUp);
-    if (!player.Pay({{kGold, kCost}})) return reply(kTooPoor);
-    round.Open();
+    if (const StartCode refused = round.PayToOpen(player, kRoundsPerDay, {{kGold, kCost}}); refused != kStarted)
+        return reply(refused);
     round.Keep(player, kNote);
     reply(kStarted);
 }

@@ -32,12 +32,15 @@ void Round::Keep(Player& player, std::string_view note) const {
 
 int Round::LeftToday(int perDay) const { return std::max(0, perDay - (day == Today() ? paidToday : 0)); }
 
-void Round::Open() {
+StartCode Round::PayToOpen(Player& player, int perDay, const Goods& price) {
+    if (LeftToday(perDay) == 0) return kUsedUp;
+    if (!player.Pay(price)) return kTooPoor;
     const std::string today = Today();
     paidToday = day == today ? paidToday + 1 : 1;
     day = today;
     open = true;
     freeAt = ServerTime();
+    return kStarted;
 }
 
 bool Round::CouldBeOver(double seconds) const { return ServerTime() + kLeeway >= freeAt + seconds; }

@@ -10,6 +10,9 @@ namespace reef::standin::SkillRounds {
 /// Leeway for frames and clocks when a move is judged against the time its view needs.
 constexpr double kLeeway = 0.25;  // seconds
 
+/// The answers to a start.
+enum StartCode { kStarted = 0, kTooPoor = 1, kUsedUp = 2 };
+
 /// A game's round as the player's notes keep it under `note`: whether it is open, the day's count of rounds paid and
 /// when the client's view is free to take the next move.
 struct Round {
@@ -18,8 +21,8 @@ struct Round {
 
     /// Rounds that `perDay` leaves for the rest of today.
     int LeftToday(int perDay) const;
-    /// Counts a round paid now and opens it.
-    void Open();
+    /// Opens a round, counted for today, if `perDay` leaves one and the player pays `price` for it.
+    StartCode PayToOpen(Player& player, int perDay, const Goods& price);
     /// Whether a move that the view takes `seconds` to show, from when it was last free, could be over by now.
     bool CouldBeOver(double seconds) const;
     /// The view is busy for `seconds` from now.

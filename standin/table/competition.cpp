@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/text/date_time.h"
+#include "standin/data/kept.h"
 #include "standin/hall/activities.h"
 #include "standin/hall/wallet.h"
 #include "standin/table/catching.h"
@@ -31,23 +32,21 @@ const std::array kBoxes{
 
 /// The day's stars and the boxes opened, which start again with the day.
 struct Day {
+    std::string day;
     int64_t stars = 0;
     std::vector<int> opened;  // by index
 
-    static Day Of(const Player& player) {
-        const Json notes = player.notes.Get(kNotes);
-        Day day;
-        if (!notes.IsObject() || notes.String("day") != Today()) return day;
-        day.stars = notes.Long("stars");
-        for (const Json& index : notes.Get("opened").Elements()) day.opened.push_back(index.AsInt());
-        return day;
+    static constexpr auto Note() {
+        return NoteOf{kNotes,
+                      std::tuple{Field("day", &Day::day), Field("stars", &Day::stars), Field("opened", &Day::opened)}};
     }
+    static Day Of(const Player& player) {
+        const Day kept = Note().Read(player);
+        return kept.day == Today() ? kept : Day{Today()};
+    }
+    void Keep(Player& player) const { Note().Write(player, *this); }
 
     static std::string Today() { return DateTime::Now().Format("yyyyMMdd"); }
-
-    void Keep(Player& player) const {
-        player.notes.Set(kNotes, Json::Object({{"day", Today()}, {"stars", stars}, {"opened", Json::ArrayOf(opened)}}));
-    }
 
     bool IsOpened(size_t index) const { return std::ranges::count(opened, static_cast<int>(index)) > 0; }
 };

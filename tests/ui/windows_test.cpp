@@ -4,6 +4,7 @@
 #include "battle/protocol/game.h"
 #include "core/events/chance_events.h"
 #include "core/events/event_center.h"
+#include "core/events/store_events.h"
 #include "core/events/ui_events.h"
 #include "core/global.h"
 #include "core/utils/errands.h"
@@ -153,6 +154,30 @@ TEST_F(Windows, AWindowThatOpensAnotherAsItOpensIsStackedAsAWindow) {
     EXPECT_THAT(OpenWindows(), ElementsAre("lucky_wheel_start"));
     EXPECT_THAT(warnings, IsEmpty());
     ActivityLuckyWheelModel::activityStep = ActivityLuckyWheelModel::kNoOffer;
+}
+
+// A hidden window hears nothing, hears each event once again when shown, and leaves no listener behind when it closes.
+TEST_F(Windows, HearWhileShownAndOnlyOnce) {
+    const Ref<Shop> shop = UIPopup::Load<Shop>("ui_shop", "shop", true);
+    ASSERT_TRUE(shop);
+    World::Step(0);
+    const size_t shown = EventCenter::ListenerCount();
+
+    shop->Object().SetActive(false);
+    const size_t hidden = EventCenter::ListenerCount();
+    EXPECT_LT(hidden, shown);
+    EventCenter::Trigger(Events::EVT_SHOP_CLOSE);
+    World::Step(0);
+    EXPECT_TRUE(shop);
+
+    shop->Object().SetActive(true);
+    shop->Object().SetActive(true);
+    EXPECT_EQ(EventCenter::ListenerCount(), shown);
+    EventCenter::Trigger(Events::EVT_SHOP_CLOSE);
+    World::Step(0);
+    EXPECT_FALSE(shop);
+    EXPECT_EQ(EventCenter::ListenerCount(), hidden);
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 // A scene's windows are made ready one a frame, only while no finger is down and no window is open, and none of them

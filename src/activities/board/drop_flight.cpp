@@ -1,7 +1,10 @@
 #include "activities/board/drop_flight.h"
 
+#include "battle/engine/battle_world.h"
 #include "core/audio/audio.h"
+#include "core/events/event_center.h"
 #include "engine/anim/tween.h"
+#include "player/wallet.h"
 
 namespace reef {
 
@@ -26,6 +29,32 @@ void DropFlight::Launch(Component& owner, const SceneObject& item, int index, Ve
             Destroy(copy);
         }));
     owner.CallAfter(kHold, [] { Audio::PlayEffect("drop_item"); });
+}
+
+void DropFlock::Describe(Members<DropFlock>& m) {
+    m.Base<Component>();
+    m.Field("itemGo", &DropFlock::itemGo);
+}
+
+void DropFlock::Aim(int fish, ObjectRef target, int count, int creditId) {
+    fishId = fish;
+    itemCount = count;
+    evtId = creditId;
+    destPos = Vec2(Object().ToLocal(target->Position())) + Vec2(-30, 0);
+    const Ref<BattleWorld> world = BattleWorld::Current();
+    fishPos = world && world->GetFishByFishId(fishId) ? world->GetFishPosUI(fishId) : Vec2(0);
+}
+
+void DropFlock::Fly(const DropFlight& flight, Callback<void()> landed) {
+    const float flyTime = flight.FlyTime(fishPos, destPos);
+    for (int i = 0; i < itemCount; ++i) flight.Launch(*this, *itemGo, i, fishPos, destPos, flyTime, landed);
+    CallAfter(flight.Seconds(flyTime, itemCount), [this] { Credit(); });
+}
+
+void DropFlock::Credit() {
+    EventCenter::Trigger(PropertyEvents::event_add_property, {evtId});
+    Destroy(Object(), DropFlight::kLastLanding);  // once the last is down
+    OnCredited();
 }
 
 }  // namespace reef

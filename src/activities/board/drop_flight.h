@@ -24,4 +24,29 @@ struct DropFlight {
                 Callback<void()> landed) const;
 };
 
+/// A caught fish's items on their way to a button, one after another; the wallet is given them as the last lands.
+class DropFlock : public Component {
+public:
+    static void Describe(Members<DropFlock>& m);
+
+    ObjectRef itemGo;  ///< what each of them is a copy of
+
+protected:
+    /// So many, credited by `creditId`, from the fish, or from the middle once it is gone, to just left of `target`.
+    void Aim(int fish, ObjectRef target, int count, int creditId);
+    /// Sends them off; each calls `landed` as it comes down.
+    void Fly(const DropFlight& flight, Callback<void()> landed);
+    /// The credit is given, and the last may still be on its way.
+    virtual void OnCredited() {}
+
+    int itemCount = 6;
+    int fishId = 0;
+    Vec2 destPos{0}, fishPos{0};
+
+private:
+    void Credit();
+
+    int evtId = 0;
+};
+
 }  // namespace reef

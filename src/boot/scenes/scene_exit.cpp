@@ -20,11 +20,7 @@ void SceneExit::QuitApplication() { Application::Quit(); }
 void SceneExit::RebootApplication() { Sdk().RestartGame(); }
 
 void SceneExit::OnEnable() {
-    for (const std::string_view event : kExitEvents) EventCenter::Listen(event, this, &SceneExit::OnUserClickExitInSDK);
-}
-
-void SceneExit::OnDisable() {
-    for (const std::string_view event : kExitEvents) EventCenter::Ignore(event, this, &SceneExit::OnUserClickExitInSDK);
+    for (const std::string_view event : kExitEvents) Hear(event, &SceneExit::OnUserClickExitInSDK);
 }
 
 void SceneExit::Update() {

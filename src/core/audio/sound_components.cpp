@@ -47,13 +47,8 @@ void LobbyMusic::OnStart() {
 }
 
 void LobbyMusic::OnEnable() {
-    EventCenter::Listen(Events::SPECIAL_GAME_MUSIC_BGN, this, &LobbyMusic::OnMusicBegin);
-    EventCenter::Listen(Events::SPECIAL_GAME_MUSIC_END, this, &LobbyMusic::OnMusicEnd);
-}
-
-void LobbyMusic::OnDisable() {
-    EventCenter::Ignore(Events::SPECIAL_GAME_MUSIC_BGN, this, &LobbyMusic::OnMusicBegin);
-    EventCenter::Ignore(Events::SPECIAL_GAME_MUSIC_END, this, &LobbyMusic::OnMusicEnd);
+    Hear(Events::SPECIAL_GAME_MUSIC_BGN, &LobbyMusic::OnMusicBegin);
+    Hear(Events::SPECIAL_GAME_MUSIC_END, &LobbyMusic::OnMusicEnd);
 }
 
 void LobbyMusic::OnMusicBegin(const Args& args) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/events/listening_component.h"
 
 namespace reef {
 
@@ -30,11 +30,10 @@ private:
 };
 
 /// The lobby's music, under a stack of the music that open features ask for.
-class LobbyMusic final : public Component {
+class LobbyMusic final : public ListeningComponent {
 private:
     void OnStart() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void OnMusicBegin(const Args& args);
     void OnMusicEnd(const Args& args);

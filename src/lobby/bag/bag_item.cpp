@@ -28,9 +28,7 @@ std::string BagItem::FuryIcon() {
     return fmt::format("icon_fury{}", grade);
 }
 
-void BagItem::OnEnable() { EventCenter::Listen(Events::EVT_CLICK_BAG_ITEM, this, &BagItem::OnClickBagItem); }
-
-void BagItem::OnDisable() { EventCenter::Ignore(Events::EVT_CLICK_BAG_ITEM, this, &BagItem::OnClickBagItem); }
+void BagItem::OnEnable() { Hear(Events::EVT_CLICK_BAG_ITEM, &BagItem::OnClickBagItem); }
 
 void BagItem::SetItemData(const BagItemInfo& info) {
     itemId = info.itemId;

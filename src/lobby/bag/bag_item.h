@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/events/listening_component.h"
 
 namespace reef {
 
@@ -9,7 +9,7 @@ class Text;
 struct BagItemInfo;
 
 /// One cell of the bag's grid. Every cell follows the selection by itself.
-class BagItem final : public Component {
+class BagItem final : public ListeningComponent {
 public:
     static void Describe(Members<BagItem>& m);
 
@@ -25,7 +25,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnClickBagItem(const Args& args);
 };
 

@@ -33,15 +33,14 @@ void BagSendItem::OnEnable() {
     nobody->Object().SetActive(false);
     nameTip->Object().SetActive(false);
     sendName->Object().SetActive(false);
-    EventCenter::Listen(Events::EVT_VERIFY_CALL_BACK, this, &BagSendItem::OnVerified);
-    EventCenter::Listen(Events::EVT_PRESENT_CALL_BACK, this, &BagSendItem::OnGiven);
+    Hear(Events::EVT_VERIFY_CALL_BACK, &BagSendItem::OnVerified);
+    Hear(Events::EVT_PRESENT_CALL_BACK, &BagSendItem::OnGiven);
 }
 
 void BagSendItem::OnDisable() {
+    CountDialog::OnDisable();
     userId->onEndEdit.Remove(this, &BagSendItem::OnUserIdEdited);
     itemNum->onEndEdit.Remove(this, &BagSendItem::OnCountEdited);
-    EventCenter::Ignore(Events::EVT_VERIFY_CALL_BACK, this, &BagSendItem::OnVerified);
-    EventCenter::Ignore(Events::EVT_PRESENT_CALL_BACK, this, &BagSendItem::OnGiven);
 }
 
 void BagSendItem::SetData(int id) {

@@ -58,27 +58,20 @@ void UserBag::Describe(Members<UserBag>& m) {
     m.Method("OnBtnClick", &UserBag::OnBtnClick);
 }
 
-void UserBag::OnEnable() { Subscribe(true); }
+void UserBag::OnEnable() {
+    Hear(Events::EVT_CLICK_BAG_ITEM, &UserBag::ClickBagItem);
+    Hear(Events::EVT_BAG_ITEM_BUY, &UserBag::OnBagItemBuy);
+    Hear(Events::EVT_BAG_ITEM_CHANGE, &UserBag::OnBagItemChange);
+    Hear(Events::EVT_ITEM_LIST_RECIVE, &UserBag::OnBagItemChange);
+    // Nothing else answers these two while the bag is open.
+    NetCenter::Listen("item_fish_buy", this, &UserBag::OnItemBought);
+    NetCenter::Listen("item_open", this, &UserBag::OnFragmentOpened);
+}
 
-void UserBag::OnDisable() { Subscribe(false); }
-
-void UserBag::Subscribe(bool on) {
-    if (on) {
-        EventCenter::Listen(Events::EVT_CLICK_BAG_ITEM, this, &UserBag::ClickBagItem);
-        EventCenter::Listen(Events::EVT_BAG_ITEM_BUY, this, &UserBag::OnBagItemBuy);
-        EventCenter::Listen(Events::EVT_BAG_ITEM_CHANGE, this, &UserBag::OnBagItemChange);
-        EventCenter::Listen(Events::EVT_ITEM_LIST_RECIVE, this, &UserBag::OnBagItemChange);
-        // Nothing else answers these two while the bag is open.
-        NetCenter::Listen("item_fish_buy", this, &UserBag::OnItemBought);
-        NetCenter::Listen("item_open", this, &UserBag::OnFragmentOpened);
-    } else {
-        EventCenter::Ignore(Events::EVT_CLICK_BAG_ITEM, this, &UserBag::ClickBagItem);
-        EventCenter::Ignore(Events::EVT_BAG_ITEM_BUY, this, &UserBag::OnBagItemBuy);
-        EventCenter::Ignore(Events::EVT_BAG_ITEM_CHANGE, this, &UserBag::OnBagItemChange);
-        EventCenter::Ignore(Events::EVT_ITEM_LIST_RECIVE, this, &UserBag::OnBagItemChange);
-        NetCenter::Ignore("item_fish_buy", this, &UserBag::OnItemBought);
-        NetCenter::Ignore("item_open", this, &UserBag::OnFragmentOpened);
-    }
+void UserBag::OnDisable() {
+    WindowBase::OnDisable();
+    NetCenter::Ignore("item_fish_buy", this, &UserBag::OnItemBought);
+    NetCenter::Ignore("item_open", this, &UserBag::OnFragmentOpened);
 }
 
 void UserBag::OnStart() {

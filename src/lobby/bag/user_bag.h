@@ -48,7 +48,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
-    void Subscribe(bool on);
 
     void InitScrollView();
     void ShowButtons(const BagItemInfo& entry);

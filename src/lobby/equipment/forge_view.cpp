@@ -11,6 +11,7 @@
 #include "core/assets/asset.h"
 #include "core/audio/audio.h"
 #include "core/events/event_center.h"
+#include "core/events/listening_component.h"
 #include "core/events/player_events.h"
 #include "core/events/store_events.h"
 #include "engine/anim/animator.h"
@@ -46,7 +47,7 @@ std::string Held(int item) { return std::to_string(Bag::GetItemCount(item)); }
 
 }  // namespace
 
-class ForgeView final : public Component {
+class ForgeView final : public ListeningComponent {
 public:
     static void Describe(Members<ForgeView>& m) {
         REEF_FIELDS(ForgeView, btnForge, forgeText, forgeFailText, selected, curWeapon, curForgeWeapon, redNum, blueNum,
@@ -88,16 +89,14 @@ private:
         InitData();
         textRawNum->SetText(Held(kRawCrystal));
         ShowCannon();
-        EventCenter::Listen(Events::EVT_WEAPON_FORGE, this, &ForgeView::OnForged);
-        EventCenter::Listen(Events::EVT_GET_GIFT_STORE, this, &ForgeView::InitData);
-        EventCenter::Listen(Events::EVT_GET_NEW_GIFT_STORE, this, &ForgeView::InitData);
+        Hear(Events::EVT_WEAPON_FORGE, &ForgeView::OnForged);
+        Hear(Events::EVT_GET_GIFT_STORE, &ForgeView::InitData);
+        Hear(Events::EVT_GET_NEW_GIFT_STORE, &ForgeView::InitData);
     }
 
     void OnDisable() override {
+        ListeningComponent::OnDisable();
         if (weapon) Destroy(weapon->Object());
-        EventCenter::Ignore(Events::EVT_WEAPON_FORGE, this, &ForgeView::OnForged);
-        EventCenter::Ignore(Events::EVT_GET_GIFT_STORE, this, &ForgeView::InitData);
-        EventCenter::Ignore(Events::EVT_GET_NEW_GIFT_STORE, this, &ForgeView::InitData);
     }
 
     bool AtTheTop() const { return Me::weaponId >= PlayerInfo::WeaponInfo::maxWeaponId; }

@@ -20,9 +20,7 @@ void GunItem::SetItemData(int skinId) {
     ShowWorn();
 }
 
-void GunItem::OnEnable() { EventCenter::Listen(Events::EVT_WEAPON_CHANGED_VIEW, this, &GunItem::ShowWorn); }
-
-void GunItem::OnDisable() { EventCenter::Ignore(Events::EVT_WEAPON_CHANGED_VIEW, this, &GunItem::ShowWorn); }
+void GunItem::OnEnable() { Hear(Events::EVT_WEAPON_CHANGED_VIEW, &GunItem::ShowWorn); }
 
 void GunItem::ShowWorn() { equipment->Object().SetActive(gunId != 0 && gunId == Weapon::gunCrgId); }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/events/listening_component.h"
 
 namespace reef {
 
 class Image;
 
 /// One skin in the change-gun tab's list: its picture, a lock until it is owned, a mark while it is worn.
-class GunItem final : public Component {
+class GunItem final : public ListeningComponent {
 public:
     static void Describe(Members<GunItem>& m);
 
@@ -18,7 +18,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void ShowWorn();
 };
 

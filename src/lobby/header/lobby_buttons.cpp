@@ -1,6 +1,7 @@
 // The lobby's buttons that need no more than their own component.
 
 #include "core/events/event_center.h"
+#include "core/events/listening_component.h"
 #include "core/events/lobby_events.h"
 #include "lobby/header/lobby_menu.h"
 #include "player/me.h"
@@ -11,7 +12,7 @@
 namespace reef {
 
 /// Opens the help desk, and shows a dot while it has an answer waiting.
-class BtnHelp final : public Component {
+class BtnHelp final : public ListeningComponent {
 public:
     static void Describe(Members<BtnHelp>& m) {
         REEF_FIELDS(BtnHelp, tipDot);
@@ -20,8 +21,7 @@ public:
 
 private:
     void OnStart() override { ShowDot(); }
-    void OnEnable() override { EventCenter::Listen(Events::GAME_NOTIFY, this, &BtnHelp::ShowDot); }
-    void OnDisable() override { EventCenter::Ignore(Events::GAME_NOTIFY, this, &BtnHelp::ShowDot); }
+    void OnEnable() override { Hear(Events::GAME_NOTIFY, &BtnHelp::ShowDot); }
 
     void ShowDot() {
         if (tipDot) tipDot->SetActive(GameNotify::Inst().GetNotify("aihelp_message"));

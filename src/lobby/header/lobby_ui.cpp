@@ -106,32 +106,23 @@ void LobbyUI::OnStart() {
 
 void LobbyUI::OnEnable() {
     NetSender::SendMsgMatchList();
-    Subscribe(true);
+    Hear(Events::EVT_USER_CHG_PURL, &LobbyUI::ShowHead);
+    Hear(Events::EVT_GOLD_INFO_CHG, &LobbyUI::ShowGold);
+    Hear(Events::EVT_CONCH_INFO_CHG, &LobbyUI::ShowConch);
+    Hear(Events::EVT_POPUP_MAIL_VIEW, &LobbyUI::OnMailArrived);
+    Hear(SdkEvents::MSG_LOGOUT, &LobbyUI::OnLoggedOut);
+    Hear(Events::EVT_USER_CHG_NAME, &LobbyUI::ShowName);
+    Hear(Events::EVT_RECR_USER_INFO, &LobbyUI::ShowLevels);
+    Hear(Events::EVT_LOBBY_MENU_LIST, &LobbyUI::OnMenuList);
+    Hear(Events::SOCKET_CONNECT_SUCCESS, &LobbyUI::OnReconnected);
+    Hear(Events::LUCKY_WHEEL_STATE_CHG, &LobbyUI::ShowLuckyWheel);
+    Hear(Events::DEVICE_ORIENTATION, &LobbyUI::OnOrientation);
     OnOrientation();
 }
 
 void LobbyUI::OnDisable() {
     LobbyPopNotice::inst.isShowVipAddStr.clear();
-    Subscribe(false);
-}
-
-void LobbyUI::Subscribe(bool on) {
-    static constexpr std::pair<std::string_view, void (LobbyUI::*)()> kReactions[] = {
-        {Events::EVT_USER_CHG_PURL, &LobbyUI::ShowHead},
-        {Events::EVT_GOLD_INFO_CHG, &LobbyUI::ShowGold},
-        {Events::EVT_CONCH_INFO_CHG, &LobbyUI::ShowConch},
-        {Events::EVT_POPUP_MAIL_VIEW, &LobbyUI::OnMailArrived},
-        {SdkEvents::MSG_LOGOUT, &LobbyUI::OnLoggedOut},
-        {Events::EVT_USER_CHG_NAME, &LobbyUI::ShowName},
-        {Events::EVT_RECR_USER_INFO, &LobbyUI::ShowLevels},
-        {Events::EVT_LOBBY_MENU_LIST, &LobbyUI::OnMenuList},
-        {Events::SOCKET_CONNECT_SUCCESS, &LobbyUI::OnReconnected},
-        {Events::LUCKY_WHEEL_STATE_CHG, &LobbyUI::ShowLuckyWheel},
-        {Events::DEVICE_ORIENTATION, &LobbyUI::OnOrientation},
-    };
-    for (const auto& [event, reaction] : kReactions) {
-        on ? EventCenter::Listen(event, this, reaction) : EventCenter::Ignore(event, this, reaction);
-    }
+    ListeningComponent::OnDisable();
 }
 
 void LobbyUI::ShowHead() { Utils::SetHeadSprite(Me::headUrl, head); }

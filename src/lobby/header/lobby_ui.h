@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/events/listening_component.h"
 
 namespace reef {
 
@@ -10,7 +10,7 @@ class LobbyMenu;
 class Text;
 
 /// The lobby's header and buttons. It follows the player's record while it is enabled.
-class LobbyUI final : public Component {
+class LobbyUI final : public ListeningComponent {
 public:
     static void Describe(Members<LobbyUI>& m);
 
@@ -43,7 +43,6 @@ private:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Subscribe(bool on);
 
     void ShowHead();
     void ShowName();

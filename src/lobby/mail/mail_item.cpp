@@ -32,9 +32,7 @@ void MailItem::Describe(Members<MailItem>& m) {
     m.Method("ShowSelected", &MailItem::ShowSelected);
 }
 
-void MailItem::OnEnable() { EventCenter::Listen(Events::EVT_CLICK_MAIL_ITEM, this, &MailItem::OnClickMailItem); }
-
-void MailItem::OnDisable() { EventCenter::Ignore(Events::EVT_CLICK_MAIL_ITEM, this, &MailItem::OnClickMailItem); }
+void MailItem::OnEnable() { Hear(Events::EVT_CLICK_MAIL_ITEM, &MailItem::OnClickMailItem); }
 
 void MailItem::SetItemData(const MsgMail::Msgs& mail, int selectedId) {
     mailId = mail.id;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/events/listening_component.h"
 #include "player/records/mail.h"
 
 namespace reef {
@@ -10,7 +10,7 @@ class Image;
 class Text;
 
 /// One mail in the mailbox's list. Every entry follows the selection by itself.
-class MailItem final : public Component {
+class MailItem final : public ListeningComponent {
 public:
     static void Describe(Members<MailItem>& m);
 
@@ -28,7 +28,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnClickMailItem(const Args& args);
     void ShowLook(bool selected);
 };

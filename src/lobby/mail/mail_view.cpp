@@ -46,22 +46,14 @@ public:
 private:
     void OnEnable() override {
         Mail::isShowMailView = true;
-        Subscribe(true);
+        Hear(Events::EVT_MAIL_LIST, &MailView::OnMailList);
+        Hear(Events::EVT_READ_MAIL, &MailView::OnReadMail);
+        Hear(Events::EVT_CLICK_MAIL_ITEM, &MailView::OnClickMailItem);
     }
 
     void OnDisable() override {
+        WindowBase::OnDisable();
         Mail::isShowMailView = false;
-        Subscribe(false);
-    }
-
-    void Subscribe(bool on) {
-        static constexpr std::pair<std::string_view, void (MailView::*)(const Args&)> kReactions[] = {
-            {Events::EVT_MAIL_LIST, &MailView::OnMailList},
-            {Events::EVT_READ_MAIL, &MailView::OnReadMail},
-            {Events::EVT_CLICK_MAIL_ITEM, &MailView::OnClickMailItem},
-        };
-        for (const auto& [event, reaction] : kReactions)
-            on ? EventCenter::Listen(event, this, reaction) : EventCenter::Ignore(event, this, reaction);
     }
 
     void OnStart() override {

@@ -15,9 +15,7 @@ constexpr float kStripWidth = 560, kMargin = 10, kSecondsPerUnit = 0.01f;
 
 }  // namespace
 
-void LedView::OnEnable() { EventCenter::Listen(Events::EVT_LED, this, &LedView::OnLed); }
-
-void LedView::OnDisable() { EventCenter::Ignore(Events::EVT_LED, this, &LedView::OnLed); }
+void LedView::OnEnable() { Hear(Events::EVT_LED, &LedView::OnLed); }
 
 void LedView::OnLed(const Args& args) {
     messages.push_back(args.String(0));

@@ -3,14 +3,14 @@
 #include <deque>
 #include <string>
 
-#include "engine/scene/component.h"
+#include "core/events/listening_component.h"
 
 namespace reef {
 
 class Text;
 
 /// The marquee: it scrolls the texts of "red_led" events across a strip, one after another.
-class LedView final : public Component {
+class LedView final : public ListeningComponent {
 public:
     /// Starts the next text unless one is running.
     void Show();
@@ -20,7 +20,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnLed(const Args& args);
     void OnScrolled();
 

@@ -41,9 +41,7 @@ void ChangeName::OnStart() {
     userName->SetText(Me::name);
 }
 
-void ChangeName::OnEnable() { EventCenter::Listen(Events::EVT_USER_CHG_NAME, this, &ChangeName::OnNameChanged); }
-
-void ChangeName::OnDisable() { EventCenter::Ignore(Events::EVT_USER_CHG_NAME, this, &ChangeName::OnNameChanged); }
+void ChangeName::OnEnable() { Hear(Events::EVT_USER_CHG_NAME, &ChangeName::OnNameChanged); }
 
 void ChangeName::SetIsFree(bool free) {
     textTip->SetText(Config::Str(free ? "string_xiugaimingzimianfei" : "string_xiugaimingzixiaohao500"));

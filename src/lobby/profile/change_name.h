@@ -32,7 +32,6 @@ public:
 private:
     void OnStart() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnNameChanged(const Args& args);
 };
 

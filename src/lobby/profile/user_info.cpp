@@ -49,17 +49,10 @@ public:
     }
 
 private:
-    void OnEnable() override { Subscribe(true); }
-    void OnDisable() override { Subscribe(false); }
-
-    void Subscribe(bool on) {
-        static constexpr std::pair<std::string_view, void (UserInfo::*)(const Args&)> kReactions[] = {
-            {Events::EVT_USER_CHG_NAME, &UserInfo::OnNameChanged},
-            {Events::EVT_USER_CHG_PURL, &UserInfo::OnHeadChanged},
-            {Events::EVT_USER_FREE_CHG_NAME, &UserInfo::OnFreeRename},
-        };
-        for (const auto& [event, reaction] : kReactions)
-            on ? EventCenter::Listen(event, this, reaction) : EventCenter::Ignore(event, this, reaction);
+    void OnEnable() override {
+        Hear(Events::EVT_USER_CHG_NAME, &UserInfo::OnNameChanged);
+        Hear(Events::EVT_USER_CHG_PURL, &UserInfo::OnHeadChanged);
+        Hear(Events::EVT_USER_FREE_CHG_NAME, &UserInfo::OnFreeRename);
     }
 
     void OnStart() override {
@@ -172,8 +165,7 @@ private:
         if (const ObjectRef current = Object().FindDeep(fmt::format("{}/current", name))) current->SetActive(true);
     }
 
-    void OnEnable() override { EventCenter::Listen(Events::EVT_USER_CHG_PURL, this, &UserInfoHead::CloseWindow); }
-    void OnDisable() override { EventCenter::Ignore(Events::EVT_USER_CHG_PURL, this, &UserInfoHead::CloseWindow); }
+    void OnEnable() override { Hear(Events::EVT_USER_CHG_PURL, &UserInfoHead::CloseWindow); }
 
     void OnBtnHead(const std::string& picture) { NetSender::ChangeHead(kAvatarFolder.Text() + picture + ".png"); }
 };

@@ -44,13 +44,8 @@ void LobbyMode::OnStart() {
 }
 
 void LobbyMode::OnEnable() {
-    EventCenter::Listen(Events::EVT_GET_HALL_GAMEDATA_SUCESS, this, &LobbyMode::OnGameData);
-    EventCenter::Listen(Events::EVT_GOLD_INFO_CHG, this, &LobbyMode::CheckLocks);
-}
-
-void LobbyMode::OnDisable() {
-    EventCenter::Ignore(Events::EVT_GET_HALL_GAMEDATA_SUCESS, this, &LobbyMode::OnGameData);
-    EventCenter::Ignore(Events::EVT_GOLD_INFO_CHG, this, &LobbyMode::CheckLocks);
+    Hear(Events::EVT_GET_HALL_GAMEDATA_SUCESS, &LobbyMode::OnGameData);
+    Hear(Events::EVT_GOLD_INFO_CHG, &LobbyMode::CheckLocks);
 }
 
 void LobbyMode::OnGameData() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "boot/downloads/res.h"
-#include "engine/scene/component.h"
+#include "core/events/listening_component.h"
 
 namespace reef {
 
@@ -9,7 +9,7 @@ class DownloadView;
 class SkeletonPlayer;
 
 /// The room tiles with their locks and downloads. Each tile has the children "lock" and "download_waiting".
-class LobbyMode final : public Component {
+class LobbyMode final : public ListeningComponent {
 public:
     static void Describe(Members<LobbyMode>& m);
 
@@ -34,7 +34,6 @@ private:
 
     void OnStart() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     std::array<Room, 3> Rooms() const;
     void OnGameData();

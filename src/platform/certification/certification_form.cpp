@@ -97,20 +97,16 @@ void Certification::OnStart() {
     mirror(code, &codeStr);
 }
 
-void Certification::Subscribe(bool on) {
-    const std::pair<std::string_view, void (Certification::*)()> events[] = {
-        {SdkEvents::MSG_BIND_SNS_INFO_SUCCESS, &Certification::OnBound},
-        {SdkEvents::DO_USERIDENTIFY_SUCCESS, &Certification::OnIdentified},
-        {Events::EVT_CERTIFICATION_REWARD, &Certification::OnCertificationReward},
-        {Events::EVT_BIND_PHONE_REWARD, &Certification::OnBindPhoneReward}};
-    for (const auto& [event, method] : events) {
-        on ? EventCenter::Listen(event, this, method) : EventCenter::Ignore(event, this, method);
-    }
+void Certification::OnEnable() {
+    Hear(SdkEvents::MSG_BIND_SNS_INFO_SUCCESS, &Certification::OnBound);
+    Hear(SdkEvents::DO_USERIDENTIFY_SUCCESS, &Certification::OnIdentified);
+    Hear(Events::EVT_CERTIFICATION_REWARD, &Certification::OnCertificationReward);
+    Hear(Events::EVT_BIND_PHONE_REWARD, &Certification::OnBindPhoneReward);
 }
 
 void Certification::OnDisable() {
     LobbyPopNotice::inst.ShowNotice();
-    Subscribe(false);
+    WindowBase::OnDisable();
 }
 
 void Certification::OnDestroy() {

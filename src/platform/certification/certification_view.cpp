@@ -29,15 +29,12 @@ void CertificationView::Describe(Members<CertificationView>& m) {
     m.Method("CheckCertification", &CertificationView::CheckCertification);
 }
 
-void CertificationView::Subscribe(bool on) {
-    const std::pair<std::string_view, EventCenter::Listener> events[] = {
-        {Events::EVT_CERTIFICATION_TIP, {this, &CertificationView::OnTip}},
-        {Events::EVT_CERTIFICATION_UPDATE, {this, &CertificationView::CheckCertification}},
-        {Events::EVT_CERTIFICATION_OPEN, {this, &CertificationView::OnOpen}},
-        {Events::EVT_CERTIFICATION_CLOSE, {this, &CertificationView::OnClose}},
-        {Events::EVT_CERTIFICATION_DESTROY, {this, &CertificationView::OnWindowDestroyed}}};
-    for (const auto& [event, listener] : events)
-        on ? EventCenter::Listen(event, listener) : EventCenter::Ignore(event, listener);
+void CertificationView::OnEnable() {
+    Hear(Events::EVT_CERTIFICATION_TIP, &CertificationView::OnTip);
+    Hear(Events::EVT_CERTIFICATION_UPDATE, &CertificationView::CheckCertification);
+    Hear(Events::EVT_CERTIFICATION_OPEN, &CertificationView::OnOpen);
+    Hear(Events::EVT_CERTIFICATION_CLOSE, &CertificationView::OnClose);
+    Hear(Events::EVT_CERTIFICATION_DESTROY, &CertificationView::OnWindowDestroyed);
 }
 
 void CertificationView::CheckCertification() {

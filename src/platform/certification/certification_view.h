@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/events/listening_component.h"
 #include "platform/certification/certificate.h"
 
 namespace reef {
 
 /// Turns the state of `Certificate` into windows. The lobby and the battle each carry one.
-class CertificationView final : public Component {
+class CertificationView final : public ListeningComponent {
 public:
     static void Describe(Members<CertificationView>& m);
 
@@ -14,10 +14,8 @@ public:
     void ShowCertificationView(CertificationKind kind);
 
 private:
-    void OnEnable() override { Subscribe(true); }
-    void OnDisable() override { Subscribe(false); }
+    void OnEnable() override;
     void OnStart() override { CheckCertification(); }
-    void Subscribe(bool on);
     void OnTip(const Args& args);
     void OnOpen(const Args& args);
     void OnClose();

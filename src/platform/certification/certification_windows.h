@@ -31,10 +31,9 @@ public:
 
 private:
     void OnStart() override;
-    void OnEnable() override { Subscribe(true); }
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void Subscribe(bool on);
     void CountDown();
     void ForbidClosing();
     void CountCode();

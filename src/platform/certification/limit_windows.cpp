@@ -102,17 +102,12 @@ private:
     void OnStart() override { DelBackKey(); }
 
     void OnEnable() override {
-        EventCenter::Listen(SdkEvents::MSG_BIND_SNS_INFO_SUCCESS, this, &Authentication::ShowIdentityPanel);
-        EventCenter::Listen(SdkEvents::DO_USERIDENTIFY_SUCCESS, this, &Authentication::OnIdentified);
+        Hear(SdkEvents::MSG_BIND_SNS_INFO_SUCCESS, &Authentication::ShowIdentityPanel);
+        Hear(SdkEvents::DO_USERIDENTIFY_SUCCESS, &Authentication::OnIdentified);
         const bool atLogin = Global::currentScene == "login";
         // A certified player is let out again.
         closeBtn->SetActive(atLogin || Certificate::inst.verified);
         ShowPanel(atLogin ? tips_panel : card_panel);
-    }
-
-    void OnDisable() override {
-        EventCenter::Ignore(SdkEvents::MSG_BIND_SNS_INFO_SUCCESS, this, &Authentication::ShowIdentityPanel);
-        EventCenter::Ignore(SdkEvents::DO_USERIDENTIFY_SUCCESS, this, &Authentication::OnIdentified);
     }
 
     void SetTips(std::string_view tips) { tips_text->SetText(tips); }

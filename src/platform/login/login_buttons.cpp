@@ -2,6 +2,7 @@
 
 #include "core/assets/asset.h"
 #include "core/events/event_center.h"
+#include "core/events/listening_component.h"
 #include "core/global.h"
 #include "engine/anim/timers.h"
 #include "engine/widgets/image.h"
@@ -108,7 +109,7 @@ private:
 REEF_COMPONENT(LoginIcon);
 
 /// Centres the visible icons in one row.
-class LoginTypes final : public Component {
+class LoginTypes final : public ListeningComponent {
 public:
     static void Describe(Members<LoginTypes>& m) {
         m.Base<Component>();
@@ -118,12 +119,7 @@ public:
 
 private:
     void OnStart() override { UpdateLoginTypes(); }
-    void OnEnable() override {
-        EventCenter::Listen(SdkEvents::UPDATE_LOGIN_TYPES, this, &LoginTypes::UpdateLoginTypes);
-    }
-    void OnDisable() override {
-        EventCenter::Ignore(SdkEvents::UPDATE_LOGIN_TYPES, this, &LoginTypes::UpdateLoginTypes);
-    }
+    void OnEnable() override { Hear(SdkEvents::UPDATE_LOGIN_TYPES, &LoginTypes::UpdateLoginTypes); }
 
     void UpdateLoginTypes() {
         int width = -iconPadding;

@@ -104,13 +104,7 @@ void FirstChargeWindow::OnStart() {
     }
 }
 
-void FirstChargeWindow::OnEnable() {
-    EventCenter::Listen(Events::EVT_PENNY_CHARGE_SUCCESS, this, &FirstChargeWindow::OnChargeSuccess);
-}
-
-void FirstChargeWindow::OnDisable() {
-    EventCenter::Ignore(Events::EVT_PENNY_CHARGE_SUCCESS, this, &FirstChargeWindow::OnChargeSuccess);
-}
+void FirstChargeWindow::OnEnable() { Hear(Events::EVT_PENNY_CHARGE_SUCCESS, &FirstChargeWindow::OnChargeSuccess); }
 
 void FirstChargeWindow::OnBtnClose() {
     // The shop's own first-charge check is off, so it opens straight away.

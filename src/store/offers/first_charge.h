@@ -55,7 +55,6 @@ public:
 protected:
     void OnStart() override;
     void OnEnable() override;
-    void OnDisable() override;
     /// The product that this window sells; empty while the catalogue has none.
     virtual std::string Product() const;
     virtual void OnChargeSuccess();

@@ -9,6 +9,7 @@
 #include "core/assets/asset.h"
 #include "core/events/activity_events.h"
 #include "core/events/event_center.h"
+#include "core/events/listening_component.h"
 #include "core/events/task_events.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/button.h"
@@ -131,7 +132,7 @@ public:
 };
 
 /// The fund's page of the activity centre.
-class GrowthBigGift final : public Component {
+class GrowthBigGift final : public ListeningComponent {
 public:
     static void Describe(Members<GrowthBigGift>& m) {
         m.Base<Component>();
@@ -184,12 +185,8 @@ private:
         if (ActivityGrowthBigGift::gunUpReward) OnEvtUpdate({});
     }
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_GROWUP_UPDATE, this, &GrowthBigGift::OnEvtUpdate);
-        EventCenter::Listen(Events::EVT_BUY_GROW_UP_SUCESS, this, &GrowthBigGift::OnEvtUpdate);
-    }
-    void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_GROWUP_UPDATE, this, &GrowthBigGift::OnEvtUpdate);
-        EventCenter::Ignore(Events::EVT_BUY_GROW_UP_SUCESS, this, &GrowthBigGift::OnEvtUpdate);
+        Hear(Events::EVT_GROWUP_UPDATE, &GrowthBigGift::OnEvtUpdate);
+        Hear(Events::EVT_BUY_GROW_UP_SUCESS, &GrowthBigGift::OnEvtUpdate);
     }
 
     float LastStart() const {
@@ -259,8 +256,7 @@ public:
 
 private:
     void OnStart() override { ShowBuy(); }
-    void OnEnable() override { EventCenter::Listen(Events::EVT_BUY_GROW_UP_SUCESS, this, &GrowthBigGiftBuy::ShowBuy); }
-    void OnDisable() override { EventCenter::Ignore(Events::EVT_BUY_GROW_UP_SUCESS, this, &GrowthBigGiftBuy::ShowBuy); }
+    void OnEnable() override { Hear(Events::EVT_BUY_GROW_UP_SUCESS, &GrowthBigGiftBuy::ShowBuy); }
     void ShowBuy() { btnBuy->SetActive(!ActivityGrowthBigGift::isUnlock); }
 };
 

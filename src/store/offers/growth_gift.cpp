@@ -200,8 +200,7 @@ public:
 
 private:
     void OnStart() override { Init(); }
-    void OnEnable() override { EventCenter::Listen(Events::EVT_GROWTH_GIFT_INFO, this, &GrowthGift::OnInfo); }
-    void OnDisable() override { EventCenter::Ignore(Events::EVT_GROWTH_GIFT_INFO, this, &GrowthGift::OnInfo); }
+    void OnEnable() override { Hear(Events::EVT_GROWTH_GIFT_INFO, &GrowthGift::OnInfo); }
 
     /// The first answer builds what the window opened without; later ones refresh the chosen package.
     void OnInfo() {

@@ -65,15 +65,9 @@ private:
     }
 
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_MEDAL_HUANQU_SUCCESS, this, &MedalShop::OnExchanged);
-        EventCenter::Listen(Events::EVT_MEDAL_SHOP_DATA_CHG, this, &MedalShop::Fill);
-        EventCenter::Listen(Events::EVT_MEDAL_INFO_CHG, this, &MedalShop::ShowMedals);
-    }
-
-    void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_MEDAL_HUANQU_SUCCESS, this, &MedalShop::OnExchanged);
-        EventCenter::Ignore(Events::EVT_MEDAL_SHOP_DATA_CHG, this, &MedalShop::Fill);
-        EventCenter::Ignore(Events::EVT_MEDAL_INFO_CHG, this, &MedalShop::ShowMedals);
+        Hear(Events::EVT_MEDAL_HUANQU_SUCCESS, &MedalShop::OnExchanged);
+        Hear(Events::EVT_MEDAL_SHOP_DATA_CHG, &MedalShop::Fill);
+        Hear(Events::EVT_MEDAL_INFO_CHG, &MedalShop::ShowMedals);
     }
 
     void ShowMedals() { txtMedal->SetText(Utils::MoneyFormat(HandlerPlayerProperty::Inst().medal, kDigits)); }

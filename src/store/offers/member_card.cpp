@@ -50,14 +50,9 @@ private:
     }
 
     void OnEnable() override {
-        EventCenter::Listen(Events::NOBLE_GIFT_BUY, this, &MemberMonth::OnBought);
-        EventCenter::Listen(Events::EVT_BUY_GOLD_ADDITION, this, &MemberMonth::OnGoldAddition);
+        Hear(Events::NOBLE_GIFT_BUY, &MemberMonth::OnBought);
+        Hear(Events::EVT_BUY_GOLD_ADDITION, &MemberMonth::OnGoldAddition);
         NetSender::SendFishMsg("game", "get_privilege_add_ratio_info");
-    }
-
-    void OnDisable() override {
-        EventCenter::Ignore(Events::NOBLE_GIFT_BUY, this, &MemberMonth::OnBought);
-        EventCenter::Ignore(Events::EVT_BUY_GOLD_ADDITION, this, &MemberMonth::OnGoldAddition);
     }
 
     void OnBought() { Destroy(Object()); }

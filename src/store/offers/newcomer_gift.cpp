@@ -85,13 +85,7 @@ void NewerShopGift::OnStart() {
     ShowSoldOut();
 }
 
-void NewerShopGift::OnEnable() {
-    EventCenter::Listen(Events::EVT_PENNY_CHARGE_SUCCESS, this, &NewerShopGift::OnChargeSuccess);
-}
-
-void NewerShopGift::OnDisable() {
-    EventCenter::Ignore(Events::EVT_PENNY_CHARGE_SUCCESS, this, &NewerShopGift::OnChargeSuccess);
-}
+void NewerShopGift::OnEnable() { Hear(Events::EVT_PENNY_CHARGE_SUCCESS, &NewerShopGift::OnChargeSuccess); }
 
 void NewerShopGift::SelectFirstUnbought() {
     for (int index = 1; index <= FirstChargeOffer::kNewcomerTiers; ++index) {

@@ -63,7 +63,6 @@ public:
 private:
     void OnStart() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Select(int index);
     void ShowWing(const ObjectRef& model);
     void ShowSoldOut();

@@ -123,8 +123,7 @@ public:
     }
 
 private:
-    void OnEnable() override { EventCenter::Listen(kClickVipItem, this, &VipView::OnClickItem); }
-    void OnDisable() override { EventCenter::Ignore(kClickVipItem, this, &VipView::OnClickItem); }
+    void OnEnable() override { Hear(kClickVipItem, &VipView::OnClickItem); }
 
     void OnStart() override {
         vipDes.clear();

@@ -111,24 +111,19 @@ void NewerShop::OnEnable() {
     shopTick = 0;
     CallEvery(1, 1, &NewerShop::Count);
     ShowConches();
-    EventCenter::Listen(Events::EVT_SHOP_CHARGE_SUCCESS, this, &NewerShop::OnChargeSuccess);
-    EventCenter::Listen(Events::EVT_SHOP_CLOSE, this, &NewerShop::OnChangeClose);
-    EventCenter::Listen(Events::EVT_SHOP_CHANGE_TAB, this, &NewerShop::OnChangeTab);
-    EventCenter::Listen(Events::EVT_GUNBOX_END, this, &NewerShop::OnGunBoxEnd);
-    EventCenter::Listen(Events::EVT_CONCH_INFO_CHG, this, &NewerShop::ShowConches);
+    Hear(Events::EVT_SHOP_CHARGE_SUCCESS, &NewerShop::OnChargeSuccess);
+    Hear(Events::EVT_SHOP_CLOSE, &NewerShop::OnChangeClose);
+    Hear(Events::EVT_SHOP_CHANGE_TAB, &NewerShop::OnChangeTab);
+    Hear(Events::EVT_GUNBOX_END, &NewerShop::OnGunBoxEnd);
+    Hear(Events::EVT_CONCH_INFO_CHG, &NewerShop::ShowConches);
     // A charge's VIP experience comes with the user record that follows its delivery.
-    EventCenter::Listen(Events::EVT_RECR_USER_INFO, this, &NewerShop::ShowVip);
+    Hear(Events::EVT_RECR_USER_INFO, &NewerShop::ShowVip);
 }
 
 void NewerShop::OnDisable() {
+    WindowBase::OnDisable();
     shopTick = 0;
     CancelCall(&NewerShop::Count);
-    EventCenter::Ignore(Events::EVT_SHOP_CHARGE_SUCCESS, this, &NewerShop::OnChargeSuccess);
-    EventCenter::Ignore(Events::EVT_SHOP_CLOSE, this, &NewerShop::OnChangeClose);
-    EventCenter::Ignore(Events::EVT_SHOP_CHANGE_TAB, this, &NewerShop::OnChangeTab);
-    EventCenter::Ignore(Events::EVT_GUNBOX_END, this, &NewerShop::OnGunBoxEnd);
-    EventCenter::Ignore(Events::EVT_CONCH_INFO_CHG, this, &NewerShop::ShowConches);
-    EventCenter::Ignore(Events::EVT_RECR_USER_INFO, this, &NewerShop::ShowVip);
 }
 
 void NewerShop::OnDestroy() {
@@ -234,12 +229,12 @@ void NewerGift::OnStart() {
     }
 }
 
-void NewerGift::OnEnable() { EventCenter::Listen(Events::EVT_GET_NEW_GIFT_STORE, this, &NewerGift::OnNewGiftStore); }
+void NewerGift::OnEnable() { Hear(Events::EVT_GET_NEW_GIFT_STORE, &NewerGift::OnNewGiftStore); }
 
 void NewerGift::OnDisable() {
+    ListeningComponent::OnDisable();
     if (soundHandler) soundHandler->Stop();
     CancelCall(&NewerGift::Tick);
-    EventCenter::Ignore(Events::EVT_GET_NEW_GIFT_STORE, this, &NewerGift::OnNewGiftStore);
 }
 
 void NewerGift::InitDailyGift(bool scrollToCrystal) {

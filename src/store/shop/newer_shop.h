@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/listening_component.h"
 #include "player/records/gift_store.h"
 #include "store/shop/shop_gift.h"
 #include "store/shop/shop_item.h"
@@ -68,7 +69,7 @@ private:
 };
 
 /// A gift page of the new shop: one period's packages with the time until they are restocked.
-class NewerGift final : public Component {
+class NewerGift final : public ListeningComponent {
 public:
     static void Describe(Members<NewerGift>& m);
 

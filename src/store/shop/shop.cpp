@@ -108,14 +108,14 @@ bool Shop::GetMonthGiftFree() { return HasFreeGift(ShopData::monthLists); }
 void Shop::OnEnable() {
     ShowGiftTab();
     ShowConches();
-    EventCenter::Listen(Events::EVT_GET_GIFT_STORE, this, &Shop::ShowGiftTab);
-    EventCenter::Listen(Events::EVT_CONCH_INFO_CHG, this, &Shop::ShowConches);
-    EventCenter::Listen(Events::EVT_SHOP_CHARGE_SUCCESS, this, &Shop::OnChargeSuccess);
-    EventCenter::Listen(Events::EVT_SHOP_CHANGE_TAB, this, &Shop::OnChangeTab);
-    EventCenter::Listen(Events::EVT_SHOP_CLOSE, this, &Shop::OnBtnClose);
-    EventCenter::Listen(Events::LUCKY_WHEEL_STATE_CHG, this, &Shop::OnLuckyWheelChange);
+    Hear(Events::EVT_GET_GIFT_STORE, &Shop::ShowGiftTab);
+    Hear(Events::EVT_CONCH_INFO_CHG, &Shop::ShowConches);
+    Hear(Events::EVT_SHOP_CHARGE_SUCCESS, &Shop::OnChargeSuccess);
+    Hear(Events::EVT_SHOP_CHANGE_TAB, &Shop::OnChangeTab);
+    Hear(Events::EVT_SHOP_CLOSE, &Shop::OnBtnClose);
+    Hear(Events::LUCKY_WHEEL_STATE_CHG, &Shop::OnLuckyWheelChange);
     // A charge's VIP experience comes with the user record that follows its delivery.
-    EventCenter::Listen(Events::EVT_RECR_USER_INFO, this, &Shop::ShowVip);
+    Hear(Events::EVT_RECR_USER_INFO, &Shop::ShowVip);
     OnLuckyWheelChange();
 }
 
@@ -126,16 +126,6 @@ void Shop::OnLuckyWheelChange() {
         UIPopup::Load("ui_lucky_wheel", "lucky_wheel_start", true);
         OnBtnClose();
     }
-}
-
-void Shop::OnDisable() {
-    EventCenter::Ignore(Events::EVT_GET_GIFT_STORE, this, &Shop::ShowGiftTab);
-    EventCenter::Ignore(Events::EVT_CONCH_INFO_CHG, this, &Shop::ShowConches);
-    EventCenter::Ignore(Events::EVT_SHOP_CHARGE_SUCCESS, this, &Shop::OnChargeSuccess);
-    EventCenter::Ignore(Events::EVT_SHOP_CHANGE_TAB, this, &Shop::OnChangeTab);
-    EventCenter::Ignore(Events::EVT_SHOP_CLOSE, this, &Shop::OnBtnClose);
-    EventCenter::Ignore(Events::LUCKY_WHEEL_STATE_CHG, this, &Shop::OnLuckyWheelChange);
-    EventCenter::Ignore(Events::EVT_RECR_USER_INFO, this, &Shop::ShowVip);
 }
 
 /// The gift shelf is offered once the store has said what is on it.

@@ -58,7 +58,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnChangeTab(const Args& args);
     void ShowGiftTab();
     void ShowConches();

@@ -81,11 +81,11 @@ void ShopGift::OnStart() {
     }
 }
 
-void ShopGift::OnEnable() { EventCenter::Listen(Events::EVT_GET_GIFT_STORE, this, &ShopGift::Fill); }
+void ShopGift::OnEnable() { Hear(Events::EVT_GET_GIFT_STORE, &ShopGift::Fill); }
 
 void ShopGift::OnDisable() {
+    ListeningComponent::OnDisable();
     if (soundHandler) soundHandler->Stop();
-    EventCenter::Ignore(Events::EVT_GET_GIFT_STORE, this, &ShopGift::Fill);
 }
 
 void ShopGift::Fill() {
@@ -119,13 +119,7 @@ void ShopGiftItem::Describe(Members<ShopGiftItem>& m) {
     m.Method("ShowConch", &ShopGiftItem::ShowConch);
 }
 
-void ShopGiftItem::OnEnable() {
-    EventCenter::Listen(Events::EVT_SHOP_THEME_ADDITION, this, &ShopGiftItem::OnThemeAddition);
-}
-
-void ShopGiftItem::OnDisable() {
-    EventCenter::Ignore(Events::EVT_SHOP_THEME_ADDITION, this, &ShopGiftItem::OnThemeAddition);
-}
+void ShopGiftItem::OnEnable() { Hear(Events::EVT_SHOP_THEME_ADDITION, &ShopGiftItem::OnThemeAddition); }
 
 void ShopGiftItem::SetData(const GiftStorePackage& package) {
     shown = package;

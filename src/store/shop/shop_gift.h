@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/events/listening_component.h"
 #include "player/records/gift_store.h"
 
 namespace reef {
@@ -14,7 +14,7 @@ class AudrixSoundStudioEmitter;
 }
 
 /// The gift shelf in the shop: the packages of the older gift store, each with its limit, contents and price.
-class ShopGift final : public Component {
+class ShopGift final : public ListeningComponent {
 public:
     static void Describe(Members<ShopGift>& m);
 
@@ -42,7 +42,7 @@ void ScrollGiftsToCrystal(const ObjectRef& list, float width);
 void TakeBadgeTurns(const ObjectRef& bonus, const ObjectRef& theme, float themeRestY);
 
 /// One package of the gift shelf.
-class ShopGiftItem : public Component {
+class ShopGiftItem : public ListeningComponent {
 public:
     static void Describe(Members<ShopGiftItem>& m);
 
@@ -78,7 +78,6 @@ protected:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void Tick();
     void ShowCountdown();
     void ShowItems(const std::vector<GiftStorePackage::Item>& items);

@@ -35,26 +35,24 @@ void TipsBubble::Describe(Members<TipsBubble>& m) {
 }
 
 void TipsBubble::OnEnable() {
-    EventCenter::Listen(events.show, this, &TipsBubble::OnShow);
-    EventCenter::Listen(events.hide, this, &TipsBubble::OnHide);
-}
-
-void TipsBubble::OnDisable() {
-    EventCenter::Ignore(events.show, this, &TipsBubble::OnShow);
-    EventCenter::Ignore(events.hide, this, &TipsBubble::OnHide);
+    Hear(events.show, &TipsBubble::OnShow);
+    Hear(events.hide, &TipsBubble::OnHide);
 }
 
 void TipsBubble::OnShow(const Args& args) {
     title->SetText(args.String(1));
     desc->SetText(args.String(2));
     autoHide = args.Bool(3);
-    view->SetPosition(Vec2(args[0].Components()));
+    Place(Vec3(args[0].Components()));
+    view->SetActive(autoHide);
+}
 
+void TipsBubble::Place(Vec3 at) {
+    view->SetPosition(Vec2(at));
     const Vec2 size{view->Size().x, desc->PreferredHeight() + kRoomForTitle};
     view->SetSize(size);
     const Vec2 reach = glm::max(Vec2(Position::halfUIWidth - size.x / 2, Position::halfUIHeight - size.y), Vec2(0));
     view->SetAnchoredPosition(glm::clamp(view->AnchoredPosition(), -reach, reach));
-    view->SetActive(autoHide);
 }
 
 void TipsBubble::Update() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/events/listening_component.h"
 #include "engine/widgets/pointer.h"
 
 namespace reef {
@@ -15,7 +16,7 @@ struct TipsEvents {
 };
 
 /// A screen's one hint bubble, which explains whatever its pointer is pressed.
-class TipsBubble : public Component {
+class TipsBubble : public ListeningComponent {
 public:
     static void Describe(Members<TipsBubble>& m);
 
@@ -26,10 +27,11 @@ public:
 
 protected:
     explicit TipsBubble(TipsEvents events) : events(events) {}
+    /// Puts the bubble at the pressed place: grown to its words and kept on the screen.
+    virtual void Place(Vec3 at);
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     void OnShow(const Args& args);
     void OnHide() { view->SetActive(false); }

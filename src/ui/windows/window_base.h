@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/events/listening_component.h"
 
 namespace reef {
 
 /// The base of the dialogs: the back key closes one, its child "mask" darkens the screen and its "anchor" pops open.
-/// A subclass that overrides OnWake calls this one, unless it wants none of that.
-class WindowBase : public Component {
+/// A subclass that overrides OnWake calls this one, unless it wants none of that. What a window hears in its OnEnable
+/// it stops hearing when disabled; one that overrides OnDisable calls this one first.
+class WindowBase : public ListeningComponent {
 public:
     static void Describe(Members<WindowBase>& m);
 

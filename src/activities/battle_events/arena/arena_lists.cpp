@@ -168,10 +168,10 @@ void ArenaReward::Describe(Members<ArenaReward>& m) {
     REEF_FIELDS(ArenaReward, cellCount, scrollView);
 }
 
-void ArenaReward::OnEnable() { EventCenter::Listen(Events::EVT_RECV_ARENA_REWARD_INFO, this, &ArenaReward::SetData); }
+void ArenaReward::OnEnable() { Hear(Events::EVT_RECV_ARENA_REWARD_INFO, &ArenaReward::SetData); }
 
 void ArenaReward::OnDisable() {
-    EventCenter::Ignore(Events::EVT_RECV_ARENA_REWARD_INFO, this, &ArenaReward::SetData);
+    WindowBase::OnDisable();
     Arena::matchRewardInfo = nullptr;
 }
 

@@ -39,13 +39,12 @@ private:
     void OnEnable() override {
         if (!sliderEffect) sliderEffect = Object().Find("Fill Area/Fill/activity_pearlgift_game_jdt");
         Refresh();
-        EventCenter::Listen(Events::ZHENZHU_UPDATE_TASK, this, &Self::Refresh);
-        EventCenter::Listen(Events::ZHENZHU_UPDATE_SLIDER, this, &Self::OnUpdateSlider);
+        Hear(Events::ZHENZHU_UPDATE_TASK, &Self::Refresh);
+        Hear(Events::ZHENZHU_UPDATE_SLIDER, &Self::OnUpdateSlider);
     }
 
     void OnDisable() override {
-        EventCenter::Ignore(Events::ZHENZHU_UPDATE_TASK, this, &Self::Refresh);
-        EventCenter::Ignore(Events::ZHENZHU_UPDATE_SLIDER, this, &Self::OnUpdateSlider);
+        WindowBase::OnDisable();
         CancelCall(&Self::CountDown);
     }
 

@@ -11,6 +11,7 @@
 #include "core/audio/audio.h"
 #include "core/events/board_events.h"
 #include "core/events/event_center.h"
+#include "core/events/listening_component.h"
 #include "core/events/player_events.h"
 #include "core/utils/number_format.h"
 #include "engine/anim/animator.h"
@@ -59,7 +60,7 @@ void ShowOnly(const std::vector<ObjectRef>& objects, int shown) {
 
 }  // namespace
 
-class CorsairHuntingGame final : public Component {
+class CorsairHuntingGame final : public ListeningComponent {
 public:
     static void Describe(Members<CorsairHuntingGame>& m) {
         m.Base<Component>();
@@ -157,12 +158,8 @@ public:
 
 private:
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_CORSAIR_HUNTING_ATTACK, this, &CorsairHuntingGame::OnEventHuntingAttack);
-        EventCenter::Listen(Events::EVT_ITEM_INFO_CHG, this, &CorsairHuntingGame::ShowCompasses);
-    }
-    void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_CORSAIR_HUNTING_ATTACK, this, &CorsairHuntingGame::OnEventHuntingAttack);
-        EventCenter::Ignore(Events::EVT_ITEM_INFO_CHG, this, &CorsairHuntingGame::ShowCompasses);
+        Hear(Events::EVT_CORSAIR_HUNTING_ATTACK, &CorsairHuntingGame::OnEventHuntingAttack);
+        Hear(Events::EVT_ITEM_INFO_CHG, &CorsairHuntingGame::ShowCompasses);
     }
 
     void OnStart() override {

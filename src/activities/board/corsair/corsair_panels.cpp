@@ -11,6 +11,7 @@
 #include "core/audio/audio.h"
 #include "core/events/board_events.h"
 #include "core/events/event_center.h"
+#include "core/events/listening_component.h"
 #include "core/utils/number_format.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
@@ -80,7 +81,7 @@ void CorsairReward::OnClickClose() { Close(*this); }
 REEF_COMPONENT(CorsairReward);
 
 /// Today's compasses towards the daily treasure, and its claim.
-class CorsairDailyReward final : public Component, public DailyTreasureView {
+class CorsairDailyReward final : public ListeningComponent, public DailyTreasureView {
 public:
     static void Describe(Members<CorsairDailyReward>& m) {
         m.Base<Component>();
@@ -102,12 +103,8 @@ public:
 
 private:
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_CORSAIR_NOTIFY_DAILY_REWARD, this, &CorsairDailyReward::OnEventNotify);
-        EventCenter::Listen(Events::EVT_CORSAIR_GET_DAILY_REWARD, this, &CorsairDailyReward::OnEventGet);
-    }
-    void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_CORSAIR_NOTIFY_DAILY_REWARD, this, &CorsairDailyReward::OnEventNotify);
-        EventCenter::Ignore(Events::EVT_CORSAIR_GET_DAILY_REWARD, this, &CorsairDailyReward::OnEventGet);
+        Hear(Events::EVT_CORSAIR_NOTIFY_DAILY_REWARD, &CorsairDailyReward::OnEventNotify);
+        Hear(Events::EVT_CORSAIR_GET_DAILY_REWARD, &CorsairDailyReward::OnEventGet);
     }
     void OnStart() override {
         OnEventNotify();

@@ -8,6 +8,7 @@
 #include "core/events/board_events.h"
 #include "core/events/boss_events.h"
 #include "core/events/event_center.h"
+#include "core/events/listening_component.h"
 #include "core/events/player_events.h"
 #include "engine/widgets/text.h"
 #include "player/me.h"
@@ -27,37 +28,22 @@ constexpr int kFirstBoss = 1501, kLastBoss = 1599;
 }  // namespace
 
 /// Compasses flying from a caught fish to the button; a boss's wait for the end of its show.
-class CorsairItem final : public Component {
+class CorsairItem final : public DropFlock {
 public:
-    static void Describe(Members<CorsairItem>& m) {
-        m.Base<Component>();
-        REEF_FIELDS(CorsairItem, itemGo);
-    }
+    static void Describe(Members<CorsairItem>& m) { m.Base<DropFlock>(); }
 
     void Init(int creditId, ObjectRef target) {
-        fishId = Data::fishId;
         const Ref<BattleWorld> world = BattleWorld::Current();
         // Without the fish there is nothing to fly; the credit falls due by itself.
-        if (!world || !world->GetFishByFishId(fishId)) return Destroy(Object());
-        destPos = Vec2(Object().ToLocal(target->Position())) + Vec2(-30, 0);
-        fishPos = world->GetFishPosUI(fishId);
-        itemCount = Data::itemCount;
-        evtId = creditId;
+        if (!world || !world->GetFishByFishId(Data::fishId)) return Destroy(Object());
+        Aim(Data::fishId, target, Data::itemCount, creditId);
         const int kind = world->GetFishResID(fishId);
         if (kind >= kFirstBoss && kind <= kLastBoss) {
             EventCenter::Listen(Events::EVT_BOSS_END, this, &CorsairItem::OnEventBossEnd);
             return;
         }
-        Fly();
+        FlyOff();
     }
-
-    static constexpr float intervalTime = DropFlight::kInterval;
-    int itemCount = 6;
-    int fishId = 0;
-    ObjectRef itemGo;
-    Vec2 destPos{0}, fishPos{0};
-    float flyTime = 0;
-    int evtId = 0;
 
 private:
     void OnDisable() override { EventCenter::Ignore(Events::EVT_BOSS_END, this, &CorsairItem::OnEventBossEnd); }
@@ -66,15 +52,15 @@ private:
         if (args.Empty() || args.Int(0) != fishId) return;
         EventCenter::Ignore(Events::EVT_BOSS_END, this, &CorsairItem::OnEventBossEnd);
         fishPos = Vec2(0);
-        Fly();
+        FlyOff();
     }
 
-    void Fly();
-    void OnEffectFinished();
+    void FlyOff();
+    void OnCredited() override;
 };
 
 /// The battle's button of the treasure map: the compasses held, the day's limit, and the flash as compasses land.
-class CorsairUI final : public Component {
+class CorsairUI final : public ListeningComponent {
 public:
     static void Describe(Members<CorsairUI>& m) {
         m.Base<Component>();
@@ -102,14 +88,9 @@ public:
 
 private:
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_CORSAIR_NOTIFY_ITEM, this, &CorsairUI::OnEventNotifyInfo);
-        EventCenter::Listen(Events::EVT_CORSAIR_ITEM_CHANGE, this, &CorsairUI::OnEventItemChange);
-        EventCenter::Listen(Events::EVT_ITEM_INFO_CHG, this, &CorsairUI::OnEventItemChange);
-    }
-    void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_CORSAIR_NOTIFY_ITEM, this, &CorsairUI::OnEventNotifyInfo);
-        EventCenter::Ignore(Events::EVT_CORSAIR_ITEM_CHANGE, this, &CorsairUI::OnEventItemChange);
-        EventCenter::Ignore(Events::EVT_ITEM_INFO_CHG, this, &CorsairUI::OnEventItemChange);
+        Hear(Events::EVT_CORSAIR_NOTIFY_ITEM, &CorsairUI::OnEventNotifyInfo);
+        Hear(Events::EVT_CORSAIR_ITEM_CHANGE, &CorsairUI::OnEventItemChange);
+        Hear(Events::EVT_ITEM_INFO_CHG, &CorsairUI::OnEventItemChange);
     }
     void OnStart() override {
         OnEventItemChange();
@@ -142,19 +123,13 @@ private:
     }
 };
 
-void CorsairItem::Fly() {
-    flyTime = kFlight.FlyTime(fishPos, destPos);
-    for (int i = 0; i < itemCount; ++i) {
-        kFlight.Launch(*this, *itemGo, i, fishPos, destPos, flyTime, Callback<void()>(this, [] {
+void CorsairItem::FlyOff() {
+    Fly(kFlight, Callback<void()>(this, [] {
             if (CorsairUI::corsairdrop) CorsairUI::corsairdrop();
         }));
-    }
-    CallAfter(kFlight.Seconds(flyTime, itemCount), [this] { OnEffectFinished(); });
 }
 
-void CorsairItem::OnEffectFinished() {
-    EventCenter::Trigger(PropertyEvents::event_add_property, {evtId});
-    Destroy(Object(), DropFlight::kLastLanding);  // once the last compass is down
+void CorsairItem::OnCredited() {
     if (Me::isShowCorsirPanel) CorsairUI::ShowStartPanel();
 }
 

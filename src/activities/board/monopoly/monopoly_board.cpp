@@ -62,13 +62,12 @@ void MonopolyBoard::Describe(Members<MonopolyBoard>& m) {
 
 void MonopolyBoard::OnEnable() {
     if (!monopoly) monopoly = Object().GetComponentInParent<Monopoly>();
-    EventCenter::Listen(Events::EVT_MONOPOLY_MAP, this, &MonopolyBoard::OnMap);
-    EventCenter::Listen(Events::EVT_MONOPOLY_SPIN_END, this, &MonopolyBoard::OnSpinEnd);
+    Hear(Events::EVT_MONOPOLY_MAP, &MonopolyBoard::OnMap);
+    Hear(Events::EVT_MONOPOLY_SPIN_END, &MonopolyBoard::OnSpinEnd);
 }
 
 void MonopolyBoard::OnDisable() {
-    EventCenter::Ignore(Events::EVT_MONOPOLY_MAP, this, &MonopolyBoard::OnMap);
-    EventCenter::Ignore(Events::EVT_MONOPOLY_SPIN_END, this, &MonopolyBoard::OnSpinEnd);
+    ListeningComponent::OnDisable();
     StopAudioEffect();
 }
 

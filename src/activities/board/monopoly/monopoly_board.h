@@ -1,8 +1,8 @@
 #pragma once
 
 #include "activities/board/monopoly_data.h"
+#include "core/events/listening_component.h"
 #include "engine/anim/tween.h"
-#include "engine/scene/component.h"
 #include "engine/widgets/pointer.h"
 
 namespace reef {
@@ -14,7 +14,7 @@ struct MsgMonopolyMap;
 struct MsgMonopolyMove;
 
 /// The board under the map: the piece, the roll button and the dice, and the replay of each move that the server sent.
-class MonopolyBoard final : public Component {
+class MonopolyBoard final : public ListeningComponent {
 public:
     static void Describe(Members<MonopolyBoard>& m);
 

@@ -141,36 +141,13 @@ void MonopolyDock::SetOnPositionEffect() {
 
 REEF_COMPONENT(MonopolyDock);
 
-void MonopolyItem::Describe(Members<MonopolyItem>& m) {
-    m.Base<Component>();
-    REEF_FIELDS(MonopolyItem, itemGo);
-}
+void MonopolyItem::Describe(Members<MonopolyItem>& m) { m.Base<DropFlock>(); }
 
 void MonopolyItem::Init(int creditId, ObjectRef target, int count, int fish) {
-    fishId = fish;
-    itemCount = count;
-    evtId = creditId;
-    destPos = Vec2(Object().ToLocal(target->Position())) + Vec2(-30, 0);
-    const Ref<BattleWorld> world = BattleWorld::Current();
-    fishPos = world && world->GetFishByFishId(fishId) ? world->GetFishPosUI(fishId) : Vec2(0);
-    flyTime = kFlight.FlyTime(fishPos, destPos);
-    InitEffect();
-    CallAfter(kFlight.Seconds(flyTime, itemCount), [this] { OnEffectFinished(); });
-}
-
-void MonopolyItem::InitItem(int index) {
-    kFlight.Launch(*this, *itemGo, index, fishPos, destPos, flyTime, Callback<void()>(this, [] {
-        if (MonopolyDock::itemDrop) MonopolyDock::itemDrop();
-    }));
-}
-
-void MonopolyItem::InitEffect() {
-    for (int i = 0; i < itemCount; ++i) InitItem(i);
-}
-
-void MonopolyItem::OnEffectFinished() {
-    EventCenter::Trigger(PropertyEvents::event_add_property, {evtId});
-    Destroy(Object(), DropFlight::kLastLanding);  // once the last die is down
+    Aim(fish, target, count, creditId);
+    Fly(kFlight, Callback<void()>(this, [] {
+            if (MonopolyDock::itemDrop) MonopolyDock::itemDrop();
+        }));
 }
 
 REEF_COMPONENT(MonopolyItem);

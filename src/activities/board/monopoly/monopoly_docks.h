@@ -49,22 +49,11 @@ private:
 };
 
 /// Dice flying from a caught fish to the button, one after another. They reach the wallet as the last lands.
-class MonopolyItem final : public Component {
+class MonopolyItem final : public DropFlock {
 public:
     static void Describe(Members<MonopolyItem>& m);
 
     void Init(int creditId, ObjectRef target, int count, int fish);
-    void InitItem(int index);
-    void InitEffect();
-    void OnEffectFinished();
-
-    static constexpr float intervalTime = DropFlight::kInterval;  ///< between two dice
-    int itemCount = 6;
-    int fishId = 0;
-    ObjectRef itemGo;
-    Vec2 destPos{0}, fishPos{0};
-    float flyTime = 0;
-    int evtId = 0;
 };
 
 }  // namespace reef

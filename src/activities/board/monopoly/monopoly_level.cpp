@@ -13,6 +13,7 @@
 #include "core/audio/audio.h"
 #include "core/events/board_events.h"
 #include "core/events/event_center.h"
+#include "core/events/listening_component.h"
 #include "core/utils/number_format.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
@@ -100,7 +101,7 @@ public:
 REEF_COMPONENT(MonopolyLevelItem);
 
 /// The levels in play order, with the grand prize and the time left.
-class MonopolyLevel final : public Component, public PrizeView {
+class MonopolyLevel final : public ListeningComponent, public PrizeView {
 public:
     static void Describe(Members<MonopolyLevel>& m) {
         m.Base<Component>();
@@ -119,8 +120,7 @@ public:
     bool isTimeOver = false;
 
 private:
-    void OnEnable() override { EventCenter::Listen(Events::EVT_MONOPOLY_MAP, this, &MonopolyLevel::OnMap); }
-    void OnDisable() override { EventCenter::Ignore(Events::EVT_MONOPOLY_MAP, this, &MonopolyLevel::OnMap); }
+    void OnEnable() override { Hear(Events::EVT_MONOPOLY_MAP, &MonopolyLevel::OnMap); }
     void OnStart() override { InitItem(); }
 
     void OnMap(const Args& args) {

@@ -51,11 +51,9 @@ Vec3 MonopolyMap::GetRewardScale(int cell) {
 }
 
 void MonopolyMap::OnEnable() {
-    EventCenter::Listen(Events::EVT_MONOPOLY_MAP, this, &MonopolyMap::OnMap);
+    Hear(Events::EVT_MONOPOLY_MAP, &MonopolyMap::OnMap);
     NetSender::SendFishMsg("game", "monopoly_task_notify");
 }
-
-void MonopolyMap::OnDisable() { EventCenter::Ignore(Events::EVT_MONOPOLY_MAP, this, &MonopolyMap::OnMap); }
 
 void MonopolyMap::OnMap(const Args& args) {
     if (args.Get<MsgMonopolyMap>(0).code != 0) return;

@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "engine/scene/component.h"
+#include "core/events/listening_component.h"
 
 namespace reef {
 
 /// Draws a level under the board: its background and picture, the rockets, the reward cells, the ladders and slides
 /// and the end cell.
-class MonopolyMap final : public Component {
+class MonopolyMap final : public ListeningComponent {
 public:
     static void Describe(Members<MonopolyMap>& m);
 
@@ -28,7 +28,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnMap(const Args& args);
 
     void OnRectChanged() override;

@@ -59,14 +59,14 @@ void Monopoly::CheckRewardGangZhu(const MonopolyRewards& rewards) {
 void Monopoly::OnEnable() {
     fromBgm = IsChristmas() ? "activity_bgm_christmas" : "activity_bgm_anniversary";
     curBgm = IsChristmas() ? "activity_bgm_monopoly" : "activity_anniversary_bgm_monopoly";
-    EventCenter::Listen(Events::EVT_MONOPOLY_MAP, this, &Monopoly::OnMap);
-    EventCenter::Listen(Events::EVT_MONOPOLY_ADDITION_CHANGE, this, &Monopoly::OnAdditionChange);
-    EventCenter::Listen(Events::EVT_MONOPOLY_ITEM_CHANGE, this, &Monopoly::RefreshDice);
-    EventCenter::Listen(Events::EVT_ITEM_INFO_CHG, this, &Monopoly::RefreshDice);
-    EventCenter::Listen(Events::EVT_MONOPOLY_NOTIFY_DAILY_REWARD, this, &Monopoly::OnDailyReward);
-    EventCenter::Listen(Events::EVT_MONOPOLY_CLOSE, this, &Monopoly::OnClose);
-    EventCenter::Listen(Events::EVT_MONOPOLY_GET_TASK_INFO, this, &Monopoly::OnTaskInfo);
-    EventCenter::Listen(Events::EVT_MONOPOLY_GET_TASK_REWARD, this, &Monopoly::RefreshDice);
+    Hear(Events::EVT_MONOPOLY_MAP, &Monopoly::OnMap);
+    Hear(Events::EVT_MONOPOLY_ADDITION_CHANGE, &Monopoly::OnAdditionChange);
+    Hear(Events::EVT_MONOPOLY_ITEM_CHANGE, &Monopoly::RefreshDice);
+    Hear(Events::EVT_ITEM_INFO_CHG, &Monopoly::RefreshDice);
+    Hear(Events::EVT_MONOPOLY_NOTIFY_DAILY_REWARD, &Monopoly::OnDailyReward);
+    Hear(Events::EVT_MONOPOLY_CLOSE, &Monopoly::OnClose);
+    Hear(Events::EVT_MONOPOLY_GET_TASK_INFO, &Monopoly::OnTaskInfo);
+    Hear(Events::EVT_MONOPOLY_GET_TASK_REWARD, &Monopoly::RefreshDice);
     // The board's tune takes the place of the scene's while the window is open.
     Audio::PauseMusic();
     Audio::SetParameterEffect(curBgm);
@@ -75,14 +75,7 @@ void Monopoly::OnEnable() {
 }
 
 void Monopoly::OnDisable() {
-    EventCenter::Ignore(Events::EVT_MONOPOLY_MAP, this, &Monopoly::OnMap);
-    EventCenter::Ignore(Events::EVT_MONOPOLY_ADDITION_CHANGE, this, &Monopoly::OnAdditionChange);
-    EventCenter::Ignore(Events::EVT_MONOPOLY_ITEM_CHANGE, this, &Monopoly::RefreshDice);
-    EventCenter::Ignore(Events::EVT_ITEM_INFO_CHG, this, &Monopoly::RefreshDice);
-    EventCenter::Ignore(Events::EVT_MONOPOLY_NOTIFY_DAILY_REWARD, this, &Monopoly::OnDailyReward);
-    EventCenter::Ignore(Events::EVT_MONOPOLY_CLOSE, this, &Monopoly::OnClose);
-    EventCenter::Ignore(Events::EVT_MONOPOLY_GET_TASK_INFO, this, &Monopoly::OnTaskInfo);
-    EventCenter::Ignore(Events::EVT_MONOPOLY_GET_TASK_REWARD, this, &Monopoly::RefreshDice);
+    WindowBase::OnDisable();
     for (const ObjectRef& camera : {Camera_Main, Camera_Effect, Camera_EffectBloom})
         if (camera) camera->SetActive(true);
 }

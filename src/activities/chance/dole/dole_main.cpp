@@ -61,15 +61,13 @@ private:
     }
 
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_DOLE_UPDATE, this, &DoleMain::OnUpdate);
-        EventCenter::Listen(Events::EVT_DOLE_REELS, this, &DoleMain::OnReels);
-        EventCenter::Listen(Events::EVT_DOLE_BUY, this, &DoleMain::OnBought);
+        Hear(Events::EVT_DOLE_UPDATE, &DoleMain::OnUpdate);
+        Hear(Events::EVT_DOLE_REELS, &DoleMain::OnReels);
+        Hear(Events::EVT_DOLE_BUY, &DoleMain::OnBought);
     }
 
     void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_DOLE_UPDATE, this, &DoleMain::OnUpdate);
-        EventCenter::Ignore(Events::EVT_DOLE_REELS, this, &DoleMain::OnReels);
-        EventCenter::Ignore(Events::EVT_DOLE_BUY, this, &DoleMain::OnBought);
+        WindowBase::OnDisable();
         Benefit::isDoleMainShow = false;
         LobbyPopNotice::inst.ShowNotice();
     }

@@ -86,15 +86,13 @@ public:
 
 private:
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_DOLE_WIN, this, &DoleWin::OnWin);
-        EventCenter::Listen(Events::EVT_DOLE_REELS, this, &DoleWin::BuildReel);
-        EventCenter::Listen(Events::LOTTERY_REWARD_ANI_FINISH, this, &DoleWin::OnRewardClosed);
+        Hear(Events::EVT_DOLE_WIN, &DoleWin::OnWin);
+        Hear(Events::EVT_DOLE_REELS, &DoleWin::BuildReel);
+        Hear(Events::LOTTERY_REWARD_ANI_FINISH, &DoleWin::OnRewardClosed);
     }
 
     void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_DOLE_WIN, this, &DoleWin::OnWin);
-        EventCenter::Ignore(Events::EVT_DOLE_REELS, this, &DoleWin::BuildReel);
-        EventCenter::Ignore(Events::LOTTERY_REWARD_ANI_FINISH, this, &DoleWin::OnRewardClosed);
+        WindowBase::OnDisable();
         // However the window goes, by the collect button or the back key, the wallet follows the server again; gone
         // uncollected, it shows the server's balance at once.
         HandlerPlayerProperty& wallet = HandlerPlayerProperty::Inst();

@@ -75,15 +75,14 @@ private:
     }
 
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_LOTTERY_RESULT, this, &LotteryWindow::OnResult);
-        EventCenter::Listen(Events::EVT_LOTTERY_CARD_BTN, this, &LotteryWindow::OnCardTapped);
+        Hear(Events::EVT_LOTTERY_RESULT, &LotteryWindow::OnResult);
+        Hear(Events::EVT_LOTTERY_CARD_BTN, &LotteryWindow::OnCardTapped);
     }
 
     /// A prize that is still pending is credited at once.
     void OnDisable() override {
         EventCenter::Trigger(PropertyEvents::event_add_property, {LotteryPrizes::evtId});
-        EventCenter::Ignore(Events::EVT_LOTTERY_RESULT, this, &LotteryWindow::OnResult);
-        EventCenter::Ignore(Events::EVT_LOTTERY_CARD_BTN, this, &LotteryWindow::OnCardTapped);
+        WindowBase::OnDisable();
     }
 
     void SelectTab(int grade) {

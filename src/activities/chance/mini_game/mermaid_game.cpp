@@ -204,13 +204,12 @@ private:
     }
 
     void OnEnable() override {
-        EventCenter::Listen(Events::MINI_GAME_DRAW, this, &MermaidGame::OnDraw);
-        EventCenter::Listen(Events::MINI_BREAK_HEART, this, &MermaidGame::OnBreakHeart);
+        Hear(Events::MINI_GAME_DRAW, &MermaidGame::OnDraw);
+        Hear(Events::MINI_BREAK_HEART, &MermaidGame::OnBreakHeart);
     }
 
     void OnDisable() override {
-        EventCenter::Ignore(Events::MINI_GAME_DRAW, this, &MermaidGame::OnDraw);
-        EventCenter::Ignore(Events::MINI_BREAK_HEART, this, &MermaidGame::OnBreakHeart);
+        WindowBase::OnDisable();
         Audio::StopEffect("mermaid_effect");
     }
 

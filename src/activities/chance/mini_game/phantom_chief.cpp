@@ -133,13 +133,12 @@ public:
 
 private:
     void OnEnable() override {
-        EventCenter::Listen(Events::MINI_GAME_DRAW, this, &PhantomChief::OnDraw);
-        EventCenter::Listen(Events::MINI_SPIN_OVER, this, &PhantomChief::OnSpinOver);
+        Hear(Events::MINI_GAME_DRAW, &PhantomChief::OnDraw);
+        Hear(Events::MINI_SPIN_OVER, &PhantomChief::OnSpinOver);
     }
 
     void OnDisable() override {
-        EventCenter::Ignore(Events::MINI_GAME_DRAW, this, &PhantomChief::OnDraw);
-        EventCenter::Ignore(Events::MINI_SPIN_OVER, this, &PhantomChief::OnSpinOver);
+        WindowBase::OnDisable();
         Audio::StopEffect("phantom_chief_effect");
     }
 

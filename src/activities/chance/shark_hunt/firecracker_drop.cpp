@@ -28,8 +28,7 @@ public:
     int caught = 0;  ///< since the notice opened
 
 private:
-    void OnEnable() override { EventCenter::Listen(Events::EVT_FIRECRACKER_LANDED, this, &FirecrackerDrop::OnLanded); }
-    void OnDisable() override { EventCenter::Ignore(Events::EVT_FIRECRACKER_LANDED, this, &FirecrackerDrop::OnLanded); }
+    void OnEnable() override { Hear(Events::EVT_FIRECRACKER_LANDED, &FirecrackerDrop::OnLanded); }
 
     void OnLanded(const Args& args) {
         caught += args.Int(0);

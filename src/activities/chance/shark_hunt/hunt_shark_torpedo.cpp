@@ -80,12 +80,8 @@ public:
 
 private:
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_UPDATE_NEW_YEAR_DATA, this, &HuntSharkGetTorpedo::ShowDrops);
-        EventCenter::Listen(Events::EVT_GET_FIRE_RESULT, this, &HuntSharkGetTorpedo::CloseWindow);
-    }
-    void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_UPDATE_NEW_YEAR_DATA, this, &HuntSharkGetTorpedo::ShowDrops);
-        EventCenter::Ignore(Events::EVT_GET_FIRE_RESULT, this, &HuntSharkGetTorpedo::CloseWindow);
+        Hear(Events::EVT_UPDATE_NEW_YEAR_DATA, &HuntSharkGetTorpedo::ShowDrops);
+        Hear(Events::EVT_GET_FIRE_RESULT, &HuntSharkGetTorpedo::CloseWindow);
     }
     void OnStart() override {
         ShowDrops();

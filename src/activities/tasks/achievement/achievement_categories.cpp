@@ -41,11 +41,7 @@ void AchievementMainItem::Describe(Members<AchievementMainItem>& m) {
 }
 
 void AchievementMainItem::OnEnable() {
-    EventCenter::Listen(Events::EVT_CLICK_MAIN_ACHIEVEMENT_ITEM, this, &AchievementMainItem::OnMainItemClicked);
-}
-
-void AchievementMainItem::OnDisable() {
-    EventCenter::Ignore(Events::EVT_CLICK_MAIN_ACHIEVEMENT_ITEM, this, &AchievementMainItem::OnMainItemClicked);
+    Hear(Events::EVT_CLICK_MAIN_ACHIEVEMENT_ITEM, &AchievementMainItem::OnMainItemClicked);
 }
 
 void AchievementMainItem::SetData(int index) {
@@ -120,13 +116,8 @@ void AchievementSubItem::Describe(Members<AchievementSubItem>& m) {
 }
 
 void AchievementSubItem::OnEnable() {
-    EventCenter::Listen(Events::EVT_CLICK_SUB_ACHIEVEMENT_ITEM, this, &AchievementSubItem::OnSubItemClicked);
-    EventCenter::Listen(Events::EVT_SHOW_ACHIEVEMENT_MAIN, this, &AchievementSubItem::OnShowMain);
-}
-
-void AchievementSubItem::OnDisable() {
-    EventCenter::Ignore(Events::EVT_CLICK_SUB_ACHIEVEMENT_ITEM, this, &AchievementSubItem::OnSubItemClicked);
-    EventCenter::Ignore(Events::EVT_SHOW_ACHIEVEMENT_MAIN, this, &AchievementSubItem::OnShowMain);
+    Hear(Events::EVT_CLICK_SUB_ACHIEVEMENT_ITEM, &AchievementSubItem::OnSubItemClicked);
+    Hear(Events::EVT_SHOW_ACHIEVEMENT_MAIN, &AchievementSubItem::OnShowMain);
 }
 
 void AchievementSubItem::SetData(const MsgAchievementInfo::AchieveSub& sub) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "activities/protocol/achievements.h"
-#include "engine/scene/component.h"
+#include "core/events/listening_component.h"
 
 namespace reef {
 
@@ -13,7 +13,7 @@ class Image;
 class Text;
 
 /// One main category in the window's left-hand list.
-class AchievementMainItem final : public Component {
+class AchievementMainItem final : public ListeningComponent {
 public:
     static void Describe(Members<AchievementMainItem>& m);
 
@@ -28,7 +28,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnMainItemClicked(const Args& args);
     void SetLook(bool chosen);
 
@@ -63,7 +62,7 @@ private:
 };
 
 /// One sub-category under the chosen main category.
-class AchievementSubItem final : public Component {
+class AchievementSubItem final : public ListeningComponent {
 public:
     static void Describe(Members<AchievementSubItem>& m);
 
@@ -77,7 +76,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnSubItemClicked(const Args& args);
     void OnShowMain();
     void SetLook(bool chosen);

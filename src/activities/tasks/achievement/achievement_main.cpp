@@ -67,21 +67,12 @@ void AchievementMain::Describe(Members<AchievementMain>& m) {
 }
 
 void AchievementMain::OnEnable() {
-    EventCenter::Listen(Events::EVT_CLICK_MAIN_ACHIEVEMENT_ITEM, this, &AchievementMain::OnEvtMainAchieveItem);
-    EventCenter::Listen(Events::EVT_CLICK_SUB_ACHIEVEMENT_ITEM, this, &AchievementMain::OnEvtSubAchieveItem);
-    EventCenter::Listen(Events::EVT_CLICK_DETAIL_ACHIEVEMENT_ITEM, this, &AchievementMain::OnEvtDetailAchieveItem);
-    EventCenter::Listen(Events::EVT_CLICK_ACHIEVEMENT_REWARD_BTN, this, &AchievementMain::OnEvtClickGetReward);
-    EventCenter::Listen(Events::EVT_GET_ACHIEVEMENT_REWARD, this, &AchievementMain::OnEvtShowRewardEff);
-    EventCenter::Listen(Events::EVT_GET_ACHIEVEMENT_All_REWARD, this, &AchievementMain::OnEvtUpdateProgress);
-}
-
-void AchievementMain::OnDisable() {
-    EventCenter::Ignore(Events::EVT_CLICK_MAIN_ACHIEVEMENT_ITEM, this, &AchievementMain::OnEvtMainAchieveItem);
-    EventCenter::Ignore(Events::EVT_CLICK_SUB_ACHIEVEMENT_ITEM, this, &AchievementMain::OnEvtSubAchieveItem);
-    EventCenter::Ignore(Events::EVT_CLICK_DETAIL_ACHIEVEMENT_ITEM, this, &AchievementMain::OnEvtDetailAchieveItem);
-    EventCenter::Ignore(Events::EVT_CLICK_ACHIEVEMENT_REWARD_BTN, this, &AchievementMain::OnEvtClickGetReward);
-    EventCenter::Ignore(Events::EVT_GET_ACHIEVEMENT_REWARD, this, &AchievementMain::OnEvtShowRewardEff);
-    EventCenter::Ignore(Events::EVT_GET_ACHIEVEMENT_All_REWARD, this, &AchievementMain::OnEvtUpdateProgress);
+    Hear(Events::EVT_CLICK_MAIN_ACHIEVEMENT_ITEM, &AchievementMain::OnEvtMainAchieveItem);
+    Hear(Events::EVT_CLICK_SUB_ACHIEVEMENT_ITEM, &AchievementMain::OnEvtSubAchieveItem);
+    Hear(Events::EVT_CLICK_DETAIL_ACHIEVEMENT_ITEM, &AchievementMain::OnEvtDetailAchieveItem);
+    Hear(Events::EVT_CLICK_ACHIEVEMENT_REWARD_BTN, &AchievementMain::OnEvtClickGetReward);
+    Hear(Events::EVT_GET_ACHIEVEMENT_REWARD, &AchievementMain::OnEvtShowRewardEff);
+    Hear(Events::EVT_GET_ACHIEVEMENT_All_REWARD, &AchievementMain::OnEvtUpdateProgress);
 }
 
 void AchievementMain::OnStart() {

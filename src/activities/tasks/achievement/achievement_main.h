@@ -40,7 +40,6 @@ private:
     using Detail = MsgAchievementInfo::Detail;
 
     void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
     void Update() override;
 

@@ -53,13 +53,7 @@ void DailyTaskLottery::OnWake() {
     CallEvery(1, 1, &DailyTaskLottery::CountDown);
 }
 
-void DailyTaskLottery::OnEnable() {
-    EventCenter::Listen(Events::EVT_DAILY_BOX_BIGREWARD, this, &DailyTaskLottery::OnEvtBigReward);
-}
-
-void DailyTaskLottery::OnDisable() {
-    EventCenter::Ignore(Events::EVT_DAILY_BOX_BIGREWARD, this, &DailyTaskLottery::OnEvtBigReward);
-}
+void DailyTaskLottery::OnEnable() { Hear(Events::EVT_DAILY_BOX_BIGREWARD, &DailyTaskLottery::OnEvtBigReward); }
 
 void DailyTaskLottery::CountDown() {
     countdown->SetText(std::to_string(--seconds));

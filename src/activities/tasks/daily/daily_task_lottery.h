@@ -28,7 +28,6 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void CountDown();
     void OnEvtBigReward(const Args& args);

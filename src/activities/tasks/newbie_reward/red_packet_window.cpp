@@ -105,13 +105,12 @@ private:
     }
 
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_NEWBIE_REWARD_CHANGE, this, &NewbieRewardMain::RestData);
-        EventCenter::Listen(Events::EVT_NEWBIE_REWARD_CHANGE_LOTTERY, this, &NewbieRewardMain::OnDrawn);
+        Hear(Events::EVT_NEWBIE_REWARD_CHANGE, &NewbieRewardMain::RestData);
+        Hear(Events::EVT_NEWBIE_REWARD_CHANGE_LOTTERY, &NewbieRewardMain::OnDrawn);
     }
 
     void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_NEWBIE_REWARD_CHANGE, this, &NewbieRewardMain::RestData);
-        EventCenter::Ignore(Events::EVT_NEWBIE_REWARD_CHANGE_LOTTERY, this, &NewbieRewardMain::OnDrawn);
+        WindowBase::OnDisable();
         // The battle's top slot turns to a claimable newbie task.
         if (NewbieTaskModel::taskInfo.isFinish && NewbieReward::needCostChip > 0)
             EventCenter::Trigger(GameTaskConst::EVT_TASK_TITLE_FINISH,

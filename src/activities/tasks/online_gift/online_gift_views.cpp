@@ -102,13 +102,8 @@ public:
 
 private:
     void OnEnable() override {
-        EventCenter::Listen(Events::EVT_ONLINE_GIFT_UPDATE, this, &OnlineGiftView::OnHandleUpdateEvent);
-        EventCenter::Listen(Events::EVT_ONLINE_GIFT_OVER, this, &OnlineGiftView::OnHandleGiftOverEvent);
-    }
-
-    void OnDisable() override {
-        EventCenter::Ignore(Events::EVT_ONLINE_GIFT_UPDATE, this, &OnlineGiftView::OnHandleUpdateEvent);
-        EventCenter::Ignore(Events::EVT_ONLINE_GIFT_OVER, this, &OnlineGiftView::OnHandleGiftOverEvent);
+        Hear(Events::EVT_ONLINE_GIFT_UPDATE, &OnlineGiftView::OnHandleUpdateEvent);
+        Hear(Events::EVT_ONLINE_GIFT_OVER, &OnlineGiftView::OnHandleGiftOverEvent);
     }
 
     /// The back key closes it as its buttons do.

@@ -4,6 +4,7 @@
 #include "core/analytics/bi.h"
 #include "core/assets/asset.h"
 #include "core/events/event_center.h"
+#include "core/events/listening_component.h"
 #include "core/events/store_events.h"
 #include "core/utils/ui_helpers.h"
 #include "engine/render/input.h"
@@ -21,7 +22,7 @@ constexpr int kPermissionDeclinedEvent = 120230;
 
 }  // namespace
 
-class PushGiftView final : public Component {
+class PushGiftView final : public ListeningComponent {
 public:
     static void Describe(Members<PushGiftView>& m) {
         REEF_FIELDS(PushGiftView, GetButton, SettingBtn, TxtHint);
@@ -38,8 +39,7 @@ private:
         ActivityPushGiftModel::SendUpdateGiftInfoMessage();
     }
 
-    void OnEnable() override { EventCenter::Listen(Events::EVT_PUSH_GIFT_UPDATE, this, &PushGiftView::RefreshView); }
-    void OnDisable() override { EventCenter::Ignore(Events::EVT_PUSH_GIFT_UPDATE, this, &PushGiftView::RefreshView); }
+    void OnEnable() override { Hear(Events::EVT_PUSH_GIFT_UPDATE, &PushGiftView::RefreshView); }
 
     // Back from the device's notice settings, the answer may have changed.
     void Update() override {
