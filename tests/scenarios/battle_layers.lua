@@ -18,6 +18,8 @@ hud.menu "btnSetting"
 spawn("ui/game_ui/forge_tip", find "View")
 -- A weapon's count, such as the palm strike's, that a big win may come over.
 spawn("effect/weapons/panel_1409", find "EffectRoot")
+-- A weapon's timer with its aiming hint, such as the drill's, which stands over the counts and under a big win.
+spawn("effect/weapons/drill_timer", find "EffectRoot")
 effects:GoldFly(Game.seatId, 1113, Vec2(0, 60), 2700, 2110, false, true, 0)
 MessageTip.Inst:Show("toast", 3)
 -- A wing's banner, such as the one for its fury.
@@ -30,7 +32,8 @@ for _, case in ipairs {
     { "gold_fly/gold_text", "ui_yindao_kaipao_tishi", "amounts under the beginners' hints" },
     { "ui_yindao_kaipao_tishi", "btnChat", "hints under the HUD's controls" },
     { "btnUpgrade", "panel_1409/plate", "the HUD under the weapons' counts" },
-    { "panel_1409/plate", "gold_bigwin", "a weapon's count under the win banners" },
+    { "panel_1409/plate", "drill_timer/hint", "a weapon's count under the weapons' timers" },
+    { "drill_timer/hint", "gold_bigwin", "a weapon's aiming hint under the win banners" },
     { "gold_bigwin", "forge_tip/mask", "banners under a notice's shade" },
     { "btnChat", "wing_tip/banner", "the HUD under the wing's banners" },
     { "wing_tip/banner", "setting/mask", "the wing's banners under a window's shade" },

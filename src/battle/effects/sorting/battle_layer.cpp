@@ -15,13 +15,14 @@ namespace {
 // The battle's screen, back to front. The sea and what swims and bursts in it have cameras of their own; after them
 // come these, and then the popup layer: the achievement notices and other nodes of the battle, the windows with their
 // shade, and the toasts over everything.
-constexpr std::array<std::pair<std::string_view, LayerPlace>, 7> kLayers{{
+constexpr std::array<std::pair<std::string_view, LayerPlace>, 8> kLayers{{
     {"effects", {SortingLayer::UI, -3}},  // coins, drops and the marks of an aim, beneath the cannons and panels
     {"amounts", {SortingLayer::UI, -2}},  // what a catch pays, over its coins
     {"hints", {SortingLayer::UI, -1}},    // the beginners' pointers, beneath every control they point at
     {"hud", {SortingLayer::UI, 0}},       // the main canvas: seats, buttons, docks and their panels
     {"shows", {SortingLayer::UI, 2}},     // the reels, scrolls and plates of big catches, and the weapons' counts
-    {"banners", {SortingLayer::UI, 3}},   // the big wins over all those counts, the boss's coming, the weapons' timers
+    {"timers", {SortingLayer::UI, 3}},    // the weapons' timers and aiming hints, over the counts beside them
+    {"banners", {SortingLayer::UI, 4}},   // the big wins over all those, the boss's coming
     {"prizes", {SortingLayer::UI, 5}},    // prizes on their way to the dock
 }};
 
