@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <netdb.h>
 #include <poll.h>
@@ -19,9 +20,10 @@ using SteadyClock = std::chrono::steady_clock;
 const Setting kRequestSeconds{"standin.request_seconds", "10",
                               "How long the web server waits for a request to arrive whole"};
 
-constexpr size_t kWorkers = 16;
-/// Connections of one address served at once, so that one client cannot take every worker.
-constexpr int kMostOfAnAddress = 8;
+constexpr size_t kWorkers = 32;
+/// Connections of one address served at once, so that one machine cannot take every worker; a client opens up to a
+/// dozen while it fetches its content. The clients on this machine share its address and are not counted.
+constexpr int kMostOfAnAddress = 16;
 constexpr int kWriteSeconds = 10;  // for each piece of a reply to leave
 constexpr size_t kLargestBody = 1 << 20;
 constexpr int kServerError = 500;
@@ -95,13 +97,26 @@ void ReuseAddressOnly(int socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
-std::string PeerOf(int socket) {
+bool IsLoopback(const sockaddr_storage& address) {
+    if (address.ss_family == AF_INET)
+        return ntohl(reinterpret_cast<const sockaddr_in&>(address).sin_addr.s_addr) >> 24 == IN_LOOPBACKNET;
+    if (address.ss_family != AF_INET6) return false;
+    const in6_addr& six = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+    return IN6_IS_ADDR_LOOPBACK(&six) || (IN6_IS_ADDR_V4MAPPED(&six) && six.s6_addr[12] == IN_LOOPBACKNET);
+}
+
+struct Peer {
+    std::string host;
+    bool local = false;  ///< on this machine
+};
+
+Peer PeerOf(int socket) {
     sockaddr_storage address{};
     socklen_t size = sizeof address;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return {};
     char host[NI_MAXHOST] = "";
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-        getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
-    return host;
+    getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
+    return {host, IsLoopback(address)};
 }
 
 /// A connection whose request must arrive whole by a deadline, however slowly it trickles in.
@@ -150,11 +165,11 @@ private:
 class GuardedServer final : public httplib::Server {
 private:
     bool process_and_close_socket(socket_t socket) override {
-        const std::string peer = PeerOf(socket);
+        const Peer peer = PeerOf(socket);
         bool served = false;
         if (Admit(peer)) {
             const auto allowed = std::chrono::duration<double>(std::max(0.0, kRequestSeconds.Real()));
-            DeadlineStream stream(socket, peer,
+            DeadlineStream stream(socket, peer.host,
                                   SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(allowed));
             bool closed = false;
             served = process_request(stream, true, closed, nullptr);
@@ -165,16 +180,18 @@ private:
         return served;
     }
 
-    bool Admit(const std::string& peer) {
+    bool Admit(const Peer& peer) {
+        if (peer.local) return true;
         const std::lock_guard held(lock);
-        if (serving[peer] >= kMostOfAnAddress) return false;
-        ++serving[peer];
+        if (serving[peer.host] >= kMostOfAnAddress) return false;
+        ++serving[peer.host];
         return true;
     }
 
-    void Leave(const std::string& peer) {
+    void Leave(const Peer& peer) {
+        if (peer.local) return;
         const std::lock_guard held(lock);
-        if (--serving[peer] == 0) serving.erase(peer);
+        if (--serving[peer.host] == 0) serving.erase(peer.host);
     }
 
     std::mutex lock;

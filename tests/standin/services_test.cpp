@@ -18,6 +18,18 @@ using testing::ElementsAre;
 
 const std::string kMobile = "13800000000";
 
+int ConnectTo(int port) {
+    const int link = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(link, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return link;
+}
+
+int WebPortOf(Server& server) {
+    const std::string url = server.Url();
+    return Strings::ParseInt(url.substr(url.rfind(':') + 1, url.size() - url.rfind(':') - 2));
+}
+
 class StandInServices : public StandInTest {
 protected:
     std::string SendCode() {
@@ -233,9 +245,7 @@ TEST_F(StandInServices, SocketsThatNeverBindGoSoonAndFewAtATime) {
     };
     std::vector<int> idle;
     for (int link = 0; link < 5; ++link) {
-        idle.push_back(socket(AF_INET, SOCK_STREAM, 0));
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        ASSERT_EQ(connect(idle.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        idle.push_back(ConnectTo(port));
         server->Poll(0.01);
     }
     EXPECT_TRUE(closedByServer(idle.back())) << "one address has four places to wait in";
@@ -268,14 +278,8 @@ TEST_F(StandInServices, AFloodingLinkWaitsItsTurn) {
 
 TEST_F(StandInServices, RequestsThatTrickleInAreCutOffAndHoldUpNobody) {
     Settings::Assign("standin.request_seconds=0.3");
-    const std::string url = server->Url();
-    const int port = Strings::ParseInt(url.substr(url.rfind(':') + 1, url.size() - url.rfind(':') - 2));
     std::vector<int> slow;
-    for (int link = 0; link < 6; ++link) {  // more than a small pool of workers, fewer than one address may hold
-        slow.push_back(socket(AF_INET, SOCK_STREAM, 0));
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        ASSERT_EQ(connect(slow.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    }
+    for (int link = 0; link < 6; ++link) slow.push_back(ConnectTo(WebPortOf(*server)));  // more than a small pool
     std::atomic<bool> trickling = true;
     std::jthread drip([&](const std::stop_token& stop) {
         for (int byte = 0; byte < 100 && !stop.stop_requested(); ++byte) {
@@ -297,6 +301,24 @@ TEST_F(StandInServices, RequestsThatTrickleInAreCutOffAndHoldUpNobody) {
     }
     drip.request_stop();
     Settings::Assign("standin.request_seconds=10");
+}
+
+TEST_F(StandInServices, AnswersEveryConnectionOfTheClientsOnThisMachineAtOnce) {
+    // Two clients that fetch their content together hold a dozen connections each, all from the one address.
+    std::vector<int> links;
+    for (int link = 0; link < 24; ++link) {
+        links.push_back(ConnectTo(WebPortOf(*server)));
+        send(links.back(), "GET /nowhere HTTP/1.1\r\n", 23, MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // so that the server holds them all at once
+    for (size_t link = 0; link < links.size(); ++link) {
+        send(links[link], "Host: x\r\n\r\n", 11, MSG_NOSIGNAL);
+        std::string answer;
+        char bytes[256];
+        for (ssize_t got = 0; (got = recv(links[link], bytes, sizeof bytes, 0)) > 0;) answer.append(bytes, got);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 404")) << "link " << link << " had the answer \"" << answer << '"';
+        close(links[link]);
+    }
 }
 
 TEST_F(StandInServices, TheLinkOutlivesBadRequestsAndDropsASilentClient) {
