@@ -45,7 +45,7 @@ constexpr int kBareSprites = 2000;
 constexpr float kBareSpritePixels = 48;
 constexpr float kFastestFire = 0.1f;
 constexpr float kShowerSeconds = 5;  // a second's flights are the coins asked for over this
-constexpr int kWarmUpFrames = 320, kTimedFrames = 200, kCalmFrames = 400, kFramesARecording = 20;
+constexpr int kWarmUpFrames = 320, kTimedBlocks = 5, kTimedFrames = 200, kCalmFrames = 400, kFramesARecording = 20;
 constexpr double kMiB = 1 << 20;
 // The doubled storm and the storm take turns, each round settling before it is timed.
 constexpr int kGrowthRounds = 5, kGrowthSettlingFrames = 60, kLongestSettling = 600, kGrowthRoundFrames = 40;
@@ -61,47 +61,49 @@ constexpr std::string_view kSitDown = R"(
 class Storm {
 public:
     struct Figures {
-        double frame = 0, logic = 0, bare = 0, floor = 0;  // median seconds
-        int drawCalls = 0;                                 // the most
-        long long textureBytes = 0;                        // the most that one frame sampled
+        /// Medians over the blocks of each block's ratio of medians.
+        double frameToBare = 0, logicToBare = 0, frameToFloor = 0;
+        int drawCalls = 0;           // the most
+        long long textureBytes = 0;  // the most that one frame sampled
     };
 
     explicit Storm(drive::Session& session) : session(session) {}
 
-    Figures Measure(int factor) {
-        std::vector<double> frames, logics, bares, floors;
+    /// The timed frames come in blocks, each giving its own ratios from its own medians; a figure is the median block.
+    /// A block lasts some ten seconds, so that a burst of other work on the machine, which weighs on the logic more
+    /// than on the rasteriser's bare frame, spoils one block rather than the figure.
+    Figures Measure() {
         Figures figures;
-        for (int frame = -kWarmUpFrames; frame < kTimedFrames; ++frame) {
-            Stoke(kFish * factor, kCoins * factor);
-            const float seconds = session.AdvanceTime();
-            const double update = SecondsOf([&] { session.GetClient().Update(seconds); });
-            if (frame < -kTimedFrames / 10) continue;
-            // Now and then a frame gives its quads to the floor, and is not timed for it.
-            const bool recording = frame % kFramesARecording == 0;
-            if (recording) quads.clear();
-            gl::Batcher::Shared().RecordInto(recording ? &quads : nullptr);
-            const double draw = SecondsOf([&] { Draw(); });
-            gl::Batcher::Shared().RecordInto(nullptr);
-            const double bareFrame = SecondsOf([&] { bare.Frame(); });
-            const double floorFrame = SecondsOf([&] { floor.Frame(quads); });
-            if (frame < 0 || recording) continue;
-            frames.push_back(update + draw);
-            logics.push_back(update + DrawStats().buildSeconds);
-            bares.push_back(bareFrame);
-            floors.push_back(floorFrame);
-            figures.drawCalls = std::max(figures.drawCalls, DrawStats().drawCalls);
-            figures.textureBytes = std::max(figures.textureBytes, DrawStats().drawnTextureBytes);
+        std::vector<double> frameToBare, logicToBare, frameToFloor;
+        for (int frame = -kWarmUpFrames; frame < 0; ++frame) Frame(frame);
+        for (int block = 1; block <= kTimedBlocks; ++block) {
+            std::vector<double> frames, logics, updates, bares, floors;
+            for (int frame = 0; frame < kTimedFrames; ++frame) {
+                const Timed timed = Frame(frame);
+                if (!timed.counts) continue;
+                frames.push_back(timed.update + timed.draw);
+                logics.push_back(timed.update + timed.build);
+                updates.push_back(timed.update);
+                bares.push_back(timed.bare);
+                floors.push_back(timed.floor);
+                figures.drawCalls = std::max(figures.drawCalls, DrawStats().drawCalls);
+                figures.textureBytes = std::max(figures.textureBytes, DrawStats().drawnTextureBytes);
+            }
+            const double frame = Median(frames), logic = Median(logics), bare = Median(bares), floor = Median(floors);
+            frameToBare.push_back(frame / bare);
+            logicToBare.push_back(logic / bare);
+            frameToFloor.push_back(frame / floor);
+            Log::Info(
+                "block {}: frame {:.2f} ms, logic {:.2f} ms (updates {:.2f} ms), bare {:.2f} ms, floor {:.2f} ms; "
+                "logic to bare {:.3f}",
+                block, frame * 1000, logic * 1000, Median(updates) * 1000, bare * 1000, floor * 1000, logic / bare);
         }
         session.CheckLog();
-        figures.frame = Median(frames);
-        figures.logic = Median(logics);
-        figures.bare = Median(bares);
-        figures.floor = Median(floors);
-        Log::Info(
-            "x{}: frame {:.2f} ms, logic {:.2f} ms, bare {:.2f} ms, floor {:.2f} ms; {} fish, {} coins, {} quads, "
-            "{} MiB of textures",
-            factor, figures.frame * 1000, figures.logic * 1000, figures.bare * 1000, figures.floor * 1000,
-            FishOnScreen(), Coins(), DrawStats().quads, figures.textureBytes >> 20);
+        figures.frameToBare = Median(frameToBare);
+        figures.logicToBare = Median(logicToBare);
+        figures.frameToFloor = Median(frameToFloor);
+        Log::Info("storm: {} fish, {} coins, {} quads, {} MiB of textures", FishOnScreen(), Coins(), DrawStats().quads,
+                  figures.textureBytes >> 20);
         for (const Texture* texture : gl::DrawnTextures())
             Log::Info("  {:6} KiB {}", texture->Bytes() >> 10, texture->Name().empty() ? "(glyphs)" : texture->Name());
         return figures;
@@ -172,6 +174,32 @@ public:
     }
 
 private:
+    struct Timed {
+        double update = 0, draw = 0, build = 0, bare = 0, floor = 0;
+        /// False in a frame that gave its quads to the floor.
+        bool counts = false;
+    };
+
+    /// One frame of the storm, then one of the bare loop and one of the floor.
+    Timed Frame(int frame) {
+        Stoke(kFish, kCoins);
+        const float seconds = session.AdvanceTime();
+        Timed timed;
+        timed.update = SecondsOf([&] { session.GetClient().Update(seconds); });
+        if (frame < -kTimedFrames / 10) return timed;
+        // Now and then a frame gives its quads to the floor, and is not timed for it.
+        const bool recording = frame % kFramesARecording == 0;
+        if (recording) quads.clear();
+        gl::Batcher::Shared().RecordInto(recording ? &quads : nullptr);
+        timed.draw = SecondsOf([&] { Draw(); });
+        gl::Batcher::Shared().RecordInto(nullptr);
+        timed.build = DrawStats().buildSeconds;
+        timed.bare = SecondsOf([&] { bare.Frame(); });
+        timed.floor = SecondsOf([&] { floor.Frame(quads); });
+        timed.counts = frame >= 0 && !recording;
+        return timed;
+    }
+
     static int MedianOf(const std::vector<int>& counts) {
         return static_cast<int>(Median(std::vector<double>(counts.begin(), counts.end())));
     }
@@ -263,10 +291,13 @@ void MeasureStorm() {
     script.Run(kSitDown, "storm");
 
     Storm storm(session);
-    const Storm::Figures figures = storm.Measure(1);
-    Report("storm_vs_bare", figures.frame / figures.bare);
-    Report("storm_logic_vs_bare", figures.logic / figures.bare);
-    Report("storm_vs_floor", figures.frame / figures.floor);
+    fmt::print("# the storm's ratios to the bare and floor frames: the median of {} blocks of {} frames each\n",
+               kTimedBlocks, kTimedFrames - kTimedFrames / kFramesARecording);
+    std::fflush(stdout);
+    const Storm::Figures figures = storm.Measure();
+    Report("storm_vs_bare", figures.frameToBare);
+    Report("storm_logic_vs_bare", figures.logicToBare);
+    Report("storm_vs_floor", figures.frameToFloor);
     Report("storm_draw_calls", figures.drawCalls);
     Report("storm_texture_mib", static_cast<double>(figures.textureBytes) / kMiB);
     Log::Info("peak memory {} MB, bare {} MB; textures on the card {:.1f} MiB", OwnPeak() / 1024, barePeak / 1024,

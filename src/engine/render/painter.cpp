@@ -69,32 +69,58 @@ uint32_t Painter::Pack(Color color) const {
     return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | (blend == Blend::Additive ? 0 : byte(1) << 24);
 }
 
-void Painter::Submit(const gl::Quad& quad) {
-    if ((quad[0].color | quad[1].color | quad[2].color | quad[3].color) == 0) return;
+void Painter::UseStateFor(uint32_t corners) {
     state.blend = blend == Blend::Additive ? Blend::Alpha : blend;
     // Blending reads every pixel that it writes; a backdrop can do without. Plain colours stay in their shared batch.
     if (state.texture->IsOpaque() && blend == Blend::Alpha && state.texture != Texture::White().get() &&
-        (quad[0].color & quad[1].color & quad[2].color & quad[3].color) >= kFullAlpha &&
-        shader == Shader::Default().get())
+        corners >= kFullAlpha && shader == Shader::Default().get())
         state.blend = Blend::Opaque;
     batcher.Use(state);
+}
+
+void Painter::Submit(const gl::Quad& quad) {
+    if ((quad[0].color | quad[1].color | quad[2].color | quad[3].color) == 0) return;
+    UseStateFor(quad[0].color & quad[1].color & quad[2].color & quad[3].color);
     batcher.Add(quad);
 }
 
-void Painter::Quad(const Rect& rect, const Rect& uv, Color color) {
-    const uint32_t packed = Pack(color);
+gl::Quad Painter::QuadOf(const Rect& rect, const Rect& uv, uint32_t packed) const {
     const Vec4 left = toClip[0] * rect.min.x + toClip[3], right = toClip[0] * rect.max.x + toClip[3];
     const Vec4 bottom = toClip[1] * rect.min.y, top = toClip[1] * rect.max.y;
     const Vec2 low = Tiled(uv.min), high = Tiled(uv.max);
-    Submit({{{left + bottom, low, packed},
+    return {{{left + bottom, low, packed},
              {left + top, {low.x, high.y}, packed},
              {right + top, high, packed},
-             {right + bottom, {high.x, low.y}, packed}}});
+             {right + bottom, {high.x, low.y}, packed}}};
 }
+
+void Painter::Quad(const Rect& rect, const Rect& uv, Color color) { Submit(QuadOf(rect, uv, Pack(color))); }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
     SetTexture(sprite.texture.get());
     Quad(sprite.Visible(rect), sprite.uv, color);
+}
+
+void Painter::DrawSprites(std::span<const PlacedSprite> sprites, Color color) {
+    const uint32_t packed = Pack(color);
+    if (packed == 0) return;
+    // Without perspective every corner keeps w = 1, and the quad's bounds on the screen are its corners'.
+    const bool flat = toClip[0].w == 0 && toClip[1].w == 0 && toClip[3].w == 1;
+    const Texture* texture = nullptr;
+    for (const PlacedSprite& placed : sprites) {
+        if (placed.sprite->texture.get() != texture || !texture) {
+            texture = placed.sprite->texture.get();
+            SetTexture(texture);
+            UseStateFor(packed);
+        }
+        const gl::Quad quad = QuadOf(placed.sprite->Visible(placed.rect), placed.sprite->uv, packed);
+        if (!flat) {
+            batcher.Add(quad);
+            continue;
+        }
+        const Vec2 a(quad[0].position), b(quad[2].position), c(quad[1].position), d(quad[3].position);
+        batcher.Add(quad, {glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))});
+    }
 }
 
 void Painter::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d, Color tint) {

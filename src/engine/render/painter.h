@@ -10,6 +10,12 @@ namespace reef {
 
 struct DrawItem;
 
+/// A sprite stretched over a rectangle of the local space.
+struct PlacedSprite {
+    const Sprite* sprite;
+    Rect rect;
+};
+
 /// What a Renderer draws with. Each Draw starts in the object's local space, with the renderer's material and that
 /// material's texture (or white) and blending. Group alpha, clipping and culling are taken care of.
 class Painter {
@@ -26,6 +32,9 @@ public:
     void Quad(const Rect& rect, const Rect& uv, Color color);
     /// Stretches the sprite over `rect`; this sets the texture.
     void DrawSprite(const Sprite& sprite, const Rect& rect, Color color);
+    /// As DrawSprite for each in turn, all in one colour: the state is worked out once for each texture, and the quads
+    /// go to the batcher with their bounds. For swarms of small things.
+    void DrawSprites(std::span<const PlacedSprite> sprites, Color color);
     /// Four vertices a quad; their colours are multiplied by `tint`.
     void Quads(std::span<const Vertex> vertices, Color tint = {});
 
@@ -39,6 +48,9 @@ private:
     uint32_t Pack(Color color) const;
     Vec2 Tiled(Vec2 uv) const { return uv * Vec2(tiling) + Vec2(tiling.z, tiling.w); }
     void Submit(const gl::Quad& quad);
+    /// The state of quads of the current texture whose corners' colours, all and'ed together, are `corners`.
+    void UseStateFor(uint32_t corners);
+    gl::Quad QuadOf(const Rect& rect, const Rect& uv, uint32_t packed) const;
 
     gl::Batcher& batcher;
     const View& view;

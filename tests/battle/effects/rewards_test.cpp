@@ -207,6 +207,26 @@ TEST_F(RewardsTest, CoinsLineUpByWorthStayOnTheScreenAndEndAtTheirTarget) {
     EXPECT_EQ(TextOf("gold_text"), "540") << "the fish's worth, whatever the gold";
 }
 
+TEST_F(RewardsTest, AFlockRestsOnceItsCoinsHaveLandedAndKeepsItsClockForCoinsGivenLater) {
+    const Ref<CoinFlock> flock = SceneObject::Create("flock", World::Find("/main_canvas"))->AddComponent<CoinFlock>();
+    flock->Add(CoinRoute({0, 0}, 0).MoveTo({100, 0}, 1));
+    Run(0.5f);
+    EXPECT_EQ(flock->FlyingCount(), 1);
+    EXPECT_TRUE(flock->Running());
+    Run(1);
+    EXPECT_TRUE(flock->Resting());
+    EXPECT_FALSE(flock->Running()) << "neither updated nor drawn";
+
+    // Its times count from its first frame, rested or not: this one leaves three seconds in.
+    flock->Add(CoinRoute({0, 0}, 3).MoveTo({100, 0}, 1));
+    EXPECT_TRUE(flock->Running());
+    EXPECT_EQ(flock->FlyingCount(), 0);
+    Run(1.6f);
+    EXPECT_EQ(flock->FlyingCount(), 1);
+    Run(1);
+    EXPECT_TRUE(flock->Resting());
+}
+
 TEST_F(RewardsTest, AnAmountStaysWholeOnTheScreenAndClearOfTheSideButtonsWhereverTheFishWas) {
     // The largest scale of a catch's pop, and of an amount that floats up.
     constexpr float kSideColumn = 80, kPop = 1.8f, kFloat = 1.5f, kRise = 50;

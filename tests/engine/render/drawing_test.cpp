@@ -41,6 +41,20 @@ public:
     Color color;
 };
 
+/// Small sprites of two textures, drawn one by one or as a swarm.
+class Swarm final : public Renderer {
+public:
+    Swarm() : Renderer(Sorting::ByCanvas) {}
+    void Draw(Painter& painter) override {
+        if (together) return painter.DrawSprites(placed, color);
+        for (const PlacedSprite& one : placed) painter.DrawSprite(*one.sprite, one.rect, color);
+    }
+
+    std::vector<PlacedSprite> placed;
+    Color color;
+    bool together = false;
+};
+
 class Drawing : public testing::Test {
 protected:
     Drawing() { camera = SceneObject::Create("camera")->AddComponent<Camera>(); }
@@ -315,6 +329,36 @@ TEST_F(Drawing, MergingBatchesKeepsThePictureAndCullingDropsTheUnseen) {
     DrawScene();
     EXPECT_TRUE(display.Screenshot().rgba == inOneBatch.rgba);
     EXPECT_LT(DrawStats().drawCalls, kSquares / 5);
+}
+
+TEST_F(Drawing, ASwarmDrawsAsItsSpritesOneByOneWhereverItIsTurned) {
+    const SpritePtr red = Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(2, 2, kRed)));
+    const SpritePtr blue = Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(2, 2, kBlue)));
+    const ObjectRef canvas = AddCanvas();
+    AddPatch(canvas, kGreen, {300, 300});
+    const ObjectRef object = SceneObject::Create("swarm", canvas);
+    const Ref<Swarm> swarm = object->AddComponent<Swarm>();
+    swarm->color = kWhite.WithAlpha(0.6f);
+    std::mt19937 random(3);
+    for (int i = 0; i < 400; ++i) {
+        // Runs of each texture, some of them off the screen.
+        const Vec2 at{int(random() % 1400) - 700, int(random() % 800) - 400};
+        swarm->placed.push_back({(i / 7) % 2 ? red.get() : blue.get(), {at, at + Vec2(24)}});
+    }
+    AddPatch(canvas, kBlack, {40, 40});
+    for (const float angle : {0.f, 30.f}) {
+        object->SetLocalAngle(angle);
+        swarm->together = false;
+        DrawScene();
+        const Bitmap oneByOne = display.Screenshot();
+        const RenderStats stats = DrawStats();
+        swarm->together = true;
+        DrawScene();
+        EXPECT_TRUE(display.Screenshot().rgba == oneByOne.rgba) << angle;
+        EXPECT_EQ(DrawStats().drawCalls, stats.drawCalls) << angle;
+        EXPECT_EQ(DrawStats().quads, stats.quads) << angle;
+        EXPECT_GT(stats.drawCalls, 3) << "the two textures take turns in places";
+    }
 }
 
 TEST_F(Drawing, ALongBatchIsHandedOverInPartsAndKeepsItsOrder) {

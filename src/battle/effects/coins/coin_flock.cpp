@@ -4,6 +4,7 @@
 
 #include "core/audio/audio.h"
 #include "engine/render/painter.h"
+#include "engine/scene/time.h"
 
 namespace reef {
 
@@ -46,25 +47,44 @@ int CoinFlock::FlyingCount() const {
     return static_cast<int>(std::ranges::count_if(routes, [this](const CoinRoute& route) { return IsFlying(route); }));
 }
 
+void CoinFlock::Add(const CoinRoute& route) {
+    routes.push_back(route);
+    lastEnd = std::max(lastEnd, route.End());
+    if (!restingSince) return;
+    // Its clock runs on as if it had not rested.
+    time += static_cast<float>(Time::Now() - *std::exchange(restingSince, std::nullopt));
+    SetEnabled(true);
+}
+
 void CoinFlock::Update() {
     const float before = std::exchange(time, time + Time::Delta());
-    if (arrivalSound.empty()) return;
-    for (const CoinRoute& route : routes) {
-        if (route.End() > before && route.End() <= time) Audio::PlayEffect(arrivalSound);
+    if (!arrivalSound.empty()) {
+        for (const CoinRoute& route : routes) {
+            if (route.End() > before && route.End() <= time) Audio::PlayEffect(arrivalSound);
+        }
+    }
+    // Its routes stay, for whoever asks about them, but there is nothing left to draw or to sound.
+    if (!routes.empty() && time >= lastEnd) {
+        restingSince = Time::Now();
+        SetEnabled(false);
     }
 }
 
 void CoinFlock::Draw(Painter& painter) {
     constexpr size_t kFramesApart = 5;  // so that neighbours do not spin in step
     if (frames.empty()) return;
+    // Shared by every flock, so that its room stays from frame to frame.
+    static std::vector<PlacedSprite> placed;
+    placed.clear();
     for (size_t i = routes.size(); i-- > 0;) {
         const CoinRoute& route = routes[i];
         if (!IsFlying(route)) continue;
         const float age = time - route.Delay();
         const SpritePtr& frame = frames[(static_cast<size_t>(age * fps) + i * kFramesApart) % frames.size()];
         const Vec2 centre = route.At(time), half(coinSize / 2 * Lerp(1.f, growth, Clamp01(age)));
-        if (frame) painter.DrawSprite(*frame, {centre - half, centre + half}, {});
+        if (frame) placed.push_back({frame.get(), {centre - half, centre + half}});
     }
+    painter.DrawSprites(placed, {});
 }
 
 }  // namespace reef

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/anim/easing.h"
 #include "engine/render/renderer.h"
@@ -46,11 +47,13 @@ public:
     CoinFlock() : Renderer(Sorting::ByCanvas) {}
 
     /// The route's times count from the flock's first frame.
-    void Add(const CoinRoute& route) { routes.push_back(route); }
+    void Add(const CoinRoute& route);
     const std::vector<CoinRoute>& Routes() const { return routes; }
     int FlyingCount() const;
 
     void Draw(Painter& painter) override;
+    /// Once its last coin has landed a flock rests, and is neither updated nor drawn, until it is given more.
+    bool Resting() const { return restingSince.has_value(); }
 
     /// Played as each coin arrives; may be empty.
     std::string arrivalSound;
@@ -64,7 +67,8 @@ private:
     std::vector<SpritePtr> frames;
     float coinSize = 48, fps = 22;
     std::vector<CoinRoute> routes;
-    float time = 0;
+    float time = 0, lastEnd = 0;
+    std::optional<double> restingSince;
 };
 
 }  // namespace reef

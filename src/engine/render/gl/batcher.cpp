@@ -48,6 +48,7 @@ Batcher& Batcher::Shared() {
 void Batcher::Begin(const View& newView) {
     view = newView;
     states.clear();
+    batchesOfState.clear();
     batches.clear();
     quads.clear();
     batchOfQuad.clear();
@@ -58,11 +59,15 @@ void Batcher::Begin(const View& newView) {
 void Batcher::Use(const DrawState& state) {
     if (current < states.size() && states[current] == state) return;
     current = std::find(states.begin(), states.end(), state) - states.begin();
-    if (current == states.size()) states.push_back(state);
+    if (current == states.size()) {
+        states.push_back(state);
+        batchesOfState.push_back(0);
+    }
 }
 
-void Batcher::Add(const Quad& quad) {
-    const Rect whole = BoundsOf(quad);
+void Batcher::Add(const Quad& quad) { Add(quad, BoundsOf(quad)); }
+
+void Batcher::Add(const Quad& quad, const Rect& whole) {
     const Rect& scissor = states[current].scissor;
     const Rect bounds{glm::max(whole.min, scissor.min), glm::min(whole.max, scissor.max)};
     if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) return;
@@ -81,11 +86,18 @@ uint32_t Batcher::Place(Rect bounds) {
     const int left = cell(bounds.min.x), right = cell(bounds.max.x);
     const int bottom = cell(bounds.min.y), top = cell(bounds.max.y);
     uint32_t batch = 0;
-    for (int y = bottom; y <= top; ++y)
-        for (int x = left; x <= right; ++x) batch = std::max(batch, lastBatchAt[y][x]);
-
-    while (batch < batches.size() && batches[batch].state != current) ++batch;
-    if (batch == batches.size()) batches.push_back({current});
+    // When the last batch is the only one of this state, it is the earliest that can take the quad, wherever it lies.
+    if (!batches.empty() && batches.back().state == current && batchesOfState[current] == 1) {
+        batch = static_cast<uint32_t>(batches.size() - 1);
+    } else {
+        for (int y = bottom; y <= top; ++y)
+            for (int x = left; x <= right; ++x) batch = std::max(batch, lastBatchAt[y][x]);
+        while (batch < batches.size() && batches[batch].state != current) ++batch;
+    }
+    if (batch == batches.size()) {
+        batches.push_back({current});
+        ++batchesOfState[current];
+    }
     for (int y = bottom; y <= top; ++y)
         for (int x = left; x <= right; ++x) lastBatchAt[y][x] = batch;
     return batch;

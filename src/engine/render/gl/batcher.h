@@ -46,6 +46,8 @@ public:
     void Use(const DrawState& state);
     /// Drops a quad that is off the screen or outside the scissor.
     void Add(const Quad& quad);
+    /// The same, for a caller that knows the quad's bounds in clip space.
+    void Add(const Quad& quad, const Rect& bounds);
     /// Draws onto the bound target, and hands what it drew to the graphics driver.
     void Flush();
     /// While set, Flush also appends there each quad that it draws, in the order drawn. Null stops it.
@@ -67,6 +69,8 @@ private:
 
     View view;
     std::vector<DrawState> states;
+    /// How many batches each state has.
+    std::vector<uint32_t> batchesOfState;
     uint32_t current = 0;
     std::vector<Batch> batches;
     std::vector<Quad> quads, grouped;
