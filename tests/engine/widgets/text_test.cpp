@@ -113,7 +113,7 @@ TEST(TextLayout, LendsAShortChineseLastLineACharacterOrTwo) {
 }
 
 TEST(TextLayout, KeepsChineseWordsWholeWhereThatTakesNoMoreLines) {
-    ChineseWords::SetOwnWords("松手 画质");
+    ChineseWords::SetOwnWords("松手 画质 耗电");
     struct Case {
         std::string_view text;
         float width;
@@ -121,9 +121,12 @@ TEST(TextLayout, KeepsChineseWordsWholeWhereThatTakesNoMoreLines) {
     };
     const Case cases[] = {
         // The dictionary's words, and the game's own, move to the next line whole.
-        {"检测到游戏运行不够流畅，已为您自动降低画质。", 17, {"检测到游戏运行不够流畅，已为您自动", "降低画质。"}},
+        {"检测到游戏运行不够流畅，已为您自动降低画质。", 21, {"检测到游戏运行不够流畅，已为您自动", "降低画质。"}},
         {"按住蓄力，力量条会上下摆动，松手起跳。", 15, {"按住蓄力，力量条会上下摆动，", "松手起跳。"}},
         {"高清画质会增加耗电和发热", 11, {"高清画质会增加耗电", "和发热"}},
+        // A clause that fills most of a line ends it.
+        {"高清画质会增加耗电和发热，确定要开启吗？", 18, {"高清画质会增加耗电和发热，", "确定要开启吗？"}},
+        {"检测到游戏运行不够流畅，已为您自动降低画质。", 17, {"检测到游戏运行不够流畅，", "已为您自动降低画质。"}},
         // Not where it would take another line, nor leave a line much shorter than the width.
         {"降低画质", 3, {"降低", "画质"}},
         {"一二三四", 3, {"一二", "三四"}},

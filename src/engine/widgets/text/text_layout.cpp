@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】〕”’…—～％,.;:?!)]}%";
 constexpr std::u32string_view kNeverLast = U"（《「『【〔“‘￥([{$";
+constexpr std::u32string_view kClauseEnds = U"，。；：？！、";
 constexpr char32_t kFirstIdeographic = 0x2E80;
 constexpr float kTolerance = 0.01f;  // so that a box of the preferred size never wraps or shrinks its text
 constexpr float kSmallestScale = 0.1f;
@@ -59,18 +60,25 @@ float AdvanceOf(const StyledChar& c, const TextFlow& flow) {
 
 /// Places the characters from `begin` and returns the end of their line, which is at most `before`.
 int FillLine(std::span<const StyledChar> chars, int begin, int before, const TextFlow& flow,
-             std::span<const char> joins, std::span<TextLayout::Place> places) {
+             std::span<const char> joins, bool byClauses, std::span<TextLayout::Place> places) {
     float x = 0;
-    int lastBreak = begin, lastInWord = begin;
+    int lastBreak = begin, lastInWord = begin, lastClause = begin;
     for (int i = begin; i < std::ssize(chars); ++i) {
         if (i == before) return i;
         places[i] = {x, AdvanceOf(chars[i], flow)};
         if (chars[i].code == U'\n') return i + 1;
         x += places[i].advance;
         if (i == begin) continue;
-        if (MayBreakAt(chars, i, {})) (joins.empty() || !joins[i] ? lastBreak : lastInWord) = i;
+        if (MayBreakAt(chars, i, {})) {
+            (joins.empty() || !joins[i] ? lastBreak : lastInWord) = i;
+            if (byClauses && kClauseEnds.find(chars[i - 1].code) != kClauseEnds.npos &&
+                places[i].x >= flow.width * kFullEnough)
+                lastClause = i;
+        }
         if (x > flow.width + kTolerance && !IsBlank(chars[i].code)) {
-            // A word longer than the line is broken as if there were no words.
+            // A clause that fills most of the line may end it. A word longer than the line is broken as if there
+            // were no words.
+            if (lastClause > begin) return lastClause;
             if (lastBreak > begin) return lastBreak;
             return lastInWord > begin ? lastInWord : i;
         }
@@ -88,20 +96,31 @@ void TextLayout::Flow(std::span<const StyledChar> chars, const TextFlow& flow) {
 void TextLayout::Arrange(std::span<const StyledChar> chars, const TextFlow& flow) {
     FlowWithin(chars, flow);
     if (lines.size() < 2) return;
-    // Words are kept whole where that takes no more lines than breaking between any two characters, and leaves no
-    // line much shorter than the width. The dictionary is asked once for a text that does not fit one line.
+    // Where a line ends inside a Chinese clause, words are kept whole and a clause that fills most of a line ends it,
+    // as long as that takes no more lines than breaking between any two characters and leaves no line much shorter
+    // than the width. The dictionary is asked once for a text that does not fit one line.
     if (!std::exchange(wordsFound, true)) ChineseWords::Joins(chars, joins);
-    const bool splitsAWord = std::any_of(lines.begin() + 1, lines.end(), [&](const Line& line) {
-        return line.begin < std::ssize(joins) && joins[line.begin];
+    const auto inChinese = [&](char32_t code) {
+        return code >= kFirstIdeographic && kNeverFirst.find(code) == kNeverFirst.npos &&
+               kNeverLast.find(code) == kNeverLast.npos;
+    };
+    const bool midClause = std::any_of(lines.begin() + 1, lines.end(), [&](const Line& line) {
+        return line.begin < std::ssize(joins) && inChinese(chars[line.begin - 1].code) &&
+               inChinese(chars[line.begin].code);
     });
-    if (!splitsAWord) return;
+    if (!midClause) return;
     const size_t anywhere = lines.size();
     std::swap(lines, kept.lines);
     std::swap(places, kept.places);
     kept.size = size;
     active = joins;
-    FlowWithin(chars, flow);
+    for (const bool clauses : {true, false}) {
+        byClauses = clauses;
+        FlowWithin(chars, flow);
+        if (lines.size() <= anywhere && !Ragged(chars, flow)) break;
+    }
     active = {};
+    byClauses = false;
     if (lines.size() <= anywhere && !Ragged(chars, flow)) return;
     std::swap(lines, kept.lines);
     std::swap(places, kept.places);
@@ -129,7 +148,7 @@ void TextLayout::FlowBreakingAt(std::span<const StyledChar> chars, const TextFlo
     for (int begin = 0; begin < std::ssize(chars); begin = lines.back().end) {
         while (next != forced.end() && *next <= begin) ++next;
         const int before = next != forced.end() ? *next : -1;
-        Line line{.begin = begin, .end = FillLine(chars, begin, before, flow, active, places), .top = top};
+        Line line{.begin = begin, .end = FillLine(chars, begin, before, flow, active, byClauses, places), .top = top};
         for (int i = line.begin; i < line.end; ++i) {
             line.size = std::max(line.size, chars[i].size * flow.scale);
             if (!IsBlank(chars[i].code)) line.width = places[i].x + places[i].advance;

@@ -24,10 +24,10 @@ struct TextFlow {
     float stretch = 1;
 };
 
-/// Characters broken into lines. Chinese breaks between words where that takes no more lines, and else between any
-/// two characters, but keeps closing punctuation off the start of a line and opening punctuation off its end; Latin
-/// words, numbers and titles in 《》 stay whole where they fit a line, and a short last line never holds a single word
-/// or character while the line above can lend it one.
+/// Characters broken into lines. Chinese breaks after a clause that fills most of a line, or between words, where
+/// that takes no more lines, and else between any two characters, but keeps closing punctuation off the start of a line
+/// and opening punctuation off its end; Latin words, numbers and titles in 《》 stay whole where they fit a line, and a
+/// short last line never holds a single word or character while the line above can lend it one.
 struct TextLayout {
     struct Line {
         int begin = 0, end = 0;  ///< Its characters.
@@ -69,6 +69,7 @@ private:
     std::vector<char> joins;       ///< Where a break would split a Chinese word.
     bool wordsFound = false;       ///< Whether `joins` holds those of the text under way.
     std::span<const char> active;  ///< The joins that the flow under way keeps, or none.
+    bool byClauses = false;        ///< Whether the flow under way ends a line at a clause that fills most of it.
     struct {
         std::vector<Line> lines;
         std::vector<Place> places;
