@@ -82,6 +82,18 @@ void SettingWindow::OnWake() {
     if (const ObjectRef panel = Object().FindDeep("TEST")) panel->SetActive(false);
 }
 
+void SettingWindow::OnEnable() { EventCenter::Listen(Events::SET_GRAPHIC_QUALITY, this, &SettingWindow::Follow); }
+
+void SettingWindow::OnDisable() { EventCenter::Ignore(Events::SET_GRAPHIC_QUALITY, this, &SettingWindow::Follow); }
+
+void SettingWindow::Follow() {
+    for (Choice* choice : {&quality, &frameRate}) {
+        if (!choice->group) continue;
+        choice->level = Prefs::GetInt(choice->preference, kDefaultLevel);
+        SwitchOn(*choice->group, choice->level);
+    }
+}
+
 void SettingWindow::OnStart() {
     Offer(quality, groupQuality, &SettingWindow::OnSelectQuality);
     Offer(frameRate, groupFPS, &SettingWindow::OnSelectFPS);
