@@ -38,6 +38,19 @@ std::vector<std::string> Lines(std::string_view text, float width) {
     return lines;
 }
 
+/// A text flowed at a width, in characters of kSize, and the lines that it makes.
+struct LinesCase {
+    std::string_view text;
+    float width;
+    std::vector<std::string> lines;
+};
+
+void ExpectLines(std::span<const LinesCase> cases) {
+    for (const LinesCase& c : cases) {
+        EXPECT_THAT(Lines(c.text, c.width * kSize), testing::ElementsAreArray(c.lines)) << c.text;
+    }
+}
+
 TEST(RichText, TagsNestAndRestore) {
     const auto chars = Styled("a<color=#F00>b<size=40><color=#00FF0080>c</color>d</size></color>e");
     ASSERT_EQ(Shown(chars), "abcde");
@@ -80,12 +93,7 @@ TEST(TextLayout, KeepsTitlesWholeAndLeavesNoWordAlone) {
 }
 
 TEST(TextLayout, LendsAShortChineseLastLineACharacterOrTwo) {
-    struct Case {
-        std::string_view text;
-        float width;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
+    const LinesCase cases[] = {
         // Two or three characters at the end borrow up to four.
         {"一二三四五六七八九十跳。", 10, {"一二三四五六七八", "九十跳。"}},
         {"一二三四五六七八九十发射", 10, {"一二三四五六七八", "九十发射"}},
@@ -107,19 +115,12 @@ TEST(TextLayout, LendsAShortChineseLastLineACharacterOrTwo) {
         {"一二三四五六七八九十东南西北", 10, {"一二三四五六七八九十", "东南西北"}},
         {"一二三四五六七八 ok", 9, {"一二三四五六七", "八 ok"}},
     };
-    for (const Case& c : cases) {
-        EXPECT_THAT(Lines(c.text, c.width * kSize), testing::ElementsAreArray(c.lines)) << c.text;
-    }
+    ExpectLines(cases);
 }
 
 TEST(TextLayout, KeepsChineseWordsWholeWhereThatTakesNoMoreLines) {
     ChineseWords::SetOwnWords("松手 画质 耗电");
-    struct Case {
-        std::string_view text;
-        float width;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
+    const LinesCase cases[] = {
         // The dictionary's words, and the game's own, move to the next line whole.
         {"检测到游戏运行不够流畅，已为您自动降低画质。", 21, {"检测到游戏运行不够流畅，已为您自动", "降低画质。"}},
         {"按住蓄力，力量条会上下摆动，松手起跳。", 15, {"按住蓄力，力量条会上下摆动，", "松手起跳。"}},
@@ -133,9 +134,7 @@ TEST(TextLayout, KeepsChineseWordsWholeWhereThatTakesNoMoreLines) {
         // A word longer than the line breaks as before, never before closing punctuation.
         {"一二三。四", 3, {"一二", "三。四"}},
     };
-    for (const Case& c : cases) {
-        EXPECT_THAT(Lines(c.text, c.width * kSize), testing::ElementsAreArray(c.lines)) << c.text;
-    }
+    ExpectLines(cases);
     ChineseWords::SetOwnWords("");
 }
 
