@@ -119,12 +119,13 @@ TEST(TextLayout, LendsAShortChineseLastLineACharacterOrTwo) {
 }
 
 TEST(TextLayout, KeepsChineseWordsWholeWhereThatTakesNoMoreLines) {
-    ChineseWords::SetOwnWords("松手 画质 耗电");
+    ChineseWords::SetOwnWords("松手 画质 耗电 服务器");
     const LinesCase cases[] = {
         // The dictionary's words, and the game's own, move to the next line whole.
         {"检测到游戏运行不够流畅，已为您自动降低画质。", 21, {"检测到游戏运行不够流畅，已为您自动", "降低画质。"}},
         {"按住蓄力，力量条会上下摆动，松手起跳。", 15, {"按住蓄力，力量条会上下摆动，", "松手起跳。"}},
         {"高清画质会增加耗电和发热", 11, {"高清画质会增加耗电", "和发热"}},
+        {"这是一台本地服务器，金币只在这里流通。", 8, {"这是一台本地", "服务器，金币只在", "这里流通。"}},
         // A clause that fills most of a line ends it.
         {"高清画质会增加耗电和发热，确定要开启吗？", 18, {"高清画质会增加耗电和发热，", "确定要开启吗？"}},
         {"检测到游戏运行不够流畅，已为您自动降低画质。", 17, {"检测到游戏运行不够流畅，", "已为您自动降低画质。"}},
