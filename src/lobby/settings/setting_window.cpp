@@ -82,9 +82,7 @@ void SettingWindow::OnWake() {
     if (const ObjectRef panel = Object().FindDeep("TEST")) panel->SetActive(false);
 }
 
-void SettingWindow::OnEnable() { EventCenter::Listen(Events::SET_GRAPHIC_QUALITY, this, &SettingWindow::Follow); }
-
-void SettingWindow::OnDisable() { EventCenter::Ignore(Events::SET_GRAPHIC_QUALITY, this, &SettingWindow::Follow); }
+void SettingWindow::OnEnable() { Hear(Events::SET_GRAPHIC_QUALITY, &SettingWindow::Follow); }
 
 void SettingWindow::Follow() {
     for (Choice* choice : {&quality, &frameRate}) {

@@ -52,7 +52,6 @@ private:
 
     void OnWake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
 
     /// Shows the stored levels, which the battle's watchdog or another copy of the window may have changed.
