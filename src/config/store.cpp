@@ -1,5 +1,7 @@
 #include "config/store.h"
 
+#include "engine/widgets/text/chinese_words.h"
+
 namespace reef::Config {
 namespace {
 
@@ -64,6 +66,9 @@ void Store::Load(const TextSource& source) {
     for (const TsvTable table = loader.Raw("ct_language_key"); const TsvRow& row : table.Rows()) {
         strs[row.Key()] = row.Text("string_zhcn");
     }
+    // The game's own words that the dictionary lacks, so that no line splits them.
+    const auto words = strs.find("string_unbroken_words");
+    ChineseWords::SetOwnWords(words == strs.end() ? "" : words->second);
     loader.ByKey("ct_fish", fishes);
     loader.ByKey("ct_fish_frame", fishFrames);
     loader.ByKey("ct_item", items);

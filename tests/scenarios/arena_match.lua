@@ -2,6 +2,7 @@
 -- bullet, the end and the result, and back in the lobby with the seat freed by the server and no leave sent.
 local sitting = require "lib.sitting"
 local sizes = require "lib.sizes"
+local layout = require "lib.layout"
 standin.set{weapon = 2121, gold = 300000}
 standin.catches("always")
 standin.robots(1)
@@ -38,12 +39,17 @@ assert(robotBullets < 2000 and math.abs(robotBullets - robot.leftBullet) <= 12,
 shot("playing")
 sizes.shots "playing"
 
--- The lock tip slides in beside the own seat, clear of the match's panels at the top.
+-- The lock tip slides in at the own seat's height, clear of the match's panels at the top and of the own column of
+-- the day's goals.
 for _ = 1, 70 do EventCenter.Trigger("player_fire", { Me.userId }) end
 wait "player_tips/bar"
 local bar = find "player_tips/bar"
 assert(bar.position.y < find("arena_pro_left").position.y, "the lock tip slides in under the match's panels")
 sleep(0.5)
+for _, part in ipairs { "rope", "clubImg", "reward1", "reward2", "scoreTips", "panel" } do
+    local path = "arena_pro_left/" .. part
+    assert(not (find(path) and layout.covers("player_tips/bar", path)), "the lock tip crosses the column's " .. part)
+end
 shot("lock_tip")
 
 -- The day's goals: a catch past the first pays diamonds, past the second gold, each flown to the cannon.

@@ -71,3 +71,9 @@ wait_until(function() return find "rack".localScale.x == 0 end, 2)
 wait_gone("drawer", 2) -- the menu, which would lie over the chat's first row
 sleep(0.3)
 shot "chat"
+-- A big win that comes while the player types stays under the open chat.
+effects:BigWin(2345678, 0, 0)
+wait "gold_bigwin"
+assert(place "gold_bigwin" < place "chatPanel", "the open chat under a big win's banner")
+sleep(1)
+shot "chat_over_win"

@@ -29,7 +29,30 @@ tap "fish_book/btnClose"
 
 hud.menu "btnSetting"
 wait "setting"
+-- The watchdog lowers the quality while the window is open, and its box's OK opens another copy over it. Both show
+-- the level that holds, and a choice in the one beneath still counts.
+Prefs.SetInt("quality_level", 0)
+EventCenter.Trigger("set_graphic_quality", { 0 })
+find("GameQuality"):GetComponent("GameQuality"):ShowSetting()
+sleep(0.5)
+local function copies()
+    local found = {}
+    for _, child in ipairs(find("popup_canvas").children) do
+        if child.name == "setting" and child.activeInHierarchy then table.insert(found, child) end
+    end
+    return found
+end
+assert(#copies() == 2, "the box's OK opens a second window")
+for _, copy in ipairs(copies()) do
+    assert(copy:FindDeep("quality/level0"):GetComponent("Toggle").isOn, "a window shows a level that no longer holds")
+end
 back()
+wait_until(function() return #copies() == 1 end)
+sleep(0.5)
+tap "setting/quality/level1"
+assert(Prefs.GetInt "quality_level" == 1, "a choice in the window beneath is lost")
+back()
+wait_gone "setting"
 
 for name, size in pairs { tablet = { 1024, 768 }, wide = { 1680, 720 } } do
     resize(size[1], size[2])

@@ -17,12 +17,8 @@ sleep(1)
 shot "board"
 
 -- Every cell of the board stays clear of the frame's title bar and buttons, whatever the window's shape.
-local function box(object)
-    local low = object:ToWorld(Vec3(-object.size.x * object.pivot.x, -object.size.y * object.pivot.y, 0))
-    local high = object:ToWorld(Vec3(object.size.x * (1 - object.pivot.x), object.size.y * (1 - object.pivot.y), 0))
-    return { math.min(low.x, high.x), math.min(low.y, high.y), math.max(low.x, high.x), math.max(low.y, high.y) }
-end
-local function overlap(a, b) return a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4] end
+local layout = require "lib.layout"
+local box, overlap = layout.box, layout.overlap
 local FRAME = { "monoRoot/top", "btnClose", "btnLevel", "btnGetDice", "btnDaily", "roll/rollButton", "roll/cup" }
 for _, size in ipairs { { 1136, 640 }, { 1024, 768 }, { 1680, 720 } } do
     resize(size[1], size[2])
@@ -99,9 +95,12 @@ roll()               -- the tenth die of the day opens the treasure
 wait("monopoly_treasure", 10)
 sleep(0.6)
 shot "treasure"
--- The prize's bubble names it, and a tap anywhere shuts it.
+-- The prize's bubble names it, beside it and clear of the lines above, and a tap anywhere shuts it.
 tap "monopoly_treasure/prize/frame"
 assert(text "monopoly_treasure/info/title" ~= "" and find "monopoly_treasure/infoClose", "the prize's bubble is shut")
+for _, part in ipairs { "intro", "goal", "prize/frame", "prize/count" } do
+    assert(not layout.covers("monopoly_treasure/info", "monopoly_treasure/" .. part), "the bubble covers " .. part)
+end
 shot "treasure_bubble"
 tap "monopoly_treasure/infoClose"
 assert(not find "monopoly_treasure/info" and not find "monopoly_treasure/infoClose")

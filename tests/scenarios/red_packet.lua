@@ -1,6 +1,7 @@
 -- A newcomer's red packets in the third room: the shots left count down, a draw runs its light to the drawn card and
 -- pops the amount, and the counts come afresh after the result, and also when the window is closed during a draw.
 local sitting = require "lib.sitting"
+local layout = require "lib.layout"
 local earlier = { taken = 3 }
 standin.set { weapon = 2134, notes = { fowfmpqft = { ["28001"] = earlier, ["28002"] = earlier } } }
 standin.robots(1)
@@ -42,6 +43,13 @@ shot "result"
 local drawn = standin.player().notes.fowfmpqft.cents
 assert(drawn > 0 and text "newbie_reward_pop2/card/amount" == ("%g元"):format(drawn / 100))
 tap(0, -150)
+-- The amount lands on the window's sum and says so there, not over the title or the cards.
+wait("newbie_reward_pop2/stored", 2)
+sleep(0.2)
+for _, part in ipairs { "heading/ribbon", "heading/title", "cards", "card0", "btnClose" } do
+    assert(not layout.covers("newbie_reward_pop2/stored/ground", "newbie_reward_view/" .. part), "the note covers " .. part)
+end
+shot "stored"
 wait_gone("newbie_reward_pop2", 6)
 wait_until(function() return text "newbie_reward_view/leftCount" == "3" end, 3)
 assert(standin.requests "table_call2/new_user_fowfmpqft_info" == infos + 1)

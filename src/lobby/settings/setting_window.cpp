@@ -82,6 +82,16 @@ void SettingWindow::OnWake() {
     if (const ObjectRef panel = Object().FindDeep("TEST")) panel->SetActive(false);
 }
 
+void SettingWindow::OnEnable() { Hear(Events::SET_GRAPHIC_QUALITY, &SettingWindow::Follow); }
+
+void SettingWindow::Follow() {
+    for (Choice* choice : {&quality, &frameRate}) {
+        if (!choice->group) continue;
+        choice->level = Prefs::GetInt(choice->preference, kDefaultLevel);
+        SwitchOn(*choice->group, choice->level);
+    }
+}
+
 void SettingWindow::OnStart() {
     Offer(quality, groupQuality, &SettingWindow::OnSelectQuality);
     Offer(frameRate, groupFPS, &SettingWindow::OnSelectFPS);

@@ -51,8 +51,11 @@ private:
     };
 
     void OnWake() override;
+    void OnEnable() override;
     void OnStart() override;
 
+    /// Shows the stored levels, which the battle's watchdog or another copy of the window may have changed.
+    void Follow();
     void Offer(Choice& choice, ObjectRef group, void (SettingWindow::*onSelect)(int, bool));
     void Select(Choice& choice, int level, bool on);
     void Apply(Choice& choice, int level);

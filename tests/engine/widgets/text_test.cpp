@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/utf.h"
+#include "engine/widgets/text/chinese_words.h"
 #include "engine/widgets/text/glyph_page.h"
 #include "engine/widgets/text/text_layout.h"
 #include "engine/widgets/web/html.h"
@@ -35,6 +36,19 @@ std::vector<std::string> Lines(std::string_view text, float width) {
     for (const auto& line : layout.lines)
         lines.push_back(Shown(std::span(chars).subspan(line.begin, line.end - line.begin)));
     return lines;
+}
+
+/// A text flowed at a width, in characters of kSize, and the lines that it makes.
+struct LinesCase {
+    std::string_view text;
+    float width;
+    std::vector<std::string> lines;
+};
+
+void ExpectLines(std::span<const LinesCase> cases) {
+    for (const LinesCase& c : cases) {
+        EXPECT_THAT(Lines(c.text, c.width * kSize), testing::ElementsAreArray(c.lines)) << c.text;
+    }
 }
 
 TEST(RichText, TagsNestAndRestore) {
@@ -79,12 +93,7 @@ TEST(TextLayout, KeepsTitlesWholeAndLeavesNoWordAlone) {
 }
 
 TEST(TextLayout, LendsAShortChineseLastLineACharacterOrTwo) {
-    struct Case {
-        std::string_view text;
-        float width;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
+    const LinesCase cases[] = {
         // Two or three characters at the end borrow up to four.
         {"一二三四五六七八九十跳。", 10, {"一二三四五六七八", "九十跳。"}},
         {"一二三四五六七八九十发射", 10, {"一二三四五六七八", "九十发射"}},
@@ -103,12 +112,31 @@ TEST(TextLayout, LendsAShortChineseLastLineACharacterOrTwo) {
          {"一二三四五六七八", "九十跳。\n", "一二三四五六七八", "九十发射"}},
         {"一二三\n四", 3, {"一二三\n", "四"}},
         // Four characters are a line, and a Latin word keeps the one-word rule.
-        {"一二三四五六七八九十一二三四", 10, {"一二三四五六七八九十", "一二三四"}},
+        {"一二三四五六七八九十东南西北", 10, {"一二三四五六七八九十", "东南西北"}},
         {"一二三四五六七八 ok", 9, {"一二三四五六七", "八 ok"}},
     };
-    for (const Case& c : cases) {
-        EXPECT_THAT(Lines(c.text, c.width * kSize), testing::ElementsAreArray(c.lines)) << c.text;
-    }
+    ExpectLines(cases);
+}
+
+TEST(TextLayout, KeepsChineseWordsWholeWhereThatTakesNoMoreLines) {
+    ChineseWords::SetOwnWords("松手 画质 耗电 服务器");
+    const LinesCase cases[] = {
+        // The dictionary's words, and the game's own, move to the next line whole.
+        {"检测到游戏运行不够流畅，已为您自动降低画质。", 21, {"检测到游戏运行不够流畅，已为您自动", "降低画质。"}},
+        {"按住蓄力，力量条会上下摆动，松手起跳。", 15, {"按住蓄力，力量条会上下摆动，", "松手起跳。"}},
+        {"高清画质会增加耗电和发热", 11, {"高清画质会增加耗电", "和发热"}},
+        {"这是一台本地服务器，金币只在这里流通。", 8, {"这是一台本地", "服务器，金币只在", "这里流通。"}},
+        // A clause that fills most of a line ends it.
+        {"高清画质会增加耗电和发热，确定要开启吗？", 18, {"高清画质会增加耗电和发热，", "确定要开启吗？"}},
+        {"检测到游戏运行不够流畅，已为您自动降低画质。", 17, {"检测到游戏运行不够流畅，", "已为您自动降低画质。"}},
+        // Not where it would take another line, nor leave a line much shorter than the width.
+        {"降低画质", 3, {"降低", "画质"}},
+        {"一二三四", 3, {"一二", "三四"}},
+        // A word longer than the line breaks as before, never before closing punctuation.
+        {"一二三。四", 3, {"一二", "三。四"}},
+    };
+    ExpectLines(cases);
+    ChineseWords::SetOwnWords("");
 }
 
 TEST(TextLayout, ShrinksOnlyAsFarAsItMust) {

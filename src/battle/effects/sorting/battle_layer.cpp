@@ -15,7 +15,7 @@ namespace {
 // The battle's screen, back to front. The sea and what swims and bursts in it have cameras of their own; after them
 // come these, and then the popup layer: the achievement notices and other nodes of the battle, the windows with their
 // shade, and the toasts over everything.
-constexpr std::array<std::pair<std::string_view, LayerPlace>, 8> kLayers{{
+constexpr std::array<std::pair<std::string_view, LayerPlace>, 9> kLayers{{
     {"effects", {SortingLayer::UI, -3}},  // coins, drops and the marks of an aim, beneath the cannons and panels
     {"amounts", {SortingLayer::UI, -2}},  // what a catch pays, over its coins
     {"hints", {SortingLayer::UI, -1}},    // the beginners' pointers, beneath every control they point at
@@ -23,7 +23,8 @@ constexpr std::array<std::pair<std::string_view, LayerPlace>, 8> kLayers{{
     {"shows", {SortingLayer::UI, 2}},     // the reels, scrolls and plates of big catches, and the weapons' counts
     {"timers", {SortingLayer::UI, 3}},    // the weapons' timers and aiming hints, over the counts beside them
     {"banners", {SortingLayer::UI, 4}},   // the big wins over all those, the boss's coming
-    {"prizes", {SortingLayer::UI, 5}},    // prizes on their way to the dock
+    {"panels", {SortingLayer::UI, 5}},    // what the player has opened from the HUD and is typing or tapping in
+    {"prizes", {SortingLayer::UI, 6}},    // prizes on their way to the dock
 }};
 
 }  // namespace

@@ -49,8 +49,13 @@ private:
         Place();
     }
 
-    // Beside the own seat in every room: in the arena the middle of the top belongs to the match's panels.
-    void Place() { Object().SetLocalPosition(Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId))); }
+    // Beside the own seat, at its height. In the arena the middle of the top belongs to the match's panels and the
+    // own seat's side to its column of the day's goals, so the bar keeps the middle of the sea there.
+    void Place() {
+        Vec2 place = Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId));
+        if (InArenaRoom()) place.x = 0;
+        Object().SetLocalPosition(place);
+    }
 
     void OnFire(const Args& args) {
         if (args.Long(0) != Me::userId || !(willTipsLock || willTipsSuperWeapon) || ++fireCount < kShotsPerTip) return;

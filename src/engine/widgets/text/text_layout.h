@@ -24,9 +24,10 @@ struct TextFlow {
     float stretch = 1;
 };
 
-/// Characters broken into lines. Chinese breaks between any two characters, but keeps closing punctuation off the
-/// start of a line and opening punctuation off its end; words, numbers and titles in 《》 stay whole where they fit a
-/// line, and a short last line never holds a single word or character while the line above can lend it one.
+/// Characters broken into lines. Chinese breaks after a clause that fills most of a line, or between words, where
+/// that takes no more lines, and else between any two characters, but keeps closing punctuation off the start of a line
+/// and opening punctuation off its end; Latin words, numbers and titles in 《》 stay whole where they fit a line, and a
+/// short last line never holds a single word or character while the line above can lend it one.
 struct TextLayout {
     struct Line {
         int begin = 0, end = 0;  ///< Its characters.
@@ -49,12 +50,31 @@ struct TextLayout {
     void Fit(std::span<const StyledChar> chars, TextFlow flow, Vec2 box);
 
 private:
+    /// Flows the text, keeping words whole where it can.
+    void Arrange(std::span<const StyledChar> chars, const TextFlow& flow);
+
+    /// Flows the text and then mends its paragraphs' last lines.
+    void FlowWithin(std::span<const StyledChar> chars, const TextFlow& flow);
+
+    /// Whether a line, but for the last of a paragraph, is left much shorter than the width.
+    bool Ragged(std::span<const StyledChar> chars, const TextFlow& flow) const;
+
     /// Flows the text, ending a line early at each of `forced` (in order) that the line reaches.
     void FlowBreakingAt(std::span<const StyledChar> chars, const TextFlow& flow, std::span<const int> forced);
 
     /// Where the line above line `index`, the end of a paragraph, should end instead so that it is not a lonely
     /// word or a fragment of Chinese, or -1.
     int WidowBreak(std::span<const StyledChar> chars, const TextFlow& flow, size_t index) const;
+
+    std::vector<char> joins;       ///< Where a break would split a Chinese word.
+    bool wordsFound = false;       ///< Whether `joins` holds those of the text under way.
+    std::span<const char> active;  ///< The joins that the flow under way keeps, or none.
+    bool byClauses = false;        ///< Whether the flow under way ends a line at a clause that fills most of it.
+    struct {
+        std::vector<Line> lines;
+        std::vector<Place> places;
+        Vec2 size{0};
+    } kept;  ///< The other of two flows.
 };
 
 }  // namespace reef
