@@ -9,6 +9,8 @@ for key in pairs(logins) do NetCenter.Listen(key, function() logins[key] = login
 local kEggOfFirstGrade, kWireOffset = 3726, 10000
 local kBoxOfWuji = 3451
 local kRoom, kGoldenPig = 28005, 1580
+-- The boss card whose game is the chests and the wheel; the other's is the mermaid's coins.
+local kChests = 8201
 -- The achievements that the account's counts have reached, lowest tier first: ten and a hundred fish, a hundred shots.
 local kAchievements = { 10101, 10102, 10106 }
 -- Long enough for the stand-in's next change of the wallet to arrive after an answer.
@@ -94,6 +96,32 @@ local function close_windows()
     back()
     sleep(0.5)
   end
+end
+
+--- The mermaid's coins, turned until the game ends.
+local function play_mermaid()
+  wait "mermaid"
+  for loc = 0, 11 do
+    local before = heard.miniGame_draw
+    if find "level_up/btnGet" then tap "level_up/btnGet" end
+    tap("mermaid/coin" .. loc)
+    wait_until(function() return heard.miniGame_draw > before end)
+    if last.miniGame_draw.isEnd == 1 then break end
+  end
+  wait_gone("mermaid", 20)
+end
+
+--- The phantom chief's chests: one opened, which sets the stake, and then his wheel spun. The window has no way out
+--- but the game's end.
+local function play_chests()
+  wait "phantom_chief"
+  local before = heard.miniGame_draw
+  if find "level_up/btnGet" then tap "level_up/btnGet" end
+  tap "phantom_chief/box2"
+  wait_until(function() return heard.miniGame_draw > before end)
+  wait("phantom_chief/btnStart", 15)
+  tap "phantom_chief/btnStart"
+  wait_gone("phantom_chief", 30)
 end
 
 --- Leaves the table for the lobby.
@@ -216,22 +244,12 @@ local PASS = {
   end,
   -- The bonus lottery, once its five fish are in.
   function() at_table("lottery_task", {}, nil, 2) end,
-  -- A boss card's game: the mermaid's coins, turned in its window until the game ends.
+  -- A boss card's game, whichever the card starts, played in its window until the game ends.
   function()
     local start = at_table("miniGame", { "subAction", "start" }, "mini_game_start")
     if not start or start.reason ~= 0 then return end
     busy = true
-    pcall(function()
-      wait "mermaid"
-      for loc = 0, 11 do
-        local before = heard.miniGame_draw
-        if find "level_up/btnGet" then tap "level_up/btnGet" end
-        tap("mermaid/coin" .. loc)
-        wait_until(function() return heard.miniGame_draw > before end)
-        if last.miniGame_draw.isEnd == 1 then break end
-      end
-      wait_gone("mermaid", 20)
-    end)
+    pcall(start.cardId == kChests and play_chests or play_mermaid)
     busy = false
     settledAt = Time.unscaledNow + kSettleSeconds
   end,

@@ -376,10 +376,11 @@ TEST(Kills, OrdersClaimsAndDrawsArePaidOnce) {
 // The draws whose prizes vary, in the lobby, and the claims at a table. A broke newcomer, offered the discount reel,
 // with conches for the rest, eggs to hatch, and what the table's claims need: a full bonus pool, boss cards, a day's
 // tasks done and achievements reached. Every catch pays, and drops pearls for the pearl event's tasks; the golden pig
-// comes as soon as the table opens.
+// comes as soon as the table opens. A stand-in's first boss card starts the mermaid's coins, its second the chests and
+// the wheel, and the rest either.
 const std::string kDrawRules =
     R"(--set standin.welcome_gifts=false --set standin.catches=always --set standin.competition=false )"
-    R"(--set standin.mini_games=1 --set standin.golden_pig_first=5 )"
+    R"(--set standin.mini_games=1,2 --set standin.golden_pig_first=5 )"
     R"(--set 'standin.newcomer={"gold": 0, "diamonds": 20000, "exp": 278000, "vip": 3, "level": 30, "weapon": 2134, )"
     R"("items": {"104": 100000, "3726": 12}, "notes": {"lotteryFishNum": 5, "lotteryPool": 10000000, )"
     R"("mini_game_cards": {"28005": 200}, "achievements": {"counts": {"catch": 1000, "shots": 1000}}, )"

@@ -158,3 +158,23 @@ shot "left_paid"
 tap "reward_5/btnClose"
 wait_gone "reward_5"
 wait_until(settled)
+
+-- A page that goes with its whole scene, here a logout while the light runs, shows nothing: the prize reaches the
+-- wallet by its own time limit, and the next login shows what the stand-in paid.
+tap "btnLuckyStrike"
+wait "lucky_strike"
+tap "btnBuy"
+wait "message_box/btnOk"
+tap "message_box/btnOk"
+wait_until(function() return text "eggs" == "5" end)
+last_order = nil
+tap "btnFive"
+wait_until(function() return last_order ~= nil end)
+sleep(1)
+standin.logout()
+wait "message_box/btnOk"
+tap "message_box/btnOk"
+wait_scene "login"
+sleep(1)
+login()
+wait_until(settled)

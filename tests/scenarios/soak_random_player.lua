@@ -49,8 +49,25 @@ local function caption_changed(spot, caption)
   return before ~= nil and before ~= caption and not caption:find "^[%d,.]*$"
 end
 
+-- The names of buttons that this player never presses by choice.
+local shunned = {}
+local function is_shunned(name)
+  for _, pattern in ipairs(shunned) do
+    if name:find(pattern) then return true end
+  end
+  return false
+end
+
 local function press_button()
-  local points, labels = buttons(), button_labels()
+  local points, labels = {}, {}
+  local all_labels = button_labels()
+  for index, point in ipairs(buttons()) do
+    local label = all_labels[index] or ""
+    if not is_shunned(label:match "^%S*") then
+      table.insert(points, point)
+      table.insert(labels, label)
+    end
+  end
   if #points == 0 then return sleep(0.3) end
   local places, changed = {}, {}
   for index, point in ipairs(points) do
@@ -114,6 +131,7 @@ end
 local function tap_if_reachable(path)
   local point = find(path) and buttons(find(path))[1]
   if point then tap(point.x, point.y) end
+  return point ~= nil
 end
 
 -- Seeds take turns at being each of these players, so that what only some accounts meet is met across the seeds:
@@ -157,9 +175,13 @@ local PLAYERS = {
   },
 }
 local player = PLAYERS[(seed() - 1) % #PLAYERS + 1]
+-- A player with a phone number has no reason to play as a guest, which would leave its roles unmet.
+if player.phone then table.insert(shunned, "Guest") end
 
--- Chance alone would spend most of its time on the login's forms. The player with a phone number logs in with it.
+-- Chance alone would spend most of its time on the login's forms. The player with a phone number logs in with it,
+-- and enters the role that the list of its roles offers first.
 local function log_in_by_phone()
+  if tap_if_reachable "accountPanel/btnConfirm" then return end
   tap_if_reachable "iconPassword"
   sleep(0.6) -- the panel slides in
   for input, value in pairs { mobile = PHONE, password = PASSWORD } do
@@ -172,12 +194,17 @@ local function log_in_by_phone()
   tap_if_reachable "btnLogin"
 end
 
-local function move_on(by_phone)
+local function move_on()
   local path = ({ launcher = "btnAgree", login = "btnGuest", lobby = "btnQuickStart" })[scene()]
   if not path or not find(path) then return end
   if scene() == "login" and not Me.privacyChecked then tap_if_reachable "privacyToggle" end
-  if scene() == "login" and player.phone and (by_phone or math.random(4) > 1) then
+  if scene() == "login" and player.phone then
     log_in_by_phone()
+  elseif scene() == "lobby" and player.phone and Me.mobile == 0 then
+    -- A stray tap made a guest of it: back to the login, and in again with its number.
+    tap_if_reachable "btnBack"
+    sleep(0.5)
+    tap_if_reachable "message_box/btnOk"
   else
     tap_if_reachable(path)
   end
@@ -231,7 +258,7 @@ print(player.name)
 -- It comes back with its number.
 for _ = 1, 60 do
   if not player.phone or scene() == "lobby" then break end
-  move_on(true)
+  move_on()
   sleep(0.5)
 end
 

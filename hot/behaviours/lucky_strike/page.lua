@@ -183,13 +183,14 @@ function Page:OnDrawn(record)
     end))
 end
 
--- What the last draw paid, once: at the light's last stop, or as the page goes if it goes before that.
+-- What the last draw paid, once: at the light's last stop, or as the page goes if it goes before that. A page that
+-- goes with its whole scene shows nothing; the prize reaches the wallet by its credit's time limit all the same.
 function Page:ShowWon()
     local won = self.unshown
     if not won then return end
     self.unshown = nil
     EventCenter.Trigger("evt_activity_unlock", {})
-    if #won > 0 then GameReward.ShowReward(won) end
+    if #won > 0 and UIPopup.IsReady() then GameReward.ShowReward(won) end
 end
 
 function Page:OnDestroy() self:ShowWon() end

@@ -169,6 +169,7 @@ REEF_EXPOSE(UIPopup, s) {
     s.Function("Post", &UIPopup::Post);
     s.Function("Clear", &UIPopup::Clear);
     s.Function("CheckReduplicate", &UIPopup::CheckReduplicate);
+    s.Function("IsReady", &UIPopup::IsReady);
 }
 
 }  // namespace reef
