@@ -48,10 +48,10 @@ void DropFlock::Aim(int fish, ObjectRef target, int count, int creditId) {
 void DropFlock::Fly(const DropFlight& flight, Callback<void()> landed) {
     const float flyTime = flight.FlyTime(fishPos, destPos);
     for (int i = 0; i < itemCount; ++i) flight.Launch(*this, *itemGo, i, fishPos, destPos, flyTime, landed);
-    CallAfter(flight.Seconds(flyTime, itemCount), [this] { Credit(); });
+    CallAfter(flight.Seconds(flyTime, itemCount), [this] { OnEffectFinished(); });
 }
 
-void DropFlock::Credit() {
+void DropFlock::OnEffectFinished() {
     EventCenter::Trigger(PropertyEvents::event_add_property, {evtId});
     Destroy(Object(), DropFlight::kLastLanding);  // once the last is down
     OnCredited();

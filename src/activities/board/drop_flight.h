@@ -44,7 +44,7 @@ protected:
     Vec2 destPos{0}, fishPos{0};
 
 private:
-    void Credit();
+    void OnEffectFinished();
 
     int evtId = 0;
 };
