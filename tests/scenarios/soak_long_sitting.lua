@@ -94,8 +94,9 @@ local function stretch(count)
   return least
 end
 
--- A high level opens every room and window, and no level-up adds to the gold or opens a window.
-standin.set { gold = 50000000, diamonds = 50000, level = 100, weapon = 2136, vip = 5 }
+-- A high level opens every room and window, and no level-up adds to the gold or opens a window. Auto fire in room
+-- 28002 costs about 330,000 gold a round, so the wallet holds enough for four hours of bad luck.
+standin.set { gold = 500000000, diamonds = 50000, level = 100, weapon = 2136, vip = 5 }
 arsenal.stock()
 report_listener_errors()
 login()
