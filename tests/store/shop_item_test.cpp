@@ -4,6 +4,7 @@
 
 #include "core/assets/asset.h"
 #include "engine/widgets/text.h"
+#include "player/wallet.h"
 #include "store/shop/newer_shop.h"
 #include "tests/support/client_fixture.h"
 #include "ui/windows/ui_popup.h"
@@ -51,6 +52,14 @@ TEST_F(ShopItemTest, EachShopShowsTheGoldAndItsBonusInItsOwnWay) {
         EXPECT_EQ(Shown("ui_shop_newer", "newer_shop_item", Gold(c.number, c.ratio)), c.newer)
             << c.number << " x " << c.ratio;
     }
+}
+
+TEST_F(ShopItemTest, TheMedalShopCountsTheMedalsInFull) {
+    HandlerPlayerProperty::Inst().medal = 1'234'567;
+    const auto shop = UIPopup::Load("ui_huanqu_shop", "huanqu_shop", false);
+    ASSERT_TRUE(shop);
+    Run(0.1f);
+    EXPECT_EQ(shop->FindDeep("wallet/Text")->GetComponent<Text>()->GetText(), "1234567");
 }
 
 }  // namespace
