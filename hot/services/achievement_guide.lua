@@ -1,6 +1,6 @@
 -- The achievements' opening and their guide. While the cannon rules lock the feature by multiple, the table does not
 -- offer it; a player whose cannon reaches the multiple there sees it open, its entry button flying to the table's bar.
--- Until the first claim, a hand points at the first reward that is due in the achievements' window, each time its list
+-- Until the first claim, of one reward or of all, a hand points at the first reward that is due in the achievements' window, each time its list
 -- is built.
 local service = require("frame.scope"):New()
 
@@ -48,8 +48,12 @@ service:Listen("EVT_RESET_ACHIEVEMENT_GUIDE_HAND", function()
     if due then hand = Asset.LoadPrefab(due, "effect", "ui_yindao_click") end
 end)
 
-service:Listen("EVT_ACHIEVEMENT_GUIDE_DONE", function()
+-- A claim of one reward or of all that is due ends the guide.
+local function Done()
     DropHand()
     Prefs.SetInt(DONE .. Me.userId, 1)
     Prefs.Save()
-end)
+end
+
+service:Listen("EVT_ACHIEVEMENT_GUIDE_DONE", Done)
+service:Listen("evt_get_achievement_all_reward", Done)
