@@ -5,6 +5,8 @@ reef_library(reef_tests tests)
 target_compile_options(reef_tests PRIVATE -O0)
 target_link_libraries(reef_tests PRIVATE GTest::gmock PkgConfig::ENGINE_LIBS PkgConfig::STANDIN_LIBS)
 target_precompile_headers(reef_tests PRIVATE ${REEF_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+# The one test that holds the shown version to the build's.
+set_source_files_properties(tests/core/global_test.cpp PROPERTIES COMPILE_DEFINITIONS REEF_VERSION="${PROJECT_VERSION}")
 
 reef_program(reefshot-tests tests/main.cpp reef_engine reef_game reef_standin reef_pack reef_hostile reef_tests
              GTest::gmock)

@@ -251,6 +251,36 @@ void SendModuleTips(Link& link, const Record& record) {
     link.Send("module_tip_update", Json::Object({{"modules", ModuleTips(Achievements(link.backend), record)}}));
 }
 
+/// The legends that the points reach already.
+std::vector<const Achievement*> LegendsReached(const Book& book, const Record& record) {
+    std::vector<const Achievement*> reached;
+    for (const Achievement& legend : book.all) {
+        if (legend.main == kLegend && record.Progress(book, legend) >= legend.goal) reached.push_back(&legend);
+    }
+    return reached;
+}
+
+/// Pays the item of every legend that the claims' points reach now and did not before.
+void PayNewLegends(const Book& book, Record& record, const std::vector<const Achievement*>& before, Goods& paid) {
+    for (const Achievement& legend : book.all) {
+        if (legend.main != kLegend || std::ranges::find(before, &legend) != before.end()) continue;
+        if (record.Progress(book, legend) < legend.goal) continue;
+        record.Date("reached", legend);
+        record.Date("claimed", legend);
+        paid[legend.reward] += legend.rewardCount;
+    }
+}
+
+/// The paid goods as the wire lists rewards, `first` leading.
+Json RewardsOf(const Goods& paid, int first) {
+    Json rewards = Json::Array();
+    if (paid.contains(first)) rewards.Push(Json::Object({{"name", WireName(first)}, {"count", paid.at(first)}}));
+    for (const auto& [item, count] : paid) {
+        if (item != first) rewards.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));
+    }
+    return rewards;
+}
+
 /// Pays a reached achievement once: its reward, and the item of every legend that its points reach.
 void Claim(Link& link, const Json& params) {
     const Catalogue& catalogue = link.backend.catalogue;
@@ -265,30 +295,51 @@ void Claim(Link& link, const Json& params) {
         return link.Send("game", "get_achievement_reward", Json::Object({{"code", kNotClaimable}}));
     }
 
-    std::vector<const Achievement*> legendsBefore;
-    for (const Achievement& legend : book.all) {
-        if (legend.main == kLegend && record.Progress(book, legend) >= legend.goal) legendsBefore.push_back(&legend);
-    }
+    const auto legendsBefore = LegendsReached(book, record);
     record.Date("claimed", *found);
     Goods paid{{found->reward, found->rewardCount}};
-    for (const Achievement& legend : book.all) {
-        if (legend.main != kLegend || std::ranges::find(legendsBefore, &legend) != legendsBefore.end()) continue;
-        if (record.Progress(book, legend) < legend.goal) continue;
-        record.Date("reached", legend);
-        record.Date("claimed", legend);
-        paid[legend.reward] += legend.rewardCount;
-    }
+    PayNewLegends(book, record, legendsBefore, paid);
     record.Save();
     link.player->Give(paid);
 
-    Json rewards = Json::Array();
-    rewards.Push(Json::Object({{"name", WireName(found->reward)}, {"count", found->rewardCount}}));
-    for (const auto& [item, count] : paid) {
-        if (item != found->reward) rewards.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));
-    }
-    Json result = Json::Object({{"code", kPaid}, {"achievemtnt_point", found->points}, {"rewards", rewards}});
+    Json result = Json::Object(
+        {{"code", kPaid}, {"achievemtnt_point", found->points}, {"rewards", RewardsOf(paid, found->reward)}});
     if (auto next = Replacement(catalogue, book, record, *found)) result.Set("replace_show", *next);
     link.Send("game", "get_achievement_reward", result);
+    SendModuleTips(link, record);
+}
+
+/// Pays at once everything that a category has reached, each tier of a chain in its turn, with the legends that their
+/// points reach: the window's claim of all that is due.
+void ClaimAll(Link& link, const Json& params) {
+    const Book& book = Achievements(link.backend);
+    Record record(*link.player);
+    const int main = params.Int("main_id");
+    const auto category = book.chains.find(main);
+    const auto legendsBefore = LegendsReached(book, record);
+    Goods paid;
+    int points = 0;
+    if (main != kLegend && category != book.chains.end()) {
+        // Each round claims at most one tier of each chain, so the rounds end with the longest chain.
+        for (bool claimed = true; claimed;) {
+            claimed = false;
+            for (const Chain& chain : category->second) {
+                const Achievement& current = record.Current(chain);
+                if (record.StateOf(book, current) != kClaimable) continue;
+                record.Date("claimed", current);
+                paid[current.reward] += current.rewardCount;
+                points += current.points;
+                claimed = true;
+            }
+        }
+    }
+    if (paid.empty()) return link.Send("game", "get_achievement_all_reward", Json::Object({{"code", kNotClaimable}}));
+
+    PayNewLegends(book, record, legendsBefore, paid);
+    record.Save();
+    link.player->Give(paid);
+    link.Send("game", "get_achievement_all_reward",
+              Json::Object({{"code", kPaid}, {"achievemtnt_point", points}, {"rewards", RewardsOf(paid, 0)}}));
     SendModuleTips(link, record);
 }
 
@@ -300,7 +351,9 @@ void AddModuleTips(Link& link, Json& modules) {
     for (Json& module : ModuleTips(Achievements(link.backend), Record(*link.player)).Elements()) modules.Push(module);
 }
 
-const Request kRequests[] = {{"game/get_achievement_info_new", &SendInfo}, {"game/get_achievement_reward", &Claim}};
+const Request kRequests[] = {{"game/get_achievement_info_new", &SendInfo},
+                             {"game/get_achievement_reward", &Claim},
+                             {"game/get_achievement_all_reward", &ClaimAll}};
 const OnGameData kGameData{&OpenForGame};
 const OnModuleTips kModuleTips{&AddModuleTips};
 

@@ -86,6 +86,16 @@ Product Offer(std::string id, std::string name, int type, Pay pay, int price, Go
             .goods = std::move(goods)};
 }
 
+/// A first charge: its shelf shows the gold as its amount and lists the whole pack in its description.
+Product FirstCharge(std::string id, Pay pay, int price, Goods goods, std::string contents) {
+    Product product = Offer(std::move(id), "首充礼包", kFirstCharge, pay, price, std::move(goods));
+    for (const auto& [item, count] : product.goods) {
+        if (item == kGold) product.number = count;
+    }
+    product.description = std::move(contents);
+    return product;
+}
+
 Product SoldOnce(Product product) {
     product.once = true;
     return product;
@@ -112,10 +122,10 @@ std::vector<Product> MakeProducts() {
         ConchPack("QV28C064811107", 648, "icon_conch7"),
         Offer(kMonthCardId, "月卡", kMemberCard, Pay::Conches, 300, {{kGold, 300'000}, {kMonthCardItem, 1}},
               "icon_month_card"),
-        Offer("QV28T000101", "首充礼包", kFirstCharge, Pay::Money, 6,
-              {{kGold, 200'000}, {kLock, 10}, {kFury, 5}, {kFirstChargeCannon, 1}}),
-        Offer("QV28P000110102", "首充礼包", kFirstCharge, Pay::Conches, 10,
-              {{kGold, 100'000}, {kFreeze, 5}, {kFirstChargeCannon, 1}}),
+        FirstCharge("QV28T000101", Pay::Money, 6, {{kGold, 200'000}, {kLock, 10}, {kFury, 5}, {kFirstChargeCannon, 1}},
+                    "20万金币、锁定×10、狂暴×5、永久财神炮"),
+        FirstCharge("QV28P000110102", Pay::Conches, 10, {{kGold, 100'000}, {kFreeze, 5}, {kFirstChargeCannon, 1}},
+                    "10万金币、冰冻×5、永久财神炮"),
         SoldOnce(Offer("QV28TEXGUF0198001", "成长基金", kGrowthFund, Pay::Conches, 1980, {})),
         Offer("QV28TEXBRUPT0601", "救济礼包", kBankruptGift, Pay::Conches, 60, {{kGold, 100'000}}),
         Offer("QV28TEXBRUPT1201", "超值礼包", kBankruptGift, Pay::Conches, 120, {{kGold, 200'000}}),

@@ -282,9 +282,11 @@ TEST_F(RedPackets, ShotsEarnDrawsAndDrawsAnExchange) {
     EXPECT_EQ(Pending(), (Amounts{{3208, 1}}));
 }
 
-TEST_F(RedPackets, SumsShowToTheCentAndTimeLeftByDaysOrByTheClock) {
+TEST_F(RedPackets, SumsShowToSevenDigitsAndTimeLeftByDaysOrByTheClock) {
     using namespace NewbieReward;
-    const std::pair<float, const char*> sums[] = {{50.3f - 50, "0.3元"}, {12.5f, "12.5元"}, {50, "50元"}, {0, "0元"}};
+    const std::pair<float, const char*> sums[] = {
+        {0.3f, "0.3元"},           {12.5f, "12.5元"},          {50, "50元"}, {0, "0元"}, {0.005f, "0.005元"},
+        {1234.567f, "1234.567元"}, {50.3f - 50, "0.2999992元"}};
     for (const auto& [yuan, shown] : sums) EXPECT_EQ(YuanText(yuan), shown) << yuan;
     const std::pair<int64_t, const char*> times[] = {
         {200000, "2天"}, {86400, "1天"}, {86399, "23时59分59秒"}, {18189, "05时03分09秒"}, {65, "01分05秒"}};

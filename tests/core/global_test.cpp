@@ -25,6 +25,12 @@ namespace {
 
 using testing::ElementsAre;
 
+// The login screen shows the one version that the programs print for --version.
+TEST(Global, ShowsTheVersionOfTheBuild) {
+    EXPECT_EQ(Global::displayVersion, "v" REEF_VERSION);
+    EXPECT_DOUBLE_EQ(Me::HandlerGetDisplayVersion(), 1.28);
+}
+
 TEST(Global, PumpsRepliesThenEventsThenActionsInOneFrame) {
     std::string order;
     const ObjectRef global = Global::Inst();

@@ -1,5 +1,6 @@
 -- The achievements' window from the lobby: it opens on the first category, a claim pays once and moves the legend,
--- the last of a chain stays listed as claimed, and the back key closes the window for good.
+-- the last of a chain stays listed as claimed, and the back key closes the window for good. A hand shows the first
+-- claim.
 standin.set{notes = {achievements = {counts = {catch = 100, ["sit:28001"] = 1}}}}
 login()
 local wallet = HandlerPlayerProperty.inst
@@ -23,7 +24,10 @@ wait("row/detail")
 tap("row/name")
 wait_gone("row/detail")
 
--- A claim: the reward flies, the points reach the header, and the next tier takes the row's place.
+-- A claim: the reward flies, the points reach the header, and the next tier takes the row's place. Until then a hand
+-- points at the claim that is due.
+assert(find("row/btn/ui_yindao_click"), "no hand on the due claim")
+shot("guided")
 local gold = standin.gold()
 tap("row/btn")
 sleep(0.3)
@@ -34,6 +38,7 @@ assert(text("achievePro") == "5/100", "points counted twice: " .. text("achieveP
 assert(standin.gold() == gold + 2000, "the claim paid " .. standin.gold() - gold)
 assert(wallet.gold == standin.gold(), ("the wallet shows %d, the server has %d"):format(wallet.gold, standin.gold()))
 assert(text("row/name") == "渔场新秀", text("row/name"))
+assert(not find("ui_yindao_click"), "the hand outlived the first claim")
 shot("claimed")
 
 -- The last tier of a chain: nothing replaces it, and the list still shows it as claimed.

@@ -25,3 +25,12 @@ assert(right <= 568 + 0.5, ("the tip reaches %.1f"):format(right))
 EventCenter.Trigger("activity_tips_hide", {})
 sleep(0.1)
 assert(not find "activity_tips/bg")
+
+-- Taller than half the screen, it keeps to the upper bound, which is taken after the lower one.
+EventCenter.Trigger("activity_tips_show", { Vec3(0, 0, 0), "说明", string.rep("捕鱼所得金币更多，", 60), true })
+sleep(0.1)
+bubble = wait "activity_tips/bg"
+assert(bubble.size.y > 320, ("the tall tip is %.1f high"):format(bubble.size.y))
+local y = bubble.anchoredPosition.y
+assert(math.abs(y - (320 - bubble.size.y)) < 0.5, ("the tall tip stands at %.1f"):format(y))
+EventCenter.Trigger("activity_tips_hide", {})

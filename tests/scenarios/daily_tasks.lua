@@ -1,4 +1,5 @@
--- The day's tasks in the activity centre: the boxes pay once each, and the last one's draw stops where the server says.
+-- The day's tasks in the activity centre: a hand shows the first box that is ready, the boxes pay once each, and the
+-- last one's draw stops where the server says.
 local wallet = HandlerPlayerProperty.inst
 
 -- Enough for every box.
@@ -11,6 +12,7 @@ wait_until(function() return text "daily_task/points/value" == "100" end)
 sleep(4)
 shot "boxes_ready"
 assert(find "box1/bubble" and find "box5/bubble", "every box is ready")
+assert(find "box1/ui_yindao_click", "no hand at the first box that is ready")
 assert(find "daily_task/list/viewport/content/row", "the tasks are listed")
 
 -- A double tap opens the box once.
@@ -23,6 +25,7 @@ assert(standin.requests "daily_quest/reward" == 1)
 if find "reward_5" then tap "reward_5/btnClose" end
 wait_gone "reward_5"
 wait_until(function() return not find "box1/bubble" end)
+assert(not find "ui_yindao_click", "the hand stayed after a box was pressed")
 
 -- A locked or open box shows its tip until the next touch.
 tap "box1"

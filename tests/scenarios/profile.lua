@@ -1,5 +1,5 @@
 -- The profile by touch from the head picture: a name of seven ideographs is taken, eight are refused, a second rename
--- costs diamonds, a new head picture and a new sex reach the server and the header.
+-- costs diamonds and its field takes the keys at once, a new head picture and a new sex reach the server and the header.
 login()
 tap "lobby/btnHead"
 wait "user_info"
@@ -29,9 +29,16 @@ wait_gone "user_name"
 assert(standin.player().name == "深海船长阿尔法" and text "user_info/textName" == "深海船长阿尔法")
 assert(text "lobby/textName" == "深海船长阿尔法", "the header kept the old name")
 
--- The second rename is paid for.
+-- The second rename is paid for. The field has the keys as the window opens, with the caret after the name.
 local diamonds = standin.diamonds()
-rename("海之子")
+tap "name/icon"
+wait "user_name"
+sleep(0.3)
+shot "rename_opened"
+clear_text()
+type_text("海之子")
+assert(text "userName" == "海之子", "the keys went elsewhere: " .. text "userName")
+tap "user_name/btnConfirm"
 wait_gone "user_name"
 assert(standin.player().name == "海之子" and standin.diamonds() == diamonds - 500)
 

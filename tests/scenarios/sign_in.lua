@@ -11,6 +11,10 @@ for day = 1, 30 do assert(find("sign_in/day" .. day .. "/icon"), day) end
 assert(text "sign_in/signDay" == "0" and find "sign_in/day1/sign_in_qiandao_liuguang")
 assert(text "sign_in/day25/count" == "x5" and text "sign_in/day3/ribbon/vip" == "VIP2倍")
 shot "month"
+-- The title's ribbon keeps clear of the screen's top edge.
+local ribbon = find "sign_in/ribbon"
+local top = ribbon.position.y * 100 + ribbon.size.y / 2
+assert(top <= 320 - 12, ("the ribbon reaches %.1f"):format(top))
 
 tap "sign_in/btnSign"
 wait "reward_5"

@@ -7,6 +7,7 @@
 #include "core/utils/server_clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "player/records/game_data.h"
 #include "store/catalogue/shop_data.h"
 #include "store/catalogue/store.h"
@@ -119,6 +120,39 @@ TEST_F(FirstChargeTest, AFirstChargePutsItsCannonOnAndClosesOnlyTheNewcomersWind
     EXPECT_THAT(net.SentKeys(), ElementsAre("game/chgGunCrg", "game/chgGunCrg"));
     EXPECT_TRUE(page);
     EXPECT_FALSE(newer);
+}
+
+// Each window shows the pack that the catalogue files: its gold, its list and its price. The newcomer's keeps the price
+// that its buy rule asks.
+TEST_F(FirstChargeTest, TheWindowsShowTheCataloguesPack) {
+    const auto file = [](std::string id, ShopData::BuyType pay, int price, int64_t gold) {
+        auto product = std::make_shared<ShopData::CommonProduct>();
+        product->productId = std::move(id);
+        product->type = ShopData::ProductType::Pnnney;
+        product->buyType = pay;
+        product->price = price;
+        product->number = gold;
+        product->des = "30万金币、锁定×3";
+        ShopData::SetShopList(product);
+    };
+    const auto shown = [](const Ref<FirstChargeWindow>& window) {
+        const ObjectRef gold = window->goldCell;
+        return std::tuple(window->buyButton->Object().Find<Text>("Text")->GetText(),
+                          gold->ActiveSelf() ? gold->Find<Text>("count")->GetText() : "hidden",
+                          window->goods->GetText());
+    };
+    const auto none = UIPopup::Load<FirstChargeCtrl>("ui_first_rechange", "main", true);
+    Run(0.1f);
+    EXPECT_EQ(std::get<0>(shown(none)), "立即购买") << "nothing filed: no price";
+    Destroy(none->Object());
+
+    file("P8", ShopData::BuyType::DirectBuy, 8, 300'000);
+    file("QV28P000110102", ShopData::BuyType::ConchExChange, 12, 0);
+    const auto page = UIPopup::Load<FirstCharge>("ui_shop", "charge", true);
+    const auto newer = UIPopup::Load<FirstChargeNewer>("ui_shop_newer", "charge", false);
+    Run(0.1f);
+    EXPECT_EQ(shown(page), std::tuple("8元 立即购买", "30万", "30万金币、锁定×3"));
+    EXPECT_EQ(shown(newer), std::tuple("10点券 购买", "hidden", "30万金币、锁定×3"));
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ int AchievementRewardId(std::string_view name) {
 
 REEF_REPLY("game_get_achievement_info_new", MsgAchievementInfo);
 REEF_REPLY("game_get_achievement_reward", MsgAchievementReward);
+REEF_REPLY("game_get_achievement_all_reward", MsgAchievementAllReward);
 REEF_REPLY("game_get_achievement_detail", MsgAchievementUnlock);
 REEF_REPLY("game_achievement_open", MsgAchievementOpen);
 
@@ -130,6 +131,14 @@ void MsgAchievementReward::Describe(Keys<MsgAchievementReward>& k) {
         msg.achieveDetail = ReadReplacement(result.Get("replace_show"));
         Rewards::CreditIfGranted(msg.rewards, result);
     });
+}
+
+void MsgAchievementAllReward::Describe(Keys<MsgAchievementAllReward>& k) {
+    REEF_OPTIONAL(code);
+    k.Optional("achievemtnt_point", REEF_FIELD(addAchievementPoint));  // the server's spelling
+    k.StopUnlessZero(REEF_FIELD(code));
+    k.Optional("rewards", REEF_FIELD(rewards), Rewards::Gifts<AchievementRewardId>);
+    k.Then([](MsgAchievementAllReward& msg, const Json& result) { Rewards::CreditIfGranted(msg.rewards, result); });
 }
 
 void MsgAchievementUnlock::Describe(Keys<MsgAchievementUnlock>& k) {

@@ -66,6 +66,14 @@ struct MsgAchievementReward : MsgBase {
     static void Describe(Keys<MsgAchievementReward>& k);
 };
 
+/// "game_get_achievement_all_reward": everything that a category had reached, paid at once. The hot-update module
+/// hears it.
+struct MsgAchievementAllReward : MsgBase {
+    int code = 0, addAchievementPoint = 0;
+    std::vector<MsgGiftItem> rewards;
+    static void Describe(Keys<MsgAchievementAllReward>& k);
+};
+
 /// "game_get_achievement_detail": the player has reached an achievement.
 struct MsgAchievementUnlock : MsgBase {
     int gameId = 0, main_id = 0, sub_id = 0, achievement_point = 0;

@@ -110,11 +110,15 @@ float Progress() {
 }
 
 std::string YuanText(float yuan) {
-    constexpr double kCents = 100;
-    const double cents = std::round(static_cast<double>(yuan) * kCents);
-    std::string text = fmt::format("{:.2f}", cents / kCents);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
+    // Plain decimals to seven significant digits, so that a draw of less than a cent still shows.
+    constexpr int kDigits = 7;
+    const double value = yuan;
+    const int whole = value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
+    std::string text = fmt::format("{:.{}f}", value, std::max(0, kDigits - whole));
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
     if (text == "-0") text = "0";
     return text + "元";
 }

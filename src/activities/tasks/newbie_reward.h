@@ -57,7 +57,7 @@ void OnLogout();
 int64_t EndTick();
 /// The share of the next draw's coins that has been spent, 0 to 1; 0 when the room has no such draw.
 float Progress();
-/// An amount in yuan to the cent, without trailing zeros: "0.3元", "12.5元", "50元".
+/// An amount in yuan to seven significant digits, without trailing zeros: "0.3元", "0.005元", "50元".
 std::string YuanText(float yuan);
 /// "2天", "05时03分09秒", "03分09秒".
 std::string LeftTimeText(int64_t seconds);

@@ -39,6 +39,8 @@ int ChangeName::GetNameLength(std::string_view name) {
 void ChangeName::OnStart() {
     userName->onValueChanged.Add(this, [this](std::string text) { nameStr = std::move(text); });
     userName->SetText(Me::name);
+    // The window is there to type a name: the field takes the keys, and shows its caret, from the start.
+    userName->Focus();
 }
 
 void ChangeName::OnEnable() { Hear(Events::EVT_USER_CHG_NAME, &ChangeName::OnNameChanged); }

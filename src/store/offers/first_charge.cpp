@@ -10,6 +10,7 @@
 #include "core/audio/audio.h"
 #include "core/events/event_center.h"
 #include "core/events/store_events.h"
+#include "core/utils/number_format.h"
 #include "core/utils/server_clock.h"
 #include "engine/anim/animator.h"
 #include "engine/widgets/button.h"
@@ -81,7 +82,7 @@ REEF_COMPONENT(FirstChargeNewer);
 
 void FirstChargeWindow::Describe(Members<FirstChargeWindow>& m) {
     m.Base<WindowBase>();
-    REEF_FIELDS(FirstChargeWindow, ani, pennyStr2, isShowShop, shopType, buyButton);
+    REEF_FIELDS(FirstChargeWindow, ani, pennyStr2, isShowShop, shopType, buyButton, goldCell, goods);
     m.Method("OnBtnClose", &FirstChargeWindow::OnBtnClose);
     m.Method("OnBtnBuy", &FirstChargeWindow::OnBtnBuy);
 }
@@ -96,6 +97,16 @@ void FirstChargeWindow::SetShopInfo(bool showShop, const std::string& tab) {
 void FirstChargeWindow::OnStart() {
     pennyStr2 = Product();
     if (buyButton) buyButton->SetInteractable(!pennyStr2.empty());
+    // What the pack holds and costs is the catalogue's, so that another pack is not shown as this one.
+    if (const ShopData::Product product = ShopData::GetProduct(pennyStr2)) {
+        if (goldCell) {
+            goldCell->SetActive(product->number > 0);
+            goldCell->Find<Text>("count")->SetText(Utils::FormatNumberReward(product->number));
+        }
+        if (goods) goods->SetText(product->des);
+        if (const auto caption = buyButton ? buyButton->Object().Find<Text>("Text") : Ref<Text>())
+            caption->SetText(PriceText(*product));
+    }
     if (ShopData::isPenny > 0) ShowBought();
     if (ani) ani->Play("charge");  // which goes on to "charge_loop"
     if (Game::isMrxAudioOpen && !GameSound::inst.playFirstChargeSound) {
@@ -125,6 +136,16 @@ void FirstChargeWindow::ShowBought() {
     buyButton->SetInteractable(false);
     if (const auto caption = buyButton->Object().Find<Text>("Text"))
         caption->SetText(Config::Str("string_first_charge_bought"));
+}
+
+std::string FirstChargeWindow::PriceText(const ShopData::CommonProduct& product) const {
+    return Config::StrFormat(product.buyType == ShopData::BuyType::ConchExChange ? "string_first_charge_conch_buy"
+                                                                                 : "string_first_charge_buy",
+                             product.price);
+}
+
+std::string FirstChargeNewer::PriceText(const ShopData::CommonProduct&) const {
+    return Config::StrFormat("string_first_charge_conch_buy", ShopBuy::kNewerFirstChargePrice);
 }
 
 std::string FirstChargeWindow::Product() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/audio/emitter.h"
+#include "store/catalogue/shop_data.h"
 #include "ui/windows/window_base.h"
 
 namespace reef {
@@ -10,6 +11,7 @@ namespace reef {
 class Animator;
 class Button;
 class Image;
+class Text;
 
 /// Whether the lobby's charge button still has something to sell: the first charge, or a newcomer's tier.
 namespace FirstChargeOffer {
@@ -51,12 +53,17 @@ public:
     std::string shopType;
     /// Off while there is nothing to order.
     Ref<Button> buyButton;
+    /// The pack's gold, and the line that lists the whole pack, as the catalogue has them.
+    ObjectRef goldCell;
+    Ref<Text> goods;
 
 protected:
     void OnStart() override;
     void OnEnable() override;
     /// The product that this window sells; empty while the catalogue has none.
     virtual std::string Product() const;
+    /// The buy button's caption for the catalogue's product.
+    virtual std::string PriceText(const ShopData::CommonProduct& product) const;
     virtual void OnChargeSuccess();
     void ShowBought();
 
@@ -83,6 +90,8 @@ public:
 
 private:
     std::string Product() const override { return FirstChargeOffer::kNewerProduct; }
+    /// The buy rule asks a fixed price, whatever the catalogue says.
+    std::string PriceText(const ShopData::CommonProduct&) const override;
     void OnChargeSuccess() override;
 };
 

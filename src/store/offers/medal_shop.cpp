@@ -5,7 +5,6 @@
 #include "core/events/event_center.h"
 #include "core/events/player_events.h"
 #include "core/events/store_events.h"
-#include "core/utils/number_format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "player/wallet.h"
@@ -57,8 +56,6 @@ public:
     Ref<Text> txtMedal;
 
 private:
-    static constexpr int kDigits = 9;
-
     void OnStart() override {
         ShowMedals();
         Fill();
@@ -70,7 +67,7 @@ private:
         Hear(Events::EVT_MEDAL_INFO_CHG, &MedalShop::ShowMedals);
     }
 
-    void ShowMedals() { txtMedal->SetText(Utils::MoneyFormat(HandlerPlayerProperty::Inst().medal, kDigits)); }
+    void ShowMedals() { txtMedal->SetText(std::to_string(HandlerPlayerProperty::Inst().medal)); }
 
     void Fill() {
         for (SceneObject* row : std::vector(scrollView->Children().begin(), scrollView->Children().end()))

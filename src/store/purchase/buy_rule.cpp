@@ -19,7 +19,7 @@ namespace {
 constexpr int kCertificationForPayment = 2;
 /// This package is for those who have bought the one-yuan gift.
 constexpr std::string_view kAfterOneYuanGift = "QV28TEXGIFTSTORE12209";
-constexpr int kNewerFirstChargePrice = 10, kMonthCardPrice = 300;
+constexpr int kMonthCardPrice = 300;
 
 /// What a player short of conches is offered when not certified.
 enum class Uncertified { SentToConchShelf, AskedToCertify, OfferedPack };

@@ -22,7 +22,8 @@ void BuyWithConches(const ShopData::CommonProduct& product);
 void BuyAtOnce(const std::string& productId);
 /// A paid package of the gift shelf.
 void BuyGiftPackage(const GiftStorePackage& package);
-/// The newcomer's first charge; `closeWindow` is called when the player must first be certified.
+/// The newcomer's first charge, at a price of its own; `closeWindow` is called when the player must first be certified.
+inline constexpr int kNewerFirstChargePrice = 10;
 void BuyNewerFirstCharge(const std::string& productId, Callback<void()> closeWindow);
 void BuyMonthCard(const std::string& productId);
 /// Priced by the catalogue; a player short of conches is offered a pack, certified or not.

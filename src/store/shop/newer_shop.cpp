@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "battle/protocol/game.h"
 #include "config/texts.h"
@@ -55,6 +56,8 @@ const Vec2 kSpecialPlace{-3, -1};
 const Vec3 kSpecialScale{0.9f, 1, 1};
 constexpr float kThemeRestY = -8, kProductThemeRestY = -11;
 const Vec2 kThemePlace{-56, -70};
+/// The bonus ratio is read to a millionth, so that 0.29 of 100 is 29 and not the 28 of its nearest float.
+constexpr double kRatioDigits = 1e6;
 
 /// A tab's caption sprites, and the atlas that holds them.
 struct TabCaption {
@@ -379,6 +382,17 @@ void NewerShopItem::OnThemeAddition(const Args& args) {
     bonus->SetActive(true);
     themeAddition->SetLocalPosition(kThemePlace);
     TakeBadgeTurns(bonus, themeAddition, kProductThemeRestY);
+}
+
+std::string NewerShopItem::GiveText(const ShopData::CommonProduct& shown) const {
+    return Utils::FormatNumber(shown.number);
+}
+
+// The bonus is cut toward zero, never rounded up.
+std::string NewerShopItem::BonusText(const ShopData::CommonProduct& shown) const {
+    const auto ratio = static_cast<int64_t>(std::llround(shown.addChipRation * kRatioDigits));
+    const __int128 bonus = static_cast<__int128>(shown.number) * ratio / static_cast<int64_t>(kRatioDigits);
+    return Utils::FormatNumber(static_cast<int64_t>(bonus));
 }
 
 void NewerShopClientNotice::Describe(Members<NewerShopClientNotice>& m) {

@@ -124,6 +124,10 @@ public:
 
     ObjectRef themeAddition;
 
+protected:
+    std::string GiveText(const ShopData::CommonProduct& shown) const override;
+    std::string BonusText(const ShopData::CommonProduct& shown) const override;
+
 private:
     void OnEnable() override;
     void OnDisable() override;

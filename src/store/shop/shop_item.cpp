@@ -59,21 +59,27 @@ void ShopItem::SetData(const ShopData::Product& shown, ShopData::ProductType kin
     giveText->Object().SetActive(showsGift);
     if (showsGift) {
         extraText->SetText(Config::Str(isGold ? "string_zaizengjinbi" : "string_zaizengzuanshi"));
-        giveText->SetText(Utils::MoneyFormat(shown->number, kGiveDigits));
+        giveText->SetText(GiveText(*shown));
     } else {
         icon->Object().SetLocalScale(1);
         icon->Object().SetLocalPosition(kLoneIconPlace);
     }
     if (productType == Kind::Conch) price->Object().SetLocalScale(kConchPriceScale);
 
-    // In single precision, as the server computes it; a ratio that floats cannot hold may give one unit more.
-    const int64_t ratio = static_cast<int64_t>(std::ceil(shown->addChipRation * static_cast<float>(kRatioScale)));
     bonus->SetActive(isGold && shown->addChipRation > 0);
-    if (isGold && shown->addChipRation > 0) {
-        bonus->Find<Text>("value")->SetText(Utils::MoneyFormat(shown->number * ratio / kRatioScale, kBonusDigits));
-    }
+    if (isGold && shown->addChipRation > 0) bonus->Find<Text>("value")->SetText(BonusText(*shown));
     const auto& wheelProducts = ActivityLuckyWheelModel::shopList;
     luckyWheelPanel->SetActive(std::ranges::find(wheelProducts, id) != wheelProducts.end());
+}
+
+std::string ShopItem::GiveText(const ShopData::CommonProduct& shown) const {
+    return Utils::MoneyFormat(shown.number, kGiveDigits);
+}
+
+std::string ShopItem::BonusText(const ShopData::CommonProduct& shown) const {
+    // In single precision, as the server computes it; a ratio that floats cannot hold may give one unit more.
+    const auto ratio = static_cast<int64_t>(std::ceil(shown.addChipRation * static_cast<float>(kRatioScale)));
+    return Utils::MoneyFormat(shown.number * ratio / kRatioScale, kBonusDigits);
 }
 
 void ShopItem::OnBtnItem() {

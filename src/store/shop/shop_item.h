@@ -26,6 +26,11 @@ public:
     ShopData::ProductType productType = ShopData::ProductType::Chip;
     std::string id;
     int innerid = 0;
+
+protected:
+    /// The amount under the picture, and the gold bonus on its badge.
+    virtual std::string GiveText(const ShopData::CommonProduct& shown) const;
+    virtual std::string BonusText(const ShopData::CommonProduct& shown) const;
 };
 
 }  // namespace reef

@@ -51,8 +51,10 @@ void TipsBubble::Place(Vec3 at) {
     view->SetPosition(Vec2(at));
     const Vec2 size{view->Size().x, desc->PreferredHeight() + kRoomForTitle};
     view->SetSize(size);
-    const Vec2 reach = glm::max(Vec2(Position::halfUIWidth - size.x / 2, Position::halfUIHeight - size.y), Vec2(0));
-    view->SetAnchoredPosition(glm::clamp(view->AnchoredPosition(), -reach, reach));
+    const Vec2 half{Position::halfUIWidth, Position::halfUIHeight};
+    const Vec2 lower{size.x / 2 - half.x, size.y - half.y}, upper{half.x - size.x / 2, half.y - size.y};
+    // The upper bound comes last, so that a bubble too big for the screen still shows its top.
+    view->SetAnchoredPosition(glm::min(glm::max(view->AnchoredPosition(), lower), upper));
 }
 
 void TipsBubble::Update() {

@@ -7,6 +7,7 @@
 #include "battle/hud/panels/task_title.h"
 #include "battle/hud/skills/ui_skill.h"
 #include "battle/protocol/game.h"
+#include "config/constants.h"
 #include "core/assets/asset.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
@@ -149,6 +150,41 @@ TEST_F(Hud, TheTaskBarChoosesCyclesAndWithdrawsItsPanels) {
     NianMonster::bigNianStat = 0;
     Raise("EVT_TASK_TITLE_ALL_RESET");
     EXPECT_EQ(bar->curTask, "newbie_reward_title");
+}
+
+// The light runs 104 units for a full bar: the pane's count is limited to its target, the bar's is not. The pane
+// slides out at an even pace, without passing its place.
+TEST_F(Hud, TheNewbieTaskBarsRunTheirProgressLightAlongTheFill) {
+    auto& task = NewbieTaskModel::taskInfo;
+    task.taskName = "捕获任意鱼5条";
+    task.total = 10;
+    task.current = 5;
+    const ObjectRef pane = Load("ui_dock", "btnFreeNewbieTask");
+    const ObjectRef root = pane->FindDeep("Root");
+    std::vector<float> slide;  // from -188 to 188, a frame of a sixteenth of a second at a time
+    for (int frame = 0; frame < 10; ++frame) {
+        World::Step(1 / 16.f);
+        slide.push_back(root->AnchoredPosition().x);
+    }
+    EXPECT_NEAR(slide.back(), 188, 0.01f);
+    for (const float x : slide) EXPECT_LE(x, 188.01f) << "no overshoot";
+    EXPECT_NEAR(slide[4], 0, 24) << "an even pace: half way after a quarter second";
+
+    const auto light = [](const ObjectRef& lamp) {
+        EXPECT_TRUE(lamp->ActiveSelf()) << lamp->Name();
+        Run(0.4f);
+        EXPECT_FALSE(lamp->ActiveSelf()) << lamp->Name();
+        return Vec2(lamp->LocalPosition());
+    };
+    Raise(NewbieTaskConst::EVT_NEWBIE_TASK_SYNC);
+    EXPECT_EQ(light(pane->FindDeep("Root/track/start/sparkle")), Vec2(52, 3));
+    task.current = 12;
+    Raise(NewbieTaskConst::EVT_NEWBIE_TASK_SYNC);
+    EXPECT_EQ(light(pane->FindDeep("Root/track/start/sparkle")), Vec2(104, 3)) << "limited to the target";
+
+    const ObjectRef bar = Load("ui_game", "newbie_task_title");
+    Run(0.05f);
+    EXPECT_EQ(light(bar->FindDeep("track/start/light")), Vec2(124.8f, 3)) << "past the bar's end";
 }
 
 }  // namespace

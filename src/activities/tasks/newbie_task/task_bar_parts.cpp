@@ -6,6 +6,7 @@
 #include "activities/tasks/newbie_task_model.h"
 #include "config/item_id.h"
 #include "config/texts.h"
+#include "core/actions/action.h"
 #include "core/assets/asset.h"
 #include "core/audio/audio.h"
 #include "core/events/battle_events.h"
@@ -21,6 +22,8 @@ using NewbieTaskModel::taskInfo;
 
 constexpr float kGoldScale = 0.4f, kRewardScale = 0.25f, kItemGoalScale = 0.23f;
 constexpr int64_t kAbbreviatedFrom = 100000;
+/// The light runs from the bar's start, 104 units for a full bar, a little above its middle.
+constexpr float kLightSeconds = 0.2f, kTrackLength = 104, kLightRise = 3;
 
 const std::map<std::string, std::vector<int>, std::less<>> kFishOfGoal{
     {"newbie_task_bit_carb", {1401, 1406}}, {"newbie_task_bomb", {1402, 1407}}, {"newbie_task_hammer", {1403, 1408}},
@@ -78,6 +81,13 @@ std::string ProgressText() {
 bool IsCountReached() {
     const auto total = static_cast<int64_t>(taskInfo.total);
     return std::clamp(static_cast<int64_t>(taskInfo.current), int64_t{0}, std::max<int64_t>(total, 0)) >= total;
+}
+
+void RunLight(const ObjectRef& light, float fill) {
+    light->SetActive(true);
+    StopAllActions(light);
+    RunAction(light, GAction::Sequence(GAction::MoveTo(kLightSeconds, Vec3(fill * kTrackLength, kLightRise, 0)),
+                                       GAction::Hide()));
 }
 
 void DropReward(Vec2 from) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/scene_object.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 
@@ -23,6 +24,8 @@ bool IsItemGoal();
 
 /// The task's count against its target, limited to it, as "3/5".
 std::string ProgressText();
+/// Shows the progress light, runs it along the bar to where the fill ends, and hides it.
+void RunLight(const ObjectRef& light, float fill);
 /// Whether the count has reached the target.
 bool IsCountReached();
 

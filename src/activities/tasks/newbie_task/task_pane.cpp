@@ -132,8 +132,7 @@ private:
         const Vec2 target = AnchoredToLocal(kShownX);
         if (fromStart) Root->SetLocalPosition(AnchoredToLocal(kStartX));
         StopAllActions(Root);
-        RunAction(Root,
-                  GAction::Sequence(GAction::Show(), GAction::MoveTo(kSlideSeconds, target)->Ease(EaseType::BackOut)));
+        RunAction(Root, GAction::Sequence(GAction::Show(), GAction::MoveTo(kSlideSeconds, target)));
     }
 
     void PlayTaskPaneHideAnim(bool atOnce) {
@@ -181,8 +180,11 @@ private:
 
     void UpdateTaskProgress() {
         ProgressNumber->SetText(NewbieTaskBars::ProgressText());
-        const float total = taskInfo.total > 0 ? taskInfo.total : 1;
-        ProgressImage->SetFillAmount(std::clamp(taskInfo.current, 0.f, total) / total);
+        // Counted in whole units, as the label counts them.
+        const auto total = static_cast<int>(taskInfo.total), count = static_cast<int>(taskInfo.current);
+        const float fill = total > 0 ? static_cast<float>(std::clamp(count, 0, total)) / static_cast<float>(total) : 1;
+        ProgressImage->SetFillAmount(fill);
+        NewbieTaskBars::RunLight(ProgressEffectObj, fill);
         HideGetRewardHintEffect();
         CompleteTipsObj->SetActive(false);
         FrameEffectObj->SetActive(false);

@@ -104,14 +104,11 @@ private:
     }
 
     void ProcessJindutiao() {
-        constexpr float kLightSeconds = 0.2f, kTrackLength = 104, kRise = 3;
         jinduShuoming->SetText(NewbieTaskBars::ProgressText());
+        // Not limited: a count past its target runs the light past the bar's end, and the image shows full.
         const float fill = taskInfo.total > 0 ? taskInfo.current / taskInfo.total : 1;
         jindutiao->SetFillAmount(fill);
-        jinduguang->SetActive(true);
-        RunAction(jinduguang,
-                  GAction::Sequence(GAction::MoveTo(kLightSeconds, Vec3(std::min(fill, 1.f) * kTrackLength, kRise, 0)),
-                                    GAction::Hide()));
+        NewbieTaskBars::RunLight(jinduguang, fill);
         isTaskFinish = NewbieTaskBars::IsCountReached();
         if (!isTaskFinish) return;
         SetShown(staticCompleteImg, taskInfo.isShowed);

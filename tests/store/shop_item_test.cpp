@@ -1,0 +1,66 @@
+#include "store/shop/shop_item.h"
+
+#include <gtest/gtest.h>
+
+#include "core/assets/asset.h"
+#include "engine/widgets/text.h"
+#include "player/wallet.h"
+#include "store/shop/newer_shop.h"
+#include "tests/support/client_fixture.h"
+#include "ui/windows/ui_popup.h"
+
+namespace reef {
+namespace {
+
+using ShopItemTest = ClientFixture;
+
+ShopData::Product Gold(int64_t number, float ratio) {
+    auto product = std::make_shared<ShopData::CommonProduct>();
+    product->productId = "G";
+    product->icon = "icon_gold2";
+    product->number = number;
+    product->addChipRation = ratio;
+    return Shared<ShopData::CommonProduct>(product);
+}
+
+std::pair<std::string, std::string> Shown(const char* bundle, const char* name, const ShopData::Product& product) {
+    const auto item = Asset::LoadPrefab(UIPopup::inst->canvas, bundle, name)->GetComponent<ShopItem>();
+    if (const auto newer = item->Object().GetComponent<NewerShopItem>()) {
+        newer->SetChipItemData(product);
+    } else {
+        item->SetData(product);
+    }
+    return {item->giveText->GetText(), item->bonus->Find<Text>("value")->GetText()};
+}
+
+// The old shop rounds its bonus up from the ratio in single precision and shortens long amounts from seven digits;
+// the new one cuts the bonus and shortens as amounts usually are.
+TEST_F(ShopItemTest, EachShopShowsTheGoldAndItsBonusInItsOwnWay) {
+    struct Case {
+        int64_t number;
+        float ratio;
+        std::pair<std::string, std::string> old, newer;
+    };
+    const Case cases[] = {
+        {100'000, 0.3f, {"100,000", "30,001"}, {"100,000", "30,000"}},
+        {100, 0.29f, {"100", "29"}, {"100", "29"}},
+        {100'000, 0.7f, {"100,000", "70,000"}, {"100,000", "70,000"}},
+        {123'456'789, 0.5f, {"12,345万", "61,728,394"}, {"1.23亿", "6172万"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Shown("ui_shop", "shop_item", Gold(c.number, c.ratio)), c.old) << c.number << " x " << c.ratio;
+        EXPECT_EQ(Shown("ui_shop_newer", "newer_shop_item", Gold(c.number, c.ratio)), c.newer)
+            << c.number << " x " << c.ratio;
+    }
+}
+
+TEST_F(ShopItemTest, TheMedalShopCountsTheMedalsInFull) {
+    HandlerPlayerProperty::Inst().medal = 1'234'567;
+    const auto shop = UIPopup::Load("ui_huanqu_shop", "huanqu_shop", false);
+    ASSERT_TRUE(shop);
+    Run(0.1f);
+    EXPECT_EQ(shop->FindDeep("wallet/Text")->GetComponent<Text>()->GetText(), "1234567");
+}
+
+}  // namespace
+}  // namespace reef
