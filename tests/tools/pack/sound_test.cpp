@@ -35,19 +35,21 @@ float Peak(const Samples& samples) {
 
 TEST(Synthesiser, EveryPitchedGeneratorIsInTune) {
     for (const std::string generator : {"sine", "triangle", "saw", "square", "pluck", "bell partials='1:1 3:0.3'"}) {
-        const Samples sound = Make("<instrument name='i'><" + generator + " length='0.5'/></instrument>" +
-                                   "<sound name='a' reverb='0'><use sound='i' note='A4' pitch='12'/></sound>")[0];
+        const Samples sound =
+            Make("<instrument name='i'><" + generator + " length='0.5'/></instrument>" +
+                 "<sound name='a' family='cue' reverb='0'><use sound='i' note='A4' pitch='12'/></sound>")[0];
         for (const double off : {870, 890}) EXPECT_GT(Amplitude(sound, 880), 5 * Amplitude(sound, off)) << generator;
     }
 }
 
 TEST(Synthesiser, EffectsReachTheirLoudnessWithSoftEdgesAndNeverClip) {
     for (const std::string gain : {"0.01", "10"}) {
-        const Samples tone = Make("<sound name='a' loudness='-20' reverb='0'><sine freq='500' length='0.5' gain='" +
-                                  gain + "'/></sound>")[0];
+        const Samples tone =
+            Make("<sound name='a' family='cue' loudness='-20' reverb='0'><sine freq='500' length='0.5' gain='" + gain +
+                 "'/></sound>")[0];
         EXPECT_NEAR(Peak(tone), 0.1 * std::sqrt(2), 0.015);
     }
-    const Samples bang = Make("<sound name='a' loudness='-6'><noise decay='0.01' gain='10'/></sound>")[0];
+    const Samples bang = Make("<sound name='a' family='cue' loudness='-6'><noise decay='0.01' gain='10'/></sound>")[0];
     EXPECT_LT(Peak(bang), 0.75f);
     EXPECT_NEAR(bang.front(), 0, 1e-3);
     EXPECT_NEAR(bang.back(), 0, 1e-3);
@@ -84,13 +86,14 @@ TEST(Synthesiser, PatternsFollowTheChords) {
 TEST(Synthesiser, MistakesAreRefusedWithTheirLine) {
     const std::string music = "<music name='a'><chords>C | F</chords>\n";
     const std::pair<std::string, std::string> cases[] = {
-        {"<sound name='a'>\n<sine frq='1'/></sound>", "test.xml:3: <sine> has no attribute \"frq\""},
-        {"<sound name='a'>\n<sine freq='-5'/></sound>", "test.xml:3: freq: -5 is not between"},
-        {"<sound name='a'>\n<kazoo/></sound>", "test.xml:3: unknown layer"},
-        {"<sound name='a'><use sound='b'/></sound>", "test.xml:2: unknown recipe \"b\""},
-        {"<sound name='a'><use sound='a'/></sound>", "test.xml:2: \"a\" contains itself"},
-        {"<sound name='a'><sine/></sound>\n<alias name='a' sound='a'/>", "test.xml:3: the name \"a\" is taken"},
-        {"<sound name='a'><sine/></sound>\n<alias name='b' sound='a' parameter='p'/>",
+        {"<sound name='a' family='cue'>\n<sine frq='1'/></sound>", "test.xml:3: <sine> has no attribute \"frq\""},
+        {"<sound name='a' family='cue'>\n<sine freq='-5'/></sound>", "test.xml:3: freq: -5 is not between"},
+        {"<sound name='a' family='cue'>\n<kazoo/></sound>", "test.xml:3: unknown layer"},
+        {"<sound name='a' family='cue'><use sound='b'/></sound>", "test.xml:2: unknown recipe \"b\""},
+        {"<sound name='a' family='cue'><use sound='a'/></sound>", "test.xml:2: \"a\" contains itself"},
+        {"<sound name='a' family='cue'><sine/></sound>\n<alias name='a' sound='a'/>",
+         "test.xml:3: the name \"a\" is taken"},
+        {"<sound name='a' family='cue'><sine/></sound>\n<alias name='b' sound='a' parameter='p'/>",
          "test.xml:3: \"a\" has no parameter"},
         {music + "<track on='a' steps='2'>C4 . | C4</track></music>", "test.xml:3: bar 2 has 1 steps instead of 2"},
         {music + "<track on='a' steps='1'>H4</track></music>", "test.xml:3: \"H4\" is not a note"},

@@ -65,7 +65,4 @@ void TrimTail(Samples& samples);
 /// Wraps what rings on past `frames` round to the start, so that the result loops without a seam.
 void FoldLoop(Samples& samples, size_t frames);
 
-/// Scales to `decibels` of ear-weighted level over the loudest `window` seconds, or to less where peaks need it.
-void Normalise(Channels& channels, float decibels, float window);
-
 }  // namespace reef::synth
