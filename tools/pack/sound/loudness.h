@@ -15,7 +15,7 @@ double Integrated(const Channels& channels, bool loops);
 double TruePeak(const Channels& channels);
 
 /// No packed sound goes above this, which leaves room for the encoder's overshoot under the -1 dBTP that players get.
-inline constexpr double kTruePeakCeiling = -2;
+inline constexpr double kTruePeakCeiling = -2.5;
 
 /// Scales the sound to `lufs`, of its loudest moment or, for music, of the whole loop. Where its peaks would pass the
 /// ceiling, a limiter holds them down (a loop, which it could not join, is scaled down instead).
