@@ -5,12 +5,12 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/audio/sample_stream.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/resources/content.h"
 #include "tests/support/packed_content.h"
 #include "tools/pack/sound/loudness.h"
 #include "tools/pack/sound/recipe.h"
+#include "tools/pack/sound/vorbis_encoder.h"
 
 namespace reef::synth {
 namespace {
@@ -35,17 +35,6 @@ RecipeBook ContentRecipes() {
     return book;
 }
 
-Channels Decode(const SoundEvent& event) {
-    const auto stream = OpenVorbis(event.vorbis, false);
-    std::vector<int16_t> interleaved;
-    std::vector<int16_t> chunk(8192);
-    while (const size_t read = stream->Read(chunk))
-        interleaved.insert(interleaved.end(), chunk.begin(), chunk.begin() + read);
-    Channels channels(stream->Channels());
-    for (size_t i = 0; i < interleaved.size(); ++i) channels[i % channels.size()].push_back(interleaved[i] / 32768.f);
-    return channels;
-}
-
 struct Measure {
     std::string name, family;
     double loudness = 0, peak = 0;
@@ -66,7 +55,7 @@ std::vector<Measure> MeasurePackedSounds(const RecipeBook& book) {
         if (!bytes) ADD_FAILURE() << "no packed bank " << bank;
         for (const SoundEvent& event : bytes ? ReadSoundBank(*bytes) : std::vector<SoundEvent>{}) {
             const Recipe& recipe = book.At(event.path.substr(kEventPrefix.size()));
-            const Channels sound = Decode(event);
+            const Channels sound = DecodeVorbis(event.vorbis);
             const bool isMusic = recipe.kind == Recipe::Kind::Music;
             measures.push_back({recipe.name, std::string(isMusic ? kMusic : recipe.family->name),
                                 isMusic ? Integrated(sound, true) : MomentaryMax(sound), TruePeak(sound)});
@@ -111,13 +100,16 @@ TEST(Mix, EveryFamilyKeepsItsPlaceAboveTheMusicAndNothingClips) {
     for (const auto& [family, clearance] : kClearance) EXPECT_TRUE(families.contains(std::string(family))) << family;
 }
 
-/// A tune in a recipe: what it is played on and its notes, wherever they fall.
-std::string Motif(const Sequence& sequence, float pitch) {
-    std::string notes;
+/// A tune in a recipe: what it is played on and the steps between its notes, so that it is the same tune in any key.
+std::string Motif(const Sequence& sequence) {
+    std::string motif;
+    std::optional<int> first;
     for (const Note& note : sequence.notes) {
-        if (note.key) notes += fmt::format(" {}", *note.key + pitch);
+        if (!note.key) continue;
+        if (!first) first = note.key;
+        motif += fmt::format(" {}", *note.key - *first);
     }
-    return notes.empty() ? "" : sequence.recipe + ":" + notes;
+    return first ? sequence.recipe + ":" + motif : "";
 }
 
 TEST(Mix, NoTwoFeaturesShareAWinSting) {
@@ -128,7 +120,7 @@ TEST(Mix, NoTwoFeaturesShareAWinSting) {
         if (!recipe.family || (recipe.family->name != "reward" && recipe.family->name != "bigwin")) continue;
         for (const Layer& layer : recipe.layers) {
             const auto* sequence = std::get_if<Sequence>(&layer.source);
-            const std::string motif = sequence ? Motif(*sequence, layer.pitch) : "";
+            const std::string motif = sequence ? Motif(*sequence) : "";
             if (motif.empty()) continue;
             ++stings;
             const auto [owner, isNew] = ownerOfMotif.try_emplace(motif, recipe.bank + "/" + name);

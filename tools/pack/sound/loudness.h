@@ -14,8 +14,10 @@ double Integrated(const Channels& channels, bool loops);
 /// The highest level, in dBFS, that the waveform reaches between its samples as well as on them.
 double TruePeak(const Channels& channels);
 
-/// No packed sound goes above this, which leaves room for the encoder's overshoot under the -1 dBTP that players get.
-inline constexpr double kTruePeakCeiling = -2.5;
+/// No synthesised sound goes above this, which leaves room for the encoder's overshoot.
+inline constexpr double kTruePeakCeiling = -2;
+/// Nor does any decoded one go above this, under the -1 dBTP that a player's speaker gets.
+inline constexpr double kEncodedPeakCeiling = -1.3;
 
 /// Scales the sound to `lufs`, of its loudest moment or, for music, of the whole loop. Where its peaks would pass the
 /// ceiling, a limiter holds them down (a loop, which it could not join, is scaled down instead).
