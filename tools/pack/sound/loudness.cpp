@@ -109,7 +109,7 @@ void Limit(Channels& channels, float ceiling) {
 }  // namespace
 
 void SetLoudness(Channels& channels, double lufs, bool isMusic) {
-    constexpr int kRounds = 6;
+    constexpr int kRounds = 10;
     /// A margin under the ceiling for the sample peaks, so that few overshoots between samples remain.
     constexpr double kSampleMargin = 0.5;
     const auto measure = [&] { return isMusic ? Integrated(channels, true) : MomentaryMax(channels); };

@@ -15,9 +15,9 @@ double Integrated(const Channels& channels, bool loops);
 double TruePeak(const Channels& channels);
 
 /// No synthesised sound goes above this, which leaves room for the encoder's overshoot.
-inline constexpr double kTruePeakCeiling = -2;
+inline constexpr double kTruePeakCeiling = -1.5;
 /// Nor does any decoded one go above this, under the -1 dBTP that a player's speaker gets.
-inline constexpr double kEncodedPeakCeiling = -1.3;
+inline constexpr double kEncodedPeakCeiling = -1.2;
 
 /// Scales the sound to `lufs`, of its loudest moment or, for music, of the whole loop. Where its peaks would pass the
 /// ceiling, a limiter holds them down (a loop, which it could not join, is scaled down instead).
