@@ -19,7 +19,7 @@ constexpr std::string_view kMusic = "music";
 constexpr double kNoPeak = std::numeric_limits<double>::infinity();
 
 /// How far above the music's loudest moment each family must stay; music itself keeps to its level over the loop.
-constexpr double kMusicTarget = -23, kMusicTolerance = 2, kSpreadInFamily = 6, kHighestPeak = -1;
+constexpr double kMusicTolerance = 2, kSpreadInFamily = 6, kHighestPeak = -1;
 const std::map<std::string_view, double> kClearance{{"click", 3},  {"shot", 3},      {"cue", 3},
                                                     {"reward", 5}, {"explosion", 5}, {"bigwin", 9}};
 
@@ -88,7 +88,7 @@ TEST(Mix, EveryFamilyKeepsItsPlaceAboveTheMusicAndNothingClips) {
         EXPECT_LE(m.peak, kHighestPeak) << m.name << " peaks too high (dBTP)";
         if (m.family == kMusic) {
             std::cout << fmt::format("{:<36} {:6.1f} LUFS, peak {:5.1f} dBTP\n", m.name, m.loudness, m.peak);
-            EXPECT_NEAR(m.loudness, kMusicTarget, kMusicTolerance) << m.name;
+            EXPECT_NEAR(m.loudness, kMusicLoudness, kMusicTolerance) << m.name;
         } else if (const auto clearance = kClearance.find(m.family); clearance != kClearance.end()) {
             EXPECT_GE(m.loudness, loudestMusic + clearance->second) << m.name << " is lost under the music";
             EXPECT_NEAR(m.loudness, Median(families[m.family]), kSpreadInFamily) << m.name << " stands apart";

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/sample_stream.h"
+#include "tools/pack/sound/loudness.h"
 #include "tools/pack/sound/synthesiser.h"
 #include "tools/pack/sound/vorbis_encoder.h"
 
@@ -44,15 +45,63 @@ TEST(Synthesiser, EveryPitchedGeneratorIsInTune) {
 
 TEST(Synthesiser, EffectsReachTheirLoudnessWithSoftEdgesAndNeverClip) {
     for (const std::string gain : {"0.01", "10"}) {
-        const Samples tone =
-            Make("<sound name='a' family='cue' loudness='-20' reverb='0'><sine freq='500' length='0.5' gain='" + gain +
-                 "'/></sound>")[0];
-        EXPECT_NEAR(Peak(tone), 0.1 * std::sqrt(2), 0.015);
+        const Channels tone = Make(
+            "<sound name='a' family='cue' loudness='-20' reverb='0'><sine freq='997' "
+            "length='0.5' gain='" +
+            gain + "'/></sound>");
+        EXPECT_NEAR(MomentaryMax(tone), -20, 0.1);
     }
-    const Samples bang = Make("<sound name='a' family='cue' loudness='-6'><noise decay='0.01' gain='10'/></sound>")[0];
-    EXPECT_LT(Peak(bang), 0.75f);
-    EXPECT_NEAR(bang.front(), 0, 1e-3);
-    EXPECT_NEAR(bang.back(), 0, 1e-3);
+    // Far too loud for the ceiling: the limiter holds its peaks down and it stays as loud as that allows.
+    const Channels bang = Make("<sound name='a' family='cue' loudness='-3'><noise decay='0.01' gain='10'/></sound>");
+    EXPECT_LE(TruePeak(bang), kTruePeakCeiling + 0.05);
+    EXPECT_GT(MomentaryMax(bang), -12);
+    EXPECT_NEAR(bang[0].front(), 0, 1e-3);
+    EXPECT_NEAR(bang[0].back(), 0, 1e-3);
+}
+
+TEST(Synthesiser, AFamilySetsTheLoudnessAndABigWinLowersTheMusic) {
+    const RecipeBook book = Book(
+        "<sound name='a' family='bigwin'><sine length='1'/></sound>"
+        "<sound name='b' family='click' duck='3'><sine length='1'/></sound>");
+    EXPECT_EQ(book.At("a").loudness, FindFamily("bigwin")->loudness);
+    EXPECT_GT(book.At("a").event.duck, 0);
+    EXPECT_EQ(book.At("b").loudness, FindFamily("click")->loudness);
+    EXPECT_EQ(book.At("b").event.duck, 3);
+    EXPECT_THAT([] { Book("<sound name='a' family='loud'><sine/></sound>"); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("family must be one of click, shot")));
+}
+
+Samples Sine(double hertz, double amplitude, double seconds, double phase = 0) {
+    Samples samples(Frames(seconds));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<float>(amplitude * std::sin(2 * kPi * hertz * i / kSampleRate + phase));
+    }
+    return samples;
+}
+
+TEST(Loudness, TheMeterReadsTheBroadcastReferences) {
+    // A stereo 1 kHz tone at -23 dBFS reads -23 LUFS, however it is measured.
+    const double reference = std::pow(10, -23.0 / 20);
+    const Channels tone{Sine(1000, reference, 20), Sine(1000, reference, 20)};
+    EXPECT_NEAR(Integrated(tone, false), -23, 0.1);
+    EXPECT_NEAR(Integrated(tone, true), -23, 0.1);
+    EXPECT_NEAR(MomentaryMax(tone), -23, 0.1);
+
+    // Silence and a far quieter stretch fall under the gates, and count for nothing.
+    Channels gated{Sine(1000, reference, 20)};
+    const Samples quiet = Sine(1000, reference / 100, 10);
+    gated[0].insert(gated[0].end(), quiet.begin(), quiet.end());
+    gated[0].resize(gated[0].size() + Frames(10));
+    EXPECT_NEAR(Integrated(gated, false), -26, 0.1);
+
+    // The low bass counts for less, the presence range for more.
+    EXPECT_LT(MomentaryMax({Sine(40, reference, 1)}), -27);
+    EXPECT_GT(MomentaryMax({Sine(4000, reference, 1)}), -25);
+
+    // Sampled at its zero crossings' midpoints, a tone at a quarter of the rate shows samples 3 dB under its crests.
+    const Channels quarter{Sine(kSampleRate / 4.0, 0.5, 0.1, kPi / 4)};
+    EXPECT_NEAR(*std::ranges::max_element(quarter[0]), 0.5 / std::sqrt(2), 1e-3);
+    EXPECT_NEAR(TruePeak(quarter), 20 * std::log10(0.5), 0.2);
 }
 
 TEST(Synthesiser, ALoopCarriesItsTailOverTheSeamAndKeepsItsLengthWhenEncoded) {

@@ -127,6 +127,13 @@ void Soften(Samples& samples) {
     ApplyFilter(samples, Filter::Kind::LowPass, kHighest, kFlatQ);
 }
 
+void Brighten(Samples& samples, float decibels) {
+    constexpr float kPresence = 2000, kGentleQ = 0.5f;
+    Samples treble = samples;
+    ApplyFilter(treble, Filter::Kind::HighPass, kPresence, kGentleQ);
+    MixInto(samples, treble, 0, std::pow(10.f, decibels / 20) - 1);
+}
+
 void TrimTail(Samples& samples) {
     constexpr float kInaudible = 0.002f;
     constexpr size_t kFade = Frames(0.02);

@@ -59,6 +59,9 @@ void AddReverb(Channels& target, const Samples& send, float seconds);
 /// Removes what lies below hearing and rounds off the very top.
 void Soften(Samples& samples);
 
+/// Lifts what lies above the presence range by `decibels`, so that a mix stays clear on small speakers.
+void Brighten(Samples& samples, float decibels);
+
 /// Cuts the inaudible end off and fades the last moments out.
 void TrimTail(Samples& samples);
 

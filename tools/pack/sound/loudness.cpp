@@ -106,14 +106,40 @@ void Limit(Channels& channels, float ceiling) {
     }
 }
 
+/// Turns a loop's loudest stretches down towards `headroom` above its whole loudness, gently (one decibel in ten
+/// stays), and works round the seam so that the loop still joins.
+void EvenOut(Channels& channels, double headroom) {
+    constexpr double kKept = 0.1;
+    const size_t frames = channels.at(0).size();
+    if (frames < kBlock) return;
+    const std::vector<double> sums = PowerSums(channels, frames);
+    const double ceiling = Integrated(channels, true) + headroom;
+    std::vector<float> gains;
+    for (size_t centre = 0; centre < frames; centre += kFineHop) {
+        const double over = Lufs(BlockPower(sums, (centre + frames - kBlock / 2) % frames, true)) - ceiling;
+        gains.push_back(static_cast<float>(std::pow(10.0, -std::max(over, 0.0) * (1 - kKept) / 20)));
+    }
+    for (size_t i = 0; i < frames; ++i) {
+        const size_t point = i / kFineHop, span = std::min(kFineHop, frames - point * kFineHop);
+        const float next = point + 1 < gains.size() ? gains[point + 1] : gains.front();
+        const float gain = Lerp(gains[point], next, static_cast<float>(i - point * kFineHop) / span);
+        for (Samples& channel : channels) channel[i] *= gain;
+    }
+}
+
 }  // namespace
 
 void SetLoudness(Channels& channels, double lufs, bool isMusic) {
     constexpr int kRounds = 10;
     /// A margin under the ceiling for the sample peaks, so that few overshoots between samples remain.
     constexpr double kSampleMargin = 0.5;
+    /// Music keeps its loudest moments within this of its whole, so that the effects over it have room.
+    constexpr double kMusicHeadroom = 1.5;
     const auto measure = [&] { return isMusic ? Integrated(channels, true) : MomentaryMax(channels); };
     if (!std::isfinite(measure())) return;
+    /// A stretch's gain also lowers its neighbours' windows, so a few passes are needed to settle.
+    constexpr int kEvenings = 3;
+    for (int pass = 0; isMusic && pass < kEvenings; ++pass) EvenOut(channels, kMusicHeadroom);
     for (int round = 0; round < kRounds; ++round) {
         Scale(channels, lufs - measure());
         const double over = TruePeak(channels) - kTruePeakCeiling;

@@ -78,8 +78,8 @@ struct Family {
     float duck = 0;      ///< Decibels that the music goes down by while it sounds.
 };
 
-/// Music sits at -24 LUFS over its loop; its loudest moments come to about -20.
-inline constexpr float kMusicLoudness = -24;
+/// Music sits at -23 LUFS over its loop; its loudest moments come to about -20.5.
+inline constexpr float kMusicLoudness = -23;
 inline constexpr std::array kFamilies{
     Family{"click", -15.5f},      // buttons, windows, ticks, spins
     Family{"shot", -15.5f},       // the cannons, heard most of all

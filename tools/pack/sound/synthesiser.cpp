@@ -92,7 +92,10 @@ Channels MixMusic(Performer& performer, const Recipe& recipe) {
         MixInto(send, part, 0, recipe.reverb * track.send);
     }
     AddReverb(mix, send, recipe.room);
+    /// Music's instruments are mellow; a loop heard through a phone needs more of their edge.
+    constexpr float kMusicBrightening = 7;
     for (Samples& channel : mix) {
+        Brighten(channel, kMusicBrightening);
         Soften(channel);
         FoldLoop(channel, Frames(recipe.loopSeconds));
     }
