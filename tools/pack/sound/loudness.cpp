@@ -79,7 +79,7 @@ void Scale(Channels& channels, double decibels) {
 /// so that nothing is clipped and the shape of the sound is kept.
 void Limit(Channels& channels, float ceiling) {
     constexpr size_t kLookAhead = Frames(0.004);
-    constexpr float kRecovery = 1.f / Frames(0.06);
+    constexpr float kRecovery = 1.f / Frames(0.03);
     const size_t frames = channels.at(0).size();
     std::vector<float> allowed(frames + kLookAhead, 1);
     for (const Samples& channel : channels) {
