@@ -19,6 +19,7 @@ tap("btnStart")
 wait("arena_pro_left")
 
 wait("arena_begin", 30)
+assert(played("arena_task_ready") == 1, "the task's announcement is heard")
 sleep(0.6)
 shot("ready")
 local panel = wait("arena_task_title", 10)

@@ -8,6 +8,7 @@ login()
 local gold, diamonds = standin.gold(), standin.diamonds()
 activity.open "stack_up"
 sleep(1)
+assert(played("activity_bgm_jenga_free") == 1, "the game plays its own tune")
 shot "rules"
 tap "btnBegin"
 wait "btnDrop"

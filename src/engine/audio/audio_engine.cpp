@@ -1,5 +1,6 @@
 #include "engine/audio/audio_engine.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/audio/playback.h"
@@ -17,8 +18,22 @@ struct Engine {
 
 Engine engine;
 
+/// The music goes down quickly when a sound that ducks it starts and comes back slowly after it.
+void Duck(float seconds) {
+    constexpr float kDownPerSecond = 60, kUpPerSecond = 8;
+    float decibels = 0;
+    for (const auto& playback : engine.playbacks) {
+        if (playback->State() != PlaybackState::Stopped && !playback->CurrentMix().paused)
+            decibels = std::max(decibels, playback->Event().sound.duck);
+    }
+    const float now = Playback::duckedBy;
+    Playback::duckedBy = decibels > now ? std::min(decibels, now + kDownPerSecond * seconds)
+                                        : std::max(decibels, now - kUpPerSecond * seconds);
+}
+
 void Advance() {
     engine.now += Time::UnscaledDelta();
+    Duck(Time::UnscaledDelta());
     for (const auto& playback : engine.playbacks) playback->Advance(Time::UnscaledDelta());
     std::erase_if(engine.playbacks, [](const auto& p) { return p->released && p->State() == PlaybackState::Stopped; });
 }

@@ -86,7 +86,7 @@ void Playback::Advance(float seconds) {
 }
 
 void Playback::Remix() {
-    mix.gain = volume * fade;
+    mix.gain = volume * fade * (event->sound.loops ? std::pow(10.f, -duckedBy / 20) : 1);
     mix.speed = baseSpeed;
     for (size_t id = 0; id < controls.size(); ++id) {
         const EventParameter& parameter = event->sound.parameters[id];

@@ -41,6 +41,8 @@ public:
     bool released = false;
 
     static inline ObjectRef listener;
+    /// Decibels by which every loop is lowered now.
+    static inline float duckedBy = 0;
 
 private:
     struct Control {

@@ -19,6 +19,7 @@ Json Describe(const SoundEvent& event) {
                          {"maxVoices", event.maxVoices},
                          {"minGap", event.minGap},
                          {"pitchSpread", event.pitchSpread},
+                         {"duck", event.duck},
                          {"parameters", parameters},
                          {"bytes", event.vorbis.size()}});
 }
@@ -30,7 +31,8 @@ SoundEvent EventOf(const Json& json) {
                      .is3D = json.Bool("is3D"),
                      .maxVoices = json.Int("maxVoices"),
                      .minGap = json.Float("minGap"),
-                     .pitchSpread = json.Float("pitchSpread")};
+                     .pitchSpread = json.Float("pitchSpread"),
+                     .duck = json.Float("duck")};
     for (const Json& p : json.At("parameters").Elements()) {
         const auto span = [&](size_t at) { return Vec2(p.At(at).AsFloat(), p.At(at + 1).AsFloat()); };
         event.parameters.push_back({p.At(size_t{0}).AsString(), span(1), span(3)});

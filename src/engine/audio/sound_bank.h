@@ -12,7 +12,7 @@ namespace reef {
 inline constexpr std::string_view kEventPrefix = "event:/";
 
 /// The first bytes of a bank. The digit changes with the format.
-inline constexpr std::string_view kBankSignature = "RSB1";
+inline constexpr std::string_view kBankSignature = "RSB2";
 
 /// A control of a playing event. Its value, from 0 to 1, picks a factor between the two ends of each span.
 struct EventParameter {
@@ -31,6 +31,8 @@ struct SoundEvent {
     float minGap = 0;
     /// Each start is up to this many semitones off, so that repeats do not drone.
     float pitchSpread = 0;
+    /// Decibels by which the loops that play go down while this sounds, so that it stands out over the music.
+    float duck = 0;
     std::vector<EventParameter> parameters;
     std::string vorbis;  ///< An Ogg Vorbis file.
 

@@ -40,6 +40,7 @@ protected:
             {.path = "event:/shot", .seconds = 1, .maxVoices = 3, .minGap = 0.04f},
             {.path = "event:/roar", .seconds = 1, .is3D = true, .maxVoices = 20, .parameters = {calm}},
             {.path = "event:/bg_lobby", .loops = true, .parameters = {calm}},
+            {.path = "event:/bigwin", .seconds = 1, .duck = 8},
             {.path = "event:/a", .loops = true},
             {.path = "event:/b", .loops = true}};
         AudrixSound::AudrixEventMapScriptable map{
@@ -113,6 +114,22 @@ TEST_F(AudioTest, MusicIgnoresARepeatAndMovesOnATransition) {
     Audio::StopMusic();
     Audio::PlayMusic("a");
     EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(AudioTest, ABigWinLowersTheMusicWhileItSoundsAndItComesBackAfter) {
+    Audio::PlayMusic("bg_lobby");
+    Pass(1);
+    EXPECT_EQ(Gain(0), 1);
+    Audio::PlayEffect("shot");
+    Audio::PlayEffect("bigwin");
+    Pass(0.3f);
+    EXPECT_NEAR(Gain(0), std::pow(10.f, -8.f / 20), 1e-3);
+    EXPECT_EQ(Gain(2), 1);
+    Pass(0.8f);
+    EXPECT_THAT(Heard(), ElementsAre("bg_lobby"));
+    EXPECT_LT(Gain(0), 0.9f);
+    Pass(1);
+    EXPECT_EQ(Gain(0), 1);
 }
 
 TEST_F(AudioTest, AParameterStartsItsSoundOnlyWhenSilentAndPausedEffectsAreRefused) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/sample_stream.h"
+#include "tools/pack/sound/loudness.h"
 #include "tools/pack/sound/synthesiser.h"
 #include "tools/pack/sound/vorbis_encoder.h"
 
@@ -35,22 +36,72 @@ float Peak(const Samples& samples) {
 
 TEST(Synthesiser, EveryPitchedGeneratorIsInTune) {
     for (const std::string generator : {"sine", "triangle", "saw", "square", "pluck", "bell partials='1:1 3:0.3'"}) {
-        const Samples sound = Make("<instrument name='i'><" + generator + " length='0.5'/></instrument>" +
-                                   "<sound name='a' reverb='0'><use sound='i' note='A4' pitch='12'/></sound>")[0];
+        const Samples sound =
+            Make("<instrument name='i'><" + generator + " length='0.5'/></instrument>" +
+                 "<sound name='a' family='cue' reverb='0'><use sound='i' note='A4' pitch='12'/></sound>")[0];
         for (const double off : {870, 890}) EXPECT_GT(Amplitude(sound, 880), 5 * Amplitude(sound, off)) << generator;
     }
 }
 
 TEST(Synthesiser, EffectsReachTheirLoudnessWithSoftEdgesAndNeverClip) {
     for (const std::string gain : {"0.01", "10"}) {
-        const Samples tone = Make("<sound name='a' loudness='-20' reverb='0'><sine freq='500' length='0.5' gain='" +
-                                  gain + "'/></sound>")[0];
-        EXPECT_NEAR(Peak(tone), 0.1 * std::sqrt(2), 0.015);
+        const Channels tone = Make(
+            "<sound name='a' family='cue' loudness='-20' reverb='0'><sine freq='997' "
+            "length='0.5' gain='" +
+            gain + "'/></sound>");
+        EXPECT_NEAR(MomentaryMax(tone), -20, 0.1);
     }
-    const Samples bang = Make("<sound name='a' loudness='-6'><noise decay='0.01' gain='10'/></sound>")[0];
-    EXPECT_LT(Peak(bang), 0.75f);
-    EXPECT_NEAR(bang.front(), 0, 1e-3);
-    EXPECT_NEAR(bang.back(), 0, 1e-3);
+    // Far too loud for the ceiling: the limiter holds its peaks down and it stays as loud as that allows.
+    const Channels bang = Make("<sound name='a' family='cue' loudness='-3'><noise decay='0.01' gain='10'/></sound>");
+    EXPECT_LE(TruePeak(bang), kTruePeakCeiling + 0.05);
+    EXPECT_GT(MomentaryMax(bang), -12);
+    EXPECT_NEAR(bang[0].front(), 0, 1e-3);
+    EXPECT_NEAR(bang[0].back(), 0, 1e-3);
+}
+
+TEST(Synthesiser, AFamilySetsTheLoudnessAndABigWinLowersTheMusic) {
+    const RecipeBook book = Book(
+        "<sound name='a' family='bigwin'><sine length='1'/></sound>"
+        "<sound name='b' family='click' duck='3'><sine length='1'/></sound>");
+    EXPECT_EQ(book.At("a").loudness, FindFamily("bigwin")->loudness);
+    EXPECT_GT(book.At("a").event.duck, 0);
+    EXPECT_EQ(book.At("b").loudness, FindFamily("click")->loudness);
+    EXPECT_EQ(book.At("b").event.duck, 3);
+    EXPECT_THAT([] { Book("<sound name='a' family='loud'><sine/></sound>"); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("family must be one of click, shot")));
+}
+
+Samples Sine(double hertz, double amplitude, double seconds, double phase = 0) {
+    Samples samples(Frames(seconds));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<float>(amplitude * std::sin(2 * kPi * hertz * i / kSampleRate + phase));
+    }
+    return samples;
+}
+
+TEST(Loudness, TheMeterReadsTheBroadcastReferences) {
+    // A stereo 1 kHz tone at -23 dBFS reads -23 LUFS, however it is measured.
+    const double reference = std::pow(10, -23.0 / 20);
+    const Channels tone{Sine(1000, reference, 20), Sine(1000, reference, 20)};
+    EXPECT_NEAR(Integrated(tone, false), -23, 0.1);
+    EXPECT_NEAR(Integrated(tone, true), -23, 0.1);
+    EXPECT_NEAR(MomentaryMax(tone), -23, 0.1);
+
+    // Silence and a far quieter stretch fall under the gates, and count for nothing.
+    Channels gated{Sine(1000, reference, 20)};
+    const Samples quiet = Sine(1000, reference / 100, 10);
+    gated[0].insert(gated[0].end(), quiet.begin(), quiet.end());
+    gated[0].resize(gated[0].size() + Frames(10));
+    EXPECT_NEAR(Integrated(gated, false), -26, 0.1);
+
+    // The low bass counts for less, the presence range for more.
+    EXPECT_LT(MomentaryMax({Sine(40, reference, 1)}), -27);
+    EXPECT_GT(MomentaryMax({Sine(4000, reference, 1)}), -25);
+
+    // Sampled at its zero crossings' midpoints, a tone at a quarter of the rate shows samples 3 dB under its crests.
+    const Channels quarter{Sine(kSampleRate / 4.0, 0.5, 0.1, kPi / 4)};
+    EXPECT_NEAR(*std::ranges::max_element(quarter[0]), 0.5 / std::sqrt(2), 1e-3);
+    EXPECT_NEAR(TruePeak(quarter), 20 * std::log10(0.5), 0.2);
 }
 
 TEST(Synthesiser, ALoopCarriesItsTailOverTheSeamAndKeepsItsLengthWhenEncoded) {
@@ -84,13 +135,14 @@ TEST(Synthesiser, PatternsFollowTheChords) {
 TEST(Synthesiser, MistakesAreRefusedWithTheirLine) {
     const std::string music = "<music name='a'><chords>C | F</chords>\n";
     const std::pair<std::string, std::string> cases[] = {
-        {"<sound name='a'>\n<sine frq='1'/></sound>", "test.xml:3: <sine> has no attribute \"frq\""},
-        {"<sound name='a'>\n<sine freq='-5'/></sound>", "test.xml:3: freq: -5 is not between"},
-        {"<sound name='a'>\n<kazoo/></sound>", "test.xml:3: unknown layer"},
-        {"<sound name='a'><use sound='b'/></sound>", "test.xml:2: unknown recipe \"b\""},
-        {"<sound name='a'><use sound='a'/></sound>", "test.xml:2: \"a\" contains itself"},
-        {"<sound name='a'><sine/></sound>\n<alias name='a' sound='a'/>", "test.xml:3: the name \"a\" is taken"},
-        {"<sound name='a'><sine/></sound>\n<alias name='b' sound='a' parameter='p'/>",
+        {"<sound name='a' family='cue'>\n<sine frq='1'/></sound>", "test.xml:3: <sine> has no attribute \"frq\""},
+        {"<sound name='a' family='cue'>\n<sine freq='-5'/></sound>", "test.xml:3: freq: -5 is not between"},
+        {"<sound name='a' family='cue'>\n<kazoo/></sound>", "test.xml:3: unknown layer"},
+        {"<sound name='a' family='cue'><use sound='b'/></sound>", "test.xml:2: unknown recipe \"b\""},
+        {"<sound name='a' family='cue'><use sound='a'/></sound>", "test.xml:2: \"a\" contains itself"},
+        {"<sound name='a' family='cue'><sine/></sound>\n<alias name='a' sound='a'/>",
+         "test.xml:3: the name \"a\" is taken"},
+        {"<sound name='a' family='cue'><sine/></sound>\n<alias name='b' sound='a' parameter='p'/>",
          "test.xml:3: \"a\" has no parameter"},
         {music + "<track on='a' steps='2'>C4 . | C4</track></music>", "test.xml:3: bar 2 has 1 steps instead of 2"},
         {music + "<track on='a' steps='1'>H4</track></music>", "test.xml:3: \"H4\" is not a note"},

@@ -10,8 +10,6 @@ namespace reef::synth {
 namespace {
 
 constexpr float kFlatQ = 0.707f;
-/// Leaves room for the encoder's overshoot and for sounds that play at once.
-constexpr float kPeakCeiling = 0.7f;
 /// Keeps decaying feedback out of the denormal range, where arithmetic crawls.
 constexpr float kDenormalGuard = 1e-15f;
 
@@ -47,22 +45,6 @@ float Peak(const Samples& samples) {
     float peak = 0;
     for (float sample : samples) peak = std::max(peak, std::abs(sample));
     return peak;
-}
-
-/// The mean square of the loudest stretch, with the bass counted less and the treble more, as the ear does.
-double LoudestPower(Samples samples, size_t window) {
-    constexpr float kBassCutoff = 90, kPresenceCutoff = 1500, kPresenceBoost = 0.6f, kGentleQ = 0.5f;
-    ApplyFilter(samples, Filter::Kind::HighPass, kBassCutoff, kGentleQ);
-    Samples presence = samples;
-    ApplyFilter(presence, Filter::Kind::HighPass, kPresenceCutoff, kGentleQ);
-    MixInto(samples, presence, 0, kPresenceBoost);
-    double sum = 0, loudest = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        sum += samples[i] * samples[i];
-        if (i >= window) sum -= samples[i - window] * samples[i - window];
-        loudest = std::max(loudest, sum);
-    }
-    return loudest / window;
 }
 
 }  // namespace
@@ -145,6 +127,13 @@ void Soften(Samples& samples) {
     ApplyFilter(samples, Filter::Kind::LowPass, kHighest, kFlatQ);
 }
 
+void Brighten(Samples& samples, float decibels) {
+    constexpr float kPresence = 2000, kGentleQ = 0.5f;
+    Samples treble = samples;
+    ApplyFilter(treble, Filter::Kind::HighPass, kPresence, kGentleQ);
+    MixInto(samples, treble, 0, std::pow(10.f, decibels / 20) - 1);
+}
+
 void TrimTail(Samples& samples) {
     constexpr float kInaudible = 0.002f;
     constexpr size_t kFade = Frames(0.02);
@@ -158,20 +147,6 @@ void TrimTail(Samples& samples) {
 void FoldLoop(Samples& samples, size_t frames) {
     for (size_t i = frames; i < samples.size(); ++i) samples[i % frames] += samples[i];
     samples.resize(frames);
-}
-
-void Normalise(Channels& channels, float decibels, float window) {
-    double power = 0;
-    float peak = 0;
-    for (const Samples& channel : channels) {
-        power += LoudestPower(channel, Frames(window)) / channels.size();
-        peak = std::max(peak, Peak(channel));
-    }
-    if (power == 0) return;
-    const float gain = std::min<float>(std::pow(10.f, decibels / 20) / std::sqrt(power), kPeakCeiling / peak);
-    for (Samples& channel : channels) {
-        for (float& sample : channel) sample *= gain;
-    }
 }
 
 }  // namespace reef::synth

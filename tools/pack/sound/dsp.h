@@ -59,13 +59,13 @@ void AddReverb(Channels& target, const Samples& send, float seconds);
 /// Removes what lies below hearing and rounds off the very top.
 void Soften(Samples& samples);
 
+/// Lifts what lies above the presence range by `decibels`, so that a mix stays clear on small speakers.
+void Brighten(Samples& samples, float decibels);
+
 /// Cuts the inaudible end off and fades the last moments out.
 void TrimTail(Samples& samples);
 
 /// Wraps what rings on past `frames` round to the start, so that the result loops without a seam.
 void FoldLoop(Samples& samples, size_t frames);
-
-/// Scales to `decibels` of ear-weighted level over the loudest `window` seconds, or to less where peaks need it.
-void Normalise(Channels& channels, float decibels, float window);
 
 }  // namespace reef::synth

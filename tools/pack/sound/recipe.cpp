@@ -9,7 +9,7 @@ namespace reef::synth {
 namespace {
 
 constexpr Range kSeconds{0, 30}, kDuration{0.001f, 30}, kFrequency{0.01f, 20000}, kGain{0, 10}, kUnit{0, 1},
-    kSemitones{-48, 48}, kRate{0, 200}, kDecibels{-50, -6}, kRoom{0.1f, 8}, kBar{1, 256};
+    kSemitones{-48, 48}, kRate{0, 200}, kDecibels{-50, -3}, kRoom{0.1f, 8}, kBar{1, 256};
 
 std::optional<Wave> WaveOf(std::string_view tag) {
     static const std::map<std::string_view, Wave> kWaves{
@@ -133,7 +133,14 @@ void ReadLayers(RecipeElement& element, Recipe& recipe) {
 
 void ReadEffect(RecipeElement& element, Recipe& recipe) {
     recipe.kind = Recipe::Kind::Effect;
-    recipe.loudness = element.Number("loudness", -19, kDecibels);
+    recipe.family = FindFamily(element.Text("family"));
+    if (!recipe.family) {
+        std::string names;
+        for (const Family& family : kFamilies) names += fmt::format("{}{}", names.empty() ? "" : ", ", family.name);
+        element.Refuse(fmt::format("family must be one of {}", names));
+    }
+    recipe.loudness = element.Number("loudness", recipe.family->loudness, kDecibels);
+    recipe.event.duck = element.Number("duck", recipe.family->duck, {0, 40});
     recipe.reverb = element.Number("reverb", 0.1f, kUnit);
     recipe.room = element.Number("room", 0.8f, kRoom);
     recipe.event.is3D = element.Flag("positional");
@@ -165,7 +172,7 @@ Layer ReadTrack(RecipeElement& element, const Harmony& harmony, float barSeconds
 
 void ReadMusic(RecipeElement& element, Recipe& recipe) {
     recipe.kind = Recipe::Kind::Music;
-    recipe.loudness = element.Number("loudness", -28, kDecibels);
+    recipe.loudness = element.Number("loudness", kMusicLoudness, kDecibels);
     recipe.reverb = element.Number("reverb", 0.3f, kUnit);
     recipe.room = element.Number("room", 2.2f, kRoom);
     recipe.event.loops = true;
@@ -213,6 +220,11 @@ Alias ReadAlias(RecipeElement& element) {
 }
 
 }  // namespace
+
+const Family* FindFamily(std::string_view name) {
+    const auto found = std::ranges::find(kFamilies, name, &Family::name);
+    return found == kFamilies.end() ? nullptr : &*found;
+}
 
 std::string_view Layer::Ingredient() const {
     if (const auto* use = std::get_if<Use>(&source)) return use->recipe;

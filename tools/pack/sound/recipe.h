@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -70,6 +71,26 @@ struct Layer {
     std::string_view Ingredient() const;
 };
 
+/// What an effect is for, which sets its place in the mix: how loud it is, and how far it lowers the music.
+struct Family {
+    std::string_view name;
+    float loudness = 0;  ///< Of its loudest 400 ms, in LUFS.
+    float duck = 0;      ///< Decibels that the music goes down by while it sounds.
+};
+
+/// Music sits at -23 LUFS over its loop; its loudest moments come to about -20.5.
+inline constexpr float kMusicLoudness = -23;
+inline constexpr std::array kFamilies{
+    Family{"click", -15.5f},      // buttons, windows, ticks, spins
+    Family{"shot", -15.5f},       // the cannons, heard most of all
+    Family{"cue", -15.5f},        // banners, warnings, movement and voices
+    Family{"reward", -13.5f},     // coins, items, stings
+    Family{"explosion", -13.5f},  // blasts, bombs, torpedoes and attacks
+    Family{"bigwin", -10, 8},     // big wins and jackpots, on top of everything
+};
+
+const Family* FindFamily(std::string_view name);
+
 struct Recipe {
     enum class Kind { Instrument, Effect, Music };
 
@@ -78,6 +99,7 @@ struct Recipe {
     std::string where;  ///< "path:line".
     std::string text;   ///< For cache keys.
     std::vector<Layer> layers;
+    const Family* family = nullptr;  ///< Effects only.
     float loudness = 0, reverb = 0, room = 0;
     float loopSeconds = 0;
     SoundEvent event;  ///< How the engine plays it; complete but for the samples.

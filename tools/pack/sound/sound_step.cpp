@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "core/audio/event_map.h"
+#include "tools/pack/sound/loudness.h"
 #include "tools/pack/sound/synthesiser.h"
 #include "tools/pack/sound/vorbis_encoder.h"
 #include "tools/pack/step.h"
@@ -34,7 +35,7 @@ void QueueBank(PackRun& run, const Book& book, const std::string& bank, const Ba
                        const Channels sound = Synthesise(*book, *recipe);
                        SoundEvent& event = events.emplace_back(recipe->event);
                        event.seconds = static_cast<float>(sound[0].size()) / kSampleRate;
-                       event.vorbis = EncodeVorbis(sound);
+                       event.vorbis = EncodeVorbisUnder(sound, kEncodedPeakCeiling);
                    }
                    return std::vector<PackedAsset>{{asset, WriteSoundBank(events)}};
                }});

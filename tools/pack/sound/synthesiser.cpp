@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/pack/sound/loudness.h"
 #include "tools/pack/sound/oscillator.h"
 
 namespace reef::synth {
@@ -71,15 +72,13 @@ private:
 };
 
 Channels MixEffect(Performer& performer, const Recipe& recipe) {
-    /// About the time over which the ear sums up a short sound.
-    constexpr float kLoudnessWindow = 0.2f;
     Channels mix{performer.Play(recipe, {})};
     Samples send;
     MixInto(send, mix[0], 0, recipe.reverb);
     AddReverb(mix, send, recipe.room);
     Soften(mix[0]);
     TrimTail(mix[0]);
-    Normalise(mix, recipe.loudness, kLoudnessWindow);
+    SetLoudness(mix, recipe.loudness, false);
     return mix;
 }
 
@@ -93,11 +92,14 @@ Channels MixMusic(Performer& performer, const Recipe& recipe) {
         MixInto(send, part, 0, recipe.reverb * track.send);
     }
     AddReverb(mix, send, recipe.room);
+    /// Music's instruments are mellow; a loop heard through a phone needs more of their edge.
+    constexpr float kMusicBrightening = 7;
     for (Samples& channel : mix) {
+        Brighten(channel, kMusicBrightening);
         Soften(channel);
         FoldLoop(channel, Frames(recipe.loopSeconds));
     }
-    Normalise(mix, recipe.loudness, recipe.loopSeconds);
+    SetLoudness(mix, recipe.loudness, true);
     return mix;
 }
 

@@ -1,10 +1,13 @@
 #include "tools/pack/sound/vorbis_encoder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <vorbis/vorbisenc.h>
 
+#include "engine/audio/sample_stream.h"
 #include "engine/base/error.h"
+#include "tools/pack/sound/loudness.h"
 
 namespace reef::synth {
 namespace {
@@ -90,6 +93,34 @@ std::string EncodeVorbis(const Channels& channels) {
         encoder.Write(channels, begin, std::min(kChunkFrames, frames - begin));
     }
     return encoder.Finish();
+}
+
+Channels DecodeVorbis(const std::string& file) {
+    const auto stream = OpenVorbis(file, false);
+    std::vector<int16_t> interleaved, chunk(8192);
+    while (const size_t read = stream->Read(chunk)) {
+        interleaved.insert(interleaved.end(), chunk.begin(), chunk.begin() + static_cast<ptrdiff_t>(read));
+    }
+    Channels channels(stream->Channels());
+    for (size_t i = 0; i < interleaved.size(); ++i) channels[i % channels.size()].push_back(interleaved[i] / 32768.f);
+    return channels;
+}
+
+std::string EncodeVorbisUnder(Channels channels, double ceiling) {
+    constexpr int kTries = 4;
+    /// Each retry aims a little lower than the overshoot alone asks for.
+    constexpr double kMargin = 0.1;
+    std::string file = EncodeVorbis(channels);
+    for (int attempt = 1; attempt < kTries; ++attempt) {
+        const double over = TruePeak(DecodeVorbis(file)) - ceiling;
+        if (over <= 0) break;
+        const auto gain = static_cast<float>(std::pow(10.0, -(over + kMargin) / 20));
+        for (Samples& channel : channels) {
+            for (float& sample : channel) sample *= gain;
+        }
+        file = EncodeVorbis(channels);
+    }
+    return file;
 }
 
 }  // namespace reef::synth

@@ -152,6 +152,7 @@ private:
         if (task.action == "ready") {
             Arena::arenaTaskScore = task.score;
             Asset::LoadPrefab(Object(), kBundle, "arena_begin");
+            Audio::PlayEffect("arena_task_ready");
         } else if (task.action == "start") {
             if (const auto banner = Asset::LoadPrefab<ArenaTaskStart>(Object(), kBundle, "arena_start"))
                 banner->score = task.score;

@@ -7,11 +7,26 @@
 #include "engine/anim/tween.h"
 
 namespace reef {
+namespace {
+
+constexpr std::string_view kTune = "activity_bgm_jenga_free";
+
+}  // namespace
 
 void StackUpMain::Describe(Members<StackUpMain>& m) {
     REEF_FIELDS(StackUpMain, model, view, play, rule, buy);
     m.Method("OnBtnstart", &StackUpMain::OnBtnstart);
     m.Method("OnBtnClose", &StackUpMain::OnBtnClose);
+}
+
+void StackUpMain::OnEnable() {
+    Audio::PauseMusic();
+    Audio::PlayEffect(kTune);
+}
+
+void StackUpMain::OnDisable() {
+    Audio::StopEffect(kTune);
+    Audio::ContinueMusic();
 }
 
 void StackUpMain::OnBtnstart() {

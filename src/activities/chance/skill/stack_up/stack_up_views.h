@@ -18,6 +18,11 @@ public:
 
     Ref<StackUpModel> model;
     ObjectRef view, play, rule, buy;
+
+private:
+    /// The game has a tune of its own in place of the lobby's.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// The panels whose own buttons are inert: the window's buttons start and close the game.
