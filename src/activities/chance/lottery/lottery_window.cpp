@@ -161,8 +161,7 @@ private:
             }
             const int64_t missing = Lottery::GetCurGradeThreshold(reached + 1) - pool;
             MessageBox::Inst()->Show({this, &LotteryWindow::SendDraw}, nullptr,
-                                     Config::StrFormat("string_choujiangtishi", GradeName(reached + 1),
-                                                       Utils::GetGainNumberString(missing)));
+                                     Config::StrFormat("string_choujiangtishi", GradeName(reached + 1), missing));
         }
     }
 
