@@ -92,6 +92,8 @@ private:
     }
 
     void OnToggleValueChanged(int grade, bool on) {
+        toggleTextArr.at(static_cast<size_t>(grade - 1))
+            ->SetFont(Asset::LoadFnt(on ? "fnt_btn_yellow" : "fnt_tab_blue"));
         if (!on) return;
         constexpr int kRightHalfFrom = 5;
         constexpr float kScrollSeconds = 0.2f;
