@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "engine/render/sprite.h"
 #include "engine/resources/bundle_store.h"
@@ -14,16 +15,19 @@ namespace {
 
 constexpr std::string_view kFolder = "vx3/web/pictures/", kExtension = ".png";
 
-/// The packed folder's assets and the pictures already cut from them; the backend's lock keeps them.
+/// The packed folder's assets and the pictures already cut from them. They are cut outside the backend's lock, so
+/// that a first picture does not hold up the game; a lock of their own keeps them.
 struct Pictures {
+    std::mutex lock;
     std::string folder;
     std::unique_ptr<BundleSource> content;
-    std::map<std::string, std::string, std::less<>> cut;  ///< by path, as PNG files; empty for none
+    std::map<std::string, std::string, std::less<>> cut;  ///< by path, as PNG files
 };
 
-const std::string& Cut(Pictures& pictures, const std::string& path) {
+/// Empty for an address of no sprite, which is not kept: those are as many as callers care to make up.
+std::string Cut(Pictures& pictures, const std::string& path) {
     if (const auto known = pictures.cut.find(path); known != pictures.cut.end()) return known->second;
-    std::string& png = pictures.cut[path];
+    std::string png;
     // "atlas/sprite.png", with plain names only: nothing else of the folder is reachable by the address.
     const size_t slash = path.find('/');
     if (slash == path.npos || path.find('/', slash + 1) != path.npos || !path.ends_with(kExtension)) return png;
@@ -35,23 +39,27 @@ const std::string& Cut(Pictures& pictures, const std::string& path) {
     if (!cell) return png;
     const std::string page = fmt::format("atlas/{}.{}.tex", atlas, cell->page);
     const std::optional<std::string> file = pictures.content->Read(page);
-    if (file) png = cell->Cut(Texture::UnpackPage(*file, page)).EncodePng();
+    if (!file) return png;
+    png = cell->Cut(Texture::UnpackPage(*file, page)).EncodePng();
+    pictures.cut[path] = png;
     return png;
 }
 
 WebReply ServePicture(const WebCall& call) {
     static Pictures pictures;
-    const std::string& folder = call.backend.contentFolder;
-    if (!pictures.content || pictures.folder != folder) {
-        pictures = {
-            folder,
-            std::make_unique<BundleSource>(ReadPackedManifest(folder),
-                                           std::make_shared<BundleStore>(folder, BundleStore::Shipped::Everything)),
-            {}};
-    }
-    const std::string& png = Cut(pictures, call.path.substr(kFolder.size()));
+    const std::string folder = call.backend.contentFolder, path = call.path.substr(kFolder.size());
+    std::string png = call.WithoutLock([&] {
+        const std::scoped_lock held(pictures.lock);
+        if (!pictures.content || pictures.folder != folder) {
+            pictures.folder = folder;
+            pictures.content = std::make_unique<BundleSource>(
+                ReadPackedManifest(folder), std::make_shared<BundleStore>(folder, BundleStore::Shipped::Everything));
+            pictures.cut.clear();
+        }
+        return Cut(pictures, path);
+    });
     if (png.empty()) return WebReply(kNotFound);
-    return {"image/png", png};
+    return {"image/png", std::move(png)};
 }
 
 const Route kPictures{std::string(kFolder), {Signed::No, &ServePicture}};
