@@ -36,6 +36,7 @@ inline std::string cdnUrl1, cdnUrl2;
 inline std::string cdnVer = "1.280n";
 inline std::string privacyUrl, protocolUrl, childPrivacyUrl;
 inline std::string sharePictureUrl;  ///< the picture that goes with a share
+inline std::string picturesUrl;      ///< the content network's folder of prizes' and heads' pictures
 inline std::string agreementUrl;     ///< root of the terms' version and of the account-cancellation page
 inline std::string analyticsUrl;     ///< where reports go until `BI::InitULR` names another address
 

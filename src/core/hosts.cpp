@@ -39,6 +39,7 @@ void SetHosts(std::string_view root) {
     privacyUrl = address(kFallbackCdnHost, "vx3/web/privacy.html");
     protocolUrl = address(kFallbackCdnHost, "vx3/web/protocol.html");
     sharePictureUrl = address(kFallbackCdnHost, "vx3/web/share/fish_share.jpg");
+    picturesUrl = address(kCdnHost, "vx3/web/pictures/");
     childPrivacyUrl = address(kDownloadHost, "agreement/qv/qv_18_policy.html");
     agreementUrl = address(kDownloadHost, "");
     analyticsUrl = address(kAnalyticsHost, "api/bilog5/ga");

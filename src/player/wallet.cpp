@@ -244,6 +244,7 @@ void HandlerPlayerProperty::Describe(Members<HandlerPlayerProperty>& m) {
     m.Method("RegisterPropertyEvent", &Self::RegisterPropertyEvent);
     m.Method("SubtractDiamond", &Self::SubtractDiamond);
     m.Method("SubtractItem", &Self::SubtractItem);
+    m.Method("DropPropertyEvent", &Self::DropPropertyEvent);
     m.Method("GetItemCount", &Self::GetItemCount);
 }
 

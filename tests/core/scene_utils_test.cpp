@@ -188,5 +188,47 @@ TEST_F(WebImagesTest, OnlyARealPictureIsSaved) {
     EXPECT_EQ(Bitmap::Decode(Files::Read(folder / "beauty_share.png")).height, 2);
 }
 
+// A prize's or a head's picture shows the atlas's sprite at once and the web's once it has come, fetched once for
+// every image that waits for it and kept in the data folder; an address of another host is never fetched.
+TEST_F(WebImagesTest, APictureShowsItsSpriteAndThenTheWebsCopyKeptForNextTime) {
+    MountPackedContent();
+    const Files::TempFolder folder;
+    Files::UseDataDir(folder.Path());
+    Global::SetHosts(server.Url("/"));
+    for (const auto& [address, source] :
+         std::vector<std::pair<std::string, std::string>>{{"head_3.png", Global::picturesUrl + "head/head_3.png"},
+                                                          {"icon/head_3.png", Global::picturesUrl + "head/head_3.png"},
+                                                          {server.Url("/u/head_3.png"), server.Url("/u/head_3.png")},
+                                                          {"https://heads.example/u/head_3.png", ""},
+                                                          {"../head_3.png", Global::picturesUrl + "head/head_3.png"},
+                                                          {"file:///etc/head_3.png", ""},
+                                                          {"", ""}}) {
+        EXPECT_EQ(PictureSource(address, "atlas_head"), source) << address;
+    }
+
+    const auto first = Make<Image>(), second = Make<Image>();
+    ShowPicture(first, "head_3.png", "atlas_head", "fish_head_bottle");
+    ShowPicture(second, "head_3.png", "atlas_head", "fish_head_bottle");
+    ASSERT_TRUE(first->GetSprite());
+    EXPECT_EQ(first->GetSprite()->name, "head/head_3") << "the sprite until the picture comes";
+    FinishHttp();
+    for (const auto& image : {first, second}) {
+        ASSERT_TRUE(image->GetSprite());
+        EXPECT_EQ(image->GetSprite()->texture->Width(), 3);
+    }
+    EXPECT_EQ(server.Requests().size(), 1u);
+    const std::vector<std::string> kept = Files::List(folder / "pictures");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Bitmap::Decode(Files::Read(folder / ("pictures/" + kept[0]))).width, 3) << "kept for the next launch";
+
+    // A picture that does not come leaves the sprite, or the fallback.
+    const auto lost = Make<Image>();
+    ShowPicture(lost, server.Url("/status/404"), "atlas_head", "fish_head_bottle");
+    FinishHttp();
+    EXPECT_EQ(lost->GetSprite()->name, "head/fish_head_bottle");
+    EXPECT_EQ(server.Requests().size(), 2u);
+    Global::SetHosts("");
+}
+
 }  // namespace
 }  // namespace reef::Utils

@@ -1,17 +1,52 @@
--- The season's daily free draw: the server throws the die or spins the roulette, the season's own window plays it out
--- and pays it once, and the draw is gone until the next day.
+-- The season's page: its roulette, unlocked by the day's catches, spins in the season's own window, which pays it once
+-- and tells nobody of the click; then the daily free draw, which the server throws on the die or spins on the roulette,
+-- and which is gone until the next day.
 local activity = require "lib.activity"
+local aimed = require "lib.aimed"
 local store = require "lib.store"
 
+standin.set { notes = { freeCoin = { dice = 0, roulette = 4, catches = 0, coinsAt = 0, seasonDay = "" } } }
 login()
 activity.open "season"
 wait "season/btnDraw"
+wait "season/wheel/btnGo"
 sleep(0.5)
 shot "page"
+
+-- The roulette's claim, which locks the draw for a second.
+local told = aimed.watch "EVT_CLICK_FREECOINROULETTE_GET"
 local gold = standin.gold()
+tap "season/wheel/btnGo"
+local draw = find("season/btnDraw"):GetComponent("Button")
+assert(not draw.interactable, "the other claim waits")
+wait("roulette_season/anchor/wheel/btnStart", 5)
+local won = standin.gold() - gold
+sleep(1)
+assert(draw.interactable, "for a second only")
+tap "roulette_season/anchor/wheel/btnStart"
+wait("roulette_season/anchor/bottom/btnGet", 15)
+sleep(1)
+shot "wheel_claimed"
+local function pointed()
+    local angle = find("roulette_season/anchor/wheel/turntable").localAngle
+    local segment = math.floor(angle / 22.5 + 0.5) % 16
+    return text("roulette_season/anchor/wheel/turntable/seg" .. segment .. "/value")
+end
+assert(pointed() == "×" .. won // 1000, ("the pointer shows %s, the server paid %d"):format(pointed(), won))
+assert(text "roulette_season/anchor/bottom/gain" == Utils.FormatNumber(won))
+tap "roulette_season/anchor/bottom/btnGet"
+store.collect()
+wait_gone("roulette_season/anchor", 25)
+assert(told.times == 0, "the season's roulette tells nobody of its click")
+assert(not find "season/wheel/btnGo" and find "season/wheel/counter", "its pips start again")
+shot "pips"
+store.settle()
+
+-- The daily free draw.
+gold = standin.gold()
 tap "season/btnDraw"
 wait_until(function() return (find "dice_season/anchor" or find "roulette_season/anchor") ~= nil end, 5)
-local won = standin.gold() - gold
+won = standin.gold() - gold
 if find "dice_season/anchor" then
     sleep(2.5)
     shot "dice"
@@ -25,10 +60,7 @@ else
     wait("roulette_season/anchor/bottom/btnGet", 15)
     sleep(1)
     shot "roulette"
-    local angle = find("roulette_season/anchor/wheel/turntable").localAngle
-    local segment = math.floor(angle / 22.5 + 0.5) % 16
-    local shown = text("roulette_season/anchor/wheel/turntable/seg" .. segment .. "/value")
-    assert(shown == "×" .. won // 1500, ("the pointer shows %s, the server paid %d"):format(shown, won))
+    assert(pointed() == "×" .. won // 1500, ("the pointer shows %s, the server paid %d"):format(pointed(), won))
     tap "roulette_season/anchor/bottom/btnGet"
 end
 store.collect()

@@ -24,7 +24,10 @@ store.settle()
 gold = standin.gold()
 tap "free_coin_main/dice/btnGo"
 wait("dice/anchor/stage", 5)
-sleep(2.5)
+sleep(1)
+shot "dice_rolling"
+assert(find("dice/anchor/bottom").localScale.x == 0, "the sum waits for the die to land")
+sleep(1.5)
 shot "dice"
 local face = ActivityFreeCoin.factor
 local die = find "dice/anchor/stage/drop/die"

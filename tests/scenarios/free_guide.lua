@@ -69,3 +69,10 @@ assert(not find "btnSeason/saijibuji_eff", "the button waits for its unlock")
 sleep(1)
 shot "season_unlock"
 wait_until(function() return find("btnSeason"):GetComponent("Button").enabled end, 8)
+-- It opens the season's own window.
+tap "btnSeason"
+wait("season_main/btnDraw", 10)
+sleep(0.6)
+shot "season_window"
+tap "season_main/btnClose"
+wait_gone "season_main"

@@ -46,10 +46,15 @@ assert(standin.gold() == before - 1000, "a round costs its gold")
 shot "ready"
 leap(0.57, "first")
 assert(text "result":find("1/3"), "the first crate is reached")
+local function onCrate(i)
+    return math.abs(jumper.localPosition.z - find("box" .. i).localPosition.z) < 1e-4
+end
+assert(onCrate(1), "the jumper settles on the middle of the crate that it reached")
 leap(0.8, "second")
 assert(text "result":find("2/3"), "the second crate is reached")
 leap(1.06)
 wait "reward_5"
+assert(onCrate(3))
 sleep(0.8)
 shot "cleared"
 assert(standin.gold() == before - 1000 + 800 + 1500 + 3000 and standin.diamonds() == diamonds + 5,

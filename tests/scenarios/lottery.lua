@@ -56,6 +56,9 @@ tap "lottery_window/mainButton"
 wait "message_box"
 sleep(0.4)
 shot "confirm"
+-- The pool still missing for the next grade is told as a plain number.
+local missing = tostring(math.tointeger(Lottery.GetCurGradeThreshold(4) - Lottery.lotteryPool))
+assert(text("message_box/tips"):find("再积累" .. missing .. "奖金", 1, true), text "message_box/tips")
 tap "message_box/btnOk"
 wait_until(function() return standin.player().notes.lotteryFishNum == 0 end, 5)
 sleep(1)

@@ -36,6 +36,8 @@ assert(ended.times == 1 and picks >= 2, "the second witch, or the last coin, end
 wait("gold_bigwin", 20)
 sleep(1.5)
 shot "big_win"
+-- The win reaches the shown gold by its own credit while the player fires on, before any resync.
+sitting.fire_until_shown(50)
 wait_gone("mermaid", 20)
 -- Hidden under the big win, it stays a window until the win is over; then it is gone for good.
 wait_until(function()

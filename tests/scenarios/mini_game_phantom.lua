@@ -52,9 +52,14 @@ assert(chest.times == 1 and chest.args[1] == 1 and stake > 0, "one chest, which 
 tap "part2/btnStart"
 sleep(4)
 shot "spinning"
+-- The wheel has all but stopped when the window shows its total; the chests stay put away.
+sleep(6.6)
+assert(find "part2/wheel" and not find "part1/box0", "the reveal shows the wheel where it stopped")
+shot "stopped"
 wait("gold_bigwin", 20)
 sleep(1.5)
 shot "big_win"
+sitting.fire_until_shown(50)
 wait_gone("phantom_chief", 5)
 sitting.settle()
 assert(standin.gold() > before + stake, "the wheel multiplied the stake")

@@ -44,6 +44,8 @@ wait "tab1"
 wait_until(function() return text "hp/Text" == "3000000/3000000" and text "date" ~= "" end)
 sleep(0.8)
 shot "main"
+-- The prizes' pictures come from the content network.
+wait_until(function() return standin.requests "vx3/web/pictures/" >= 1 end, 5)
 
 -- Without torpedoes a hit is the way to get some.
 local hits = standin.requests "game/hitNian"

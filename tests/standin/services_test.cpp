@@ -5,6 +5,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/settings.h"
+#include "engine/render/sprite.h"
 #include "engine/resources/manifest.h"
 #include "engine/resources/mount.h"
 #include "engine/text/strings.h"
@@ -93,6 +94,23 @@ TEST_F(StandInServices, ServesOnlyTheContentAndSpoilsItOnDemand) {
     const std::string spoilt = Fetch(root + bundle.hash).body;
     EXPECT_TRUE(spoilt != whole && spoilt.size() == whole.size());
     EXPECT_EQ(Fetch(root + "manifest").status, 404);
+}
+
+// A prize's picture is its atlas's sprite cut out whole, margins and all; nothing else of the folder is reachable.
+TEST_F(StandInServices, ServesAnAtlasSpriteAsAPictureOfItsOwn) {
+    const HttpResponse picture = Fetch("vx3/web/pictures/icon/icon_gold6.png");
+    ASSERT_EQ(picture.status, 200);
+    const Bitmap gold = Bitmap::Decode(picture.body);
+    MountPackedFolder();
+    const SpritePtr sprite = Sprite::Find("icon/icon_gold6");
+    ASSERT_TRUE(sprite);
+    EXPECT_NEAR(static_cast<float>(gold.width) / static_cast<float>(gold.height), sprite->size.x / sprite->size.y,
+                0.02f);
+    EXPECT_GT(gold.At(gold.width / 2, gold.height / 2).a, 0.5f) << "the coins are drawn";
+    for (const std::string path : {"icon/nothing.png", "icon/icon_gold6", "icon/sub/icon_gold6.png", "../manifest",
+                                   "head/..%2F..%2Fmanifest.png"}) {
+        EXPECT_EQ(Fetch("vx3/web/pictures/" + path).status, 404) << path;
+    }
 }
 
 TEST_F(StandInServices, AnSmsCodeWorksOnceAndBrieflyAndCannotBeGuessed) {

@@ -8,6 +8,7 @@ local CRATES = 4
 local PREVIEW_GAP = 0.27
 local JUMPER_Y = 0.086
 local SEA_Y = -0.3
+local SETTLE_SECONDS = 0.15
 -- The stand-in's answers to a start.
 local STARTED, USED_UP = 0, 2
 
@@ -123,6 +124,9 @@ function Page:Settle()
     self.reached = reply.leap
     if reply.landed == 1 then
         Audio.PlayEffect("activity_jump_land")
+        -- The server measures each leap from the middle of its crate: the jumper settles there.
+        local at = self.jumper.localPosition
+        Tweens.LocalMove(self.jumper, Vec3(at.x, at.y, self.crates[self.reached + 1].localPosition.z), SETTLE_SECONDS)
         if reply.over ~= 1 then
             self.result.text = Config.StrFormat("string_jump_landed", self.reached, self.leaps)
             JumpMain.BoxState(self:Pad(self.reached))

@@ -3,6 +3,7 @@
 #include "battle/engine/position.h"
 #include "core/assets/asset.h"
 #include "core/utils/scene_helpers.h"
+#include "core/utils/web_images.h"
 #include "engine/anim/particle_system.h"
 #include "engine/anim/tween.h"
 #include "engine/render/screen.h"
@@ -26,13 +27,8 @@ void MarkForSorting(SceneObject& object) {
 }  // namespace
 
 void SetHeadSprite(std::string_view url, Ref<Image> head) {
-    constexpr std::string_view kAtlas = "atlas_head";
-    const std::string_view file = url.substr(url.rfind('/') + 1);
-    const std::string_view name = file.substr(0, file.rfind('.'));
     // A player without a picture of their own wears the bottle.
-    SpritePtr sprite = name.empty() ? nullptr : Asset::LoadSprite(kAtlas, name, true);
-    if (!sprite) sprite = Asset::LoadSprite(kAtlas, "fish_head_bottle", true);
-    if (head) head->SetSprite(sprite);
+    ShowPicture(head, url, "atlas_head", "fish_head_bottle");
 }
 
 void FadeTo(ObjectRef root, float alpha, float time) {

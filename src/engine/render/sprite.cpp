@@ -91,6 +91,31 @@ SpritePtr Load(std::string_view name) {
 
 SpritePtr Sprite::Find(std::string_view name) { return sprites.Get(name, Load); }
 
+std::optional<AtlasCell> AtlasCell::Find(std::string_view index, std::string_view sprite) {
+    const Index rows = ParseIndex(index, "an atlas's index");
+    const auto found = rows.find(sprite);
+    if (found == rows.end()) return std::nullopt;
+    const Row& row = found->second;
+    const auto whole = [&](Column column) { return static_cast<int>(row[column]); };
+    return AtlasCell{whole(kPage),  whole(kX),     whole(kY),         whole(kWidth),     whole(kHeight),
+                     whole(kTrimX), whole(kTrimY), whole(kFullWidth), whole(kFullHeight)};
+}
+
+Bitmap AtlasCell::Cut(const Bitmap& page) const {
+    if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > page.width || y + height > page.height || trimX < 0 ||
+        trimY < 0 || trimX + width > fullWidth || trimY + height > fullHeight)
+        Fail("a sprite of {}x{} at {}, {} does not fit its page or its margins", width, height, x, y);
+    Bitmap picture = Bitmap::Filled(fullWidth, fullHeight, Color{0, 0, 0, 0});
+    const auto offset = [](const Bitmap& bitmap, int left, int top) {
+        return (static_cast<ptrdiff_t>(top) * bitmap.width + left) * 4;
+    };
+    for (int line = 0; line < height; ++line) {
+        std::copy_n(page.rgba.begin() + offset(page, x, y + line), static_cast<ptrdiff_t>(width) * 4,
+                    picture.rgba.begin() + offset(picture, trimX, trimY + line));
+    }
+    return picture;
+}
+
 SpritePtr Sprite::FromTexture(TexturePtr texture) {
     if (!texture) return nullptr;
     const Vec2 size = Vec2(texture->Width(), texture->Height()) / texture->Scale();

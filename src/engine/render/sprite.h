@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,18 @@ struct Sprite {
     Vec4 border{0};
     /// From (0, 0) at the bottom left to (1, 1).
     Vec2 pivot{0.5f};
+};
+
+/// Where an atlas keeps one sprite, in pixels from the top left: the region on its page and the whole picture that
+/// its empty margins were trimmed from.
+struct AtlasCell {
+    int page = 0, x = 0, y = 0, width = 0, height = 0;
+    int trimX = 0, trimY = 0, fullWidth = 0, fullHeight = 0;
+
+    /// The cell of the sprite in an atlas's index file, or nothing. Throws when the index is damaged.
+    static std::optional<AtlasCell> Find(std::string_view index, std::string_view sprite);
+    /// Cuts the sprite out of its page and puts back its margins.
+    Bitmap Cut(const Bitmap& page) const;
 };
 
 }  // namespace reef

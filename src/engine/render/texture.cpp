@@ -91,17 +91,40 @@ TexturePtr Texture::Load(std::string_view name) {
     return Read(name, false);
 }
 
+namespace {
+
+PackedHeader CheckPacked(std::string_view file, std::string_view fileName) {
+    PackedHeader header{};
+    std::memcpy(&header, file.data(), std::min(file.size(), sizeof header));
+    if (!file.starts_with("RTEX") || !(header.scale > 0) || header.width > kLargestSide ||
+        header.height > kLargestSide || file.size() != sizeof header + ByteCount(header.width, header.height))
+        Fail("{} is damaged", fileName);
+    return header;
+}
+
+}  // namespace
+
+Bitmap Texture::UnpackPage(std::string_view file, std::string_view fileName) {
+    const PackedHeader header = CheckPacked(file, fileName);
+    Bitmap bitmap{static_cast<int>(header.width), static_cast<int>(header.height), {}};
+    bitmap.rgba.assign(file.begin() + sizeof header, file.end());
+    for (size_t i = 0; i < bitmap.rgba.size(); i += 4) {
+        const unsigned alpha = bitmap.rgba[i + 3];
+        for (size_t channel = 0; channel < 3; ++channel) {
+            uint8_t& value = bitmap.rgba[i + channel];
+            value = alpha == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (value * 255u + alpha / 2) / alpha));
+        }
+    }
+    return bitmap;
+}
+
 TexturePtr Texture::Read(std::string_view name, bool halfPage) {
     const std::string fileName = fmt::format("{}{}.tex", name, halfPage ? kHalfPage : "");
     const std::optional<std::string> content = Content::Read(fileName);
     if (!content) return nullptr;
 
     const std::string& file = *content;
-    PackedHeader header{};
-    std::memcpy(&header, file.data(), std::min(file.size(), sizeof header));
-    if (!file.starts_with("RTEX") || !(header.scale > 0) || header.width > kLargestSide ||
-        header.height > kLargestSide || file.size() != sizeof header + ByteCount(header.width, header.height))
-        Fail("{} is damaged", fileName);
+    const PackedHeader header = CheckPacked(file, fileName);
 
     TexturePtr texture(new Texture(header.width, header.height));
     texture->name = name;

@@ -30,6 +30,8 @@ public:
     static std::shared_ptr<Texture> FromBitmap(const Bitmap& bitmap);
     /// From a downloaded image file; throws when it is not one.
     static std::shared_ptr<Texture> Decode(std::string_view file);
+    /// A packed page's picture as it was drawn, without premultiplied colours. Throws when the file is damaged.
+    static Bitmap UnpackPage(std::string_view file, std::string_view fileName);
     /// Transparent, to be filled with Update.
     static std::shared_ptr<Texture> Blank(int width, int height);
     /// Transparent, to be filled with UpdateCoverage alone. It keeps one byte a pixel, a quarter of a picture's.

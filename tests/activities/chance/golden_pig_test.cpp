@@ -5,6 +5,8 @@
 #include "activities/chance/golden_pig/golden_pig_record.h"
 #include "activities/chance/golden_pig/golden_pig_reward.h"
 #include "config/texts.h"
+#include "core/assets/asset.h"
+#include "engine/base/random.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/text/strings.h"
@@ -43,6 +45,36 @@ TEST_F(GoldenPigWheel, EachPointerIsOffsetToTheMiddleOfItsSymbolsSector) {
             }
         }
     }
+}
+
+// The wheel's two turns and the pointers come to rest where the draws say, however few frames a second the machine
+// draws: a slow machine used to lose the last frame of the wheel's backswing, and its pointers stood on other symbols.
+TEST_F(GoldenPigWheel, ThePointersStopOnTheirSymbolsAtAnyFrameRate) {
+    constexpr uint64_t kSeed = 17;
+    GoldenPig::slotList = {6, 1, 4};
+    std::vector<float> rests;
+    for (const float fps : {16.f, 30.f, 60.f}) {
+        Sit(28002);
+        const auto turntable = Asset::LoadPrefab(World::Find("/main_canvas"), "ui_golden_pig", "golden_pig_reward")
+                                   ->GetComponent<GoldenPigReward>();
+        turntable->SetSeatId(Game::seatId + 1);
+        Random::Seed(kSeed);
+        turntable->Init();
+        for (float t = 0; t < 14; t += 1 / fps) World::Step(1 / fps);
+        const float wheel = turntable->Object().Find("art/wheel")->LocalAngle();
+        rests.push_back(std::fmod(wheel + 3600, 360.f));
+        for (int k = 1; k <= 3; ++k) {
+            const float hand = turntable->Object().Find(fmt::format("art/hand{}", k))->LocalAngle();
+            EXPECT_EQ(GoldenPigReward::SectorAt(wheel + 360 - hand),
+                      GoldenPigReward::rewardDics.at(GoldenPig::slotList.at(static_cast<size_t>(k - 1))))
+                << fps << " frames a second, pointer " << k;
+        }
+        Destroy(turntable->Object());
+        Run(0.1f);
+    }
+    EXPECT_NEAR(rests[0], rests[2], 0.01f) << "16 against 60 frames a second";
+    EXPECT_NEAR(rests[1], rests[2], 0.01f) << "30 against 60 frames a second";
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(GoldenPigWheel, TheWheelsRestLightsTheLastSectorAndNoneIsOutOfRange) {

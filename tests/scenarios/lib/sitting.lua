@@ -42,4 +42,23 @@ function sitting.settle()
     error(("the wallet shows %d, the server has %d"):format(HandlerPlayerProperty.inst.gold, standin.gold()), 2)
 end
 
+-- Fires on until the shown gold equals the server's, and fails if it does not within `rounds` shots. A player who
+-- keeps firing keeps catch coins in flight, and the wallet never copies the server's balance while a credit is pending:
+-- a credit of nothing held for a minute stands for them, so that only the credits themselves can close the gap.
+function sitting.fire_until_shown(rounds)
+    local wallet = HandlerPlayerProperty.inst
+    local inFlight = wallet:RegisterPropertyEvent(60, 0, 101)
+    local shots = 0
+    while wallet.gold ~= standin.gold() do
+        shots = shots + 1
+        if shots > rounds then
+            error(("after %d shots the wallet shows %d, the server has %d"):format(rounds, wallet.gold, standin.gold()), 2)
+        end
+        hold(0, 60, 0.3)
+        sleep(0.2)
+    end
+    EventCenter.Trigger(PropertyEvents.event_add_property, { inFlight })
+    return shots
+end
+
 return sitting

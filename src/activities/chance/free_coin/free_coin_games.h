@@ -44,7 +44,7 @@ private:
 };
 
 /// The sixteen-segment wheel with its pointer, spun to a segment.
-class RouletteController final : public Component {
+class RouletteController : public Component {
 public:
     static void Describe(Members<RouletteController>& m);
 
@@ -67,6 +67,12 @@ private:
     int needleCounter = 0;
     float preNeedleAngle = 0;
     ObjectRef bottomPanelGo, finishEffect, startEffect, BtnEffectGo, BtnNormalGo;
+};
+
+/// The season's roulette: the same wheel in the season's art.
+class WarcraftRouletteController final : public RouletteController {
+public:
+    static void Describe(Members<WarcraftRouletteController>& m) { m.Base<RouletteController>(); }
 };
 
 }  // namespace reef

@@ -146,7 +146,7 @@ protected:
     }
 
     void OnBtnGet() {
-        EventCenter::Trigger(clickEvent);
+        if (!clickEvent.empty()) EventCenter::Trigger(clickEvent);
         NetSender::FreeCoinGet(type);
         for (const Ref<Button>& other : Others()) {
             if (!other) continue;
@@ -181,14 +181,18 @@ private:
     Ref<Button> rouletteBtn, moneyBtn;
 };
 
-class FreeCoinRoulette final : public FreeCoinPips {
+class FreeCoinRoulette : public FreeCoinPips {
 public:
-    FreeCoinRoulette() : FreeCoinPips(kRoulette, 4, Events::EVT_CLICK_FREECOINROULETTE_GET) {}
+    FreeCoinRoulette() : FreeCoinRoulette(Events::EVT_CLICK_FREECOINROULETTE_GET) {}
 
     static void Describe(Members<FreeCoinRoulette>& m) {
         DescribePips(m);
         REEF_FIELDS(FreeCoinRoulette, diceButton, moneyButton);
     }
+
+protected:
+    /// An empty event raises nothing.
+    explicit FreeCoinRoulette(std::string_view clickEvent) : FreeCoinPips(kRoulette, 4, clickEvent) {}
 
 private:
     int Counter() const override { return ActivityFreeCoin::rouletteCounter; }
@@ -197,9 +201,18 @@ private:
     Ref<Button> diceButton, moneyButton;
 };
 
+/// The season's copy of the roulette's claim, the same but for the click that it tells nobody of.
+class WarcraftFreeCoinRoulette final : public FreeCoinRoulette {
+public:
+    WarcraftFreeCoinRoulette() : FreeCoinRoulette("") {}
+
+    static void Describe(Members<WarcraftFreeCoinRoulette>& m) { m.Base<FreeCoinRoulette>(); }
+};
+
 REEF_COMPONENT(FreeCoinMain);
 REEF_COMPONENT(FreeCoinMoney);
 REEF_COMPONENT(FreeCoinDice);
 REEF_COMPONENT(FreeCoinRoulette);
+REEF_COMPONENT(WarcraftFreeCoinRoulette);
 
 }  // namespace reef

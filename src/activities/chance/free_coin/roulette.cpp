@@ -125,5 +125,6 @@ void RouletteController::Finish() {
 }
 
 REEF_COMPONENT(RouletteController);
+REEF_COMPONENT(WarcraftRouletteController);
 
 }  // namespace reef

@@ -28,6 +28,8 @@ float Degrees(float angle) {
     return turned < 0 ? turned + 360 : turned;
 }
 
+ActionPtr Turn(float angle, float duration, EaseType ease) { return A::RotateBy(duration, angle)->Ease(ease); }
+
 }  // namespace
 
 void GoldenPigReward::Describe(Members<GoldenPigReward>& m) {
@@ -55,15 +57,11 @@ void GoldenPigReward::Init() {
     constexpr float kWheelDelay = 0.1f, kBackSeconds = 1.2f, kRunSeconds = 4.8f;
     wheelTurn = Random::Range(1500, 2000);
     const int backswing = Random::Range(100, 200);
+    // One sequence, so that the run starts from where the backswing has ended: started on its own a frame early, it
+    // would take the angle before the backswing's last frame and lose that frame's turn.
     RunAction(
-        bg, A::Sequence(A::DelayTime(kWheelDelay),
-                        A::CallFunc(this,
-                                    [this, backswing] {
-                                        DoRotateBg(bg, static_cast<float>(backswing), kBackSeconds, EaseType::BackIn);
-                                    }),
-                        A::DelayTime(kBackSeconds), A::CallFunc(this, [this, backswing] {
-                            DoRotateBg(bg, static_cast<float>(wheelTurn - backswing), kRunSeconds, EaseType::QuartOut);
-                        })));
+        bg, A::Sequence({A::DelayTime(kWheelDelay), Turn(static_cast<float>(backswing), kBackSeconds, EaseType::BackIn),
+                         Turn(static_cast<float>(wheelTurn - backswing), kRunSeconds, EaseType::QuartOut)}));
     if (seatId == Game::seatId) Audio::PlayEffect("golden_pig_slot");
     const std::array<ObjectRef, 3> hands{hands1, hands2, hands3};
     for (int index = 1; index <= 3; ++index) RunPointer(index, hands[static_cast<size_t>(index - 1)]);
@@ -93,7 +91,7 @@ void GoldenPigReward::OnPointerStopped() {
 }
 
 void GoldenPigReward::DoRotate(ObjectRef target, float angle, float duration, EaseType ease) {
-    if (target) RunAction(target, A::RotateBy(duration, angle)->Ease(ease));
+    if (target) RunAction(target, Turn(angle, duration, ease));
 }
 
 void GoldenPigReward::DoRotateBg(ObjectRef target, float angle, float duration, EaseType ease) {

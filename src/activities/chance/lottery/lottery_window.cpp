@@ -92,6 +92,8 @@ private:
     }
 
     void OnToggleValueChanged(int grade, bool on) {
+        toggleTextArr.at(static_cast<size_t>(grade - 1))
+            ->SetFont(Asset::LoadFnt(on ? "fnt_btn_yellow" : "fnt_tab_blue"));
         if (!on) return;
         constexpr int kRightHalfFrom = 5;
         constexpr float kScrollSeconds = 0.2f;
@@ -161,8 +163,7 @@ private:
             }
             const int64_t missing = Lottery::GetCurGradeThreshold(reached + 1) - pool;
             MessageBox::Inst()->Show({this, &LotteryWindow::SendDraw}, nullptr,
-                                     Config::StrFormat("string_choujiangtishi", GradeName(reached + 1),
-                                                       Utils::GetGainNumberString(missing)));
+                                     Config::StrFormat("string_choujiangtishi", GradeName(reached + 1), missing));
         }
     }
 

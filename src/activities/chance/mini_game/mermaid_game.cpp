@@ -248,7 +248,7 @@ private:
         isEnd = endFlag > 0 || static_cast<int>(coinFliped.size()) >= coinNum;
         const Ref<MermaidCoin> coin = coins.at(static_cast<size_t>(position));
         EventCenter::Trigger(PropertyEvents::event_add_property, {tempEvtId});
-        tempEvtId = HandlerPlayerProperty::Inst().RegisterPropertyEvent(kCreditHold, 0, ItemId::COIN);
+        tempEvtId = HandlerPlayerProperty::Inst().RegisterPropertyEvent(kCreditHold, 0, ItemId::kGold);
 
         if (guide) guide->SetActive(false);
         CancelCall(&MermaidGame::ShowGuide);
@@ -324,7 +324,7 @@ private:
 
     void ShowEnd() {
         constexpr float kCreditHold = 15, kBeforeFlip = 4, kBeforeWin = 2, kAfterWin = 4;
-        evtId = HandlerPlayerProperty::Inst().RegisterPropertyEvent(kCreditHold, curScore, ItemId::COIN);
+        evtId = HandlerPlayerProperty::Inst().RegisterPropertyEvent(kCreditHold, curScore, ItemId::kGold);
         StopAllActions(Object());
         CancelCall(&MermaidGame::ShowGuide);
         RunAction(Object(),

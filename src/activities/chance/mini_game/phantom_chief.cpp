@@ -188,7 +188,7 @@ private:
         constexpr float kTurn = 720, kRunTurns = 2880;
         win = args.Long(1);
         totalWin = args.Long(2);
-        evtId = HandlerPlayerProperty::Inst().RegisterPropertyEvent(kCreditHold, totalWin, ItemId::COIN);
+        evtId = HandlerPlayerProperty::Inst().RegisterPropertyEvent(kCreditHold, totalWin, ItemId::kGold);
         Audio::PlayEffect("phantom_chief_spin");
         const float angle = PhantomChiefSpinAngle(args.Int(0));
         const ObjectRef wheel = spin->Object();

@@ -7,6 +7,7 @@
 #include "core/events/activity_events.h"
 #include "core/events/contest_events.h"
 #include "core/events/event_center.h"
+#include "core/utils/web_images.h"
 #include "engine/text/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -28,12 +29,7 @@ constexpr char kHeroDot[] = "gan_nian_shou";
 
 namespace HuntSharkViews {
 
-void SetWebSprite(std::string_view url, Image& image) {
-    constexpr char kAtlas[] = "atlas_icon";
-    std::string_view file = url.substr(url.rfind('/') + 1);
-    file = file.substr(0, file.rfind('.'));
-    image.SetSprite(file.empty() ? nullptr : Asset::LoadSprite(kAtlas, file, false));
-}
+void SetWebSprite(std::string_view url, Image& image) { Utils::ShowPicture(Ref<Image>(image), url, "atlas_icon"); }
 
 }  // namespace HuntSharkViews
 
