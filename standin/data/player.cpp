@@ -46,8 +46,23 @@ bool Player::Has(const Goods& wanted) const {
                        [&](const auto& want) { return Count(want.first) >= want.second; });
 }
 
+int64_t Player::Most(int item) const {
+    const auto found = caps ? caps->find(item) : Goods::const_iterator{};
+    return caps && found != caps->end() ? found->second : INT64_MAX;
+}
+
+bool Player::Fits(const Goods& given) const {
+    return std::all_of(given.begin(), given.end(),
+                       [&](const auto& give) { return give.second <= 0 || Count(give.first) + give.second <= Most(give.first); });
+}
+
 void Player::Give(const Goods& given) {
-    for (const auto& [item, count] : given) goods[item] += count;
+    for (const auto& [item, count] : given) {
+        int64_t& held = goods[item];
+        const int64_t most = Most(item);
+        // A bag that already holds more than the most keeps it.
+        held = count > 0 && held + count > most ? std::max(held, most) : held + count;
+    }
 }
 
 bool Player::Pay(const Goods& price) {

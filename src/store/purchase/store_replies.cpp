@@ -54,6 +54,8 @@ void OnMsgOrderTransaction(const MsgStoreFishOrderTransaction& msg) {
             return ShowRefusal(msg.errorInfo, msg.code);
         case ShopData::BuyType::DirectBuy:
             if (msg.code != 0) return PaymentRefused(msg.code, msg.errorInfo);
+            // A shared server whose players agree that purchases are free has granted it: the goods follow.
+            if (msg.free != 0) return ShowBox(Config::Str("string_payments_free"));
             ShopData::SetOrderId(msg.prodId, msg.orderId);
             return SdkBuy(msg.prodId, msg.orderId, *product);
     }
