@@ -14,7 +14,8 @@ class Backend;
 enum class Payments {
     /// Nobody: the store refuses their orders. For a server that others share, unless its operator says otherwise.
     Refused,
-    /// The desktop's payment sheet confirms them. Only for the game's own server, which serves the player at its screen.
+    /// The desktop's payment sheet confirms them. Only for the game's own server, which serves the player at its
+    /// screen.
     Sheet,
     /// The server grants them as they are ordered, for a shared server whose players agree that purchases are free.
     Free,

@@ -52,8 +52,9 @@ int64_t Player::Most(int item) const {
 }
 
 bool Player::Fits(const Goods& given) const {
-    return std::all_of(given.begin(), given.end(),
-                       [&](const auto& give) { return give.second <= 0 || Count(give.first) + give.second <= Most(give.first); });
+    return std::all_of(given.begin(), given.end(), [&](const auto& give) {
+        return give.second <= 0 || Count(give.first) + give.second <= Most(give.first);
+    });
 }
 
 void Player::Give(const Goods& given) {

@@ -96,8 +96,7 @@ int64_t EndOf(Player& player) { return EndOfDayAfter(StartOf(player), kDaysOpen)
 
 /// Until the player first looks, it is open for them.
 bool IsOpen(const Player& player) {
-    return !player.notes.Has(kStartNote) ||
-           Now() < EndOfDayAfter(player.notes.Get(kStartNote).AsLong(), kDaysOpen);
+    return !player.notes.Has(kStartNote) || Now() < EndOfDayAfter(player.notes.Get(kStartNote).AsLong(), kDaysOpen);
 }
 
 Json Prize(const Goods& goods) {

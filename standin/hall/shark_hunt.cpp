@@ -158,7 +158,6 @@ void SendState(Link& link, const Json&) {
     link.Send("game", "enterCNYDefend", state);
 }
 
-
 void SendBaseInfo(Link& link, const Json&) {
     const int64_t start = StartOf(*link.player);
     Json prizes = Json::Array();

@@ -26,7 +26,7 @@ enum OrderRefusal {
     kOrderUnknown = 2,
     kOrderOnceOnly = 3,
     kWouldOverflow = 4,  ///< the goods would pass an item's cap
-    kNoPayments = 5,  ///< the server sells nothing for money
+    kNoPayments = 5,     ///< the server sells nothing for money
     kCertifyFirst = 30300,
     kUnderAge = 30301
 };

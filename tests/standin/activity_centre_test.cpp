@@ -121,12 +121,11 @@ TEST_F(StandInActivities, TheLuckyStrikeAndTheSharkHuntEndWhereTheirWindowsSay) 
     const Json strike = client.TakeOne("game_second_anniversary_lottery_info").At("activity_info");
     client.Ask("game", "get_cny_info");
     const std::string lastDay = client.TakeOne("game_get_cny_info").At("info").At("info").String("endData");
-    const int64_t huntEnd =
-        DateTime{Strings::ParseInt(lastDay.substr(0, 4)), Strings::ParseInt(lastDay.substr(4, 2)),
-                 Strings::ParseInt(lastDay.substr(6, 2))}
-            .AddDays(1)
-            .LocalToUnixMs() /
-        kMsPerSecond;
+    const int64_t huntEnd = DateTime{Strings::ParseInt(lastDay.substr(0, 4)), Strings::ParseInt(lastDay.substr(4, 2)),
+                                     Strings::ParseInt(lastDay.substr(6, 2))}
+                                .AddDays(1)
+                                .LocalToUnixMs() /
+                            kMsPerSecond;
     const auto open = [&] {
         client.Ask("game", "new_activity");
         return client.TakeOne("new_activity_update").At("openNewAct").AsList<std::string>();
@@ -139,7 +138,9 @@ TEST_F(StandInActivities, TheLuckyStrikeAndTheSharkHuntEndWhereTheirWindowsSay) 
                            client.TakeOne("game_second_anniversary_lottery_reward").Int("res_code"),
                            client.TakeOne("game_hitNian").Int("reason")};
     };
-    const auto wait = [&](int64_t until) { Clock::Advance(static_cast<double>(until - Clock::NowMs() / kMsPerSecond)); };
+    const auto wait = [&](int64_t until) {
+        Clock::Advance(static_cast<double>(until - Clock::NowMs() / kMsPerSecond));
+    };
 
     ASSERT_LT(strike.Long("end_time"), huntEnd);
     wait(strike.Long("end_time") - 60);

@@ -179,11 +179,11 @@ TEST_F(StandInServices, AStrangersTriesNeverLockTheOwnerOut) {
     const std::string stranger = "127.0.0.2";
     const auto refused = [](const Json& reply) { return reply.String("info") == "操作过于频繁，请稍后再试"; };
     const auto byPassword = [&](const std::string& from, const char* password) {
-        return CallFrom(from, "open/v4/user/ios/checkpd", {{"mobile", kMobile}, {"password", password}, {"userId", ""}});
+        return CallFrom(from, "open/v4/user/ios/checkpd",
+                        {{"mobile", kMobile}, {"password", password}, {"userId", ""}});
     };
     Call("open/v4/user/ios/changepd", {{"mobile", kMobile}, {"password", "sea-horse"}, {"vcode", SendCode()}});
-    for (int guess = 0; guess < 5; ++guess)
-        EXPECT_EQ(byPassword(stranger, "guess").String("info"), "手机号或密码错误");
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(byPassword(stranger, "guess").String("info"), "手机号或密码错误");
     EXPECT_TRUE(refused(byPassword(stranger, "sea-horse"))) << "the guessing address stays stopped";
     EXPECT_EQ(byPassword("127.0.0.1", "sea-horse").String("mobile"), kMobile);
 

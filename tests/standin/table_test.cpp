@@ -292,7 +292,8 @@ TEST_F(StandInTable, ANewcomerHearsOfAHeldLaserAndOfTheWorldBoss) {
     EXPECT_EQ(newcomer.TakeOne("game_server_big_nian_get_reward").Int("code"), 1);
 }
 
-// A rank of the dearest room's table is paid whole only there; in room 28002 every prize, items too, is 300 / 8000 of it.
+// A rank of the dearest room's table is paid whole only there; in room 28002 every prize, items too, is 300 / 8000 of
+// it.
 TEST_F(StandInTable, TheWorldBossPaysEveryRankPrizeInProportionToTheRoom) {
     TestClient& fighter = Join();
     Change(fighter.userId, R"({"level": 100, "gold": 10000000, "diamonds": 0, "weapon": 2114})");
