@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     app.add_option("--payments", payments,
                    "Products for money: none are sold (none), or every player gets them for nothing (free)")
         ->check(CLI::IsMember({"none", "free"}))
-        ->type_name("none|free");
+        ->option_text("none|free");
     app.add_flag("--verbose", verbose, "Print the whole log");
     app.footer(SettingsHelp);
     CLI11_PARSE(app, argc, argv);
