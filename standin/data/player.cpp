@@ -47,8 +47,9 @@ bool Player::Has(const Goods& wanted) const {
 }
 
 int64_t Player::Most(int item) const {
-    const auto found = caps ? caps->find(item) : Goods::const_iterator{};
-    return caps && found != caps->end() ? found->second : INT64_MAX;
+    if (!caps) return INT64_MAX;
+    const auto found = caps->find(item);
+    return found == caps->end() ? INT64_MAX : found->second;
 }
 
 bool Player::Fits(const Goods& given) const {

@@ -61,6 +61,8 @@ const Goods kPlacePrizes[] = {{{kDiamonds, 500}}, {{kDiamonds, 300}}, {{kDiamond
                               {{kDiamonds, 100}}, {{kDiamonds, 50}},  {{kGold, 50000}}};
 
 constexpr int kDaysOpen = 14;
+/// The code of a refusal once it is over, which the page tells as the end of the event.
+constexpr int kEnded = -1;
 
 /// Kept in the player's notes.
 struct Strike {
@@ -182,7 +184,8 @@ void Draw(Link& link, const Json& params) {
     };
     const auto* draw = std::ranges::find(kDrawTypes, type, &DrawType::type);
     const bool free = draw != std::end(kDrawTypes) && draw->eggs == 0;
-    if (!IsOpen(player) || draw == std::end(kDrawTypes) || (free && strike.freeAt > Now()) || strike.eggs < draw->eggs)
+    if (!IsOpen(player)) return reply(kEnded, Json::Array(), Json::Array());
+    if (draw == std::end(kDrawTypes) || (free && strike.freeAt > Now()) || strike.eggs < draw->eggs)
         return reply(1, Json::Array(), Json::Array());
     Json order = Json::Array();
     Goods won;
@@ -207,7 +210,8 @@ void ClaimBox(Link& link, const Json& params) {
         link.Send("game", "second_anniversary_lottery_lock_box_reward",
                   Json::Object({{"code", code}, {"index", index}, {"rewards", NamedGoods(goods)}}));
     };
-    if (!IsOpen(player) || index < 0 || index >= std::ssize(kBoxes)) return reply(1, {});
+    if (!IsOpen(player)) return reply(kEnded, {});
+    if (index < 0 || index >= std::ssize(kBoxes)) return reply(1, {});
     const Box& box = kBoxes[index];
     if (strike.claimed[static_cast<size_t>(index)] || strike.score < box.points) return reply(1, {});
     const Goods goods =
@@ -227,7 +231,8 @@ void BuyEggs(Link& link, const Json& params) {
                   Json::Object({{"code", code},
                                 {"res", Json::Object({{"eggCount", strike.eggs}, {"rewards", Json::Array()}})}}));
     };
-    if (!IsOpen(player) || count < 1 || count > kMostEggsBought) return reply(1);
+    if (!IsOpen(player)) return reply(kEnded);
+    if (count < 1 || count > kMostEggsBought) return reply(1);
     if (!player.Pay({{kConches, int64_t{count} * kEggPrice}})) return reply(2);
     strike.eggs += count;
     strike.Keep(player);

@@ -147,7 +147,7 @@ TEST_F(StandInActivities, TheLuckyStrikeAndTheSharkHuntEndWhereTheirWindowsSay) 
     EXPECT_THAT(codes(), ElementsAre(0, 0, 0));
     EXPECT_THAT(open(), testing::IsSupersetOf({"second_anniversary_lottery", "chinese_new_year"}));
     wait(strike.Long("end_time") + 1);
-    EXPECT_THAT(codes(), ElementsAre(1, 1, 0));
+    EXPECT_THAT(codes(), ElementsAre(-1, -1, 0));
     EXPECT_THAT(open(), testing::Not(testing::Contains("second_anniversary_lottery")));
 
     wait(huntEnd - 60);
