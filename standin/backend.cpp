@@ -16,10 +16,11 @@ uint64_t SystemSeed() { return BigEndianReader(Crypto::RandomBytes(sizeof(uint64
 
 Backend::Backend(const ServerOptions& options)
     : catalogue(PackedFolder()),
-      accounts(options.dataDir + "/server/accounts.sqlite", options.experienced),
+      accounts(options.dataDir + "/server/accounts.sqlite", options.experienced, catalogue.ItemCaps()),
       random(options.seed.value_or(SystemSeed())),
       contentFolder(PackedFolder()),
-      smsToTerminal(options.smsToTerminal) {
+      smsToTerminal(options.smsToTerminal),
+      payments(options.payments) {
     if (options.gameAddress.empty()) return;
     const size_t colon = options.gameAddress.rfind(':');
     gameHost = options.gameAddress.substr(0, colon);

@@ -43,6 +43,7 @@ public:
     std::map<int, std::string> rootOfPlayer;
     std::string contentFolder;
     bool smsToTerminal = false;  ///< SMS codes are printed for the player at this terminal
+    Payments payments = Payments::Refused;
     std::string agreementVersion = "1";
     Json startUpExtras = Json::Object();  ///< laid over the start-up reply
     Faults faults;

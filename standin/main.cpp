@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     std::string dataDir;
     std::vector<std::string> settings;
     bool verbose = false;
+    std::string payments = "none";
     const CLI::Range port(0, 65535);
     CLI::App app("Reefshot's local server, for several clients at one table", "reefshot-server");
     app.set_version_flag("--version", "reefshot-server " REEF_VERSION);
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
     app.add_option("--set", settings, "Change a setting")->type_name("KEY=VALUE")->allow_extra_args(false);
     app.add_flag("--print-sms-codes", options.smsToTerminal,
                  "Print the codes of logins by phone number, as no SMS is sent");
+    app.add_option("--payments", payments,
+                   "Products for money: none are sold (none), or every player gets them for nothing (free)")
+        ->check(CLI::IsMember({"none", "free"}))
+        ->option_text("none|free");
     app.add_flag("--verbose", verbose, "Print the whole log");
     app.footer(SettingsHelp);
     CLI11_PARSE(app, argc, argv);
@@ -53,6 +58,7 @@ int main(int argc, char** argv) {
         if (!dataDir.empty()) Files::UseDataDir(dataDir);
         for (const std::string& assignment : settings) Settings::Assign(assignment);
         options.dataDir = Files::DataDir();
+        options.payments = payments == "free" ? standin::Payments::Free : standin::Payments::Refused;
         standin::ServeUntilSignalled(options);
         return 0;
     } catch (const std::exception& error) {

@@ -10,6 +10,17 @@ namespace reef::standin {
 
 class Backend;
 
+/// Who pays for the products sold for money. No money moves in any case.
+enum class Payments {
+    /// Nobody: the store refuses their orders. For a server that others share, unless its operator says otherwise.
+    Refused,
+    /// The desktop's payment sheet confirms them. Only for the game's own server, which serves the player at its
+    /// screen.
+    Sheet,
+    /// The server grants them as they are ordered, for a shared server whose players agree that purchases are free.
+    Free,
+};
+
 struct ServerOptions {
     std::string dataDir;  ///< where the database is kept
     std::string listen = "127.0.0.1";
@@ -23,6 +34,7 @@ struct ServerOptions {
     bool experienced = false;
     /// No SMS is sent; with this the codes are printed on the terminal, for a server that serves its own player.
     bool smsToTerminal = false;
+    Payments payments = Payments::Refused;
 };
 
 /// The local stand-in for the game server, the HTTP services and the content network. It listens from its construction,

@@ -19,7 +19,8 @@ void Play(const ClientOptions& options) {
     Configure(options);
     std::optional<standin::Server> standIn;
     if (options.server.empty())
-        standIn.emplace(standin::ServerOptions{.dataDir = Files::DataDir(), .smsToTerminal = true});
+        standIn.emplace(standin::ServerOptions{
+            .dataDir = Files::DataDir(), .smsToTerminal = true, .payments = standin::Payments::Sheet});
     Client client(options);
     client.Launch(standIn ? standIn->Url() : options.server);
     for (double previous = Clock::SteadySeconds(); !Application::quitRequested;) {

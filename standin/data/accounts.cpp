@@ -40,7 +40,8 @@ std::optional<int> FirstNumber(const std::vector<Database::Row>& rows) {
 
 }  // namespace
 
-Accounts::Accounts(const std::string& path, bool experienced) : database(path) {
+Accounts::Accounts(const std::string& path, bool experienced, Goods caps)
+    : database(path), caps(std::make_shared<const Goods>(std::move(caps))) {
     newcomer.Apply(Json::Parse(experienced ? kExperienced : kBeginner));
     newcomer.Apply(Json::Parse(kNewcomer.Text()));
     database.Transact([&] {
@@ -132,6 +133,7 @@ std::shared_ptr<Player> Accounts::Load(int userId) {
     if (rows.empty()) Fail("there is no user {}", userId);
     Player player{.id = userId, .accountId = Strings::ParseInt(rows[0].at(0))};
     player.Apply(Json::Parse(rows[0].at(1)));
+    player.caps = caps;
     return (held[userId] = {std::make_shared<Player>(player), player}).player;
 }
 

@@ -13,7 +13,8 @@ inline constexpr int kFirstRobotId = 2'000'000'000;
 /// The accounts, their roles and the tokens that prove them. Passwords, tokens and device ids are kept only as hashes.
 class Accounts {
 public:
-    Accounts(const std::string& path, bool experienced);
+    /// `caps` hold the most of an item that a player's bag takes.
+    Accounts(const std::string& path, bool experienced, Goods caps = {});
 
     std::optional<int> OfDevice(std::string_view device);
     std::optional<int> OfMobile(std::string_view mobile);
@@ -54,6 +55,9 @@ public:
     /// feature. Change it freely: like a player, it is saved before any client hears of the change.
     Json house = Json::Object();
 
+    /// The file itself, for the features that keep tables of their own in it.
+    Database& Store() { return database; }
+
 private:
     struct Held {
         std::shared_ptr<Player> player;
@@ -63,6 +67,7 @@ private:
     int Create(std::string_view deviceHash, std::string_view mobile);
 
     Database database;
+    std::shared_ptr<const Goods> caps;
     std::map<int, Held> held;
     Json savedHouse;
 };

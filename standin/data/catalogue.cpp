@@ -90,6 +90,14 @@ const FishTrack& Catalogue::Track(std::string_view name) const {
     return found->second;
 }
 
+std::map<int, int64_t> Catalogue::ItemCaps() const {
+    std::map<int, int64_t> caps;
+    for (const TsvRow& row : Rows("ct_item")) {
+        if (row.Long("max_number") > 0) caps[row.IntKey()] = row.Long("max_number");
+    }
+    return caps;
+}
+
 std::vector<const FishTrack*> Catalogue::Tracks(std::string_view prefix) const {
     std::vector<const FishTrack*> found;
     for (const auto& [name, track] : tracks) {

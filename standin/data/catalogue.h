@@ -48,6 +48,8 @@ public:
     const Json& PublicConfig() const { return publicConfig; }
 
     int64_t Multiple(int weapon) const { return Row("ct_weapon", weapon).Long("multiple"); }
+    /// The items that a bag holds no more of than their "max_number", with it.
+    std::map<int, int64_t> ItemCaps() const;
     const FishTrack& Track(std::string_view name) const;
     /// In the order of their names.
     std::vector<const FishTrack*> Tracks(std::string_view prefix) const;

@@ -46,8 +46,25 @@ bool Player::Has(const Goods& wanted) const {
                        [&](const auto& want) { return Count(want.first) >= want.second; });
 }
 
+int64_t Player::Most(int item) const {
+    if (!caps) return INT64_MAX;
+    const auto found = caps->find(item);
+    return found == caps->end() ? INT64_MAX : found->second;
+}
+
+bool Player::Fits(const Goods& given) const {
+    return std::all_of(given.begin(), given.end(), [&](const auto& give) {
+        return give.second <= 0 || Count(give.first) + give.second <= Most(give.first);
+    });
+}
+
 void Player::Give(const Goods& given) {
-    for (const auto& [item, count] : given) goods[item] += count;
+    for (const auto& [item, count] : given) {
+        int64_t& held = goods[item];
+        const int64_t most = Most(item);
+        // A bag that already holds more than the most keeps it.
+        held = count > 0 && held + count > most ? std::max(held, most) : held + count;
+    }
 }
 
 bool Player::Pay(const Goods& price) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/io/json.h"
@@ -27,6 +28,9 @@ struct Player {
     /// The client has these pictures, and goes by the file name alone. The player's choice, or one by the id.
     std::string HeadPicture() const;
     bool Has(const Goods& wanted) const;
+    /// Whether all of it can be given without passing an item's cap.
+    bool Fits(const Goods& given) const;
+    /// What would pass an item's cap is not given.
     void Give(const Goods& given);
     /// Takes all of the price or, when something is short, nothing.
     [[nodiscard]] bool Pay(const Goods& price);
@@ -51,6 +55,11 @@ struct Player {
     int shots = 0;
     /// What features keep beyond this, each under a key of its own.
     Json notes = Json::Object();
+    /// The most of an item that the bag holds, for the items that have a most. Not part of the record.
+    std::shared_ptr<const Goods> caps;
+
+private:
+    int64_t Most(int item) const;
 };
 
 }  // namespace reef::standin

@@ -53,6 +53,12 @@ int SecondsToMidnight() {
     return kSecondsPerDay - (now.hour * 3600 + now.minute * 60 + now.second);
 }
 
+int64_t EndOfDayAfter(int64_t start, int days) {
+    const int64_t last = start + int64_t{days} * kSecondsPerDay;
+    const DateTime day = DateTime::Local(last * kMsPerSecond);
+    return last + kSecondsPerDay - (day.hour * 3600 + day.minute * 60 + day.second);
+}
+
 /// How far each scripted list has been read, by its setting.
 struct ScriptedRolls {
     std::map<std::string, std::pair<std::string, size_t>> read;

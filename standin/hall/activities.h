@@ -14,6 +14,10 @@ using OnOpenActivities = Hook<struct OpenActivities, Link&, std::vector<std::str
 /// Until the day turns, by the stand-in's clock.
 int SecondsToMidnight();
 
+/// Where a window that names its last day by the date `days` after `start` (Unix seconds) ends: at the close of that
+/// day, by the stand-in's clock.
+int64_t EndOfDayAfter(int64_t start, int days);
+
 /// The next of the numbers that the setting lists, in turn, such as "6,3" for a scripted play; once they have run
 /// out, or with none, a chance roll from 1 to `most`.
 int NextRoll(Backend& backend, const Setting& scripted, int most);

@@ -160,8 +160,9 @@ void Buy(Link& link, const Json& params) {
                   Json::Object({{"code", code}, {"res", Json::Object({{"items", NamedGoods(goods)}})}}));
     };
     if (!box || !IsOpen() || count < 1 || count > box->buyMax) return answer(kRefused, {});
-    if (!link.player->Pay({{kConches, count * box->newPrice}})) return answer(kRefused, {});
     const Goods bought = Times(WhatOneBuys(*box), count);
+    if (!link.player->Fits(bought) || !link.player->Pay({{kConches, count * box->newPrice}}))
+        return answer(kRefused, {});
     link.player->Give(bought);
     answer(kDone, bought);
 }

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "engine/base/random.h"
+#include "engine/text/date_time.h"
 #include "standin/data/kept.h"
 #include "standin/hall/activities.h"
 #include "standin/hall/profile.h"
@@ -60,6 +61,8 @@ const Goods kPlacePrizes[] = {{{kDiamonds, 500}}, {{kDiamonds, 300}}, {{kDiamond
                               {{kDiamonds, 100}}, {{kDiamonds, 50}},  {{kGold, 50000}}};
 
 constexpr int kDaysOpen = 14;
+/// The code of a refusal once it is over, which the page tells as the end of the event.
+constexpr int kEnded = -1;
 
 /// Kept in the player's notes.
 struct Strike {
@@ -82,10 +85,20 @@ struct Strike {
 
 int64_t Now() { return static_cast<int64_t>(ServerTime()); }
 
-/// The first that a player sees of it opens its two weeks.
+constexpr char kStartNote[] = "lucky_strike_start";
+
+/// The first that a player sees of it opens its two weeks, of which the window shows the last eleven days.
 int64_t StartOf(Player& player) {
-    if (!player.notes.Has("lucky_strike_start")) player.notes.Set("lucky_strike_start", Json(Now() - 3 * 86400));
-    return player.notes.Get("lucky_strike_start").AsLong();
+    if (!player.notes.Has(kStartNote)) player.notes.Set(kStartNote, Json(Now() - 3 * kSecondsPerDay));
+    return player.notes.Get(kStartNote).AsLong();
+}
+
+/// Unix seconds: the close of the last day that the window names.
+int64_t EndOf(Player& player) { return EndOfDayAfter(StartOf(player), kDaysOpen); }
+
+/// Until the player first looks, it is open for them.
+bool IsOpen(const Player& player) {
+    return !player.notes.Has(kStartNote) || Now() < EndOfDayAfter(player.notes.Get(kStartNote).AsLong(), kDaysOpen);
 }
 
 Json Prize(const Goods& goods) {
@@ -108,7 +121,7 @@ void SendInfo(Link& link) {
         "game", "second_anniversary_lottery_info",
         Json::Object({{"activity_info",
                        Json::Object({{"start_time", start},
-                                     {"end_time", start + kDaysOpen * 86400},
+                                     {"end_time", EndOf(player) - 1},
                                      {"lottery_count_info", Json::Object({{"free_lottery_states", wait > 0 ? 1 : 0},
                                                                           {"refresh_interval", wait},
                                                                           {"egg_count", strike.eggs},
@@ -171,6 +184,7 @@ void Draw(Link& link, const Json& params) {
     };
     const auto* draw = std::ranges::find(kDrawTypes, type, &DrawType::type);
     const bool free = draw != std::end(kDrawTypes) && draw->eggs == 0;
+    if (!IsOpen(player)) return reply(kEnded, Json::Array(), Json::Array());
     if (draw == std::end(kDrawTypes) || (free && strike.freeAt > Now()) || strike.eggs < draw->eggs)
         return reply(1, Json::Array(), Json::Array());
     Json order = Json::Array();
@@ -196,6 +210,7 @@ void ClaimBox(Link& link, const Json& params) {
         link.Send("game", "second_anniversary_lottery_lock_box_reward",
                   Json::Object({{"code", code}, {"index", index}, {"rewards", NamedGoods(goods)}}));
     };
+    if (!IsOpen(player)) return reply(kEnded, {});
     if (index < 0 || index >= std::ssize(kBoxes)) return reply(1, {});
     const Box& box = kBoxes[index];
     if (strike.claimed[static_cast<size_t>(index)] || strike.score < box.points) return reply(1, {});
@@ -216,6 +231,7 @@ void BuyEggs(Link& link, const Json& params) {
                   Json::Object({{"code", code},
                                 {"res", Json::Object({{"eggCount", strike.eggs}, {"rewards", Json::Array()}})}}));
     };
+    if (!IsOpen(player)) return reply(kEnded);
     if (count < 1 || count > kMostEggsBought) return reply(1);
     if (!player.Pay({{kConches, int64_t{count} * kEggPrice}})) return reply(2);
     strike.eggs += count;
@@ -223,10 +239,12 @@ void BuyEggs(Link& link, const Json& params) {
     reply(0);
 }
 
-void ListStrike(Link&, Json& info) {
-    info.Push(Json::Object({{"Id", kActivity}, {"name", "鸿运当头"}, {"isOpen", 1}}));
+void ListStrike(Link& link, Json& info) {
+    if (IsOpen(*link.player)) info.Push(Json::Object({{"Id", kActivity}, {"name", "鸿运当头"}, {"isOpen", 1}}));
 }
-void OpenStrike(Link&, std::vector<std::string>& open) { open.emplace_back(kActivity); }
+void OpenStrike(Link& link, std::vector<std::string>& open) {
+    if (IsOpen(*link.player)) open.emplace_back(kActivity);
+}
 
 const Request kRequests[] = {
     {"game/second_anniversary_lottery_info", [](Link& link, const Json&) { SendInfo(link); }},

@@ -103,6 +103,18 @@ struct Hunt {
     }
 };
 
+/// The first look opens its two weeks, of which the window shows the last thirteen days.
+int64_t StartOf(Player& player) {
+    if (!SharkHuntStarted(player)) player.notes.Set(kSharkHuntStart, Json(int64_t(ServerTime()) - kSecondsPerDay));
+    return player.notes.Get(kSharkHuntStart).AsLong();
+}
+
+/// Its window names the last day; a player who has not looked yet has the whole hunt ahead.
+bool IsOver(const Player& player) { return SharkHuntStarted(player) && !SharkHuntRuns(player); }
+
+/// What a hit or a claim outside the hunt's days is told.
+constexpr int kClosed = 99;
+
 int64_t Torpedoes(const Player& player) { return player.Count(kTorpedo) + player.Count(kFreeTorpedo); }
 
 /// The free ones go first.
@@ -146,12 +158,6 @@ void SendState(Link& link, const Json&) {
     link.Send("game", "enterCNYDefend", state);
 }
 
-int64_t StartOf(Player& player) {
-    if (!player.notes.Has("shark_hunt_start"))
-        player.notes.Set("shark_hunt_start", Json(int64_t(ServerTime()) - 86400));
-    return player.notes.Get("shark_hunt_start").AsLong();
-}
-
 void SendBaseInfo(Link& link, const Json&) {
     const int64_t start = StartOf(*link.player);
     Json prizes = Json::Array();
@@ -180,8 +186,9 @@ void Hit(Link& link, const Json& params) {
         reply.Set("rwx", Json::Array());
         link.Send("game", "hitNian", reply);
     };
-    if (std::ranges::find(kHitSizes, times) == std::end(kHitSizes) || params.String("hitType") != "big")
-        return refuse(99);
+    if (IsOver(player) || std::ranges::find(kHitSizes, times) == std::end(kHitSizes) ||
+        params.String("hitType") != "big")
+        return refuse(kClosed);
     if (Torpedoes(player) < times) return refuse(1);
     RandomStream& random = link.backend.random;
     Goods won;
@@ -217,6 +224,10 @@ void Hit(Link& link, const Json& params) {
 void ClaimFree(Link& link, const Json&) {
     Player& player = *link.player;
     Hunt hunt = Hunt::Of(player);
+    if (IsOver(player)) {
+        return link.Send("game", "getFirecracker",
+                         Json::Object({{"reason", kClosed}, {"big_firecrackers", Torpedoes(player)}}));
+    }
     const bool claimed = hunt.claimedDay == Today();
     if (!claimed) {
         hunt.claimedDay = Today();
@@ -237,9 +248,9 @@ void Buy(Link& link, const Json& params) {
     const auto reply = [&](int code, const Goods& goods) {
         link.Send("game", "buyFirecrackerByConch", Json::Object({{"code", code}, {"rewardList", NamedGoods(goods)}}));
     };
-    if (count < 1 || count > kMostBought) return reply(1, {});
-    if (!player.Pay({{kConches, int64_t{count} * kPrice}})) return reply(2, {});
     const Goods bought{{kTorpedo, count}};
+    if (IsOver(player) || count < 1 || count > kMostBought || !player.Fits(bought)) return reply(1, {});
+    if (!player.Pay({{kConches, int64_t{count} * kPrice}})) return reply(2, {});
     player.Give(bought);
     reply(0, bought);
 }
@@ -327,10 +338,12 @@ void SendDayHits(Link& link, const Json&) {
                                                   {"everydaySuperRewardForClientShow", prizes}})}}));
 }
 
-void ListHunt(Link&, Json& info) {
-    info.Push(Json::Object({{"Id", kActivity}, {"name", "狩猎大白鲨"}, {"isOpen", 1}}));
+void ListHunt(Link& link, Json& info) {
+    if (!IsOver(*link.player)) info.Push(Json::Object({{"Id", kActivity}, {"name", "狩猎大白鲨"}, {"isOpen", 1}}));
 }
-void OpenHunt(Link&, std::vector<std::string>& open) { open.emplace_back(kActivity); }
+void OpenHunt(Link& link, std::vector<std::string>& open) {
+    if (!IsOver(*link.player)) open.emplace_back(kActivity);
+}
 
 const Request kRequests[] = {
     {"game/get_cny_info", &SendBaseInfo},       {"game/enterCNYDefend", &SendState},
@@ -342,4 +355,10 @@ const OnActivityList kEntry{&ListHunt};
 const OnOpenActivities kOpen{&OpenHunt};
 
 }  // namespace
+
+bool SharkHuntRuns(const Player& player) {
+    return SharkHuntStarted(player) &&
+           ServerTime() < EndOfDayAfter(player.notes.Get(kSharkHuntStart).AsLong(), kDaysOpen);
+}
+
 }  // namespace reef::standin

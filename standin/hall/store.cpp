@@ -22,7 +22,14 @@ constexpr int kSecondsPerDay = 86'400;
 constexpr int kMemberCardType = 3, kFirstChargeType = 4;
 
 /// The codes of an order's refusal, as the client reads them.
-enum OrderRefusal { kOrderUnknown = 2, kOrderOnceOnly = 3, kCertifyFirst = 30300, kUnderAge = 30301 };
+enum OrderRefusal {
+    kOrderUnknown = 2,
+    kOrderOnceOnly = 3,
+    kWouldOverflow = 4,  ///< the goods would pass an item's cap
+    kNoPayments = 5,     ///< the server sells nothing for money
+    kCertifyFirst = 30300,
+    kUnderAge = 30301
+};
 /// And of an exchange's.
 enum ExchangeRefusal {
     kNoSuchProduct = 1,
@@ -30,7 +37,8 @@ enum ExchangeRefusal {
     kMedalsShort = 3,
     kBadOrder = 4,
     kBoughtUp = 5,
-    kConchesShort = 6
+    kConchesShort = 6,
+    kBagFull = 6  ///< the goods would pass an item's cap; the client reads both as a condition not met
 };
 
 constexpr std::string_view kStateNames[] = {"open", "paid", "delivered"};
@@ -183,17 +191,23 @@ void SendShelf(Link& link, const Json&) {
 void OrderTransaction(Link& link, const Json& params) {
     const std::string productId = params.String("prodId");
     const Product* product = StoreCatalogue::Find(productId);
-    const auto answer = [&](int code, std::string_view orderId = "") {
-        link.Send("store_fish", "order_transaction",
-                  Json::Object({{"code", code}, {"prodId", productId}, {"orderId", orderId}}));
+    const auto answer = [&](int code, std::string_view orderId = "", bool free = false) {
+        Json reply = Json::Object({{"code", code}, {"prodId", productId}, {"orderId", orderId}});
+        if (free) reply.Set("free", 1);  // paid already: the client shows no payment sheet
+        link.Send("store_fish", "order_transaction", reply);
     };
     if (!product) return answer(kOrderUnknown);
     if (SoldOut(*link.player, *product) || !Offered(*link.player, *product)) return answer(kOrderOnceOnly);
+    if (!link.player->Fits(product->goods)) return answer(kWouldOverflow);
     if (product->pay == Pay::Money) {
+        if (link.backend.payments == Payments::Refused) return answer(kNoPayments);
         if (link.player->certification == Certification::Minor) return answer(kUnderAge);
         if (link.player->certification != Certification::Adult) return answer(kCertifyFirst);
     }
-    answer(0, OpenOrder(*link.player, *product));
+    const std::string orderId = OpenOrder(*link.player, *product);
+    if (product->pay != Pay::Money || link.backend.payments != Payments::Free) return answer(0, orderId);
+    answer(0, orderId, true);
+    Orders::ConfirmPayment(link.backend, *link.player, orderId, productId);
 }
 
 /// Pays an order from conches or medals. The reply is the only one: no delivery follows.
@@ -210,6 +224,7 @@ void Exchange(Link& link, const Json& params) {
     if (order.IsNull() || order.String("prod") != productId || StateOf(order) != Orders::State::Open)
         return refuse(kBadOrder);
     if (SoldOut(player, *product) || !Offered(player, *product)) return refuse(kBoughtUp);
+    if (!player.Fits(product->goods)) return refuse(kBagFull);
     if (!player.Pay(product->Price())) return refuse(product->pay == Pay::Medals ? kMedalsShort : kConchesShort);
     Fulfil(link.backend.catalogue, player, *product);
     SetState(player, orderId, Orders::State::Delivered);
@@ -312,7 +327,7 @@ bool Orders::ConfirmPayment(Backend& backend, Player& owner, std::string_view or
     const Json order = Part(Book(owner), "orders").Get(orderId);
     const Product* product = StoreCatalogue::Find(productId);
     if (order.IsNull() || !product || product->pay != Pay::Money || order.String("prod") != productId ||
-        StateOf(order) != State::Open || SoldOut(owner, *product)) {
+        StateOf(order) != State::Open || SoldOut(owner, *product) || !owner.Fits(product->goods)) {
         return false;
     }
     Fulfil(backend.catalogue, owner, *product);

@@ -58,9 +58,7 @@ void BuyItem(Link& link, const Json& params) {
     const int64_t count = params.Int("count");
     const TsvRow* row = link.backend.catalogue.Find("ct_item", item);
     const int price = row ? row->Int("price") : 0;
-    // An item's "max_number" caps what a bag may hold of it.
-    const int64_t most = row && row->Int("max_number") > 0 ? row->Int("max_number") : INT64_MAX;
-    const bool fits = count > 0 && count <= kLargestPurchase && link.player->Count(item) + count <= most;
+    const bool fits = count > 0 && count <= kLargestPurchase && link.player->Fits({{item, count}});
     const bool bought = price > 0 && fits && link.player->Pay({{kDiamonds, price * count}});
     if (bought) link.player->Give({{item, count}});
     link.Send("item_fish", "buy", Json::Object({{"code", bought ? 0 : 1}}));

@@ -1,4 +1,4 @@
-// Once a player has looked at the shark hunt, its torpedoes come from golden, armed and boss fish, and golden fish and
+// While a player's shark hunt runs, its torpedoes come from golden, armed and boss fish, and golden fish and
 // bosses now and then bring new-year firecrackers too. The torpedoes' chances are the hunt's, which its get-torpedo
 // window lists.
 
@@ -38,7 +38,7 @@ double FirecrackerChance(FishClass type) {
 }
 
 void AddDrops(Catch& caught) {
-    if (caught.seat.IsRobot() || !SharkHuntStarted(*caught.seat.player)) return;
+    if (caught.seat.IsRobot() || !SharkHuntRuns(*caught.seat.player)) return;
     RandomStream& random = caught.seat.table.backend.random;
     const FishClass type = caught.fish.kind->type;
     const int own = OwnChance(type);

@@ -1,9 +1,13 @@
 // Shots and hits. A shot is charged when it is fired, and is good for one hit.
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "engine/base/clock.h"
 #include "engine/io/big_endian.h"
 #include "net/battle_frames.h"
+#include "standin/hall/equipment.h"
 #include "standin/hall/wallet.h"
 #include "standin/table/catching.h"
 #include "standin/table/skills.h"
@@ -11,7 +15,8 @@
 namespace reef::standin {
 namespace {
 
-enum ShotVerdict { kFired, kCannotPay, kBadShot };
+/// The client drops the bullet of any verdict but `kFired`, and charges nothing for it.
+enum ShotVerdict { kFired, kCannotPay, kBadShot, kTooSoon };
 enum Miss { kGotAway = 1, kUnknownBullet, kUnknownFish };
 
 struct Bullet {
@@ -23,6 +28,32 @@ struct Bullet {
 using Bullets = std::map<int, Bullet>;
 
 std::string Frame(int type) { return std::string(NetCoder::kBattleMark) + static_cast<char>(type); }
+
+/// The swift wing, with its skill on, lets its owner's cannon and the robots that its owner hosts fire every 1/6 s.
+constexpr int kSwiftWing = 3902;
+constexpr double kSwiftWingInterval = 1.0 / 6;
+/// An honest client waits its weapon's interval between shots, but the network may bring them bunched: a seat may be
+/// this many shots ahead of its pace, which comes back a little faster than the interval.
+constexpr double kShotsAhead = 5, kPaceLeeway = 0.9;
+
+struct Pace {
+    double allowance = kShotsAhead;
+    double at = -std::numeric_limits<double>::infinity();  ///< of the last shot, in steady seconds
+};
+
+/// Whether the seat may fire the weapon now, which then counts as a shot.
+bool KeepsPace(Seat& seat, const Link& link, int weapon) {
+    const Player& owner = seat.IsRobot() ? *link.player : *seat.player;
+    double interval = link.backend.catalogue.Row("ct_weapon", weapon).Float("cool_down");
+    if (WingAtWork(owner, kSwiftWing)) interval = std::min(interval, kSwiftWingInterval);
+    Pace& pace = seat.State<Pace>();
+    const double now = Clock::SteadySeconds();
+    pace.allowance = std::min(kShotsAhead, pace.allowance + (now - pace.at) / (interval * kPaceLeeway));
+    pace.at = now;
+    if (pace.allowance < 1) return false;
+    pace.allowance -= 1;
+    return true;
+}
 
 Seat* ReadSeat(Link& link, BigEndianReader& in) {
     const int64_t userId = in.I64(), tableId = in.I64();
@@ -39,11 +70,12 @@ void Fire(Link& link, BigEndianReader& in) {
 
     Player& player = *seat->player;
     const int least = std::min(seat->table.LeastWeapon(), seat->weapon);
-    const bool allowed = bullet.weapon >= least && bullet.weapon <= player.weapon && std::isfinite(x + y);
+    const bool valid = bullet.weapon >= least && bullet.weapon <= player.weapon && std::isfinite(x + y);
+    const bool allowed = valid && KeepsPace(*seat, link, bullet.weapon);
     const RoomRules* roomRules = RoomRule::Find(seat->table.RoomId());
     const int64_t cost = allowed && !roomRules ? link.backend.catalogue.Multiple(bullet.weapon) * bullet.shots : 0;
     const bool paid = allowed && (roomRules ? roomRules->payShot(*seat) : player.Pay({{kGold, cost}}));
-    const ShotVerdict verdict = !allowed ? kBadShot : paid ? kFired : kCannotPay;
+    const ShotVerdict verdict = !valid ? kBadShot : !allowed ? kTooSoon : paid ? kFired : kCannotPay;
     if (!seat->IsRobot()) {
         std::string response = Frame(NetCoder::CMD_FIRE_RESPONSE);
         BigEndianWriter(response).U8(bulletId).U16(bullet.weapon).U8(verdict).U64(cost).U64(player.Count(kGold));

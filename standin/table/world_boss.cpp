@@ -1,6 +1,7 @@
 // The world boss: a table wears its hit points down together. Hits pay like small fish, and a kill pays by rank. It
-// visits the battle rooms above the first, and its rank prizes in gold are those of the table for the dearest of them,
-// in proportion to the room's least multiple: a fight costs in proportion to it too.
+// visits the battle rooms above the first, and its rank prizes are those of the table for the dearest of them, in
+// proportion to the room's least multiple: a fight costs in proportion to it too. A prize that comes to less than one
+// of its item is left out.
 
 #include "standin/table/world_boss.h"
 
@@ -32,7 +33,7 @@ enum Phase { kNone, kReady, kFight };
 
 bool IsVisited(const TsvRow& room) { return room.IntKey() > kFirstRoom && !Arena::IsArena(room); }
 
-/// The share of the table's gold that a rank wins in this room.
+/// The share of the table's prizes that a rank wins in this room.
 double PrizeScale(const Table& table) {
     const Catalogue& catalogue = table.backend.catalogue;
     int64_t dearest = 0;
@@ -86,11 +87,11 @@ void AwardRanks(Table& table, const std::vector<Fighter>& ranking) {
         const int rank = static_cast<int>(own - ranking.begin()) + 1;
         const TsvRow* row = table.backend.catalogue.Find("ct_big_monster_ranking", rank);
         if (own == ranking.end() || !row || seat->IsRobot()) continue;
+        // Every prize shrinks with the room, items and diamonds as well as gold, or a cheap room would pay them whole.
         Goods prize;
         for (const std::string slot : {"1", "2", "3"}) {
-            const int item = row->Int("reward_type_" + slot);
-            const int64_t count = row->Long("reward_number_" + slot);
-            prize[item] += item == kGold ? std::llround(count * PrizeScale(table)) : count;
+            const int64_t count = std::llround(row->Long("reward_number_" + slot) * PrizeScale(table));
+            if (count > 0) prize[row->Int("reward_type_" + slot)] += count;
         }
         seat->State<Prizes>().boxes[table.State<Visit>().version] = PutInBox(*seat, prize);
     }

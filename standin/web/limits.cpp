@@ -1,32 +1,34 @@
 #include "standin/web/limits.h"
 
-#include <algorithm>
-
 #include "engine/base/clock.h"
+#include "engine/text/date_time.h"
+#include "standin/data/accounts.h"
 
 namespace reef::standin {
+namespace {
 
-bool RateLimit::Allows(const std::string& key) {
-    const auto found = times.find(key);
-    if (found == times.end()) return true;
-    Expire(found->second, Clock::SteadySeconds());
-    return std::ssize(found->second) < most;
+Database& Events(Accounts& accounts) {
+    Database& store = accounts.Store();
+    store.Run("CREATE TABLE IF NOT EXISTS limits (name TEXT, key TEXT, at INTEGER)");
+    store.Run("CREATE INDEX IF NOT EXISTS limits_by_key ON limits (name, key, at)");
+    return store;
 }
 
-void RateLimit::Count(const std::string& key) {
-    const double now = Clock::SteadySeconds();
-    std::deque<double>& events = times[key];
-    Expire(events, now);
-    events.push_back(now);
-    if (times.size() < sweepAt) return;
-    for (auto entry = times.begin(); entry != times.end();)
-        entry = Expire(entry->second, now) ? times.erase(entry) : ++entry;
-    sweepAt = std::max(kKeysBeforeSweep, 2 * times.size());
+}  // namespace
+
+bool RateLimit::Allows(Accounts& accounts, std::string_view key) const {
+    const int64_t since = Clock::NowMs() - int64_t{seconds} * kMsPerSecond;
+    const auto rows =
+        Events(accounts).Run("SELECT count(*) FROM limits WHERE name = ? AND key = ? AND at > ?", {name, key, since});
+    return std::stoll(rows.at(0).at(0)) < most;
 }
 
-bool RateLimit::Expire(std::deque<double>& events, double now) const {
-    while (!events.empty() && events.front() <= now - seconds) events.pop_front();
-    return events.empty();
+void RateLimit::Count(Accounts& accounts, std::string_view key) const {
+    const int64_t now = Clock::NowMs();
+    Database& store = Events(accounts);
+    // What has left the window goes with each new event, so that a stream of new keys cannot fill the file.
+    store.Run("DELETE FROM limits WHERE name = ? AND at <= ?", {name, now - int64_t{seconds} * kMsPerSecond});
+    store.Run("INSERT INTO limits VALUES (?, ?, ?)", {name, key, now});
 }
 
 }  // namespace reef::standin

@@ -14,9 +14,7 @@ constexpr size_t kMostRoles = 3;
 constexpr size_t kShortestDeviceId = 8;
 
 /// New guest accounts that one address may make: a household's devices, not a script's thousands.
-struct GuestLimit {
-    RateLimit ofCaller{20, 3600};
-};
+constexpr RateLimit kGuestsOfCaller{"new guests of a caller", 20, 3600};
 
 struct Role {
     std::shared_ptr<Player> player;
@@ -63,9 +61,8 @@ WebReply AsGuest(const WebCall& call) {
         return Success();
     }
     if (account) return LogIn(accounts, *account);
-    RateLimit& limit = call.backend.State<GuestLimit>().ofCaller;
-    if (!limit.Allows(call.peer)) throw Refusal{"操作过于频繁，请稍后再试"};
-    limit.Count(call.peer);
+    if (!kGuestsOfCaller.Allows(accounts, call.peer)) throw Refusal{"操作过于频繁，请稍后再试"};
+    kGuestsOfCaller.Count(accounts, call.peer);
     return LogIn(accounts, accounts.CreateGuest(device));
 }
 

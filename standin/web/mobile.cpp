@@ -19,24 +19,36 @@ constexpr int kGuesses = 5;
 
 constexpr char kTooOften[] = "操作过于频繁，请稍后再试";
 
-struct Limits {
-    RateLimit sendsToNumber{5, 3600}, sendsOfCaller{10, 3600};
-    RateLimit wrongCodesForNumber{10, 3600}, wrongCodesOfCaller{20, 3600};
-    RateLimit wrongPasswordsForNumber{5, 900}, wrongPasswordsOfCaller{20, 900};
-};
+// Failures are counted for the number together with the address that tries it, so that a stranger's tries never shut
+// the owner out; the address alone has a wider limit over all numbers.
+constexpr RateLimit kSendsToNumber{"sends to a number", 5, 3600}, kSendsOfCaller{"sends of a caller", 10, 3600};
+constexpr RateLimit kWrongCodesForNumber{"wrong codes for a number", 10, 3600},
+    kWrongCodesOfCaller{"wrong codes of a caller", 20, 3600};
+constexpr RateLimit kWrongPasswordsForNumber{"wrong passwords for a number", 5, 900},
+    kWrongPasswordsOfCaller{"wrong passwords of a caller", 20, 900};
 
-/// Throws unless both the number and the caller may try once more; `Miss` counts a failed try against both.
-struct Gate {
-    RateLimit &ofNumber, &ofCaller;
-    const std::string &number, &caller;
+/// Throws unless the number and the caller may try once more; `Miss` counts a failed try against both.
+class Gate {
+public:
+    Gate(const WebCall& call, const RateLimit& ofNumber, const RateLimit& ofCaller, const std::string& mobile)
+        : accounts(call.backend.accounts),
+          ofNumber(ofNumber),
+          ofCaller(ofCaller),
+          numberAndCaller(mobile + " " + call.peer),
+          caller(call.peer) {}
 
     void Check() const {
-        if (!ofNumber.Allows(number) || !ofCaller.Allows(caller)) throw Refusal{kTooOften};
+        if (!ofNumber.Allows(accounts, numberAndCaller) || !ofCaller.Allows(accounts, caller)) throw Refusal{kTooOften};
     }
     void Miss() const {
-        ofNumber.Count(number);
-        ofCaller.Count(caller);
+        ofNumber.Count(accounts, numberAndCaller);
+        ofCaller.Count(accounts, caller);
     }
+
+private:
+    Accounts& accounts;
+    const RateLimit &ofNumber, &ofCaller;
+    const std::string numberAndCaller, caller;
 };
 
 struct SmsCode {
@@ -45,7 +57,9 @@ struct SmsCode {
     int guessesLeft = kGuesses;
 };
 
-using SmsCodes = std::map<std::string, SmsCode>;
+/// By the number and the address that asked for the code: only that caller can use it or use it up, so that nobody
+/// else's sends or guesses spoil the owner's code.
+using SmsCodes = std::map<std::pair<std::string, std::string>, SmsCode>;
 
 SmsCodes& WaitingCodes(Backend& backend) {
     auto& codes = backend.State<SmsCodes>();
@@ -57,11 +71,10 @@ SmsCodes& WaitingCodes(Backend& backend) {
 
 /// Uses the code up when it is the right one.
 void CheckCode(const WebCall& call, const std::string& mobile) {
-    Limits& limits = call.backend.State<Limits>();
-    const Gate gate{limits.wrongCodesForNumber, limits.wrongCodesOfCaller, mobile, call.peer};
+    const Gate gate(call, kWrongCodesForNumber, kWrongCodesOfCaller, mobile);
     gate.Check();
     SmsCodes& codes = WaitingCodes(call.backend);
-    const auto code = codes.find(mobile);
+    const auto code = codes.find({mobile, call.peer});
     if (code == codes.end()) throw Refusal{"验证码已失效，请重新获取"};
     --code->second.guessesLeft;
     if (!Crypto::SecretsEqual(code->second.digits, call.Param("vcode"))) {
@@ -74,13 +87,12 @@ void CheckCode(const WebCall& call, const std::string& mobile) {
 WebReply SendCode(const WebCall& call) {
     const std::string mobile = call.Param("mobile");
     if (mobile.size() != kMobileDigits || !Strings::IsDigits(mobile)) throw Refusal{"请输入正确的手机号"};
-    Limits& limits = call.backend.State<Limits>();
-    const Gate gate{limits.sendsToNumber, limits.sendsOfCaller, mobile, call.peer};
+    const Gate gate(call, kSendsToNumber, kSendsOfCaller, mobile);
     gate.Check();
     gate.Miss();
     const uint64_t secret = BigEndianReader(Crypto::RandomBytes(sizeof(uint64_t))).I64();
     const std::string digits = fmt::format("{:06}", secret % kCodes);
-    WaitingCodes(call.backend)[mobile] = {digits, Clock::SteadySeconds() + kCodeSeconds};
+    WaitingCodes(call.backend)[{mobile, call.peer}] = {digits, Clock::SteadySeconds() + kCodeSeconds};
     if (call.backend.smsToTerminal) fmt::print(stderr, "The SMS code for {} is {}.\n", mobile, digits);
     return Success();
 }
@@ -98,8 +110,7 @@ WebReply ByCode(const WebCall& call) { return LogIn(call.backend.accounts, Prove
 WebReply ByPassword(const WebCall& call) {
     Accounts& accounts = call.backend.accounts;
     const std::string mobile = call.Param("mobile");
-    Limits& limits = call.backend.State<Limits>();
-    const Gate gate{limits.wrongPasswordsForNumber, limits.wrongPasswordsOfCaller, mobile, call.peer};
+    const Gate gate(call, kWrongPasswordsForNumber, kWrongPasswordsOfCaller, mobile);
     gate.Check();
     const std::optional<int> account = accounts.OfMobile(mobile);
     const auto kept = account ? accounts.PasswordOf(*account) : std::nullopt;
@@ -140,8 +151,11 @@ const Route kRoutes[] = {
 }  // namespace
 
 std::string SmsCodeOf(Backend& backend, const std::string& mobile) {
-    const SmsCodes& codes = WaitingCodes(backend);
-    return codes.contains(mobile) ? codes.at(mobile).digits : "";
+    const SmsCode* newest = nullptr;
+    for (const auto& [key, code] : WaitingCodes(backend)) {
+        if (key.first == mobile && (!newest || code.expiry > newest->expiry)) newest = &code;
+    }
+    return newest ? newest->digits : "";
 }
 
 }  // namespace reef::standin

@@ -265,9 +265,9 @@ TEST(Kills, EachNextLaunchWorksAndKeepsTheConfirmedBalance) {
 }
 
 // The lobby's orders, claims and draws. A new player can afford every one of them, and has dice and compasses for the
-// board games, whose rolls are the same at every launch.
+// board games, whose rolls are the same at every launch. Products for money are granted as they are ordered.
 const std::string kShopRules =
-    R"(--set standin.welcome_gifts=false )"
+    R"(--payments free --set standin.welcome_gifts=false )"
     R"(--set 'standin.newcomer={"gold": 200000, "diamonds": 5000, "exp": 1, "vip": 3, "level": 100, "weapon": 2136, )"
     R"("items": {"104": 100000, "3564": 12, "3559": 12}}' )" +
     fmt::format("--set standin.monopoly_dice={0} --set standin.corsair_rolls={0}", fmt::join(std::vector(60, 2), ","));

@@ -40,7 +40,7 @@ local function ask(main, sub, params, answer, seconds)
     seconds or 5)
 end
 
---- Orders a product of the shop. One for money is confirmed on the payment sheet.
+--- Orders a product of the shop. One for money is granted by the server, whose notice says so.
 local function order(productId, answer)
   hear(answer)
   local before, refused = heard[answer], refusals

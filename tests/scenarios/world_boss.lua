@@ -31,7 +31,9 @@ wait "monster_result"
 sleep(1)
 shot "result"
 tap "monster_result/btnOk"
-wait_until(function() return standin.item(3108) + standin.item(3107) == 1 end)
+-- The first room's share of the dearest room's prizes is gold alone: too little for a laser or a diamond.
+wait_until(function() return standin.requests "game/server_big_nian_get_reward" == 1 end)
+assert(standin.item(3108) + standin.item(3107) == 0)
 sleep(2)
 shot "reward"
 aimed.wait_for_wallet()

@@ -1,3 +1,6 @@
+#include "engine/base/clock.h"
+#include "engine/text/date_time.h"
+#include "engine/text/strings.h"
 #include "tests/support/standin_fixture.h"
 
 namespace reef::standin {
@@ -107,6 +110,53 @@ TEST_F(StandInActivities, TheNoticesGiftPaysOnceAWeek) {
     Change(client.userId, R"({"notes": {"push_gift_week": "20240101"}})");  // claimed in an earlier week
     client.Ask("game", "get_push_gift_reward");
     EXPECT_EQ(client.TakeOne("game_get_push_gift_reward").Int("code"), 0);
+}
+
+// The lucky strike and the shark hunt pay until the close of the last day that their windows name, and then neither
+// draw, hit, claim nor sell, and leave the lobby.
+TEST_F(StandInActivities, TheLuckyStrikeAndTheSharkHuntEndWhereTheirWindowsSay) {
+    TestClient& client = Join();
+    Change(client.userId, R"({"conches": 100000, "items": {"3725": 100}})");
+    client.Ask("game", "second_anniversary_lottery_info");
+    const Json strike = client.TakeOne("game_second_anniversary_lottery_info").At("activity_info");
+    client.Ask("game", "get_cny_info");
+    const std::string lastDay = client.TakeOne("game_get_cny_info").At("info").At("info").String("endData");
+    const int64_t huntEnd = DateTime{Strings::ParseInt(lastDay.substr(0, 4)), Strings::ParseInt(lastDay.substr(4, 2)),
+                                     Strings::ParseInt(lastDay.substr(6, 2))}
+                                .AddDays(1)
+                                .LocalToUnixMs() /
+                            kMsPerSecond;
+    const auto open = [&] {
+        client.Ask("game", "new_activity");
+        return client.TakeOne("new_activity_update").At("openNewAct").AsList<std::string>();
+    };
+    const auto codes = [&] {
+        client.Ask("game", "second_anniversary_buy_egg", Json::Object({{"buyCount", 1}}));
+        client.Ask("game", "second_anniversary_lottery_reward", Json::Object({{"lottery_type", 1}}));
+        client.Ask("game", "hitNian", Json::Object({{"hitTimes", 1}, {"hitType", "big"}}));
+        return std::vector{client.TakeOne("game_second_anniversary_buy_egg").Int("code"),
+                           client.TakeOne("game_second_anniversary_lottery_reward").Int("res_code"),
+                           client.TakeOne("game_hitNian").Int("reason")};
+    };
+    const auto wait = [&](int64_t until) {
+        Clock::Advance(static_cast<double>(until - Clock::NowMs() / kMsPerSecond));
+    };
+
+    ASSERT_LT(strike.Long("end_time"), huntEnd);
+    wait(strike.Long("end_time") - 60);
+    EXPECT_THAT(codes(), ElementsAre(0, 0, 0));
+    EXPECT_THAT(open(), testing::IsSupersetOf({"second_anniversary_lottery", "chinese_new_year"}));
+    wait(strike.Long("end_time") + 1);
+    EXPECT_THAT(codes(), ElementsAre(-1, -1, 0));
+    EXPECT_THAT(open(), testing::Not(testing::Contains("second_anniversary_lottery")));
+
+    wait(huntEnd - 60);
+    EXPECT_EQ(codes().back(), 0);
+    wait(huntEnd);
+    EXPECT_EQ(codes().back(), 99);
+    client.Ask("game", "getFirecracker");
+    EXPECT_EQ(client.TakeOne("game_getFirecracker").Int("reason"), 99);
+    EXPECT_THAT(open(), testing::Not(testing::Contains("chinese_new_year")));
 }
 
 }  // namespace

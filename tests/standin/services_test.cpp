@@ -1,6 +1,8 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include "engine/base/clock.h"
@@ -42,6 +44,28 @@ protected:
 
     Json ByCode(const std::string& code) {
         return Call("open/v4/user/checkSmsVerifyCode", {{"mobile", kMobile}, {"vcode", code}});
+    }
+
+    /// Like `Call`, but from another address of this machine, such as "127.0.0.2".
+    Json CallFrom(const std::string& address, const std::string& path, const Utils::UrlParams& params) {
+        const int link = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in own{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+        inet_pton(AF_INET, address.c_str(), &own.sin_addr);
+        EXPECT_EQ(bind(link, reinterpret_cast<sockaddr*>(&own), sizeof own), 0);
+        const timeval patience{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        sockaddr_in to{.sin_family = AF_INET,
+                       .sin_port = htons(static_cast<uint16_t>(WebPortOf(*server))),
+                       .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(link, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+        const std::string request = fmt::format("GET /{}?{} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n",
+                                                path, Utils::GetUrlParams(params));
+        EXPECT_EQ(send(link, request.data(), request.size(), 0), std::ssize(request));
+        std::string reply;
+        char buffer[4096];
+        for (ssize_t got; (got = recv(link, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, size_t(got));
+        close(link);
+        return Json::Parse(reply.substr(reply.find("\r\n\r\n") + 4)).At("result");
     }
 
     static Utils::UrlParams As(const Json& login) {
@@ -138,7 +162,7 @@ TEST_F(StandInServices, LimitsSendsGuessesAndPasswordTriesOfANumberAndOfACaller)
     EXPECT_TRUE(refused(sendTo("13900000009"))) << "the caller has used its sends on other numbers";
     Clock::Advance(3601);
 
-    // Two codes' worth of wrong guesses close the number, even to its right code, for an hour.
+    // Two codes' worth of wrong guesses close the number to that caller, even to its right code, for an hour.
     for (int guess = 0; guess < 10; ++guess) {
         if (guess % 5 == 0) SendCode();
         EXPECT_EQ(ByCode("000000").String("info"), "验证码错误");
@@ -160,6 +184,34 @@ TEST_F(StandInServices, LimitsSendsGuessesAndPasswordTriesOfANumberAndOfACaller)
     for (int guest = 0; guest < 20; ++guest) EXPECT_FALSE(refused(LogInGuest(fmt::format("device-{:04}", guest))));
     EXPECT_TRUE(refused(LogInGuest("device-new")));
     EXPECT_FALSE(refused(LogInGuest("device-0007"))) << "a known device still logs in";
+    Kill();
+    EXPECT_TRUE(refused(LogInGuest("device-new"))) << "a restart forgives nothing";
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(byPassword("guess").String("info"), "手机号或密码错误");
+    Kill();
+    EXPECT_TRUE(refused(byPassword("guess")));
+}
+
+// Failures count against the number together with the address that tries it: a stranger elsewhere neither shuts the
+// owner out nor spoils the owner's code, though it stops itself.
+TEST_F(StandInServices, AStrangersTriesNeverLockTheOwnerOut) {
+    const std::string stranger = "127.0.0.2";
+    const auto refused = [](const Json& reply) { return reply.String("info") == "操作过于频繁，请稍后再试"; };
+    const auto byPassword = [&](const std::string& from, const char* password) {
+        return CallFrom(from, "open/v4/user/ios/checkpd",
+                        {{"mobile", kMobile}, {"password", password}, {"userId", ""}});
+    };
+    Call("open/v4/user/ios/changepd", {{"mobile", kMobile}, {"password", "sea-horse"}, {"vcode", SendCode()}});
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(byPassword(stranger, "guess").String("info"), "手机号或密码错误");
+    EXPECT_TRUE(refused(byPassword(stranger, "sea-horse"))) << "the guessing address stays stopped";
+    EXPECT_EQ(byPassword("127.0.0.1", "sea-horse").String("mobile"), kMobile);
+
+    const std::string code = SendCode();
+    for (int send = 0; send < 5; ++send)
+        EXPECT_FALSE(refused(CallFrom(stranger, "open/v4/user/sendSmsVerifyCode", {{"mobile", kMobile}})));
+    EXPECT_TRUE(refused(CallFrom(stranger, "open/v4/user/sendSmsVerifyCode", {{"mobile", kMobile}})));
+    for (int guess = 0; guess < 10; ++guess)
+        CallFrom(stranger, "open/v4/user/checkSmsVerifyCode", {{"mobile", kMobile}, {"vcode", "000000"}});
+    EXPECT_EQ(ByCode(code).String("mobile"), kMobile) << "the owner's code still works";
 }
 
 TEST_F(StandInServices, AGuestBindsANumberAndComesBackByPasswordWithNoSecretStored) {
@@ -245,6 +297,16 @@ TEST_F(StandInServices, ABagHoldsNoMoreOfAnItemThanItsMost) {
     }
     EXPECT_EQ(PlayerOf(client.userId).Count(3101), 9999);
     EXPECT_EQ(PlayerOf(client.userId).Count(kDiamonds), 100000 - 9 * 2);
+
+    // So does every other way in: a package that would pass the most is refused unpaid, and a gift stops at it.
+    Change(client.userId, R"({"conches": 60, "items": {"3101": 9995}})");
+    client.Ask("store_fish", "order_transaction", Json::Object({{"count", 1}, {"prodId", "QV28TEXGIFTSTORE12209"}}));
+    EXPECT_NE(client.TakeOne("store_fish_order_transaction").Int("code"), 0) << "5 locks more";
+    Change(client.userId, R"({"items": {"3101": 9998}})");
+    client.Ask("game", "gift_store_free_get", Json::Object({{"productId", "QV28GIFTSTORE12001"}}));
+    EXPECT_EQ(client.TakeOne("game_gift_store_free_get").Int("code"), 0);
+    EXPECT_EQ(PlayerOf(client.userId).Count(3101), 9999);
+    EXPECT_EQ(PlayerOf(client.userId).Count(kConches), 60);
 }
 
 TEST_F(StandInServices, SocketsThatNeverBindGoSoonAndFewAtATime) {

@@ -89,6 +89,40 @@ TEST_F(StandInStore, APaymentIsConfirmedOnceForItsOwnerOnly) {
     EXPECT_NE(Confirm(login, exchange, kGoldPack), 0) << "what conches pay for is not paid for with money";
 }
 
+// A server that others share takes no player's word for a payment: it refuses orders for money or, when its operator
+// says that purchases are free, grants them as they are ordered.
+TEST_F(StandInStore, ASharedServerNeverTakesTheSheetsWordForAPayment) {
+    const Json login = LogInGuest("buyer-device");
+    std::string sheetOrder;
+    {
+        TestClient client(*server, login);
+        sheetOrder = Order(client, kConchPack);
+    }
+    const auto order = [&](TestClient& client) {
+        client.Ask("store_fish", "order_transaction", Json::Object({{"count", 1}, {"prodId", kConchPack}}));
+        return client.TakeOne("store_fish_order_transaction");
+    };
+
+    Restart(Payments::Refused);
+    TestClient& buyer = clients.emplace_back(*server, login);
+    buyer.TakeKeys();
+    EXPECT_NE(Confirm(login, sheetOrder), 0) << "an order of the game's own server is not paid by the token either";
+    EXPECT_EQ(order(buyer).Int("code"), 5);
+    Change(buyer.userId, R"({"conches": 300})");
+    EXPECT_EQ(Exchange(buyer, kGoldPack, Order(buyer, kGoldPack)).Int("code"), 0) << "conches still buy";
+    EXPECT_EQ(PlayerOf(buyer.userId).vip, 0);
+
+    Restart(Payments::Free);
+    TestClient& friendly = clients.emplace_back(*server, login);
+    friendly.TakeKeys();
+    const Json granted = order(friendly);
+    EXPECT_EQ(granted.Int("code"), 0);
+    EXPECT_EQ(granted.Int("free"), 1);
+    EXPECT_EQ(friendly.TakeOne("prod_delivery").String("orderId"), granted.String("orderId"));
+    EXPECT_NE(Confirm(login, sheetOrder), 0);
+    EXPECT_EQ(Conches(friendly.userId), 300);
+}
+
 TEST_F(StandInStore, APaymentMadeWhileAwayIsDeliveredOnceAtTheNextLogin) {
     const Json login = LogInGuest("buyer-device");
     std::string order;

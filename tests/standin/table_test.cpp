@@ -1,3 +1,4 @@
+#include "engine/base/clock.h"
 #include "net/net_coder.h"
 #include "standin/table/catching.h"
 #include "standin/table/schedule.h"
@@ -289,6 +290,66 @@ TEST_F(StandInTable, ANewcomerHearsOfAHeldLaserAndOfTheWorldBoss) {
     EXPECT_EQ(newcomer.TakeOne("bigNianInfo").Int("bigNianStat"), 2);
     newcomer.Ask("game", "server_big_nian_get_reward", Json::Object({{"bigNianVersion", 1}}));
     EXPECT_EQ(newcomer.TakeOne("game_server_big_nian_get_reward").Int("code"), 1);
+}
+
+// A rank of the dearest room's table is paid whole only there; in room 28002 every prize, items too, is 300 / 8000 of
+// it.
+TEST_F(StandInTable, TheWorldBossPaysEveryRankPrizeInProportionToTheRoom) {
+    TestClient& fighter = Join();
+    Change(fighter.userId, R"({"level": 100, "gold": 10000000, "diamonds": 0, "weapon": 2114})");
+    fighter.Sit(28002);
+    int boss = 0;
+    server->With([&](Backend& backend) { AnnounceWorldBoss(backend.State<Tables>().back()); });
+    Run(12);
+    server->With([&](Backend& backend) {
+        for (const Group& group : backend.State<Tables>().back().sea.Groups())
+            if (group.track->name == "bignian_01") boss = group.firstId;
+    });
+    ASSERT_NE(boss, 0);
+    for (int shot = 0; fighter.Take("game_big_nian_dead").empty() && shot < 200; ++shot) {
+        fighter.Fire(shot % 200 + 1, 2114);
+        fighter.Hit(shot % 200 + 1, boss);
+        Clock::Advance(0.2);
+    }
+    const int64_t goldBefore = Gold(fighter);
+    fighter.Ask("game", "server_big_nian_get_reward", Json::Object({{"bigNianVersion", 1}}));
+    EXPECT_EQ(fighter.TakeOne("game_server_big_nian_get_reward").Int("code"), 0);
+    EXPECT_EQ(Gold(fighter) - goldBefore, 18'750);
+    EXPECT_EQ(PlayerOf(fighter.userId).Count(kDiamonds), 4);
+    EXPECT_EQ(PlayerOf(fighter.userId).Count(3108), 0) << "a laser worth 80,000 is no prize of the cheap room";
+}
+
+// A seat fires no faster than its cannon allows: the network may bunch an honest client's shots, but a flood is refused
+// unpaid (verdict 3), and the swift wing's faster pace is its owner's.
+TEST_F(StandInTable, ShotsFasterThanTheCannonAllowsAreRefusedUnpaid) {
+    const auto fire = [](TestClient& shooter, int shots, double seconds) {
+        std::map<int, int> verdicts;
+        for (int shot = 0; shot < shots; ++shot) {
+            shooter.Fire(shot % 200 + 1);
+            for (const Json& response : shooter.Take("fire_response")) ++verdicts[response.Int("reason")];
+            Clock::Advance(seconds);
+        }
+        return verdicts;
+    };
+    TestClient& flooder = Seated(R"({"gold": 100000})");
+    EXPECT_EQ(fire(flooder, 100, 0), (std::map<int, int>{{0, 5}, {3, 95}}));
+    EXPECT_EQ(Gold(flooder), 100000 - 5 * 10);
+
+    TestClient& honest = Seated(R"({"gold": 100000})");
+    EXPECT_EQ(fire(honest, 100, 0.2), (std::map<int, int>{{0, 100}}));
+    const auto bunched = [&] {
+        std::map<int, int> verdicts;
+        for (int burst = 0; burst < 20; ++burst) {
+            for (auto& [verdict, count] : fire(honest, 4, 0)) verdicts[verdict] += count;
+            Clock::Advance(0.8);
+        }
+        return verdicts;
+    };
+    EXPECT_EQ(bunched(), (std::map<int, int>{{0, 80}})) << "four shots at once, every 0.8 s";
+    EXPECT_TRUE(fire(honest, 150, 1.0 / 6).contains(3)) << "faster than the cannon";
+
+    TestClient& winged = Seated(R"({"gold": 100000, "items": {"3902": 100}})");
+    EXPECT_EQ(fire(winged, 150, 1.0 / 6), (std::map<int, int>{{0, 150}}));
 }
 
 TEST_F(StandInTable, TheWorldBossVisitsOnlyTheRoomsAboveTheFirst) {

@@ -102,6 +102,14 @@ TEST_F(Purchases, EachRefusalSaysWhyOrAsksForCertification) {
     EXPECT_EQ(TakeBoxText(), "您的勋章不足");
 }
 
+// A shared server refuses orders for money with a notice, or has granted them already: either way no sheet shows.
+TEST_F(Purchases, ASharedServerRefusesOrGrantsAnOrderForMoneyWithoutThePlatform) {
+    Answer("card", 5);
+    EXPECT_THAT(TakeBoxText(), testing::StartsWith("这台服务器不出售付费商品"));
+    net.Reply("store_fish_order_transaction", R"({"code": 0, "prodId": "card", "orderId": "o4", "free": 1})");
+    EXPECT_THAT(bridge->calls, IsEmpty());
+}
+
 TEST_F(Purchases, GoldBoughtWithConchesCostsShownConchesButGoldBoughtWithMoneyDoesNot) {
     File("moneyGold", Type::Chip, "money", 30);
     HandlerPlayerProperty::Inst().conch = 500;

@@ -142,7 +142,8 @@ StandInTest::~StandInTest() {
 }
 
 void StandInTest::Start() {
-    server.emplace(ServerOptions{.dataDir = dataDir, .seed = 7, .stepped = true, .experienced = true});
+    server.emplace(
+        ServerOptions{.dataDir = dataDir, .seed = 7, .stepped = true, .experienced = true, .payments = payments});
 }
 
 HttpResponse StandInTest::Fetch(const std::string& pathAndQuery) {
@@ -202,6 +203,13 @@ void StandInTest::Kill() {
     for (const std::string& file : Files::List(before + "/server"))
         Files::Write(dataDir + "/server/" + file, Files::Read(before + "/server/" + file));
     clients.clear();
+    Start();
+}
+
+void StandInTest::Restart(Payments how) {
+    clients.clear();
+    server.reset();
+    payments = how;
     Start();
 }
 

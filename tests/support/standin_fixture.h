@@ -79,6 +79,9 @@ protected:
     void Change(int userId, std::string_view state);
     /// Replaces the server by one that starts from the files as they are now, as after a kill.
     void Kill();
+    /// Starts the server again on the same files, as its operator would with another way of paying. The game's own
+    /// server, with the payment sheet, is the one that a test starts with.
+    void Restart(Payments payments);
 
     Files::TempFolder folder;
     std::string dataDir = folder.Path();
@@ -89,6 +92,7 @@ private:
     void Start();
 
     int guests = 0;
+    Payments payments = Payments::Sheet;
     /// Settings are the process's, and several tests may run in one.
     std::vector<std::pair<const Setting*, std::string>> settingsBefore;
 };

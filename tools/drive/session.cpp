@@ -64,8 +64,11 @@ Session& Session::Current() { return *current; }
 standin::Server& Session::StandIn() {
     if (!options.server.empty()) Fail("there is no stand-in to control in a run with --server");
     if (!standIn)
-        standIn.emplace(standin::ServerOptions{
-            .dataDir = Files::DataDir(), .seed = Random::Stream().Next(), .stepped = true, .experienced = true});
+        standIn.emplace(standin::ServerOptions{.dataDir = Files::DataDir(),
+                                               .seed = Random::Stream().Next(),
+                                               .stepped = true,
+                                               .experienced = true,
+                                               .payments = standin::Payments::Sheet});
     return *standIn;
 }
 

@@ -36,11 +36,11 @@ REEF_REPLY("store_fish_buy", MsgStoreFishBuy);
 REEF_REPLY("prod_delivery", MsgProductDelivery);
 
 void MsgStoreFishOrderTransaction::Describe(Keys<MsgStoreFishOrderTransaction>& k) {
-    REEF_OPTIONAL(code, orderId, prodId);
+    REEF_OPTIONAL(code, orderId, prodId, free);
     k.Computed(REEF_FIELD(errorInfo));
     k.Then([](MsgStoreFishOrderTransaction& msg, const Json&) {
         msg.errorInfo = Texts(1, {"string_qitacuowu", "string_shangpinbucunzai", "string_yijinghuanquguogaidaojule",
-                                  "string_bumanzugoumaitiaojian"});
+                                  "string_bumanzugoumaitiaojian", "string_payments_refused"});
     });
 }
 

@@ -11,6 +11,7 @@ namespace reef {
 struct MsgStoreFishOrderTransaction : MsgBase {
     int code = 0;
     std::string orderId, prodId;
+    int free = 0;                          ///< 1 when the server has granted an order for money without payment
     std::map<int, std::string> errorInfo;  ///< the text for each `code`
     static void Describe(Keys<MsgStoreFishOrderTransaction>& k);
 };

@@ -26,6 +26,7 @@
 #include "store/purchase/platform_payment.h"
 #include "store/purchase/store_ex.h"
 #include "ui/notices/message_box.h"
+#include "ui/notices/message_tip.h"
 #include "ui/rewards/game_reward.h"
 #include "ui/rewards/game_reward_view.h"
 #include "ui/windows/ui_popup.h"
@@ -54,6 +55,9 @@ void OnMsgOrderTransaction(const MsgStoreFishOrderTransaction& msg) {
             return ShowRefusal(msg.errorInfo, msg.code);
         case ShopData::BuyType::DirectBuy:
             if (msg.code != 0) return PaymentRefused(msg.code, msg.errorInfo);
+            // A shared server whose players agree that purchases are free has granted it. The goods follow at once
+            // with their own box, so the notice is a tip that stays above it.
+            if (msg.free != 0) return MessageTip::Inst()->Show(Config::Str("string_payments_free"));
             ShopData::SetOrderId(msg.prodId, msg.orderId);
             return SdkBuy(msg.prodId, msg.orderId, *product);
     }
