@@ -45,12 +45,12 @@ wait("progress_bg/img_icon_bg/jinkuang", 8)
 sleep(1.5)
 shot "claimable"
 hud.shot_sizes "claimable"
--- The extra pearl counts towards the next task; the task shows no more than it asks for.
+-- The extra pearl shows on the full task, and counts towards the next one.
 assert(PearlGiftData.msgPearlGiftTaskInfo.taskInfo.current_peal_count == 11)
-assert(text "btnPearlGift/bar/Text" == "10/10", text "btnPearlGift/bar/Text")
+assert(text "btnPearlGift/bar/Text" == "11/10", text "btnPearlGift/bar/Text")
 tap "btnPearlGift/btn"
 wait "activity_pearlgift_game"
-assert(text "activity_pearlgift_game/bar/Text" == "10/10", text "activity_pearlgift_game/bar/Text")
+assert(text "activity_pearlgift_game/bar/Text" == "11/10", text "activity_pearlgift_game/bar/Text")
 tap "activity_pearlgift_game/btnClose"
 wait_gone "activity_pearlgift_game"
 

@@ -3,7 +3,6 @@
 -- and reaches the island. Sitting again credits no old drop twice. The wallet ends on the server's figures.
 local sitting = require "lib.sitting"
 local hud = require "lib.hud"
-local hud = require "lib.hud"
 local COMPASS = 3559
 local wallet = HandlerPlayerProperty.inst
 
@@ -154,6 +153,13 @@ local gold = standin.gold()
 tap "corsair_treasure/claim"
 collect()
 assert(standin.gold() == gold + 50000)
+-- The button claims whatever its face says; the server refuses a treasure already taken, and nothing changes.
+assert(find "corsair_treasure/tomorrow")
+local claims = standin.requests("game/get_pirate_daily_reward")
+tap "corsair_treasure/btnGet"
+wait_until(function() return standin.requests("game/get_pirate_daily_reward") == claims + 1 end, 5)
+sleep(0.5)
+assert(find "corsair_treasure/tomorrow" and not find "corsair_reward" and standin.gold() == gold + 50000)
 tap "corsair_treasure/btnClose"
 tap "main/btnClose"
 wait_gone "main"

@@ -6,8 +6,10 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
+#include "core/assets/asset.h"
+#include "engine/scene/world.h"
 #include "player/wallet.h"
-#include "ui/windows/ui_popup.h"
+#include "ui/screen/ui.h"
 
 namespace reef {
 namespace {
@@ -58,14 +60,18 @@ void DailyTreasureView::Tick() {
     timerText->SetText(Clock(static_cast<int>(std::max(timer, 0.f))));
 }
 
+ObjectRef LoadUnderView(std::string_view bundle, std::string_view window) {
+    const ObjectRef parent = UI::view ? UI::view : World::Find("/main_canvas");
+    return parent ? Asset::LoadPrefab(parent, bundle, window) : nullptr;
+}
+
 void ActivityStartPanel::OnStart() {
     counterText->SetText(std::to_string(HandlerPlayerProperty::Inst().GetItemCount(itemId)));
 }
 
 void ActivityStartPanel::OnClickEnter() {
     DealToggle();
-    // Over the popup layer, where the battle's coins do not fly over it.
-    UIPopup::Load(bundle, window, true);
+    LoadUnderView(bundle, window);
     Destroy(Object());
 }
 
