@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/assets/asset.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
-#include "core/assets/asset.h"
-#include "engine/scene/world.h"
 #include "player/wallet.h"
 #include "ui/screen/ui.h"
 

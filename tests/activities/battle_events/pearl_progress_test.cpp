@@ -12,11 +12,8 @@ TEST(PearlProgress, ShowsWhatTheTaskHoldsEvenPastItsTarget) {
         std::string_view whole, exact;
     };
     const Case kCases[] = {
-        {0, 10, "0/10", "0/10"},
-        {7, 10, "7/10", "7/10"},
-        {12, 10, "12/10", "12/10"},
-        {2.5f, 10, "2/10", "2.5/10"},
-        {10.5f, 20, "10/20", "10.5/20"},
+        {0, 10, "0/10", "0/10"},      {7, 10, "7/10", "7/10"},         {12, 10, "12/10", "12/10"},
+        {2.5f, 10, "2/10", "2.5/10"}, {10.5f, 20, "10/20", "10.5/20"},
     };
     for (const Case& c : kCases) {
         EXPECT_EQ(PearlReward::Progress(c.current, c.required), c.whole) << c.current;
