@@ -13,6 +13,11 @@ standin.schedule("waves")
 login()
 wait "btnPearlGift" -- the lobby's button of the event
 shot "lobby_button"
+-- The server's word that the event is closed takes the button down, and its word that it is open puts it back.
+standin.push("game", { action = "peal_present_open_check", is_open = false })
+wait_gone "btnPearlGift"
+standin.push("game", { action = "peal_present_open_check", is_open = true })
+wait "btnPearlGift"
 require("lib.dock_column").reveal "btnPearlGift"
 tap "btnPearlGift/btn"
 wait "activity_pearlgift"
