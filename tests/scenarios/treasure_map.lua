@@ -34,6 +34,35 @@ wait("main/map", 10)
 sleep(1)
 shot "map"
 
+-- The nodes in the order that the ship visits them, as the stand-in lays them: round the rim and inwards.
+local spiral = {}
+do
+    local top, bottom, left, right = 0, 4, 0, 6
+    while #spiral < 35 do
+        for c = left, right do if #spiral < 35 then spiral[#spiral + 1] = top * 7 + c end end
+        for r = top + 1, bottom do if #spiral < 35 then spiral[#spiral + 1] = r * 7 + right end end
+        if top < bottom then for c = right - 1, left, -1 do if #spiral < 35 then spiral[#spiral + 1] = bottom * 7 + c end end end
+        if left < right then for r = bottom - 1, top + 1, -1 do if #spiral < 35 then spiral[#spiral + 1] = r * 7 + left end end end
+        top, bottom, left, right = top + 1, bottom - 1, left + 1, right - 1
+    end
+end
+
+-- The sail button covers none of the nodes that the next move may reach.
+local function clear_ahead()
+    local button = wait "main/moveBtn"
+    local middle = button:ToWorld(Vec3(0, 0, 0))
+    local corner = button:ToWorld(Vec3(button.size.x / 2, button.size.y / 2, 0))
+    local step = standin.player().notes.corsair.step or 0
+    for ahead = step + 2, math.min(step + 4, 35) do
+        local node = find("main/map/nodes/" .. spiral[ahead])
+        local at = node:ToWorld(Vec3(0, 0, 0))
+        local reach = node:ToWorld(Vec3(node.size.x / 4, node.size.y / 4, 0))
+        local covered = math.abs(at.x - middle.x) < (corner.x - middle.x) + (reach.x - at.x)
+            and math.abs(at.y - middle.y) < (corner.y - middle.y) + (reach.y - at.y)
+        assert(not covered, ("the sail button at step %d covers node %d"):format(step, spiral[ahead]))
+    end
+end
+
 -- Sails once: the compass spins unless the move is a teleport, and the ship arrives.
 local function sail(pictures)
     local moves = standin.requests("game/pirate_move")
@@ -44,6 +73,7 @@ local function sail(pictures)
         shot(pictures)
     end
     wait_until(function() return find "main/moveBtn" ~= nil or find "corsair_reward" or find "hunting_game" end, 20)
+    if find "main/moveBtn" then clear_ahead() end
     -- The server has counted the reward before the panel adds it: the panel must not count it again.
     for _ = 1, 12 do
         local shown, held = wallet:GetItemCount(COMPASS), standin.item(COMPASS)
@@ -52,12 +82,15 @@ local function sail(pictures)
     end
 end
 
-local function collect(picture)
+local function collect(picture, daily)
     wait("corsair_reward", 10)
     sleep(0.6)
     if picture then shot(picture) end
     tap "corsair_reward/btnGet"
     wait_gone "corsair_reward"
+    -- What was taken is gone from its node, also once the ship sails on.
+    local node = not daily and spiral[(standin.player().notes.corsair.step or 0) + 1]
+    if node then assert(#find("main/map/nodes/" .. node).children == 0, "a prize taken stays on the map") end
 end
 
 sail("spin")
@@ -69,6 +102,8 @@ sail()
 wait("hunting_game", 10)
 sleep(0.5)
 shot "hunt"
+-- The kill pays what the server gave with the move, so no double for a quick one is promised.
+assert(find "hunting_game/prize/over" and not find "hunting_game/prize/double", "the hunt promises a double")
 
 -- Stops the needle on the mark, shot after shot, until the pirate falls. Both turn about the hub: the needle's foot
 -- and the mark's point sit on it, and the needle is on target when its tip points where the mark's fan opens.
@@ -151,7 +186,7 @@ sleep(0.5)
 shot "treasure"
 local gold = standin.gold()
 tap "corsair_treasure/claim"
-collect()
+collect(nil, true)
 assert(standin.gold() == gold + 50000)
 -- The button claims whatever its face says; the server refuses a treasure already taken, and nothing changes.
 assert(find "corsair_treasure/tomorrow")
