@@ -29,6 +29,11 @@ wait("corsair_start", 20)
 sleep(0.5)
 shot "offer"
 assert(select(2, hud.place "corsair_start/mask") == "Popup", "the offer's shade lies under the battle's shows")
+-- A reached achievement waits while the offer and the map are open, which it would cover.
+standin.push("game", {action = "get_achievement_detail", ret = {main_id = 1, sub_id = 1, active_achievement_id = 10101,
+    achievement_point = 5, title = "string_ach_10101", icon = "icon_gold"}})
+sleep(0.5)
+assert(not find "slot1", "a notice covers the offer")
 tap "corsair_start/btnEnter"
 wait("main/map", 10)
 sleep(1)
@@ -196,8 +201,10 @@ wait_until(function() return standin.requests("game/get_pirate_daily_reward") ==
 sleep(0.5)
 assert(find "corsair_treasure/tomorrow" and not find "corsair_reward" and standin.gold() == gold + 50000)
 tap "corsair_treasure/btnClose"
+assert(not find "slot1", "a notice covers the map")
 tap "main/btnClose"
 wait_gone "main"
+wait("slot1", 3)
 
 -- A second sitting starts with the last notice spent.
 hud.menu "btnLeave"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/effects/shows/centre_stage.h"
 #include "core/assets/asset.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -62,7 +63,10 @@ void DailyTreasureView::Tick() {
 
 ObjectRef LoadUnderView(std::string_view bundle, std::string_view window) {
     const ObjectRef parent = UI::view ? UI::view : World::Find("/main_canvas");
-    return parent ? Asset::LoadPrefab(parent, bundle, window) : nullptr;
+    const ObjectRef loaded = parent ? Asset::LoadPrefab(parent, bundle, window) : nullptr;
+    // The popup layer's small notices, such as a reached achievement, would cover it: they wait while it is open.
+    CentreStage::Keep(loaded);
+    return loaded;
 }
 
 void ActivityStartPanel::OnStart() {

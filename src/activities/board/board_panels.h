@@ -53,7 +53,7 @@ void DailyTreasureView::DescribeFields(Members<T>& m) {
 }
 
 /// Loads a board game's window into the view over the battle, or into the main canvas where there is no view. The
-/// window's own sorting node keeps the battle's coins beneath it.
+/// window's own sorting node keeps the battle's coins beneath it, and the table's small notices wait while it is open.
 ObjectRef LoadUnderView(std::string_view bundle, std::string_view window);
 
 /// Offers an activity's window with the player's count of its item, and keeps whether to offer it again.
