@@ -1,5 +1,6 @@
 -- A battle's notices of reached achievements: one that real play reaches, then a burst of four, which show one, then
 -- two together, then the last.
+local layout = require "lib.layout"
 standin.robots(0)
 standin.schedule("none")
 standin.set{notes = {achievements = {counts = {shots = 99}}}}
@@ -34,6 +35,8 @@ shot("two_together")
 wait_gone("slot2", 5)
 wait("slot1", 2)
 assert(text("slot1/desc") == "【深海猎手】", text("slot1/desc"))
+sleep(1)
+assert(not layout.covers("slot1", "newbie_reward_title"), "the notice covers the red packet's bar")
 
 -- A notice that comes while the boss's warning band is up waits until it has gone, and then shows.
 wait_gone("slot1", 6)
