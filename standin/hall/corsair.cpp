@@ -125,7 +125,8 @@ void SendMission(Link& link, const Json&) {
         const Voyage voyage(*link.player);
         Json nodes = Json::Array(), prizes = Json::Array();
         std::array<int, kNodes> codes{};
-        for (int step = 0; step < kNodes; ++step) codes[kSpiral[step]] = CodeAt(step);
+        // What lies behind the ship has been taken or passed by: the route goes one way.
+        for (int step = 0; step < kNodes; ++step) codes[kSpiral[step]] = step < voyage.Step() ? kSea : CodeAt(step);
         for (const int code : codes) nodes.Push(code);
         for (const int prize : kMissionPrizes) prizes.Push(prize);
         Json res = Json::Object({{"map", nodes},

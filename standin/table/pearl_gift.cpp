@@ -231,6 +231,8 @@ const Request kRequests[] = {
      [](Link& link, const Json&) {
          link.Send("game", "peal_present_notice",
                    Json::Object({{"notice_info", Json::Object({{"countdown_sec", SecondsLeft()}})}}));
+         // The week's event never closes early, so the lobby's button may always show.
+         link.Send("game", "peal_present_open_check", Json::Object({{"is_open", true}}));
      }},
 };
 const SeatRequest kOffer{"peal_present_discount_gift_info", &SendOffer};

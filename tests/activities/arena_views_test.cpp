@@ -1,5 +1,6 @@
 #include "activities/battle_events/arena.h"
 #include "activities/battle_events/arena/arena_hud.h"
+#include "activities/battle_events/arena/arena_lists.h"
 #include "core/events/contest_events.h"
 #include "core/events/event_center.h"
 #include "engine/widgets/text.h"
@@ -87,6 +88,21 @@ TEST_F(ArenaViews, OnlyAWonTaskHoldsItsPrizeBackFromTheScore) {
     EXPECT_TRUE(Arena::isArenaTaskRewardEnd);
     Run(11);
     EXPECT_FALSE(Arena::isArenaTaskRewardEnd) << "the cup has flown";
+}
+
+TEST_F(ArenaViews, TheHallOfFameShowsEachWeeksMonthsAndDaysAsTheServerWritesThem) {
+    MsgArenaFamous famous;
+    famous.lst = {{.nm = "甲", .s = 900, .wks = "2024-5-6", .wke = "2024-5-12"},
+                  {.nm = "", .s = 0, .wks = "2024-04-29", .wke = "2024-05-05"},
+                  {.nm = "乙", .s = 5, .wks = "last week", .wke = "2024-4-28"}};
+    const auto window = UIPopup::Load<ArenaKing>("ui_arena_lobby", "arena_king", false);
+    window->SetData(famous);
+    const ObjectRef content = window->Object().FindDeep("viewport")->Find("content");
+    ASSERT_EQ(content->ChildCount(), 3);
+    std::vector<std::string> shown;
+    for (int n = 0; n < 3; ++n)
+        shown.push_back(TextOf(content->Child(n), "textDate") + " " + TextOf(content->Child(n), "cellName"));
+    EXPECT_THAT(shown, testing::ElementsAre("5.6-5.12 甲", "04.29-05.05  --", "last week-4.28 乙"));
 }
 
 }  // namespace

@@ -147,5 +147,26 @@ TEST_F(PinballBoard, ThePreviewReplaysTheTrackThatShipsWithTheGame) {
     EXPECT_TRUE(PlaysOut());
 }
 
+class PinballReward : public ActivityFixture {};
+
+TEST_F(PinballReward, APlainGamesEndShowsAndCreditsNoGaugePrizeThatAProGameLeft) {
+    constexpr int kLock = 3101;
+    Ballinko::isRewardA = true;  // the Pro game before it filled gauge A
+    Ballinko::itemListA = {MsgCommonItem{kLock, 3}};
+    Ballinko::chipNum = 7000;
+    for (const auto type : {Ballinko::BallinkoType::Normal, Ballinko::BallinkoType::Pro}) {
+        Ballinko::ballinkoType = type;
+        const bool pro = type == Ballinko::BallinkoType::Pro;
+        const ObjectRef window = UIPopup::Load("ui_ballinko_heat", "ballinko_pro_reward", false);
+        Run(0.1f);
+        EXPECT_EQ(window->FindDeep("re3")->ActiveSelf(), pro);
+        EXPECT_EQ(window->FindDeep("gaugeText")->ActiveSelf(), pro);
+        const Amounts credits = Pending();
+        EXPECT_EQ(std::ranges::count(credits, std::pair<int, int64_t>{kLock, 3}), pro ? 1 : 0) << pro;
+        Destroy(window);
+        Run(1);
+    }
+}
+
 }  // namespace
 }  // namespace reef

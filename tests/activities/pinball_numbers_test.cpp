@@ -1,4 +1,5 @@
 #include "activities/board/ballinko_numbers.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/text.h"
 #include "tests/activities/activity_fixture.h"
 
@@ -52,6 +53,20 @@ TEST_F(PinballNumbers, ACounterRollsToItsTotalInTheFormatOfTheTotal) {
     text->SetText("");
     RollCounter(kPlainRoll, 0, text, 100, 100, 20);
     EXPECT_THAT(Shown(*text), ElementsAre("100")) << "an empty roll shows its one value throughout";
+}
+
+TEST_F(PinballNumbers, ASlowFrameTakesTheCountOnOneStepAndTheLastValueComesOnTime) {
+    using namespace BallinkoNumbers;
+    const ObjectRef holder = SceneObject::Create("counter");
+    const Ref<Text> text = holder->AddComponent<Text>();
+    RollCounter(kPlainRoll, 0, text, 0, 5000, 20);
+    World::Step(1 / 16.f);
+    World::Step(1 / 3.f);  // the longest frame: five steps' time
+    EXPECT_EQ(text->GetText(), "250");
+    World::Step(1 / 16.f);
+    EXPECT_EQ(text->GetText(), "500");
+    Run(1.5f);
+    EXPECT_EQ(text->GetText(), "5,000") << "the last value comes when the time is up";
 }
 
 }  // namespace

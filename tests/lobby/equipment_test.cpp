@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/assets/asset.h"
+#include "engine/anim/skeleton_player.h"
 #include "engine/scene/world.h"
 #include "lobby/equipment/equipment_cannon.h"
 #include "lobby/equipment/equipment_combine.h"
+#include "player/weapon.h"
 #include "tests/support/client_fixture.h"
 
 namespace reef {
@@ -54,6 +57,19 @@ TEST_F(EquipmentPreviews, APreviewCannonFiresWithoutItsBattleParts) {
     Run(1.2f);
     EXPECT_FALSE(preview->showFury);
     EXPECT_TRUE(preview->noFury) << "this cannon has no fury bullet of its own, so plain ones stand in from now on";
+}
+
+TEST_F(EquipmentPreviews, TheRareCannonStandsInItsUpgradedPoseWhereverItIsShown) {
+    for (const auto& [upgraded, pose] : {std::pair{0, "standby"}, std::pair{1, "standby2"}}) {
+        Weapon::rareGunDict["109"] = upgraded;
+        const ObjectRef cannon = Asset::LoadPrefab(World::Find("/main_canvas"), "cannon", "cannon_109");
+        Run(0.1f);
+        const ObjectRef rig = cannon->Find("root/skeletonGraphic");
+        ASSERT_TRUE(rig);
+        EXPECT_EQ(rig->GetComponent<SkeletonPlayer>()->CurrentState(), pose) << upgraded;
+        Destroy(cannon);
+        Run(0.1f);
+    }
 }
 
 }  // namespace

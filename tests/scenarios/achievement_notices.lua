@@ -1,5 +1,6 @@
 -- A battle's notices of reached achievements: one that real play reaches, then a burst of four, which show one, then
 -- two together, then the last.
+local layout = require "lib.layout"
 standin.robots(0)
 standin.schedule("none")
 standin.set{notes = {achievements = {counts = {shots = 99}}}}
@@ -34,6 +35,27 @@ shot("two_together")
 wait_gone("slot2", 5)
 wait("slot1", 2)
 assert(text("slot1/desc") == "【深海猎手】", text("slot1/desc"))
+sleep(1)
+assert(not layout.covers("slot1", "newbie_reward_title"), "the notice covers the red packet's bar")
+
+-- A notice that comes while the boss's warning band is up waits until it has gone, and then shows.
+wait_gone("slot1", 6)
+standin.spawn "boss_1505"
+wait "warnings/detail"
+standin.push("game", {action = "get_achievement_detail", ret = {
+    main_id = 1, sub_id = 1, active_achievement_id = 10105, achievement_point = 25, title = "string_ach_10101",
+    icon = "icon_gold"}})
+sleep(1)
+assert(not find("slot1"), "a notice covers the warning band")
+wait_gone("warnings/detail", 5)
+wait("slot1", 2)
+shot("after_the_warning")
+wait_gone("slot1", 6)
+standin.clear_sea()
+standin.push("game", {action = "get_achievement_detail", ret = {
+    main_id = 1, sub_id = 1, active_achievement_id = 10106, achievement_point = 30, title = "string_ach_10102",
+    icon = "icon_gold"}})
+wait("slot1", 2)
 
 -- The link of a notice, and the battle's button, open the window over the sea.
 tap("slot1/btnLink")

@@ -23,6 +23,12 @@ assert(text "gun/btn/Text" == "已装备", "the worn skin at its tier is already
 tap "gun_item_101"
 sleep(0.3)
 assert(text "gun/btn/Text" == "获取")
+-- The tab that is shown, chosen again, builds its page afresh, on the worn skin.
+local page = find "gun/changeGun"
+tap "tabGun"
+sleep(0.3)
+assert(not IsAlive(page) and find "gun/changeGun", "a new page")
+assert(text "gun/btn/Text" == "已装备")
 
 -- The owned one is worn at its first tier.
 tap "gun_item_100"

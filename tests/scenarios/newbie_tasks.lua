@@ -1,6 +1,7 @@
 -- A newcomer's tasks: at an ordinary table a caption announces the task and its bar takes the task slot; the lock used
 -- at the table completes it, the claim pays it and the next task comes. In a beginners' room the task's pane points at
 -- the lock button instead.
+local layout = require "lib.layout"
 local hud = require "lib.hud"
 local sitting = require "lib.sitting"
 local done = { taken = 3 }
@@ -43,6 +44,12 @@ wait("newbie_task_title", 6)
 assert(text "newbie_task_title/taskName" == "捕获任意鱼5条")
 sleep(0.5)
 shot "next"
+-- The fish of the goal stays inside the bar's rim.
+do
+    local fish, rim = layout.box(wait "newbie_task_title/goalFish"), layout.box(wait "newbie_task_title/rim")
+    local inset = (rim[3] - rim[1]) * 6 / 264
+    assert(fish[1] >= rim[1] + inset and fish[2] >= rim[2] and fish[4] <= rim[4], "the goal's fish sticks out of the bar")
+end
 tap "newbie_task_title/ground"
 sleep(0.5)
 assert(standin.player().notes.newbie_task.step == 1, "an unfinished task pays nothing")

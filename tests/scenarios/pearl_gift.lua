@@ -13,6 +13,11 @@ standin.schedule("waves")
 login()
 wait "btnPearlGift" -- the lobby's button of the event
 shot "lobby_button"
+-- The server's word that the event is closed takes the button down, and its word that it is open puts it back.
+standin.push("game", { action = "peal_present_open_check", is_open = false })
+wait_gone "btnPearlGift"
+standin.push("game", { action = "peal_present_open_check", is_open = true })
+wait "btnPearlGift"
 require("lib.dock_column").reveal "btnPearlGift"
 tap "btnPearlGift/btn"
 wait "activity_pearlgift"
@@ -45,12 +50,12 @@ wait("progress_bg/img_icon_bg/jinkuang", 8)
 sleep(1.5)
 shot "claimable"
 hud.shot_sizes "claimable"
--- The extra pearl counts towards the next task; the task shows no more than it asks for.
+-- The extra pearl shows on the full task, and counts towards the next one.
 assert(PearlGiftData.msgPearlGiftTaskInfo.taskInfo.current_peal_count == 11)
-assert(text "btnPearlGift/bar/Text" == "10/10", text "btnPearlGift/bar/Text")
+assert(text "btnPearlGift/bar/Text" == "11/10", text "btnPearlGift/bar/Text")
 tap "btnPearlGift/btn"
 wait "activity_pearlgift_game"
-assert(text "activity_pearlgift_game/bar/Text" == "10/10", text "activity_pearlgift_game/bar/Text")
+assert(text "activity_pearlgift_game/bar/Text" == "11/10", text "activity_pearlgift_game/bar/Text")
 tap "activity_pearlgift_game/btnClose"
 wait_gone "activity_pearlgift_game"
 

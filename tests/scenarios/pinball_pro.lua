@@ -1,5 +1,6 @@
 -- The Pro pinball from the lobby: three balls, each launched by touch and replayed into its bucket, then the reward
 -- window, the offer of a paid game, and the way out.
+local hud = require "lib.hud"
 local pinball = require "lib.pinball"
 
 standin.set { items = { [3588] = 3 } }
@@ -26,6 +27,7 @@ assert(landings == 3, "each ball lands with its bucket's sound")
 wait("ballinko_pro_reward", 10)
 sleep(1)
 shot "reward"
+assert(hud.place "ballinko_pro_reward/btnOK" > hud.place "boardFree/tickC0", "the centre's ticks draw over the reward")
 tap "ballinko_pro_reward/btnOK"
 wait_gone "ballinko_pro_reward"
 sleep(1.5)

@@ -41,6 +41,13 @@ wait "newbie_reward_pop2"
 sleep(0.6)
 shot "result"
 local drawn = standin.player().notes.fowfmpqft.cents
+-- The won card stays lit under the popup, and only that one.
+local lit = {}
+for card = 0, 4 do
+    if find("newbie_reward_view/card" .. card .. "/light"):GetComponent("Image").color.a > 0.9 then lit[#lit + 1] = card end
+end
+assert(#lit == 1 and text("newbie_reward_view/card" .. lit[1] .. "/face/amount") == ("%g元"):format(drawn / 100),
+    "the won card is not marked")
 assert(drawn > 0 and text "newbie_reward_pop2/card/amount" == ("%g元"):format(drawn / 100))
 tap(0, -150)
 -- The amount lands on the window's sum and says so there, not over the title or the cards.

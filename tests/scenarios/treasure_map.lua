@@ -3,7 +3,6 @@
 -- and reaches the island. Sitting again credits no old drop twice. The wallet ends on the server's figures.
 local sitting = require "lib.sitting"
 local hud = require "lib.hud"
-local hud = require "lib.hud"
 local COMPASS = 3559
 local wallet = HandlerPlayerProperty.inst
 
@@ -30,10 +29,44 @@ wait("corsair_start", 20)
 sleep(0.5)
 shot "offer"
 assert(select(2, hud.place "corsair_start/mask") == "Popup", "the offer's shade lies under the battle's shows")
+-- A reached achievement waits while the offer and the map are open, which it would cover.
+standin.push("game", {action = "get_achievement_detail", ret = {main_id = 1, sub_id = 1, active_achievement_id = 10101,
+    achievement_point = 5, title = "string_ach_10101", icon = "icon_gold"}})
+sleep(0.5)
+assert(not find "slot1", "a notice covers the offer")
 tap "corsair_start/btnEnter"
 wait("main/map", 10)
 sleep(1)
 shot "map"
+
+-- The nodes in the order that the ship visits them, as the stand-in lays them: round the rim and inwards.
+local spiral = {}
+do
+    local top, bottom, left, right = 0, 4, 0, 6
+    while #spiral < 35 do
+        for c = left, right do if #spiral < 35 then spiral[#spiral + 1] = top * 7 + c end end
+        for r = top + 1, bottom do if #spiral < 35 then spiral[#spiral + 1] = r * 7 + right end end
+        if top < bottom then for c = right - 1, left, -1 do if #spiral < 35 then spiral[#spiral + 1] = bottom * 7 + c end end end
+        if left < right then for r = bottom - 1, top + 1, -1 do if #spiral < 35 then spiral[#spiral + 1] = r * 7 + left end end end
+        top, bottom, left, right = top + 1, bottom - 1, left + 1, right - 1
+    end
+end
+
+-- The sail button covers none of the nodes that the next move may reach.
+local function clear_ahead()
+    local button = wait "main/moveBtn"
+    local middle = button:ToWorld(Vec3(0, 0, 0))
+    local corner = button:ToWorld(Vec3(button.size.x / 2, button.size.y / 2, 0))
+    local step = standin.player().notes.corsair.step or 0
+    for ahead = step + 2, math.min(step + 4, 35) do
+        local node = find("main/map/nodes/" .. spiral[ahead])
+        local at = node:ToWorld(Vec3(0, 0, 0))
+        local reach = node:ToWorld(Vec3(node.size.x / 4, node.size.y / 4, 0))
+        local covered = math.abs(at.x - middle.x) < (corner.x - middle.x) + (reach.x - at.x)
+            and math.abs(at.y - middle.y) < (corner.y - middle.y) + (reach.y - at.y)
+        assert(not covered, ("the sail button at step %d covers node %d"):format(step, spiral[ahead]))
+    end
+end
 
 -- Sails once: the compass spins unless the move is a teleport, and the ship arrives.
 local function sail(pictures)
@@ -45,6 +78,7 @@ local function sail(pictures)
         shot(pictures)
     end
     wait_until(function() return find "main/moveBtn" ~= nil or find "corsair_reward" or find "hunting_game" end, 20)
+    if find "main/moveBtn" then clear_ahead() end
     -- The server has counted the reward before the panel adds it: the panel must not count it again.
     for _ = 1, 12 do
         local shown, held = wallet:GetItemCount(COMPASS), standin.item(COMPASS)
@@ -53,12 +87,15 @@ local function sail(pictures)
     end
 end
 
-local function collect(picture)
+local function collect(picture, daily)
     wait("corsair_reward", 10)
     sleep(0.6)
     if picture then shot(picture) end
     tap "corsair_reward/btnGet"
     wait_gone "corsair_reward"
+    -- What was taken is gone from its node, also once the ship sails on.
+    local node = not daily and spiral[(standin.player().notes.corsair.step or 0) + 1]
+    if node then assert(#find("main/map/nodes/" .. node).children == 0, "a prize taken stays on the map") end
 end
 
 sail("spin")
@@ -70,6 +107,8 @@ sail()
 wait("hunting_game", 10)
 sleep(0.5)
 shot "hunt"
+-- The kill pays what the server gave with the move, so no double for a quick one is promised.
+assert(find "hunting_game/prize/over" and not find "hunting_game/prize/double", "the hunt promises a double")
 
 -- Stops the needle on the mark, shot after shot, until the pirate falls. Both turn about the hub: the needle's foot
 -- and the mark's point sit on it, and the needle is on target when its tip points where the mark's fan opens.
@@ -152,11 +191,20 @@ sleep(0.5)
 shot "treasure"
 local gold = standin.gold()
 tap "corsair_treasure/claim"
-collect()
+collect(nil, true)
 assert(standin.gold() == gold + 50000)
+-- The button claims whatever its face says; the server refuses a treasure already taken, and nothing changes.
+assert(find "corsair_treasure/tomorrow")
+local claims = standin.requests("game/get_pirate_daily_reward")
+tap "corsair_treasure/btnGet"
+wait_until(function() return standin.requests("game/get_pirate_daily_reward") == claims + 1 end, 5)
+sleep(0.5)
+assert(find "corsair_treasure/tomorrow" and not find "corsair_reward" and standin.gold() == gold + 50000)
 tap "corsair_treasure/btnClose"
+assert(not find "slot1", "a notice covers the map")
 tap "main/btnClose"
 wait_gone "main"
+wait("slot1", 3)
 
 -- A second sitting starts with the last notice spent.
 hud.menu "btnLeave"

@@ -30,6 +30,14 @@ assert(not find "monster_title")
 wait "monster_result"
 sleep(1)
 shot "result"
+-- The own prize is claimed at once, and only the own row shows a prize: what the server says it paid.
+wait_gone("reward_5", 15)
+local shown = {}
+for rank = 1, 3 do
+    if find("monster_result/rank" .. rank .. "/prizes") then shown[#shown + 1] = rank end
+end
+assert(#shown == 1 and text("monster_result/rank" .. shown[1] .. "/name") == Me.name, "prizes beside others' names")
+shot "result_paid"
 tap "monster_result/btnOk"
 -- The first room's share of the dearest room's prizes is gold alone: too little for a laser or a diamond.
 wait_until(function() return standin.requests "game/server_big_nian_get_reward" == 1 end)

@@ -96,6 +96,20 @@ TEST_F(StandInBoardGames, TheShipSailsAlongTheGridAndTeleportsForFree) {
     }
     // Five moves of two and the teleport after them: five compasses.
     EXPECT_EQ(PlayerOf(client.userId).Count(kCompass), 5 - 5 + 2);  // and the two found on the way
+    // The map sent again shows what lies behind the ship as open sea, and the rest as it was.
+    client.Ask("game", "get_pirate_mission");
+    const Json again = client.TakeOne("game_get_pirate_mission").Get("res");
+    ASSERT_EQ(again.Int("pos"), pos);
+    int behind = 0;
+    for (size_t node = 0; node < 35; ++node) {
+        const int before = map.Get("map").At(node).AsInt(), now = again.Get("map").At(node).AsInt();
+        if (now == before) continue;
+        EXPECT_EQ(now, 1) << node;
+        ++behind;
+    }
+    EXPECT_GE(behind, 3) << "the gold, the compasses and the teleport passed are gone";
+    EXPECT_EQ(again.Get("map").At(static_cast<size_t>(pos)).AsInt(),
+              map.Get("map").At(static_cast<size_t>(pos)).AsInt());
     Change(client.userId, R"({"items": {"3559": 0}})");
     EXPECT_EQ(Sail(client).Int("code"), 1);
     EXPECT_EQ(PlayerOf(client.userId).notes.Get("corsair").Int("spent"), 5);

@@ -21,10 +21,13 @@ function Warnings:Awake()
     self:ListenMessage("tide_clear", function() endMusic(TIDE_MUSIC) end)
 end
 
+-- A band across the middle: the small notices of the table wait until it has gone.
 function Warnings:Show(name)
     self.object:DestroyChildren()
     Audio.PlayEffect(name)
-    return Asset.LoadPrefab(self.object, "effect", name)
+    local banner = Asset.LoadPrefab(self.object, "effect", name)
+    CentreStage.Keep(banner)
+    return banner
 end
 
 function Warnings:OnBossComing(args)

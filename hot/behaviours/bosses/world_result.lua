@@ -1,4 +1,5 @@
--- Who did what damage to the world boss. A kill pays by rank, and closing the window claims the own prize.
+-- Who did what damage to the world boss. A kill pays by rank: the own prize is claimed as the window opens, and the
+-- own row shows what the server says it paid. What it pays goes with the room, so no row shows a table's amount.
 local WorldResult = require("frame.behaviour"):Extend()
 
 local PRIZE_SLOTS = 3
@@ -9,11 +10,14 @@ local function setText(parent, path, text)
 end
 
 local function showPrizes(row, prizes)
-    row:Find("prizes").active = prizes ~= nil
-    for slot = 1, prizes and PRIZE_SLOTS or 0 do
-        local cell = row:Find("prizes/prize" .. slot)
-        cell:GetComponent("Image").sprite = "icon/" .. prizes["reward_icon_" .. slot]
-        setText(cell, "count", Utils.FormatNumberReward(prizes["reward_number_" .. slot]))
+    row:Find("prizes").active = #prizes > 0
+    for slot = 1, PRIZE_SLOTS do
+        local cell, prize = row:Find("prizes/prize" .. slot), prizes[slot]
+        cell.active = prize ~= nil
+        if prize then
+            cell:GetComponent("Image").sprite = Asset.LoadSprite("atlas_icon", Config.GetItemIcon(prize._id))
+            setText(cell, "count", Utils.FormatNumberReward(prize._count))
+        end
     end
 end
 
@@ -28,19 +32,21 @@ function WorldResult:Show(wasKilled, rankInfo, ownDamage)
         setText(row, "rank", tostring(rank))
         setText(row, "name", fighter.userName)
         setText(row, "damage", Config.StrFormat("string_monster_damage", Utils.FormatNumber(fighter.damage)))
-        local prizes = wasKilled and Config.GetBigMonsterReward(rank) or nil
-        showPrizes(row, prizes)
+        showPrizes(row, {})
         if fighter.userId == Me.userId then
             row:Find("name"):GetComponent("Text").color = OWN_COLOR
-            self.hasPrize = prizes ~= nil
+            self.ownRow = wasKilled and row or nil
         end
     end
-    if self.hasPrize then self:Find("btnOk/Text", "Text").text = Config.Str("string_monster_claim") end
+    if self.ownRow and Game.playing then
+        self:ListenReply("game_server_big_nian_get_reward", self.OnPaid)
+        NetSender.RequestMonsterReward("rank")
+        self.claimed = true
+    end
 end
 
--- The server pays a prize that is not claimed when the seat is left.
-function WorldResult:OnDestroy()
-    if self.hasPrize and Game.playing then NetSender.RequestMonsterReward("rank") end
+function WorldResult:OnPaid(record)
+    if record.code == 0 and record.userId == Me.userId and IsAlive(self.ownRow) then showPrizes(self.ownRow, record.rewards) end
 end
 
 return WorldResult

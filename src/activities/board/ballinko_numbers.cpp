@@ -72,23 +72,58 @@ std::string PlainAbbrWan(int64_t n) {
     return Strings::Replace(Config::StrFormat("string_XXXwan", fmt::format("{}", Quotient(n, kWan))), "|", "\n");
 }
 
+namespace {
+
+/// Shows the values of a roll at their times, but never more than one a frame before the last, so that a slow frame
+/// does not skip the first steps of the count; the last value shows on time.
+class GActionRoll final : public GActionInterval {
+public:
+    struct Value {
+        float at;
+        std::string text;
+    };
+
+    GActionRoll(Ref<Text> text, std::vector<Value> values)
+        : GActionInterval(values.empty() ? 0 : values.back().at), text(std::move(text)), values(std::move(values)) {}
+
+    void StartWithTarget(ObjectRef object) override {
+        GActionInterval::StartWithTarget(object);
+        next = 0;
+    }
+
+    void Update(float t) override {
+        if (values.empty()) return;
+        if (t >= 1)
+            next = values.size() - 1;
+        else if (next >= values.size() - 1 || values[next].at > t * duration)
+            return;
+        if (text) text->SetText(values[next].text);
+        ++next;
+    }
+
+private:
+    Ref<Text> text;
+    std::vector<Value> values;
+    size_t next = 0;
+};
+
+}  // namespace
+
 void RollCounter(const Roll& style, float delay, const Ref<Text>& text, int64_t from, int64_t to, int times) {
     if (!text || times < 1) return;
     const int64_t step = (to - from) / times;
-    std::vector<ActionPtr> steps{
-        GAction::DelayTime(delay),
-        GAction::CallFunc(GAction::CallBack([] { Audio::PlayEffect("activity_ballinkoheat_coin_countdown"); }))};
+    std::vector<GActionRoll::Value> values;
+    float at = 0;
     for (int i = 1; i <= times; ++i) {
         const bool last = i == times;
-        const std::string shown =
-            last && style.finalAtOnce ? AbbrWan(to) : style.format(last ? to : from + i * step, to);
-        if (!(last && style.finalAtOnce)) steps.push_back(GAction::DelayTime(kRollInterval));
-        steps.push_back(GAction::CallFunc(GAction::CallBack([text, shown] {
-            if (text) text->SetText(shown);
-        })));
+        if (!(last && style.finalAtOnce)) at += kRollInterval;
+        values.push_back({at, last && style.finalAtOnce ? AbbrWan(to) : style.format(last ? to : from + i * step, to)});
     }
     if (style.stopRunning) StopAllActions(text->Object());
-    RunAction(text->Object(), GAction::Sequence(steps));
+    RunAction(text->Object(), GAction::Sequence(GAction::DelayTime(delay), GAction::CallFunc(GAction::CallBack([] {
+                                                    Audio::PlayEffect("activity_ballinkoheat_coin_countdown");
+                                                })),
+                                                std::make_shared<GActionRoll>(text, std::move(values))));
 }
 
 }  // namespace reef::BallinkoNumbers

@@ -45,12 +45,15 @@ private:
     void OnStart() override {
         Audio::PlayEffect("reward");
         using namespace Ballinko;
-        if (isRewardA && isRewardB) {
+        // The gauges are the Pro board's: a plain game's end shows and credits none, whatever a Pro game left.
+        const bool pro = ballinkoType == BallinkoType::Pro;
+        if (pro && isRewardA && isRewardB) {
             ShowItem(itemListA, re1, reward1, num1);
             ShowItem(itemListB, re2, reward2, num2);
-        } else if (isRewardA || isRewardB) {
+        } else if (pro && (isRewardA || isRewardB)) {
             ShowItem(isRewardA ? itemListA : itemListB, re3, reward3, num3);
         }
+        if (const ObjectRef note = Object().FindDeep("gaugeText")) note->SetActive(pro);
         if (remain_buy_count > 0) NetSender::SendBallInkoHeatProNoFree(proProductId);
         const int64_t chips = ballinkoType == BallinkoType::Pro ? chipNumPro : chipNum;
         if (text) text->SetText(Utils::GetGainNumberString(chips));
@@ -127,14 +130,17 @@ private:
         EventCenter::Trigger(Events::EVT_BALLINKO_PRO_START);
     }
 
+    /// The question stands in the offer's place, so that their shades do not darken the board twice over.
     void OnBtnCancel() {
-        MessageBox::Inst()->Show({this,
-                                  [this] {
-                                      EventCenter::Trigger(Events::EVT_BALLINKO_CLOSE);
-                                      Ballinko::isSocketReconnect = false;
-                                      Destroy(Object());
-                                  }},
-                                 nullptr, Config::Str("string_gangzhuguanbi"));
+        Object().SetActive(false);
+        MessageBox::Inst()->ShowWithDestroy({this,
+                                             [this] {
+                                                 EventCenter::Trigger(Events::EVT_BALLINKO_CLOSE);
+                                                 Ballinko::isSocketReconnect = false;
+                                                 Destroy(Object());
+                                             }},
+                                            nullptr, Config::Str("string_gangzhuguanbi"),
+                                            {this, [this] { Object().SetActive(true); }});
     }
 };
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "battle/effects/shows/centre_stage.h"
+#include "core/assets/asset.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "player/wallet.h"
-#include "ui/windows/ui_popup.h"
+#include "ui/screen/ui.h"
 
 namespace reef {
 namespace {
@@ -58,14 +61,21 @@ void DailyTreasureView::Tick() {
     timerText->SetText(Clock(static_cast<int>(std::max(timer, 0.f))));
 }
 
+ObjectRef LoadUnderView(std::string_view bundle, std::string_view window) {
+    const ObjectRef parent = UI::view ? UI::view : World::Find("/main_canvas");
+    const ObjectRef loaded = parent ? Asset::LoadPrefab(parent, bundle, window) : nullptr;
+    // The popup layer's small notices, such as a reached achievement, would cover it: they wait while it is open.
+    CentreStage::Keep(loaded);
+    return loaded;
+}
+
 void ActivityStartPanel::OnStart() {
     counterText->SetText(std::to_string(HandlerPlayerProperty::Inst().GetItemCount(itemId)));
 }
 
 void ActivityStartPanel::OnClickEnter() {
     DealToggle();
-    // Over the popup layer, where the battle's coins do not fly over it.
-    UIPopup::Load(bundle, window, true);
+    LoadUnderView(bundle, window);
     Destroy(Object());
 }
 

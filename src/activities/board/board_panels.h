@@ -52,6 +52,10 @@ void DailyTreasureView::DescribeFields(Members<T>& m) {
     REEF_FIELDS(T, dailyRewardSlider, dailyRewardtext, timerText, getRewardImage, tomorrowImage, goonChanllageImage);
 }
 
+/// Loads a board game's window into the view over the battle, or into the main canvas where there is no view. The
+/// window's own sorting node keeps the battle's coins beneath it, and the table's small notices wait while it is open.
+ObjectRef LoadUnderView(std::string_view bundle, std::string_view window);
+
 /// Offers an activity's window with the player's count of its item, and keeps whether to offer it again.
 class ActivityStartPanel : public Component {
 public:

@@ -15,6 +15,7 @@ void Toggle::Describe(Members<Toggle>& m) {
             self.isOn = on;
         });
     m.Field("onValueChanged", &Toggle::onValueChanged);
+    m.Field("onClick", &Toggle::onClick);
     m.Field("group", &Toggle::group);
     m.Field("mark", &Toggle::mark);
     m.Field("page", &Toggle::page);
@@ -45,7 +46,9 @@ void Toggle::OnPointerClick(const PointerEvent&) {
     if (!TakesInput()) return;
     PlaySound();
     const auto joined = JoinGroup();
+    const Ref<Toggle> self = this;
     if (!isOn || !joined || joined->allowSwitchOff) SetOn(!isOn);
+    if (self) onClick.Emit();
 }
 
 void Toggle::Switch(bool on, bool notify) {

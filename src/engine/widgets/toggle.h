@@ -23,6 +23,8 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
     Signal<bool> onValueChanged;
+    /// Every tap, also on the one that is on already.
+    Signal<> onClick;
     /// When unset, the group on the parent, if there is one.
     Ref<ToggleGroup> group;
     /// Objects that are active only while it is on.

@@ -28,7 +28,7 @@ namespace reef {
 namespace {
 
 constexpr int kCellsPerRow = 3;
-constexpr float kRowHeight = 130, kTierWidth = 50;
+constexpr float kRowHeight = 130, kTierHeight = 50;
 constexpr int kRareSkin = 109;
 
 enum ButtonState { kObtain = 1, kEquip = 2, kUpgrade = 3, kGetItem = 4 };
@@ -128,7 +128,7 @@ private:
             }
         }
         gunLevelScrollView->SetAnchoredPosition(
-            Vec2(-static_cast<float>(std::max(0, selectedGunLevel - 2)) * kTierWidth, 0));
+            Vec2(0, static_cast<float>(std::max(0, selectedGunLevel - 2)) * kTierHeight));
     }
 
     void Refresh() {

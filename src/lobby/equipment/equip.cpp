@@ -31,9 +31,8 @@ void Equip::OnStart() {
     tabs = {btnForge, btnChangeGun, btnWing};
     for (int i = 0; i < std::ssize(tabs); ++i) {
         if (!tabs[i]) continue;
-        tabs[i]->onValueChanged.Add(this, [this, i](bool on) {
-            if (on) Choose(static_cast<Tab>(i));
-        });
+        // A tap on the tab that is shown builds its page afresh too.
+        tabs[i]->onClick.Add(this, [this, i] { Choose(static_cast<Tab>(i)); });
     }
     if (showForge && Me::weaponId > kForgedFrom) {
         showForge = false;
@@ -58,7 +57,6 @@ void Equip::Choose(Tab tab) {
         ShowChosen();
         return;
     }
-    if (tab == shown && content) return;
     if (content) Destroy(content);
     content = Asset::LoadPrefab(anchor, "ui_lobby", kTemplates.at(static_cast<size_t>(tab)));
     shown = tab;

@@ -15,8 +15,8 @@ namespace reef {
 namespace {
 
 constexpr float kFirstShotDelay = 0.2f, kShotInterval = 1.8f, kFuryShown = 1.4f;
-// The net opens ahead of the muzzle, inside the preview's stage and clear of the tabs above it.
-constexpr float kFlight = 0.15f, kMuzzle = 100, kNetAhead = 90;
+// The net opens ahead of the bullet, where the bullet would land.
+constexpr float kFlight = 0.15f, kMuzzle = 100, kNetAhead = 160;
 constexpr Vec3 kFuryScale{1, 0.4f, 1};
 constexpr int kRareSkin = 109;
 constexpr std::string_view kFuryDone = "EVT_SHOW_CANNON_FURY_FIRE_DONE";

@@ -32,11 +32,12 @@ ObjectRef ContentOf(const ObjectRef& scrollView) {
     return content;
 }
 
-/// "2024-05-06" gives "05.06"; a date of another form is shown as it stands.
+/// The month and day as the server writes them: "2024-05-06" gives "05.06", "2024-5-6" gives "5.6"; a date of another
+/// form is shown as it stands.
 std::string MonthAndDay(const std::string& date) {
     const std::vector<std::string> parts = Strings::Split(date, '-');
     if (parts.size() != 3) return date;
-    return fmt::format("{:0>2}.{:0>2}", parts[1], parts[2]);
+    return parts[1] + "." + parts[2];
 }
 
 std::string RowTime(int startTime, int endTime, int rank) {

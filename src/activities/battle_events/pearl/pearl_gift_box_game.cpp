@@ -56,7 +56,7 @@ private:
         const float value = PearlReward::Fill(currentNum, requireNum);
         _slider->SetValue(value);
         if (sliderEffect) sliderEffect->SetLocalScale(Vec3(value * kSheenWidth, 1, 1));
-        sliderText->SetText(PearlReward::Progress(currentNum, requireNum));
+        sliderText->SetText(PearlReward::ExactProgress(currentNum, requireNum));
         PearlReward::Show(info->taskInfo, *rewardIcon, rewardTip.Get(), {.countFrom = 1, .hideBallCount = true});
         numRemain = info->countdown_sec;
         CancelCall(&Self::CountDown);

@@ -53,8 +53,10 @@ void Show(const TaskInfo& task, Image& icon, ActivityTipsPointer* tip, CountRule
 }
 
 std::string Progress(float current, float required) {
-    return fmt::format("{}/{}", static_cast<int>(std::min(current, required)), static_cast<int>(required));
+    return fmt::format("{}/{}", static_cast<int>(current), static_cast<int>(required));
 }
+
+std::string ExactProgress(float current, float required) { return fmt::format("{}/{}", current, required); }
 
 float Fill(float current, float required) { return required > 0 ? std::clamp(current / required, 0.f, 1.f) : 0; }
 

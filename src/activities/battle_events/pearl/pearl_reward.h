@@ -26,9 +26,10 @@ struct CountRule {
 /// Draws the reward's icon (with its child "txt_num") and gives its tip the reward's texts.
 void Show(const TaskInfo& task, Image& icon, ActivityTipsPointer* tip, CountRule rule);
 
-/// A task's pearls as "current/required" in whole pearls. Pearls past the target count towards the next task, so the
-/// task itself never shows more than it asks for.
+/// A task's pearls as "current/required" in whole pearls; a task that has more than it asks for shows them all.
 std::string Progress(float current, float required);
+/// The same in the pearls as counted, halves included: "2.5/10".
+std::string ExactProgress(float current, float required);
 /// The bar's fill, from 0 to 1.
 float Fill(float current, float required);
 

@@ -171,9 +171,9 @@ private:
         cannonSkelv->SetAnimation(0, "Stand", true);
     }
 
-    /// The pirate's prize and the time of the challenge to beat him for double.
+    /// The pirate's prize and the attacks left. The challenge to beat him in time for double stays at 0, over from the
+    /// first step: what the kill pays is the server's, which hears nothing of the hunt and pays no double.
     void InitRewardPanel() {
-        challengeTimer = static_cast<float>(Data::huntingLeftSeconds);
         attackLeftCount = maxAttchCount - Data::hitTimes;
         attackCounterText->SetText(std::to_string(attackLeftCount));
         const std::array<std::pair<Ref<Image>, Ref<Text>>, 2> slots{

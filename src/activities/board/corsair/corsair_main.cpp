@@ -161,9 +161,19 @@ void CorsairMain::ShowItem(int node, bool shown) {
     if (tran->ChildCount() > 0) Tweens::Scale(tran->Child(0), Vec3(scale, scale, 1), 1);
 }
 
+/// Below the ship, or beside it on the bottom row; once the ship has sailed there, on the side that it came from, since
+/// the map's rows lie closer than the button's drop and it would cover the node ahead. A teleport's direction is not
+/// the way on.
 void CorsairMain::PlaceMoveButton() {
     constexpr int kLastRowFrom = 28;
-    moveBtn->SetLocalPosition(Data::pos < kLastRowFrom ? Vec2(0, -80) : Vec2(140, 0));
+    constexpr Vec2 kBelow{0, -80}, kBeside{140, 0};
+    Vec2 at = Data::pos < kLastRowFrom ? kBelow : kBeside;
+    const bool sailed = Data::moveType == Data::kNormal || Data::moveType == Data::kAcross;
+    if (sailed && Data::dir.x != 0)
+        at = Vec2(Data::dir.x > 0 ? -kBeside.x : kBeside.x, 0);
+    else if (sailed && Data::dir.y != 0)
+        at = Vec2(0, Data::dir.y > 0 ? kBelow.y : -kBelow.y);
+    moveBtn->SetLocalPosition(at);
 }
 
 ObjectRef CorsairMain::OpenPanel(std::string_view prefab) {
@@ -243,7 +253,9 @@ void CorsairMain::DealNodeAction() {
         case Data::kGoldBig:
         case Data::kCompass:
         case Data::kItem:
-            if (!Data::rewardItems.empty()) GetReward();
+            if (Data::rewardItems.empty()) break;
+            GetReward();
+            TakeItem(Data::pos);
             break;
         case Data::kPirate: OpenHunt(); break;
         case Data::kDestination: ArriveDistination(); break;
@@ -257,6 +269,13 @@ void CorsairMain::DealNodeAction() {
     }
     ShowItem(Data::pos, false);
     PlaceMoveButton();
+}
+
+/// A prize is taken once: its node stays empty when the ship sails on.
+void CorsairMain::TakeItem(int node) {
+    mapNode& taken = mapNodes.at(node);
+    taken.item = 0;
+    if (taken.tran->ChildCount() > 0) Destroy(taken.tran->Child(0));
 }
 
 void CorsairMain::OpenHunt() { Asset::LoadPrefab(Object(), kBundle, "hunting_game"); }

@@ -79,6 +79,7 @@ private:
     void OpenHunt();
     void FaceBoat();
     void ShowItem(int node, bool shown);
+    void TakeItem(int node);
     void PlaceMoveButton();
     ObjectRef OpenPanel(std::string_view prefab);
     Vec2 NodePoint(int node) const;

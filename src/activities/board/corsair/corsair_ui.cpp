@@ -1,5 +1,6 @@
 // The treasure map's button in a battle, and the compasses that fly to it from caught fish.
 
+#include "activities/board/board_panels.h"
 #include "activities/board/corsair_data.h"
 #include "activities/board/drop_flight.h"
 #include "battle/engine/battle_world.h"
@@ -14,7 +15,6 @@
 #include "player/me.h"
 #include "player/wallet.h"
 #include "ui/screen/ui.h"
-#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -71,13 +71,12 @@ public:
     static void ShowStartPanel() {
         Me::isShowCorsirPanel = false;
         Audio::PlayEffect("window_show");
-        UIPopup::Load(kBundle, "corsair_start", true);
+        LoadUnderView(kBundle, "corsair_start");
     }
 
-    /// The map and its offer open in the popup layer, so that the battle's coins and shows do not fly over them.
     void OnClick() {
         Audio::PlayEffect("window_show");
-        UIPopup::Load(kBundle, "main", true);
+        LoadUnderView(kBundle, "main");
     }
 
     static inline Ref<CorsairUI> inst;

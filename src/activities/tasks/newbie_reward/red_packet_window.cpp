@@ -167,7 +167,14 @@ private:
         lastIndex = drawn == amounts.end() ? 0 : static_cast<int>(drawn - amounts.begin());
         isLottery = true;
         obj1->SetActive(false);
+        if (const ObjectRef won = LightOf(curPos)) RunAction(won, GAction::FadeTo(kWonFade, 0));
         Step();
+    }
+
+    /// The light of a card, or none.
+    ObjectRef LightOf(int card) const {
+        const auto at = static_cast<size_t>(card);
+        return at < lights.size() && lights[at] ? ObjectRef(lights[at]->Object()) : ObjectRef();
     }
 
     void Step() {
@@ -199,6 +206,11 @@ private:
         stage = 0;
         const ObjectRef card = cards.at(static_cast<size_t>(lastIndex))->Object();
         StopAllActions(card);
+        // The won card stays lit until the next draw, so that the player sees which it was.
+        if (const ObjectRef won = LightOf(lastIndex)) {
+            StopAllActions(won);
+            RunAction(won, GAction::FadeTo(kWonFade, 1));
+        }
         const ActionPtr beat = GAction::Sequence(GAction::ScaleTo(kBeat, 1.15f), GAction::ScaleTo(kBeat, 0.8f),
                                                  GAction::ScaleTo(kBeat, 1));
         RunAction(card, GAction::Sequence(GAction::Repeat(beat, 3), GAction::DelayTime(kPause),
@@ -211,6 +223,8 @@ private:
         obj1->SetActive(true);
         UIPopup::Load(NewbieReward::kBundle, "newbie_reward_pop2", false);
     }
+
+    static constexpr float kWonFade = 0.15f;
 
     int64_t localEndTime = 0;
     float shownSum = -1;  ///< below 0 until the first refresh

@@ -162,7 +162,14 @@ private:
         }
         ShowRewardAndName(*RewardIcon, *RewardNumber, *TaskName);
         TaskIcon->Object().SetActive(!taskInfo.taskIcon.empty());
-        if (!taskInfo.taskIcon.empty()) ShowGoal(*TaskIcon, IsItemGoal());
+        if (!taskInfo.taskIcon.empty()) {
+            // The holder enlarges the small pictures of skills and items; a fish's would stick out of the pane.
+            constexpr float kSmallPictureScale = 1.8f;
+            const bool item = IsItemGoal();
+            ShowGoal(*TaskIcon, item);
+            if (const ObjectRef holder = TaskIcon->Object().Parent())
+                holder->SetLocalScale(Vec3(item ? kSmallPictureScale : 1.f));
+        }
         if (!taskInfo.isFinish) {
             if (taskInfo.taskName == kLockTask) {
                 CancelCall(&NewbieTaskTitleFree::ShowLockHintEffect);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/timers.h"
+#include "engine/base/expose.h"
 
 namespace reef::CentreStage {
 namespace {
@@ -42,6 +43,12 @@ void Keep(ObjectRef show) {
 bool Busy() {
     return showing || !waiting.empty() ||
            std::any_of(kept.begin(), kept.end(), [](const ObjectRef& show) { return bool(show); });
+}
+
+// The module's banners keep the middle too, so that the small notices wait for them.
+REEF_EXPOSE(CentreStage, s) {
+    s.Function("Keep", &Keep);
+    s.Function("Busy", &Busy);
 }
 
 }  // namespace reef::CentreStage
