@@ -62,15 +62,7 @@ private:
     Vec2 seatPos{};
 };
 
-/// A ranking window of the arena's bundle whose template, like the task window's, says it all; no code of the client
-/// opens it, a template or the module may.
-class ArenaRanking final : public WindowBase {
-public:
-    static void Describe(Members<ArenaRanking>& m) { m.Base<WindowBase>(); }
-};
-
 REEF_COMPONENT(ArenaRule);
 REEF_COMPONENT(ArenaTask);
-REEF_COMPONENT(ArenaRanking);
 
 }  // namespace reef
