@@ -98,6 +98,24 @@ TEST_F(Tutorial, TheFishIdsOfALongTutorialStartOver) {
     EXPECT_TRUE(std::ranges::any_of(waiting, [](const FishWave& wave) { return wave.fishId > 1 << 29; }));
 }
 
+TEST_F(Tutorial, TheGiftAndTheFarewellGrowToTheirSizeWithoutOvershooting) {
+    const std::tuple<const char*, const char*, float> cases[] = {
+        {"guide_gift", "", 0}, {"force_guide_end", "next", 4.1f},  // after the tip
+    };
+    for (const auto& [window, part, before] : cases) {
+        Begin(50011);
+        const ObjectRef opened = GuideManager::OpenWindow(window);
+        const ObjectRef grown = *part ? opened->FindDeep(part) : opened;
+        Run(before);
+        float largest = 0;
+        for (float done = 0; done < 0.8f; done += 1 / 30.f) {
+            World::Step(1 / 30.f);
+            largest = std::max(largest, grown->LocalScale().x);
+        }
+        EXPECT_FLOAT_EQ(largest, 1) << window;
+    }
+}
+
 TEST_F(Tutorial, TheSpotlightClosesFromTheScreenOntoItsTarget) {
     Begin(50011);
     const ObjectRef target = SceneObject::Create("target", World::FindWithTag("UICanvas"));

@@ -117,6 +117,7 @@ void GuideRoot::SetDataById(int stepId) {
     dialogBgSprite->SetActive(false);
     dialogBgSprite->SetActive(info->isShowText);
     fingerObj->SetActive(info->showFinger);
+    // A step without a copy has nothing to press: the last step's area would end this one at a stray tap.
     clickArea->SetActive(false);
     if (info->showType == GuideInfo::ShowType::Clone && info->trans) Highlight(*info->trans);
     shownElement = info->trans;

@@ -43,8 +43,8 @@ private:
     void OnStart() override {
         textTips->SetText(Config::Str("string_xinshouyindao1"));
         Report(BIEvents::FORCE_GUIDE_SHOW_GUIDE_GIFT);
-        RunAction(Object(), GAction::Sequence(GAction::ScaleTo(kEntranceSeconds, 1)->Ease(EaseType::BackOut),
-                                              GAction::CallFunc(this, &GuideGift::Offer)));
+        RunAction(Object(),
+                  GAction::Sequence(GAction::ScaleTo(kEntranceSeconds, 1), GAction::CallFunc(this, &GuideGift::Offer)));
     }
 
     void Offer() {

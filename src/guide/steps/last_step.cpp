@@ -17,6 +17,8 @@ namespace {
 
 using GuideManager::Report;
 
+// Both windows declare the wallet whole: cut to 32 bits, a large one would come back as a fraction or below zero.
+
 /// The hot-update module picks the scene later, by when the step is 0.
 void LeaveTutorial() {
     Game::Release();
@@ -49,8 +51,7 @@ private:
     void ShowNextRoom() {
         Report(BIEvents::FORCE_GUIDE_SHOW_GUIDE_FINISH);
         mask->SetActive(true);
-        RunAction(next,
-                  GAction::Sequence(GAction::Show(), GAction::ScaleTo(kEntranceSeconds, 1)->Ease(EaseType::BackOut)));
+        RunAction(next, GAction::Sequence(GAction::Show(), GAction::ScaleTo(kEntranceSeconds, 1)));
     }
 
     void OnBtnEnd() {

@@ -128,6 +128,7 @@ private:
         CallAfter(kFountainDelay, &GuideWeaponUpgrade::ShowNext);
     }
 
+    // A missing effect costs the player a sparkle, not the rest of the guide: the step commits all the same.
     void ShowNext() {
         ShowOverSeat("effect", "e_jinbi_03", 3.5f);
         Audio::PlayEffect("effect_goldfountain");
