@@ -132,6 +132,8 @@ function Equipment:ShowPreview(cannon)
     local look = Config.GetCannonResStr(cannon.cannonId)
     if self.shown == look then return end
     self.shown = look
+    -- The preview's own start loads its cannon too, and must not take this one away.
+    self.combine.cannonId = cannon.cannonId
     self.combine:LoadCannon(cannon.cannonId, 1)
 end
 
