@@ -29,6 +29,7 @@ assert(text "equipment/btnEquip/Text" == "已装备")
 -- A cannon that is not owned says how to get it and offers nothing to press.
 tap "cannon_101"
 sleep(0.3)
+shot "not_owned"
 assert(text "equipment/note" == "在活动和礼包中获得" and not find "equipment/btnRaise" and not find "equipment/btnEquip")
 
 -- The owned one shows what its second level takes, and is raised.

@@ -5,7 +5,7 @@ local Equipment = require("frame.behaviour"):Extend()
 
 local FORGE_FROM = 2135 -- the forge opens above this multiple
 local MATERIALS = 4
-local ENOUGH, SHORT = "#ffffff", "#ff5a4a"
+local ENOUGH, SHORT, DIMMED = "#ffffff", "#ff5a4a", "#849d9e"
 
 function Equipment:Awake()
     self.pages = self:Find("pages")
@@ -119,8 +119,11 @@ function Equipment:Refresh()
     self:Find("bonus", "Text").text = ""
     if not cannon then return end
     self:ShowPreview(cannon)
-    self:Find("bonus", "Text").text = Config.GetCannonUnlockedSpecialityDesc(cannon.cannonId, math.max(cannon.curLevel, 1))
-    if not cannon.unlocked then return self:ShowNote(self:HowToGet(cannon)) end
+    if not cannon.unlocked then
+        self:Find("bonus", "Text").text = self:BonusToCome(cannon)
+        return self:ShowNote(self:HowToGet(cannon))
+    end
+    self:Find("bonus", "Text").text = Config.GetCannonUnlockedSpecialityDesc(cannon.cannonId, cannon.curLevel)
     self:Find("levelText", "Text").text = Config.StrFormat("string_cannon_raise_level", cannon.curLevel, cannon.maxLevel)
     self:ShowEquip(cannon)
     if cannon.curLevel >= cannon.maxLevel then return self:ShowNote(Config.Str "string_cannon_raise_top") end
@@ -135,6 +138,13 @@ function Equipment:ShowPreview(cannon)
     -- The preview's own start loads its cannon too, and must not take this one away.
     self.combine.cannonId = cannon.cannonId
     self.combine:LoadCannon(cannon.cannonId, 1)
+end
+
+-- A cannon not yet owned has reached none of its bonus: what it would bring, dimmed.
+function Equipment:BonusToCome(cannon)
+    local first = cannon.speciality[1] and cannon.speciality[1][1]
+    local speciality = first and Config.GetCannonSpeciality(first)
+    return speciality and ("<color=%s>%s</color>"):format(DIMMED, speciality.desc) or ""
 end
 
 function Equipment:HowToGet(cannon)
