@@ -63,7 +63,7 @@ void SendGameData(Link& link, int gameId) {
     Json gdata = Json::Object({{"nowServerTime", ServerTime()}});
     if (gameId == kFishGameId) {
         gdata.Set("exp", player.exp).Set("level", player.level).Set("gunLevel", player.weapon);
-        gdata.Set("is_new_cannon", false).Set("isNewWeaponForgeOpen", 1).Set("show_chat", 1);
+        gdata.Set("isNewWeaponForgeOpen", 1).Set("show_chat", 1);
     } else {
         gdata.Set(
             "menuWords",

@@ -117,7 +117,7 @@ private:
         const auto step = Config::GetForge(Me::weaponId);
         const auto next = step ? Config::GetWeapon(step->weapon_unlock) : nullptr;
         if (!step || !next) return;
-        // The option itself stays as it was: only its mark is hidden until the player asks again.
+        // The mark follows the option, which a refill keeps: a hidden mark would spend raw crystals unannounced.
         selected->SetActive(isUseRawCrystal != 0);
         curWeapon->SetText(
             std::to_string(Config::GetWeapon(Me::weaponId) ? Config::GetWeapon(Me::weaponId)->multiple : 0));

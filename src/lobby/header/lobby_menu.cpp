@@ -85,6 +85,7 @@ void LobbyMenu::OnClickButton(int slot) {
 void LobbyMenu::ShowMenu(bool open) {
     if (menuLists.empty()) return;
     if (open) Object().SetActive(true);
+    // The animator has a state for each button there is; a longer list opens them all.
     ani->SetInteger("aniType", open ? std::min(menuCount, static_cast<int>(menus.size())) : 0);
 }
 

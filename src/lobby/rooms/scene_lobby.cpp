@@ -78,7 +78,7 @@ void SceneLobby::CheckAutoQuickStart() {
 void SceneLobby::Stay() {
     Destroy(World::Find("Canvas/loading"));
     if (ActivityLuckyWheelModel::activityStep == ActivityLuckyWheelModel::kSpun)
-        UIPopup::Load("ui_lucky_wheel", "lucky_wheel_start", true);
+        UIPopup::Load("ui_lucky_wheel", "lucky_wheel_start", false);
     Object().AddComponent<CertificationView>();
     Res::SyncGroups({}, {}, {"idle"});
 }

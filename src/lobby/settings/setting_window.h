@@ -17,7 +17,8 @@ inline constexpr int kDefaultLevel = 1;
 
 }  // namespace GraphicsPrefs
 
-/// The window "ui_common"/"setting". Every choice is stored at once.
+/// The window "ui_common"/"setting". Every choice is stored at once. Not `Setting`, which names a setting of the
+/// program.
 class SettingWindow final : public WindowBase {
 public:
     static void Describe(Members<SettingWindow>& m);
