@@ -4,6 +4,7 @@
 #include "activities/protocol/monopoly.h"
 #include "activities/protocol/pinball.h"
 #include "tests/activities/activity_fixture.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -131,6 +132,29 @@ TEST_F(DiceBoard, DailyTreasuresWithoutRewardsStillArrive) {
     net.Reply("game_monopoly_task_get", R"({"reward": []})");
     net.Reply("game_notify_pirate_daily_reward", R"({"res": {"rewards": []}})");
     EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(DiceBoard, TheDailyTreasureOffersWhatTheDayAllows) {
+    struct Case {
+        int used;
+        bool claimed;
+        std::string_view shown;
+    };
+    const Case kCases[] = {{4, false, "go"}, {10, false, "claim"}, {10, true, "tomorrow"}};
+    for (const Case& c : kCases) {
+        MonopolyData::dailyRewardDayUseCount = c.used;
+        MonopolyData::dailyRewardTotalCount = 10;
+        MonopolyData::alreadyGet = c.claimed;
+        const ObjectRef panel = UIPopup::Load("ui_monopoly", "monopoly_treasure", false);
+        Run(0.1f);
+        std::vector<std::string> shown;
+        for (const std::string_view state : {"claim", "tomorrow", "go"}) {
+            if (panel->FindDeep(state)->ActiveSelf()) shown.emplace_back(state);
+        }
+        EXPECT_THAT(shown, ElementsAre(c.shown)) << c.used << (c.claimed ? " claimed" : "");
+        Destroy(*panel);
+        Run(0.1f);
+    }
 }
 
 using TreasureMap = ActivityFixture;
