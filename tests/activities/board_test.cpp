@@ -1,8 +1,12 @@
 #include "activities/board/ball_track.h"
 #include "activities/board/ballinko.h"
+#include "activities/board/monopoly/monopoly_panels.h"
 #include "activities/protocol/corsair.h"
 #include "activities/protocol/monopoly.h"
 #include "activities/protocol/pinball.h"
+#include "config/items.h"
+#include "config/texts.h"
+#include "engine/widgets/text.h"
 #include "tests/activities/activity_fixture.h"
 #include "ui/windows/ui_popup.h"
 
@@ -155,6 +159,25 @@ TEST_F(DiceBoard, TheDailyTreasureOffersWhatTheDayAllows) {
         Destroy(*panel);
         Run(0.1f);
     }
+}
+
+TEST_F(DiceBoard, DiamondsAreNamedByTheItemTableBesideAStepsOwnNote) {
+    const MonopolyRewards prizes{{.itemId = 101, .itemCount = 70}, {.itemId = 102, .itemCount = 9}};
+    const auto level = UIPopup::Load<MonopolyFinalReward>("ui_monopoly", "monopoly_finish", false);
+    level->Init(false, prizes);
+    const std::string diamonds = Config::Str(Config::GetItem(102)->itemName);
+    EXPECT_EQ(level->info_title_text->GetText(), diamonds);
+
+    MonopolyData::dailyRewardItem = prizes[1];
+    const ObjectRef treasure = UIPopup::Load("ui_monopoly", "monopoly_treasure", false);
+    Run(0.1f);
+    treasure->GetComponent<MonopolyDailyReward>()->OnBtnItemInfo();
+    EXPECT_EQ(treasure->FindDeep("info/title")->GetComponent<Text>()->GetText(), diamonds);
+
+    const auto step = UIPopup::Load<MonopolyReward>("ui_monopoly", "monopoly_reward", false);
+    step->InitRewardPanel({prizes[1]});
+    step->OnBtnItemInfo(1);
+    EXPECT_EQ(step->info_title_text->GetText(), Config::Str("string_102"));
 }
 
 using TreasureMap = ActivityFixture;
