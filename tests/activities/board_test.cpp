@@ -1,9 +1,14 @@
 #include "activities/board/ball_track.h"
 #include "activities/board/ballinko.h"
+#include "activities/board/monopoly/monopoly_panels.h"
 #include "activities/protocol/corsair.h"
 #include "activities/protocol/monopoly.h"
 #include "activities/protocol/pinball.h"
+#include "config/items.h"
+#include "config/texts.h"
+#include "engine/widgets/text.h"
 #include "tests/activities/activity_fixture.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -131,6 +136,48 @@ TEST_F(DiceBoard, DailyTreasuresWithoutRewardsStillArrive) {
     net.Reply("game_monopoly_task_get", R"({"reward": []})");
     net.Reply("game_notify_pirate_daily_reward", R"({"res": {"rewards": []}})");
     EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(DiceBoard, TheDailyTreasureOffersWhatTheDayAllows) {
+    struct Case {
+        int used;
+        bool claimed;
+        std::string_view shown;
+    };
+    const Case kCases[] = {{4, false, "go"}, {10, false, "claim"}, {10, true, "tomorrow"}};
+    for (const Case& c : kCases) {
+        MonopolyData::dailyRewardDayUseCount = c.used;
+        MonopolyData::dailyRewardTotalCount = 10;
+        MonopolyData::alreadyGet = c.claimed;
+        const ObjectRef panel = UIPopup::Load("ui_monopoly", "monopoly_treasure", false);
+        Run(0.1f);
+        std::vector<std::string> shown;
+        for (const std::string_view state : {"claim", "tomorrow", "go"}) {
+            if (panel->FindDeep(state)->ActiveSelf()) shown.emplace_back(state);
+        }
+        EXPECT_THAT(shown, ElementsAre(c.shown)) << c.used << (c.claimed ? " claimed" : "");
+        Destroy(*panel);
+        Run(0.1f);
+    }
+}
+
+TEST_F(DiceBoard, DiamondsAreNamedByTheItemTableBesideAStepsOwnNote) {
+    const MonopolyRewards prizes{{.itemId = 101, .itemCount = 70}, {.itemId = 102, .itemCount = 9}};
+    const auto level = UIPopup::Load<MonopolyFinalReward>("ui_monopoly", "monopoly_finish", false);
+    level->Init(false, prizes);
+    const std::string diamonds = Config::Str(Config::GetItem(102)->itemName);
+    EXPECT_EQ(level->info_title_text->GetText(), diamonds);
+
+    MonopolyData::dailyRewardItem = prizes[1];
+    const ObjectRef treasure = UIPopup::Load("ui_monopoly", "monopoly_treasure", false);
+    Run(0.1f);
+    treasure->GetComponent<MonopolyDailyReward>()->OnBtnItemInfo();
+    EXPECT_EQ(treasure->FindDeep("info/title")->GetComponent<Text>()->GetText(), diamonds);
+
+    const auto step = UIPopup::Load<MonopolyReward>("ui_monopoly", "monopoly_reward", false);
+    step->InitRewardPanel({prizes[1]});
+    step->OnBtnItemInfo(1);
+    EXPECT_EQ(step->info_title_text->GetText(), Config::Str("string_102"));
 }
 
 using TreasureMap = ActivityFixture;

@@ -140,6 +140,19 @@ TEST_F(PinballBoard, TheBigPrizeDropsItsBallsAndClearsThemAway) {
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
+TEST_F(PinballBoard, AnExtraBallsHitListedAfterItsLandingShowsWhileTheOthersFall) {
+    std::vector<Hit> hits;
+    for (int step = 1; step <= 8; ++step) hits.push_back({3, 0, step});
+    const std::string shortFall = Base64Encode(Track({{1, 0, 20}}, 10)), longFall = Base64Encode(Track({}, 30));
+    Shoot(Track(hits, 20), 5, 1,
+          fmt::format(R"(, "reward_c": {{"path_data_list": ["{}", "{}"], "chip_count_list": [700, 800],
+                         "pos_pair_list": [[0, 1], [4, 9]]}})",
+                      shortFall, longFall));
+    Run(9.5f);
+    EXPECT_TRUE(PlaysOut());
+    EXPECT_EQ(board->ball1Hit, 1);
+}
+
 TEST_F(PinballBoard, ThePreviewReplaysTheTrackThatShipsWithTheGame) {
     board->AutoPlayBallPath();
     Run(1.5f);

@@ -112,6 +112,14 @@ wait_gone "monopoly_reward"
 assert(standin.gold() == gold + 30000, "the treasure paid nothing")
 tap "monopoly_treasure/btnClose"
 wait_gone "monopoly_treasure"
+-- Opened again the same day, it offers nothing more until tomorrow.
+tap "btnDaily"
+wait "monopoly_treasure/tomorrow"
+assert(not find "monopoly_treasure/claim" and not find "monopoly_treasure/go", "the claimed treasure still offers a way")
+sleep(0.6)
+shot "treasure_claimed"
+tap "monopoly_treasure/btnClose"
+wait_gone "monopoly_treasure"
 
 -- The task of five rolls pays two dice.
 tap "btnGetDice"

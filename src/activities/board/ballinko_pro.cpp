@@ -256,13 +256,14 @@ void BallinkoPro::StepBigPrize() {
     for (int i = 0; i < std::ssize(ballTracks) && isUpdateBigPrize; ++i) {
         const BallReplay& replay = ballTracks[i];
         const int length = static_cast<int>(replay.track.TrackPositions.size());
-        if (frame > length || !balls[i]) continue;
+        if (!balls[i]) continue;
         if (frame < length) {
             if (!balls[i]->ActiveSelf()) balls[i]->SetActive(true);
             replay.Place(*balls[i], frame);
         }
+        // A ball's hits listed past its own landing still show while the others fall.
         if (const CollisionEvent* hit = replay.HitAt(frame)) Hit(*hit);
-        if (frame < length) continue;
+        if (frame != length) continue;
         PlayLanding(Ballinko::endBucketPro);
         ++ballCount;
         balls[i]->SetActive(false);

@@ -293,6 +293,7 @@ float MonopolyBoard::FollowTarget(float pieceY) const {
     const float screen = Position::uiHeight, height = content->Size().y;
     const float boardHalf = static_cast<float>(MonopolyData::row) * MonopolyData::sy * 0.5f;
     const float target = height - (pieceY + boardHalf - screen * 0.5f) - screen - kFollowMargin;
+    // Kept within the content, so that a tall window never scrolls past the board's edges into empty space.
     return std::clamp(target, 0.f, std::max(0.f, height - screen));
 }
 

@@ -54,10 +54,8 @@ void MonopolyDailyReward::OnEnable() {
 }
 
 void MonopolyDailyReward::Refresh() {
-    const int used = MonopolyData::dailyRewardDayUseCount, total = MonopolyData::dailyRewardTotalCount;
-    dailyRewardSlider->SetFillAmount(total > 0 ? std::min(static_cast<float>(used) / static_cast<float>(total), 1.f)
-                                               : 1.f);
-    dailyRewardtext->SetText(fmt::format("{}/{}", used, total));
+    const int total = MonopolyData::dailyRewardTotalCount;
+    Show(MonopolyData::dailyRewardDayUseCount, total, MonopolyData::alreadyGet);
     // Each notice brings the title afresh; the last one goes. Until the first notice there is no task to name.
     taskTitleRoot->DestroyChildren();
     const ObjectRef title =

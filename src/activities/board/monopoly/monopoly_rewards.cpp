@@ -41,16 +41,15 @@ std::string_view OwnIcon(int itemId) {
 }  // namespace
 
 bool ItemInfoBubble::Write(int itemId) const {
-    if (itemId == ItemId::kDiamond) {
-        info_title_text->SetText(Config::Str("string_102"));
-        info_content_text->SetText(Config::Str("string_102"));
-        return true;
-    }
     const auto item = Config::GetItem(itemId);
     if (!item) return false;
-    info_title_text->SetText(Config::Str(item->itemName));
-    info_content_text->SetText(Config::Str(item->itemDesc));
+    WriteTexts(item->itemName, item->itemDesc);
     return true;
+}
+
+void ItemInfoBubble::WriteTexts(std::string_view title, std::string_view content) const {
+    info_title_text->SetText(Config::Str(title));
+    info_content_text->SetText(Config::Str(content));
 }
 
 void ItemInfoBubble::Open() const {
@@ -129,7 +128,11 @@ void MonopolyReward::FillSlots() {
 
 void MonopolyReward::OnBtnItemInfo(int slot) {
     if (slot < 1 || slot > std::ssize(_items)) return;
-    if (!Write(_items[slot - 1].itemId)) return;
+    // A step's diamonds carry their own short note; the other panels name them from the item table.
+    if (const int itemId = _items[slot - 1].itemId; itemId == ItemId::kDiamond)
+        WriteTexts("string_102", "string_102");
+    else if (!Write(itemId))
+        return;
     Open();
     const std::array slots{item1, item2, item3};
     infoGo->SetLocalPosition(slots[std::min(slot, kMostSlots) - 1]->LocalPosition());

@@ -19,6 +19,8 @@ struct ItemInfoBubble {
 
     /// Writes the item's name and description into the bubble; false, leaving it as it was, for an unknown item.
     bool Write(int itemId) const;
+    /// Writes the two language texts into the bubble.
+    void WriteTexts(std::string_view title, std::string_view content) const;
     void Open() const;
     void OnBtnItemInfoClose() const;
 };

@@ -48,6 +48,7 @@ void Monopoly::Describe(Members<Monopoly>& m) {
     m.Method("OnBtnDailyReward", &Monopoly::OnBtnDailyReward);
 }
 
+/// Pinball balls among the rewards: one request refreshes their count, however many entries brought them.
 void Monopoly::CheckRewardGangZhu(const MonopolyRewards& rewards) {
     for (const MonoPolyRewardItem& reward : rewards) {
         if (reward.itemId != ItemId::GANGZHU) continue;
