@@ -3,7 +3,8 @@ include(GoogleTest)
 
 reef_library(reef_tests tests)
 target_compile_options(reef_tests PRIVATE -O0)
-target_link_libraries(reef_tests PRIVATE GTest::gmock PkgConfig::ENGINE_LIBS PkgConfig::STANDIN_LIBS)
+target_link_libraries(reef_tests PRIVATE GTest::gmock PkgConfig::ENGINE_LIBS PkgConfig::STANDIN_LIBS
+                      PkgConfig::TEST_LIBS)
 target_precompile_headers(reef_tests PRIVATE ${REEF_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 
 reef_program(reefshot-tests tests/main.cpp reef_engine reef_game reef_standin reef_pack reef_hostile reef_tests
