@@ -9,6 +9,7 @@
 #include "engine/io/compression.h"
 #include "net/battle_frames.h"
 #include "standin/backend.h"
+#include "standin/link/link_server.h"
 
 namespace reef::standin {
 namespace {
@@ -20,6 +21,10 @@ constexpr size_t kReadSize = 16 << 10;
 /// What is read ahead of the frames that wait for their turn; a flood waits in the socket, not here.
 constexpr size_t kLargestUnread = 4 * kReadSize;
 constexpr std::string_view kBindUser = "bind_user";
+/// Warnings written for one link in a while; how many more there were is written when the while ends.
+constexpr int kMostWarnings = 5;
+constexpr double kWarningSeconds = 60;
+constexpr int kFailed = 1;  // the "code" of a reply to a request that could not be served
 
 bool WouldBlock() { return errno == EAGAIN || errno == EINTR; }
 
@@ -33,9 +38,13 @@ Link::Link(Backend& backend, int socket, std::string address, uint16_t seed)
       codec(seed),
       outgoing(FrameCodec::EncodeNumber(seed)),
       lastHeard(Clock::SteadySeconds()),
-      lastHeartbeat(lastHeard) {}
+      lastHeartbeat(lastHeard),
+      warningsSince(lastHeard) {}
 
-Link::~Link() { close(socket); }
+Link::~Link() {
+    TellUnwritten();
+    close(socket);
+}
 
 void Link::Send(std::string_view cmd, Json result) {
     if (!result.Has("gameId")) result.Set("gameId", kFishGameId);
@@ -89,7 +98,7 @@ void Link::Serve(int frames) {
         try {
             Dispatch(body);
         } catch (const std::exception& error) {
-            Log::Warning("stand-in: refused a request: {}", error.what());
+            Warn(error.what());
         }
         if (!player) return Close();  // only a good "bind_user" may come first
         lastHeard = Clock::SteadySeconds();
@@ -112,11 +121,36 @@ void Link::Dispatch(std::string_view body) {
     const std::string action = params.String("action");
     const std::string key = request->String("cmd") + (action.empty() ? "" : "/" + action);
     if (!player != (key == kBindUser)) Fail("\"bind_user\" comes first, and once");
+    if (key == kBindUser && !LinkServer::MakeRoom(*this, params)) return;
 
     const auto* handler = Request::Find(key);
     if (!handler) return Log::Info("stand-in: nothing answers {}", Json(key).Dump());
     ++backend.served[key];
-    (*handler)(*this, params);
+    try {
+        (*handler)(*this, params);
+    } catch (const std::exception&) {
+        // The client waits for its answer: it gets one that says no, as for any other refusal.
+        const Json failed = Json::Object({{"code", kFailed}});
+        action.empty() ? Send(request->String("cmd"), failed) : Send(request->String("cmd"), action, failed);
+        throw;
+    }
+}
+
+void Link::Warn(std::string_view what) {
+    const double now = Clock::SteadySeconds();
+    if (now - warningsSince >= kWarningSeconds) {
+        TellUnwritten();
+        warningsSince = now;
+        warnings = 0;
+    }
+    if (warnings++ < kMostWarnings) return Log::Warning("stand-in: refused a request from {}: {}", address, what);
+    ++unwritten;
+}
+
+void Link::TellUnwritten() {
+    if (unwritten == 0) return;
+    Log::Warning("stand-in: {} more warnings of the link from {} were not written", std::exchange(unwritten, 0),
+                 address);
 }
 
 void Link::KeepAlive() {

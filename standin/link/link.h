@@ -59,11 +59,16 @@ private:
     void Dispatch(std::string_view body);
     void KeepAlive();
     void Write();
+    /// Writes the warning unless this link has had its share of late.
+    void Warn(std::string_view what);
+    void TellUnwritten();
 
     const int socket;
     const FrameCodec codec;
     std::string incoming, outgoing;
     double lastHeard, lastHeartbeat;
+    double warningsSince;
+    int warnings = 0, unwritten = 0;
     bool open = true;
 };
 

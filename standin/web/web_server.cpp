@@ -15,6 +15,7 @@
 #include "engine/io/crypto.h"
 #include "engine/text/encoding.h"
 #include "engine/text/strings.h"
+#include "standin/this_machine.h"
 #include "standin/web/route.h"
 
 namespace reef::standin {
@@ -115,15 +116,6 @@ std::string HostOf(std::string_view given, std::string_view own) {
     return std::string(nameOk && portOk && given.size() <= kLongestHost ? given : own);
 }
 
-/// 127.0.0.1 or ::1, where the clients of this machine come from. The rest of the loopback range counts as other
-/// machines, as it does for the game link.
-bool IsThisMachine(const asio::ip::address& address) {
-    const auto own = asio::ip::address_v4::loopback();
-    if (address.is_v4()) return address.to_v4() == own;
-    const asio::ip::address_v6 six = address.to_v6();
-    return six.is_loopback() || (six.is_v4_mapped() && asio::ip::make_address_v4(asio::ip::v4_mapped, six) == own);
-}
-
 class Connection;
 
 /// Accepts and moves bytes on one thread, and hands each request that has arrived whole to a worker, so that a
@@ -176,8 +168,7 @@ public:
         stream.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(allowed));
         http::async_read_header(stream, buffer, parser, [self = shared_from_this()](ErrorCode error, size_t) {
             if (error) return self->Refuse(error);
-            if (beast::iequals(self->parser.get()[http::field::expect], "100-continue"))
-                return self->Continue();
+            if (beast::iequals(self->parser.get()[http::field::expect], "100-continue")) return self->Continue();
             self->ReadBody();
         });
     }
@@ -307,7 +298,7 @@ void Service::Admit(Tcp::socket socket) {
     const Tcp::endpoint remote = socket.remote_endpoint(error);
     if (error) return;
     const std::string peer = remote.address().to_string();
-    const bool counted = !IsThisMachine(remote.address());
+    const bool counted = !IsThisMachine(peer);
     if (counted) {
         if (servingOthers >= kMostOfOthers || serving[peer] >= kMostOfAnAddress) return;  // the socket closes
         ++servingOthers;
