@@ -215,8 +215,10 @@ private:
         }
         asio::post(owner.workers, [self = shared_from_this(), call = std::move(*call)]() mutable {
             WebReply reply = Answer(std::move(call));
-            asio::post(self->stream.get_executor(),
-                       [self, reply = std::move(reply)]() mutable { self->Reply(std::move(reply)); });
+            const auto executor = self->stream.get_executor();
+            // Moved, so that the connection ends on the thread that counts connections.
+            asio::post(executor,
+                       [self = std::move(self), reply = std::move(reply)]() mutable { self->Reply(std::move(reply)); });
         });
     }
 

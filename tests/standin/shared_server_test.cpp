@@ -50,11 +50,10 @@ private:
     std::jthread thread;
 };
 
-/// The whole answer to a GET from that address, status line and all; empty when the server closed without one.
-std::string GetFrom(const std::string& from, int port, const std::string& target) {
+/// The whole answer to the request from that address, status line and all; empty when the server closed without one.
+std::string Exchange(const std::string& from, int port, std::string_view request) {
     const int socket = ConnectFrom(from, port);
     if (socket < 0) return "";
-    const std::string request = fmt::format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", target, port);
     send(socket, request.data(), request.size(), MSG_NOSIGNAL);
     std::string answer;
     char bytes[4096];
@@ -67,6 +66,10 @@ std::string GetFrom(const std::string& from, int port, const std::string& target
     }
     close(socket);
     return answer;
+}
+
+std::string GetFrom(const std::string& from, int port, const std::string& target) {
+    return Exchange(from, port, fmt::format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", target, port));
 }
 
 class SharedServer : public StandInTest {
@@ -175,6 +178,23 @@ TEST_F(SharedServer, ARequestThatFailsIsAnsweredWithACode) {
     EXPECT_EQ(client.TakeOne("item_fish_buy").Int("code"), 1);
     client.Ask("item_fish", "buy", Json::Object({{"itemId", 13101}, {"count", 1}}));
     EXPECT_EQ(client.TakeOne("item_fish_buy").Int("code"), 0) << "and the link goes on";
+}
+
+TEST_F(SharedServer, TheWebServicesSayWhyTheyServeNoRequest) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 2000000\r\n\r\n", "HTTP/1.1 413"},
+        {"BREW /x HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 405"},
+        {"GET /vx3/release/%zz HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /x HTTP/1.1\r\nHost a\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /x HTTP/1.0\r\n\r\n", "HTTP/1.0 404"},
+        // A client that asks before it sends its body would wait a second for the word to go on.
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\nab",
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 404"},
+    };
+    for (const auto& [request, start] : cases) {
+        const std::string answer = Exchange("127.0.0.1", WebPortOf(*server), request);
+        EXPECT_TRUE(answer.starts_with(start)) << request << " had the answer \"" << answer << '"';
+    }
 }
 
 TEST_F(SharedServer, ConnectionsThatDripHoldUpNoLoginNorDownloadAndOneAddressOpensSixteen) {
