@@ -213,13 +213,13 @@ private:
         } catch (const std::exception&) {
             return Reply(WebReply(kBadRequest));  // a malformed escape
         }
-        asio::post(owner.workers, [self = shared_from_this(), call = std::move(*call)]() mutable {
-            WebReply reply = Answer(std::move(call));
-            const auto executor = self->stream.get_executor();
-            // Moved, so that the connection ends on the thread that counts connections.
-            asio::post(executor,
-                       [self = std::move(self), reply = std::move(reply)]() mutable { self->Reply(std::move(reply)); });
-        });
+        // The connection goes back to this thread with the answer, and so ends here, where connections are counted.
+        asio::post(owner.workers,
+                   [self = shared_from_this(), call = std::move(*call), here = stream.get_executor()]() mutable {
+                       asio::post(here, [self = std::move(self), reply = Answer(std::move(call))]() mutable {
+                           self->Reply(std::move(reply));
+                       });
+                   });
     }
 
     void Reply(WebReply reply) {
