@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/io/big_endian.h"
 #include "engine/io/compression.h"
+#include "engine/text/strings.h"
 #include "net/battle_frames.h"
 #include "standin/backend.h"
 #include "standin/link/link_server.h"
@@ -25,6 +26,20 @@ constexpr std::string_view kBindUser = "bind_user";
 constexpr int kMostWarnings = 5;
 constexpr double kWarningSeconds = 60;
 constexpr int kFailed = 1;  // the "code" of a reply to a request that could not be served
+/// The requests whose answers the client reads no code in: it is never told that one of them failed.
+constexpr std::string_view kAnsweredWithoutCode = R"(
+activity_fish/update daily_quest/reward daily_quest/update game/abandon_luck_roulette game/chg_new_battery
+game/close_luck_roulette_settle_tip game/data game/dgb_get_lottery_indexs game/discount_gift_bkrpt
+game/discount_gift_lottery game/enterCNYDefend game/getCNYRank game/getCNYSingleDamageRank
+game/get_achievement_info_new game/get_free_coin_info game/get_free_coin_rewards
+game/get_golden_pig_lottery_record game/get_pinball_info game/get_pirate_mission game/hitNian
+game/luck_roulette_buy game/member_daily_reward game/notify_peal_task_info
+game/peal_present_free_discount_rewards game/prod_list game/second_anniversary_lottery_info
+game/second_anniversary_lottery_ranking game/second_anniversary_lottery_reward game/server_big_nian_get_reward
+game/upgrade_new_battery game/vx3_prod_list game/weapon_privilege growth_gift/get growth_gift/info item/list
+menu_list message/list message/read module_tip/report module_tip/update month_checkin_fish/update_new
+table_call2/discount_gift_bkrpt table_call2/discount_gift_lottery table_call2/get_free_coin_info
+table_call2/get_free_coin_rewards user_info)";
 
 bool WouldBlock() { return errno == EAGAIN || errno == EINTR; }
 
@@ -130,10 +145,18 @@ void Link::Dispatch(std::string_view body) {
         (*handler)(*this, params);
     } catch (const std::exception&) {
         // The client waits for its answer: it gets one that says no, as for any other refusal.
-        const Json failed = Json::Object({{"code", kFailed}});
-        action.empty() ? Send(request->String("cmd"), failed) : Send(request->String("cmd"), action, failed);
+        if (const std::optional<Json> failed = FailureAnswer(key)) Send(failed->String("cmd"), failed->At("result"));
         throw;
     }
+}
+
+std::optional<Json> FailureAnswer(std::string_view request) {
+    static const std::vector<std::string> uncoded = Strings::Tokens(kAnsweredWithoutCode, " \n");
+    if (std::ranges::find(uncoded, request) != uncoded.end()) return std::nullopt;
+    const size_t slash = request.find('/');
+    Json result = Json::Object({{"code", kFailed}, {"gameId", kFishGameId}});
+    if (slash != request.npos) result.Set("action", request.substr(slash + 1));
+    return Json::Object({{"cmd", request.substr(0, slash)}, {"result", std::move(result)}});
 }
 
 void Link::Warn(std::string_view what) {

@@ -12,8 +12,11 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/io/json_probe.h"
 #include "engine/resources/manifest.h"
 #include "engine/resources/mount.h"
+#include "net/net_center.h"
+#include "net/record.h"
 #include "tests/support/standin_fixture.h"
 
 namespace reef::standin {
@@ -178,6 +181,24 @@ TEST_F(SharedServer, ARequestThatFailsIsAnsweredWithACode) {
     EXPECT_EQ(client.TakeOne("item_fish_buy").Int("code"), 1);
     client.Ask("item_fish", "buy", Json::Object({{"itemId", 13101}, {"count", 1}}));
     EXPECT_EQ(client.TakeOne("item_fish_buy").Int("code"), 0) << "and the link goes on";
+}
+
+// The client's records decide: a request that fails is answered wherever the record of its answer reads a code alone.
+TEST(StandInFailedRequests, AreAnsweredWhereverTheClientReadsTheCodeAlone) {
+    const JsonProbe::Quiet quiet;
+    for (const std::string& key : Request::Keys()) {
+        const size_t slash = key.find('/');
+        Json result = Json::Object({{"code", 1}, {"gameId", kFishGameId}, {"userId", 100'001}});
+        if (slash != key.npos) result.Set("action", key.substr(slash + 1));
+        const Json message = Json::Object({{"cmd", key.substr(0, slash)}, {"result", result}});
+        bool readable = true;
+        try {
+            if (const auto* record = Replies::FindByKey(Utils::GetCmdAction(message))) record->read(message);
+        } catch (const std::exception&) {
+            readable = false;
+        }
+        EXPECT_EQ(FailureAnswer(key).has_value(), readable) << key;
+    }
 }
 
 TEST_F(SharedServer, TheWebServicesSayWhyTheyServeNoRequest) {
