@@ -201,7 +201,8 @@ private:
 
     void Serve() {
         const auto& request = parser.get();
-        if (request.method() != http::verb::get && request.method() != http::verb::post)
+        const http::verb method = request.method();
+        if (method != http::verb::get && method != http::verb::post && method != http::verb::head)
             return Reply(WebReply(kBadMethod));
         const std::string_view target = request.target();
         const size_t mark = target.find('?');
@@ -225,9 +226,13 @@ private:
     void Reply(WebReply reply) {
         auto& response = this->response.emplace(static_cast<http::status>(reply.status), parser.get().version());
         response.set(http::field::content_type, reply.type);
-        response.body() = std::move(reply.body);
         response.keep_alive(false);  // one request a connection: the next client may need the place
-        response.prepare_payload();
+        if (parser.get().method() == http::verb::head) {
+            response.content_length(reply.body.size());  // what a GET would get, without it
+        } else {
+            response.body() = std::move(reply.body);
+            response.prepare_payload();
+        }
         serializer.emplace(response);
         WriteSome();
     }

@@ -205,6 +205,7 @@ TEST_F(SharedServer, TheWebServicesSayWhyTheyServeNoRequest) {
     const std::pair<std::string, std::string> cases[] = {
         {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 2000000\r\n\r\n", "HTTP/1.1 413"},
         {"BREW /x HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 405"},
+        {"HEAD /x HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 404"},
         {"GET /vx3/release/%zz HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 400"},
         {"GET /x HTTP/1.1\r\nHost a\r\n\r\n", "HTTP/1.1 400"},
         {"GET /x HTTP/1.0\r\n\r\n", "HTTP/1.0 404"},
@@ -216,6 +217,11 @@ TEST_F(SharedServer, TheWebServicesSayWhyTheyServeNoRequest) {
         const std::string answer = Exchange("127.0.0.1", WebPortOf(*server), request);
         EXPECT_TRUE(answer.starts_with(start)) << request << " had the answer \"" << answer << '"';
     }
+    const std::string manifest = Files::Read(PackedFolder() + "/manifest");
+    const std::string head = Exchange("127.0.0.1", WebPortOf(*server),
+                                      "HEAD /vx3/release/1.280n/android/manifest HTTP/1.1\r\nHost: a\r\n\r\n");
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 200") && head.ends_with("\r\n\r\n")) << head;
+    EXPECT_NE(head.find(fmt::format("Content-Length: {}\r\n", manifest.size())), head.npos) << head;
 }
 
 TEST_F(SharedServer, ConnectionsThatDripHoldUpNoLoginNorDownloadAndOneAddressOpensSixteen) {
