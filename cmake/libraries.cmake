@@ -9,6 +9,10 @@ pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET
 # Only their headers are built in: the video player loads these libraries when it first needs them.
 pkg_check_modules(VIDEO_LIBS REQUIRED libavformat libavcodec libswscale)
 pkg_check_modules(PACK_LIBS REQUIRED IMPORTED_TARGET librsvg-2.0 cairo vorbisenc vorbis ogg pugixml stb lua5.4-c++)
-pkg_check_modules(STANDIN_LIBS REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 nettle)
+pkg_check_modules(STANDIN_LIBS REQUIRED IMPORTED_TARGET sqlite3 nettle)
+# The stand-in's web server; Asio and Beast are headers alone.
+find_package(Boost 1.74 REQUIRED)
+# The tests' own web servers.
+pkg_check_modules(TEST_LIBS REQUIRED IMPORTED_TARGET cpp-httplib)
 # Desktop notices go through the notification service where the library is there, and to the log where it is not.
 pkg_check_modules(NOTICE_LIBS libnotify)

@@ -3,7 +3,8 @@ include(GoogleTest)
 
 reef_library(reef_tests tests)
 target_compile_options(reef_tests PRIVATE -O0)
-target_link_libraries(reef_tests PRIVATE GTest::gmock PkgConfig::ENGINE_LIBS PkgConfig::STANDIN_LIBS)
+target_link_libraries(reef_tests PRIVATE GTest::gmock PkgConfig::ENGINE_LIBS PkgConfig::STANDIN_LIBS
+                      PkgConfig::TEST_LIBS)
 target_precompile_headers(reef_tests PRIVATE ${REEF_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 # The one test that holds the shown version to the build's.
 set_source_files_properties(tests/core/global_test.cpp PROPERTIES COMPILE_DEFINITIONS REEF_VERSION="${PROJECT_VERSION}")

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "engine/base/log.h"
 #include "engine/base/settings_help.h"
@@ -11,7 +12,17 @@
 namespace reef::standin {
 namespace {
 
+/// As many open files as the system lets this process have, so that the server's own limits on connections are what
+/// refuses one, not a lack of descriptors.
+void RaiseOpenFiles() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 void ServeUntilSignalled(const ServerOptions& options) {
+    RaiseOpenFiles();
     sigset_t endings;
     sigemptyset(&endings);
     sigaddset(&endings, SIGINT);

@@ -7,8 +7,10 @@
 #include "engine/base/log.h"
 #include "engine/io/big_endian.h"
 #include "engine/io/compression.h"
+#include "engine/text/strings.h"
 #include "net/battle_frames.h"
 #include "standin/backend.h"
+#include "standin/link/link_server.h"
 
 namespace reef::standin {
 namespace {
@@ -20,6 +22,24 @@ constexpr size_t kReadSize = 16 << 10;
 /// What is read ahead of the frames that wait for their turn; a flood waits in the socket, not here.
 constexpr size_t kLargestUnread = 4 * kReadSize;
 constexpr std::string_view kBindUser = "bind_user";
+/// Warnings written for one link in a while; how many more there were is written when the while ends.
+constexpr int kMostWarnings = 5;
+constexpr double kWarningSeconds = 60;
+constexpr int kFailed = 1;  // the "code" of a reply to a request that could not be served
+/// The requests whose answers the client reads no code in: it is never told that one of them failed.
+constexpr std::string_view kAnsweredWithoutCode = R"(
+activity_fish/update daily_quest/reward daily_quest/update game/abandon_luck_roulette game/chg_new_battery
+game/close_luck_roulette_settle_tip game/data game/dgb_get_lottery_indexs game/discount_gift_bkrpt
+game/discount_gift_lottery game/enterCNYDefend game/getCNYRank game/getCNYSingleDamageRank
+game/get_achievement_info_new game/get_free_coin_info game/get_free_coin_rewards
+game/get_golden_pig_lottery_record game/get_pinball_info game/get_pirate_mission game/hitNian
+game/luck_roulette_buy game/member_daily_reward game/notify_peal_task_info
+game/peal_present_free_discount_rewards game/prod_list game/second_anniversary_lottery_info
+game/second_anniversary_lottery_ranking game/second_anniversary_lottery_reward game/server_big_nian_get_reward
+game/upgrade_new_battery game/vx3_prod_list game/weapon_privilege growth_gift/get growth_gift/info item/list
+menu_list message/list message/read module_tip/report module_tip/update month_checkin_fish/update_new
+table_call2/discount_gift_bkrpt table_call2/discount_gift_lottery table_call2/get_free_coin_info
+table_call2/get_free_coin_rewards user_info)";
 
 bool WouldBlock() { return errno == EAGAIN || errno == EINTR; }
 
@@ -33,9 +53,13 @@ Link::Link(Backend& backend, int socket, std::string address, uint16_t seed)
       codec(seed),
       outgoing(FrameCodec::EncodeNumber(seed)),
       lastHeard(Clock::SteadySeconds()),
-      lastHeartbeat(lastHeard) {}
+      lastHeartbeat(lastHeard),
+      warningsSince(lastHeard) {}
 
-Link::~Link() { close(socket); }
+Link::~Link() {
+    TellUnwritten();
+    close(socket);
+}
 
 void Link::Send(std::string_view cmd, Json result) {
     if (!result.Has("gameId")) result.Set("gameId", kFishGameId);
@@ -89,7 +113,7 @@ void Link::Serve(int frames) {
         try {
             Dispatch(body);
         } catch (const std::exception& error) {
-            Log::Warning("stand-in: refused a request: {}", error.what());
+            Warn(error.what());
         }
         if (!player) return Close();  // only a good "bind_user" may come first
         lastHeard = Clock::SteadySeconds();
@@ -112,11 +136,44 @@ void Link::Dispatch(std::string_view body) {
     const std::string action = params.String("action");
     const std::string key = request->String("cmd") + (action.empty() ? "" : "/" + action);
     if (!player != (key == kBindUser)) Fail("\"bind_user\" comes first, and once");
+    if (key == kBindUser && !LinkServer::MakeRoom(*this, params)) return;
 
     const auto* handler = Request::Find(key);
     if (!handler) return Log::Info("stand-in: nothing answers {}", Json(key).Dump());
     ++backend.served[key];
-    (*handler)(*this, params);
+    try {
+        (*handler)(*this, params);
+    } catch (const std::exception&) {
+        // The client waits for its answer: it gets one that says no, as for any other refusal.
+        if (const std::optional<Json> failed = FailureAnswer(key)) Send(failed->String("cmd"), failed->At("result"));
+        throw;
+    }
+}
+
+std::optional<Json> FailureAnswer(std::string_view request) {
+    static const std::vector<std::string> uncoded = Strings::Tokens(kAnsweredWithoutCode, " \n");
+    if (std::ranges::find(uncoded, request) != uncoded.end()) return std::nullopt;
+    const size_t slash = request.find('/');
+    Json result = Json::Object({{"code", kFailed}, {"gameId", kFishGameId}});
+    if (slash != request.npos) result.Set("action", request.substr(slash + 1));
+    return Json::Object({{"cmd", request.substr(0, slash)}, {"result", std::move(result)}});
+}
+
+void Link::Warn(std::string_view what) {
+    const double now = Clock::SteadySeconds();
+    if (now - warningsSince >= kWarningSeconds) {
+        TellUnwritten();
+        warningsSince = now;
+        warnings = 0;
+    }
+    if (warnings++ < kMostWarnings) return Log::Warning("stand-in: refused a request from {}: {}", address, what);
+    ++unwritten;
+}
+
+void Link::TellUnwritten() {
+    if (unwritten == 0) return;
+    Log::Warning("stand-in: {} more warnings of the link from {} were not written", std::exchange(unwritten, 0),
+                 address);
 }
 
 void Link::KeepAlive() {

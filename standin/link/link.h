@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/io/frame_codec.h"
@@ -59,11 +60,16 @@ private:
     void Dispatch(std::string_view body);
     void KeepAlive();
     void Write();
+    /// Writes the warning unless this link has had its share of late.
+    void Warn(std::string_view what);
+    void TellUnwritten();
 
     const int socket;
     const FrameCodec codec;
     std::string incoming, outgoing;
     double lastHeard, lastHeartbeat;
+    double warningsSince;
+    int warnings = 0, unwritten = 0;
     bool open = true;
 };
 
@@ -71,6 +77,10 @@ private:
 using Request = Registry<std::string, std::function<void(Link& link, const Json& params)>>;
 /// The handler of a binary battle frame's fields, by its type.
 using BattleFrame = Registry<int, void (*)(Link& link, BigEndianReader& fields)>;
+
+/// What the client hears when the request ("cmd/action") fails: {"code": 1} under its own routing key, or nothing
+/// for a request whose answer the client reads no code in.
+std::optional<Json> FailureAnswer(std::string_view request);
 
 /// After each request and each tick, for a link that has its player: the time to tell what has changed.
 using OnAnnounce = Hook<struct Announce, Link&>;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include <netdb.h>
 #include <netinet/tcp.h>
@@ -10,14 +11,20 @@
 
 #include "engine/text/strings.h"
 #include "standin/backend.h"
+#include "standin/this_machine.h"
 
 namespace reef::standin {
 namespace {
 
-constexpr size_t kMostLinks = 512;
-/// Links that have not yet named their player: few, and fewer from one address, so that sockets that never bind
-/// cannot take the places of players.
+/// Links that have their player: a household's devices from one address (the clients on this machine aside), and one
+/// role of an account at a time.
+constexpr size_t kMostBound = 512, kMostBoundOfAnAddress = 8;
+/// Links that have not yet named their player: few, and fewer from one address, and places of their own, so that
+/// sockets that never bind cannot take the places of players. When they are all taken, the oldest of the address that
+/// holds the most goes, so that a client about to bind is not kept out by sockets that come back as soon as they go.
 constexpr size_t kMostUnbound = 64, kMostUnboundOfAnAddress = 4;
+/// Connections taken from the queue in one poll.
+constexpr int kAcceptsPerPoll = 64;
 /// Each link's turn: so many frames, then the next link's, so that one flood cannot hold up every table.
 constexpr int kFramesPerTurn = 16;
 constexpr int kSocketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
@@ -87,29 +94,65 @@ void LinkServer::Poll(double seconds) {
         if (polled++->revents & ~POLLOUT) link.Receive();
         link.Serve(kFramesPerTurn);
     }
-    if (polled->revents) Accept();
+    if (polled->revents) {
+        for (int accepted = 0; accepted < kAcceptsPerPoll && Accept(); ++accepted) {
+        }
+    }
     Flush();
 }
 
-void LinkServer::Accept() {
+bool LinkServer::Accept() {
     sockaddr_storage peer{};
     socklen_t size = sizeof peer;
     const int socket = accept4(listener, reinterpret_cast<sockaddr*>(&peer), &size, kSocketFlags);
-    if (socket < 0) return;
+    if (socket < 0) return false;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &kOn, sizeof kOn);
     char host[NI_MAXHOST] = "";
     getnameinfo(reinterpret_cast<sockaddr*>(&peer), size, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
 
-    size_t unbound = 0, unboundHere = 0;
-    for (const Link& link : backend.links) {
+    std::map<std::string_view, std::vector<Link*>> unbound;  // oldest first
+    size_t waiting = 0;
+    for (Link& link : backend.links) {
         if (link.open && !link.player) {
-            ++unbound;
-            unboundHere += link.address == host;
+            unbound[link.address].push_back(&link);
+            ++waiting;
         }
     }
     Link& link = backend.links.emplace_back(backend, socket, host, backend.random.Range(1, UINT16_MAX));
-    if (backend.links.size() > kMostLinks || unbound >= kMostUnbound || unboundHere >= kMostUnboundOfAnAddress)
+    if (unbound[host].size() >= kMostUnboundOfAnAddress) {
         link.Close();
+    } else if (waiting >= kMostUnbound) {
+        const auto most = std::max_element(unbound.begin(), unbound.end(), [](const auto& a, const auto& b) {
+            return a.second.size() < b.second.size();
+        });
+        most->second.front()->Close();
+    }
+    return true;
+}
+
+bool LinkServer::MakeRoom(Link& link, const Json& params) {
+    Backend& backend = link.backend;
+    const auto player = backend.accounts.OfToken(params.String("authorCode"));
+    if (!player || player->id != params.Long("userId")) return true;  // the login refuses it
+    std::vector<Link*> replaced;  // the account's: a second bind of a role, or of another role, takes their place
+    size_t bound = 0, boundHere = 0;
+    for (Link& other : backend.links) {
+        if (!other.open || !other.player) continue;
+        if (other.player->accountId == player->accountId) {
+            replaced.push_back(&other);
+        } else {
+            ++bound;
+            boundHere += other.address == link.address;
+        }
+    }
+    if (bound >= kMostBound) {
+        link.LogOut("服务器已满，请稍后再试");
+    } else if (boundHere >= kMostBoundOfAnAddress && !IsThisMachine(link.address)) {
+        link.LogOut("您所在的网络登录的玩家过多，请稍后再试");
+    } else {
+        for (Link* other : replaced) other->LogOut("您的账号已在其他设备登录");
+    }
+    return link.open;
 }
 
 void LinkServer::Tick() {

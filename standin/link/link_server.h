@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "engine/io/json.h"
+
 namespace reef::standin {
 
 class Backend;
+class Link;
 
 /// Accepts the game connections and moves their bytes. One thread at a time uses it; it takes the backend's lock
 /// itself.
@@ -18,8 +21,13 @@ public:
     void Poll(double seconds);
     void Tick();
 
+    /// Before a link binds with these "bind_user" parameters: logs out the account's other roles, and refuses the
+    /// link when there is no room for it, which closes it. Whether it may bind.
+    static bool MakeRoom(Link& link, const Json& params);
+
 private:
-    void Accept();
+    /// Takes one connection that waits; false when there is none.
+    bool Accept();
     void Flush();
 
     Backend& backend;

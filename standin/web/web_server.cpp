@@ -1,39 +1,65 @@
 #include "standin/web/web_server.h"
 
 #include <chrono>
+#include <map>
+#include <optional>
+#include <thread>
+#include <utility>  // before Asio, which uses std::exchange without it
 
-#include <arpa/inet.h>
-#include <httplib.h>
-#include <netdb.h>
-#include <poll.h>
+#define BOOST_BEAST_USE_STD_STRING_VIEW
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 
 #include "engine/base/settings.h"
 #include "engine/io/crypto.h"
+#include "engine/text/encoding.h"
 #include "engine/text/strings.h"
+#include "standin/this_machine.h"
 #include "standin/web/route.h"
 
 namespace reef::standin {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Tcp = asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
 
 const Setting kRequestSeconds{"standin.request_seconds", "10",
                               "How long the web server waits for a request to arrive whole"};
 
-constexpr size_t kWorkers = 32;
-/// Connections of one address served at once, so that one machine cannot take every worker; a client opens up to a
-/// dozen while it fetches its content. The clients on this machine share its address and are not counted.
+/// They serve the requests that have arrived whole; one thread moves every connection's bytes.
+constexpr size_t kWorkers = 8;
+/// Connections of one address open at once, so that one machine cannot take every descriptor; a client opens up to a
+/// dozen while it fetches its content. The clients on this machine are not counted.
 constexpr int kMostOfAnAddress = 16;
-constexpr int kWriteSeconds = 10;  // for each piece of a reply to leave
-constexpr size_t kLargestBody = 1 << 20;
-constexpr int kServerError = 500;
+/// Connections from other machines open at once.
+constexpr size_t kMostOfOthers = 512;
+constexpr auto kWriteTime = std::chrono::seconds(10);  // for each piece of a reply to leave
+/// How long accepting rests when the process has no descriptor left, rather than trying again at once.
+constexpr auto kAcceptRest = std::chrono::milliseconds(50);
+constexpr size_t kLargestBody = 1 << 20, kLargestHeader = 16 << 10;
+constexpr int kBadRequest = 400, kBadMethod = 405, kTooLarge = 413, kServerError = 500;
 
-/// From the address alone: the library's own parameters include those of a form body, which is not signed.
-QuerySigning::Params QueryOf(const std::string& target) {
-    httplib::Params pairs;
-    if (const size_t mark = target.find('?'); mark != target.npos)
-        httplib::detail::parse_query_text(target.substr(mark + 1), pairs);
-    return {pairs.begin(), pairs.end()};
+/// The pairs of a query, decoded; of a name given twice the first counts.
+QuerySigning::Params QueryOf(std::string_view query) {
+    QuerySigning::Params pairs;
+    for (const std::string& pair : Strings::Tokens(query, "&")) {
+        const size_t equals = pair.find('=');
+        const std::string_view name = std::string_view(pair).substr(0, equals);
+        const std::string_view value = equals == pair.npos ? "" : std::string_view(pair).substr(equals + 1);
+        pairs.emplace(UrlDecode(name), UrlDecode(value));
+    }
+    return pairs;
+}
+
+/// A path keeps its "+" as it is.
+std::string PathOf(std::string_view path) {
+    std::string escaped;
+    for (const char c : path) c == '+' ? escaped += "%2B" : escaped += c;
+    return Strings::Join(Strings::Tokens(UrlDecode(escaped), "/"), "/");
 }
 
 bool TakeSignature(QuerySigning::Params& query, Signed signature) {
@@ -75,127 +101,43 @@ WebReply Answer(WebCall call) {
 
 /// The Host header as the client wrote it when it names a host (and a port), else the server's own: it goes into the
 /// addresses that replies hand out.
-std::string HostOf(const httplib::Request& request, std::string_view own) {
-    const std::string given = request.get_header_value("Host");
+std::string HostOf(std::string_view given, std::string_view own) {
     constexpr size_t kLongestHost = 255, kPortDigits = 5;
     const size_t colon = given.rfind(':'), bracket = given.rfind(']');
     const bool hasPort = colon != given.npos && (bracket == given.npos || colon > bracket);
-    const std::string_view name = std::string_view(given).substr(0, hasPort ? colon : given.npos);
-    const std::string_view port = hasPort ? std::string_view(given).substr(colon + 1) : "";
+    const std::string_view name = given.substr(0, hasPort ? colon : given.npos);
+    const std::string_view port = hasPort ? given.substr(colon + 1) : "";
     const auto nameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'; };
     const auto ipv6Char = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; };
     const bool bracketed = name.size() > 2 && name.front() == '[' && name.back() == ']';
     const bool nameOk = bracketed ? std::all_of(name.begin() + 1, name.end() - 1, ipv6Char)
                                   : !name.empty() && std::all_of(name.begin(), name.end(), nameChar);
     const bool portOk = !hasPort || (!port.empty() && port.size() <= kPortDigits && Strings::IsDigits(port));
-    return nameOk && portOk && given.size() <= kLongestHost ? given : std::string(own);
+    return std::string(nameOk && portOk && given.size() <= kLongestHost ? given : own);
 }
 
-/// In place of the library's default, which lets a second server share the port unnoticed.
-void ReuseAddressOnly(int socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-}
+class Connection;
 
-bool IsLoopback(const sockaddr_storage& address) {
-    if (address.ss_family == AF_INET)
-        return ntohl(reinterpret_cast<const sockaddr_in&>(address).sin_addr.s_addr) >> 24 == IN_LOOPBACKNET;
-    if (address.ss_family != AF_INET6) return false;
-    const in6_addr& six = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
-    return IN6_IS_ADDR_LOOPBACK(&six) || (IN6_IS_ADDR_V4MAPPED(&six) && six.s6_addr[12] == IN_LOOPBACKNET);
-}
+/// Accepts and moves bytes on one thread, and hands each request that has arrived whole to a worker, so that a
+/// connection still arriving, or one slow to take its reply, holds nothing but its socket.
+struct Service {
+    Service(Backend& backend, const std::string& address, int port);
+    ~Service();
 
-struct Peer {
-    std::string host;
-    bool local = false;  ///< on this machine
-};
+    void Accept();
+    void Admit(Tcp::socket socket);
+    void Leave(const std::string& peer);
 
-Peer PeerOf(int socket) {
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return {};
-    char host[NI_MAXHOST] = "";
-    getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
-    return {host, IsLoopback(address)};
-}
-
-/// A connection whose request must arrive whole by a deadline, however slowly it trickles in.
-class DeadlineStream final : public httplib::Stream {
-public:
-    DeadlineStream(int socket, std::string peer, SteadyClock::time_point deadline)
-        : sock(socket), peer(std::move(peer)), deadline(deadline) {}
-
-    bool is_readable() const override { return Await(POLLIN, deadline); }
-    bool is_writable() const override {
-        return Await(POLLOUT, SteadyClock::now() + std::chrono::seconds(kWriteSeconds));
-    }
-
-    ssize_t read(char* bytes, size_t size) override { return is_readable() ? recv(sock, bytes, size, 0) : -1; }
-    ssize_t write(const char* bytes, size_t size) override {
-        return is_writable() ? send(sock, bytes, size, MSG_NOSIGNAL) : -1;
-    }
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        ip = peer;
-        port = 0;
-    }
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        ip.clear();
-        port = 0;
-    }
-    socket_t socket() const override { return sock; }
-
-private:
-    bool Await(short events, SteadyClock::time_point until) const {
-        while (true) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - SteadyClock::now());
-            if (left.count() <= 0) return false;
-            pollfd polled{sock, events, 0};
-            const int ready = poll(&polled, 1, static_cast<int>(left.count()));
-            if (ready > 0) return true;
-            if (ready < 0 && errno != EINTR) return false;
-        }
-    }
-
-    int sock;
-    std::string peer;
-    SteadyClock::time_point deadline;
-};
-
-/// The library's server, with a deadline for each whole request and a cap on each address.
-class GuardedServer final : public httplib::Server {
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        const Peer peer = PeerOf(socket);
-        bool served = false;
-        if (Admit(peer)) {
-            const auto allowed = std::chrono::duration<double>(std::max(0.0, kRequestSeconds.Real()));
-            DeadlineStream stream(socket, peer.host,
-                                  SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(allowed));
-            bool closed = false;
-            served = process_request(stream, true, closed, nullptr);
-            Leave(peer);
-        }
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return served;
-    }
-
-    bool Admit(const Peer& peer) {
-        if (peer.local) return true;
-        const std::lock_guard held(lock);
-        if (serving[peer.host] >= kMostOfAnAddress) return false;
-        ++serving[peer.host];
-        return true;
-    }
-
-    void Leave(const Peer& peer) {
-        if (peer.local) return;
-        const std::lock_guard held(lock);
-        if (--serving[peer.host] == 0) serving.erase(peer.host);
-    }
-
-    std::mutex lock;
-    std::map<std::string, int> serving;
+    Backend& backend;
+    std::string ownHost;
+    // The counts outlive the connections, which the context ends.
+    std::map<std::string, int> serving;  ///< of other machines, by address
+    size_t servingOthers = 0;
+    asio::io_context io;
+    Tcp::acceptor acceptor{io};
+    asio::steady_timer rest{io};
+    asio::thread_pool workers{kWorkers};
+    std::jthread thread;
 };
 
 }  // namespace
@@ -206,36 +148,187 @@ std::shared_ptr<Player> Caller(const WebCall& call, const std::string& tokenPara
     return player;
 }
 
-struct WebServer::Listener {
-    GuardedServer server;
-    int socket = -1;
-    std::jthread thread;
+namespace {
+
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Service& owner, Tcp::socket socket, std::string peer, bool counted)
+        : owner(owner), stream(std::move(socket)), peer(std::move(peer)), counted(counted) {
+        parser.header_limit(kLargestHeader);
+        parser.body_limit(kLargestBody);
+    }
+
+    ~Connection() {
+        if (counted) owner.Leave(peer);
+    }
+
+    /// The whole request, its body too, must arrive by the deadline, however slowly it trickles in.
+    void Start() {
+        const auto allowed = std::chrono::duration<double>(std::max(0.0, kRequestSeconds.Real()));
+        stream.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(allowed));
+        http::async_read_header(stream, buffer, parser, [self = shared_from_this()](ErrorCode error, size_t) {
+            if (error) return self->Refuse(error);
+            if (beast::iequals(self->parser.get()[http::field::expect], "100-continue")) return self->Continue();
+            self->ReadBody();
+        });
+    }
+
+private:
+    /// A client that asks whether to send its body waits a second for the answer unless it gets one.
+    void Continue() {
+        static constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
+        asio::async_write(stream, asio::buffer(kGoOn), [self = shared_from_this()](ErrorCode error, size_t) {
+            if (error) return self->Close();
+            self->ReadBody();
+        });
+    }
+
+    void ReadBody() {
+        http::async_read(stream, buffer, parser, [self = shared_from_this()](ErrorCode error, size_t) {
+            if (error) return self->Refuse(error);
+            self->Serve();
+        });
+    }
+
+    /// A request that could not be read.
+    void Refuse(ErrorCode error) {
+        if (error == http::error::body_limit) return Reply(WebReply(kTooLarge));
+        const bool malformed = error.category() == http::make_error_code(http::error::bad_target).category();
+        if (malformed && error != http::error::end_of_stream && error != http::error::partial_message)
+            return Reply(WebReply(kBadRequest));
+        Close();  // gone, or out of time
+    }
+
+    void Serve() {
+        const auto& request = parser.get();
+        const http::verb method = request.method();
+        if (method != http::verb::get && method != http::verb::post && method != http::verb::head)
+            return Reply(WebReply(kBadMethod));
+        const std::string_view target = request.target();
+        const size_t mark = target.find('?');
+        std::optional<WebCall> call;
+        try {
+            call.emplace(WebCall{owner.backend, PathOf(target.substr(0, mark)),
+                                 HostOf(request[http::field::host], owner.ownHost),
+                                 QueryOf(mark == target.npos ? "" : target.substr(mark + 1)), peer});
+        } catch (const std::exception&) {
+            return Reply(WebReply(kBadRequest));  // a malformed escape
+        }
+        // The connection goes back to this thread with the answer, and so ends here, where connections are counted.
+        asio::post(owner.workers,
+                   [self = shared_from_this(), call = std::move(*call), here = stream.get_executor()]() mutable {
+                       asio::post(here, [self = std::move(self), reply = Answer(std::move(call))]() mutable {
+                           self->Reply(std::move(reply));
+                       });
+                   });
+    }
+
+    void Reply(WebReply reply) {
+        auto& response = this->response.emplace(static_cast<http::status>(reply.status), parser.get().version());
+        response.set(http::field::content_type, reply.type);
+        response.keep_alive(false);  // one request a connection: the next client may need the place
+        if (parser.get().method() == http::verb::head) {
+            response.content_length(reply.body.size());  // what a GET would get, without it
+        } else {
+            response.body() = std::move(reply.body);
+            response.prepare_payload();
+        }
+        serializer.emplace(response);
+        WriteSome();
+    }
+
+    /// A large file leaves piece by piece, each piece in its own time.
+    void WriteSome() {
+        stream.expires_after(kWriteTime);
+        http::async_write_some(stream, *serializer, [self = shared_from_this()](ErrorCode error, size_t) {
+            if (error || self->serializer->is_done()) return self->Close();
+            self->WriteSome();
+        });
+    }
+
+    void Close() {
+        ErrorCode ignored;
+        stream.socket().shutdown(Tcp::socket::shutdown_both, ignored);
+        stream.close();
+    }
+
+    Service& owner;
+    beast::tcp_stream stream;
+    const std::string peer;
+    const bool counted;
+    beast::flat_buffer buffer;
+    http::request_parser<http::string_body> parser;
+    std::optional<http::response<http::string_body>> response;
+    std::optional<http::response_serializer<http::string_body>> serializer;
 };
 
-WebServer::WebServer(Backend& backend, const std::string& address, int port) : listener(std::make_unique<Listener>()) {
-    httplib::Server& server = listener->server;
-    const auto handle = [&backend, this](const httplib::Request& request, httplib::Response& response) {
-        const std::string ownHost = url.substr(url.find("//") + 2, url.size() - url.find("//") - 3);
-        WebReply reply = Answer({backend, Strings::Join(Strings::Tokens(request.path, "/"), "/"),
-                                 HostOf(request, ownHost), QueryOf(request.target), request.remote_addr});
-        response.status = reply.status;
-        response.set_header("Content-Type", reply.type);
-        response.body = std::move(reply.body);
-    };
-    server.Get(".*", handle).Post(".*", handle);
-    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    server.set_keep_alive_max_count(1);  // an idle connection would hold a worker, and the shutdown too
-    server.set_payload_max_length(kLargestBody).set_tcp_nodelay(true);
-    server.set_socket_options([this](int socket) { ReuseAddressOnly(listener->socket = socket); });
-
-    const int bound = port == 0 ? server.bind_to_any_port(address) : server.bind_to_port(address, port) ? port : -1;
-    if (bound < 0) Fail("cannot listen on {} port {}", address, port);
-    listen(listener->socket, SOMAXCONN);  // the library's backlog is shorter than one client's downloads
-    url = fmt::format("http://{}:{}/", Strings::Contains(address, ":") ? "[" + address + "]" : address, bound);
-    listener->thread = std::jthread([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();  // until then it would miss a stop
+Service::Service(Backend& backend, const std::string& address, int port) : backend(backend) {
+    ErrorCode error;
+    Tcp::endpoint endpoint;
+    const auto found = Tcp::resolver(io).resolve(address, std::to_string(port), Tcp::resolver::passive, error);
+    if (!error && found.empty()) error = asio::error::host_not_found;
+    if (!error) endpoint = found.begin()->endpoint();
+    if (!error) acceptor.open(endpoint.protocol(), error);
+    // SO_REUSEADDR alone, so that a second server cannot share the port unnoticed.
+    if (!error) acceptor.set_option(Tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);  // one client's downloads at once
+    if (error) Fail("cannot listen on {} port {}: {}", address, port, error.message());
+    const std::string host = Strings::Contains(address, ":") ? "[" + address + "]" : address;
+    ownHost = fmt::format("{}:{}", host, acceptor.local_endpoint().port());
+    Accept();
+    thread = std::jthread([this] { io.run(); });
 }
 
-WebServer::~WebServer() { listener->server.stop(); }
+Service::~Service() {
+    io.stop();
+    thread.join();
+    workers.join();  // what they answer now goes nowhere
+}
+
+void Service::Accept() {
+    acceptor.async_accept([this](ErrorCode error, Tcp::socket socket) {
+        if (error == asio::error::operation_aborted) return;
+        if (!error) {
+            Admit(std::move(socket));
+            return Accept();
+        }
+        rest.expires_after(kAcceptRest);
+        rest.async_wait([this](ErrorCode error) {
+            if (!error) Accept();
+        });
+    });
+}
+
+void Service::Admit(Tcp::socket socket) {
+    ErrorCode error;
+    const Tcp::endpoint remote = socket.remote_endpoint(error);
+    if (error) return;
+    const std::string peer = remote.address().to_string();
+    const bool counted = !IsThisMachine(peer);
+    if (counted) {
+        if (servingOthers >= kMostOfOthers || serving[peer] >= kMostOfAnAddress) return;  // the socket closes
+        ++servingOthers;
+        ++serving[peer];
+    }
+    socket.set_option(Tcp::no_delay(true), error);
+    std::make_shared<Connection>(*this, std::move(socket), peer, counted)->Start();
+}
+
+void Service::Leave(const std::string& peer) {
+    --servingOthers;
+    if (--serving[peer] == 0) serving.erase(peer);
+}
+
+}  // namespace
+
+struct WebServer::Listener : Service {
+    using Service::Service;
+};
+
+WebServer::WebServer(Backend& backend, const std::string& address, int port)
+    : listener(std::make_unique<Listener>(backend, address, port)), url("http://" + listener->ownHost + "/") {}
+
+WebServer::~WebServer() = default;
 
 }  // namespace reef::standin

@@ -1,6 +1,5 @@
 #include <thread>
 
-#include <arpa/inet.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -21,18 +20,6 @@ using testing::ElementsAre;
 
 const std::string kMobile = "13800000000";
 
-int ConnectTo(int port) {
-    const int link = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(link, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    return link;
-}
-
-int WebPortOf(Server& server) {
-    const std::string url = server.Url();
-    return Strings::ParseInt(url.substr(url.rfind(':') + 1, url.size() - url.rfind(':') - 2));
-}
-
 class StandInServices : public StandInTest {
 protected:
     std::string SendCode() {
@@ -48,16 +35,10 @@ protected:
 
     /// Like `Call`, but from another address of this machine, such as "127.0.0.2".
     Json CallFrom(const std::string& address, const std::string& path, const Utils::UrlParams& params) {
-        const int link = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in own{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
-        inet_pton(AF_INET, address.c_str(), &own.sin_addr);
-        EXPECT_EQ(bind(link, reinterpret_cast<sockaddr*>(&own), sizeof own), 0);
+        const int link = ConnectFrom(address, WebPortOf(*server));
+        EXPECT_GE(link, 0);
         const timeval patience{.tv_sec = 5, .tv_usec = 0};
         setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        sockaddr_in to{.sin_family = AF_INET,
-                       .sin_port = htons(static_cast<uint16_t>(WebPortOf(*server))),
-                       .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(link, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
         const std::string request = fmt::format("GET /{}?{} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n",
                                                 path, Utils::GetUrlParams(params));
         EXPECT_EQ(send(link, request.data(), request.size(), 0), std::ssize(request));
@@ -325,7 +306,7 @@ TEST_F(StandInServices, SocketsThatNeverBindGoSoonAndFewAtATime) {
     };
     std::vector<int> idle;
     for (int link = 0; link < 5; ++link) {
-        idle.push_back(ConnectTo(port));
+        idle.push_back(ConnectFrom("127.0.0.1", port));
         server->Poll(0.01);
     }
     EXPECT_TRUE(closedByServer(idle.back())) << "one address has four places to wait in";
@@ -359,7 +340,8 @@ TEST_F(StandInServices, AFloodingLinkWaitsItsTurn) {
 TEST_F(StandInServices, RequestsThatTrickleInAreCutOffAndHoldUpNobody) {
     Settings::Assign("standin.request_seconds=0.3");
     std::vector<int> slow;
-    for (int link = 0; link < 6; ++link) slow.push_back(ConnectTo(WebPortOf(*server)));  // more than a small pool
+    for (int link = 0; link < 6; ++link)
+        slow.push_back(ConnectFrom("127.0.0.1", WebPortOf(*server)));  // more than a small pool
     std::atomic<bool> trickling = true;
     std::jthread drip([&](const std::stop_token& stop) {
         for (int byte = 0; byte < 100 && !stop.stop_requested(); ++byte) {
@@ -387,7 +369,7 @@ TEST_F(StandInServices, AnswersEveryConnectionOfTheClientsOnThisMachineAtOnce) {
     // Two clients that fetch their content together hold a dozen connections each, all from the one address.
     std::vector<int> links;
     for (int link = 0; link < 24; ++link) {
-        links.push_back(ConnectTo(WebPortOf(*server)));
+        links.push_back(ConnectFrom("127.0.0.1", WebPortOf(*server)));
         send(links.back(), "GET /nowhere HTTP/1.1\r\n", 23, MSG_NOSIGNAL);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // so that the server holds them all at once

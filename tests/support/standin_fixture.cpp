@@ -10,6 +10,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/settings.h"
 #include "engine/io/json_probe.h"
+#include "engine/text/strings.h"
 #include "net/net_center.h"
 #include "net/net_coder.h"
 #include "net/record.h"
@@ -25,13 +26,31 @@ constexpr std::chrono::seconds kLongestWait(30);
 
 }  // namespace
 
-TestClient::TestClient(Server& server, const Json& login)
-    : userId(login.Int("userId")), server(server), socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    server.With([&](Backend& backend) { address.sin_port = htons(backend.gamePort); });
+int ConnectFrom(const std::string& from, int port) {
+    const int link = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)}, source{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     const int on = 1;
-    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) Fail("cannot connect");
+    setsockopt(link, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    if (bind(link, reinterpret_cast<sockaddr*>(&source), sizeof source) == 0 &&
+        connect(link, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+        return link;
+    close(link);
+    return -1;
+}
+
+int WebPortOf(Server& server) {
+    const std::string url = server.Url();
+    return Strings::ParseInt(url.substr(url.rfind(':') + 1, url.size() - url.rfind(':') - 2));
+}
+
+TestClient::TestClient(Server& server, const Json& login, const std::string& from)
+    : userId(login.Int("userId")), server(server) {
+    int port = 0;
+    server.With([&](Backend& backend) { port = backend.gamePort; });
+    socket = ConnectFrom(from, port);
+    if (socket < 0) Fail("cannot connect from {}", from);
     codec.seed = FrameCodec::DecodeNumber(Read(FrameCodec::kHeaderSize));
     EXPECT_NE(codec.seed, 0u);
     Ask("bind_user", "", Json::Object({{"userId", userId}, {"authorCode", login.String("authorCode")}}));

@@ -17,12 +17,17 @@
 
 namespace reef::standin {
 
+/// A socket connected from that loopback address, or -1.
+int ConnectFrom(const std::string& from, int port);
+/// The port of the server's web services.
+int WebPortOf(Server& server);
+
 /// A bare client of the game link, on a real socket. It reads each message into the game's own record, and so throws
 /// for one that the game could not read.
 class TestClient {
 public:
-    /// Connects, and binds as the user of that login result.
-    TestClient(Server& server, const Json& login);
+    /// Connects from that loopback address, and binds as the user of that login result.
+    TestClient(Server& server, const Json& login, const std::string& from = "127.0.0.1");
     ~TestClient();
 
     void Ask(std::string_view cmd, std::string_view action, Json params = Json::Object());

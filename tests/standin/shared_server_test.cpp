@@ -1,0 +1,286 @@
+// A server that friends share, against clients on other machines that do not play fair. The loopback addresses from
+// 127.0.0.2 up stand for those machines.
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/io/json_probe.h"
+#include "engine/resources/manifest.h"
+#include "engine/resources/mount.h"
+#include "net/net_center.h"
+#include "net/record.h"
+#include "tests/support/standin_fixture.h"
+
+namespace reef::standin {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using testing::ElementsAre;
+
+std::string Address(int last) { return fmt::format("127.0.0.{}", last); }
+
+/// Sends the bytes of a request one at a time, every 50 ms, to every socket, until stopped or for a few seconds at
+/// most; `dripping` is true until then.
+class Drip {
+public:
+    explicit Drip(std::vector<int> sockets) : sockets(std::move(sockets)) {
+        thread = std::jthread([this](const std::stop_token& stop) {
+            for (int byte = 0; byte < 80 && !stop.stop_requested(); ++byte) {
+                for (const int socket : this->sockets) send(socket, "G", 1, MSG_NOSIGNAL);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            dripping = false;
+        });
+    }
+    ~Drip() {
+        thread.request_stop();
+        thread.join();
+        for (const int socket : sockets) close(socket);
+    }
+
+    std::atomic<bool> dripping = true;
+
+private:
+    std::vector<int> sockets;
+    std::jthread thread;
+};
+
+/// The whole answer to the request from that address, status line and all; empty when the server closed without one.
+std::string Exchange(const std::string& from, int port, std::string_view request) {
+    const int socket = ConnectFrom(from, port);
+    if (socket < 0) return "";
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    char bytes[4096];
+    for (int wait = 0; wait < 100; ++wait) {  // up to 5 s
+        pollfd polled{socket, POLLIN, 0};
+        if (poll(&polled, 1, 50) <= 0) continue;
+        const ssize_t got = recv(socket, bytes, sizeof bytes, 0);
+        if (got <= 0) break;
+        answer.append(bytes, got);
+    }
+    close(socket);
+    return answer;
+}
+
+std::string GetFrom(const std::string& from, int port, const std::string& target) {
+    return Exchange(from, port, fmt::format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", target, port));
+}
+
+class SharedServer : public StandInTest {
+protected:
+    SharedServer() {
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 8192));
+        setrlimit(RLIMIT_NOFILE, &files);
+        server->With([&](Backend& backend) { gamePort = backend.gamePort; });
+    }
+
+    /// A new guest's login, made without the web services and their limits on guests.
+    Json NewGuest() {
+        Json login;
+        server->With([&](Backend& backend) {
+            const int userId = backend.accounts.Roles(backend.accounts.CreateGuest(fmt::format("guest-{}", ++made)))[0];
+            login = Json::Object({{"userId", userId}, {"authorCode", backend.accounts.IssueToken(userId)}});
+        });
+        return login;
+    }
+
+    /// A guest who binds from that address; its keys tell whether it got in ("room_list" last) or was sent away.
+    TestClient& Bind(const std::string& from, const Json& login) { return clients.emplace_back(*server, login, from); }
+
+    /// Sockets of the game link that never bind, that many from each of the addresses.
+    std::vector<int> Idle(int firstAddress, int addresses, int each) {
+        std::vector<int> sockets;
+        for (int address = firstAddress; address < firstAddress + addresses; ++address)
+            for (int socket = 0; socket < each; ++socket) sockets.push_back(ConnectFrom(Address(address), gamePort));
+        for (int poll = 0; poll < 40; ++poll) server->Poll(0.001);
+        return sockets;
+    }
+
+    static bool GotIn(TestClient& client) {
+        const std::vector<std::string> keys = client.TakeKeys();
+        return !client.closed && !keys.empty() && keys.back() == "room_list";
+    }
+
+    int gamePort = 0, made = 0;
+};
+
+TEST_F(SharedServer, OneAddressBindsAHouseholdsWorthAndThisMachineAsManyAsItLikes) {
+    for (int guest = 0; guest < 8; ++guest) EXPECT_TRUE(GotIn(Bind(Address(2), NewGuest()))) << guest;
+    TestClient& ninth = Bind(Address(2), NewGuest());
+    EXPECT_THAT(ninth.TakeKeys(), ElementsAre("logout"));
+    EXPECT_TRUE(ninth.closed);
+    EXPECT_TRUE(GotIn(Bind(Address(3), NewGuest()))) << "another address has places of its own";
+    for (int guest = 0; guest < 12; ++guest) EXPECT_TRUE(GotIn(Bind("127.0.0.1", NewGuest()))) << guest;
+}
+
+TEST_F(SharedServer, AnAccountPlaysOneRoleAtATimeAndTheLatestBindWins) {
+    const Json guest = LogInGuest("a-family-tablet");
+    Call("open/v4/user/role/create", {{"userId", guest.String("userId")}, {"token", guest.String("token")}});
+    const Json roles = LogInGuest("a-family-tablet").At("userList");
+    ASSERT_EQ(roles.Size(), 2u);
+    const auto loginOf = [&](size_t role) {
+        return Json::Object({{"userId", roles.At(role).Int("id")}, {"authorCode", roles.At(role).String("token")}});
+    };
+    TestClient& first = Bind(Address(2), loginOf(0));
+    ASSERT_TRUE(GotIn(first));
+    TestClient& second = Bind(Address(3), loginOf(1));
+    EXPECT_TRUE(GotIn(second));
+    EXPECT_THAT(first.TakeKeys(), ElementsAre("logout"));
+    EXPECT_TRUE(first.closed);
+}
+
+TEST_F(SharedServer, SocketsThatNeverBindAndComeBackCannotKeepAPlayerOut) {
+    // Sixteen addresses hold every place that there is to wait in, and try again as soon as they can.
+    std::vector<int> idle = Idle(2, 16, 4);
+    const std::vector<int> again = Idle(2, 16, 4);
+    idle.insert(idle.end(), again.begin(), again.end());
+    for (int player = 0; player < 3; ++player) {
+        TestClient& client = Bind(Address(100 + player), NewGuest());
+        EXPECT_TRUE(GotIn(client)) << player;
+    }
+    size_t waiting = 0;
+    server->With([&](Backend& backend) {
+        for (const Link& link : backend.links) waiting += link.IsOpen() && !link.player;
+    });
+    EXPECT_EQ(waiting, 63u) << "the oldest of an address went to make room, once";
+    for (const int socket : idle) close(socket);
+}
+
+TEST_F(SharedServer, ALinkWritesAFewWarningsAndThenHowManyMoreThereWere) {
+    std::vector<std::string> lines;
+    std::mutex linesLock;
+    const Log::Observer before = Log::Observe([&](Log::Level level, std::string_view line) {
+        const std::lock_guard held(linesLock);
+        if (level == Log::Level::Warning) lines.emplace_back(line);
+    });
+    TestClient& client = Join();
+    for (int body = 0; body < 100; ++body) client.SendBody("{");
+    client.Sync();
+    Clock::Advance(61);
+    client.SendBody("{");
+    client.Sync();
+    Log::Observe(before);
+    ASSERT_EQ(lines.size(), 5u + 1 + 1);
+    EXPECT_NE(lines[5].find("95 more warnings"), std::string::npos) << lines[5];
+}
+
+TEST_F(SharedServer, ARequestThatFailsIsAnsweredWithACode) {
+    TestClient& client = Join();
+    client.Ask("item_fish", "buy", Json::Object({{"itemId", "a lot"}, {"count", Json::Array()}}));
+    EXPECT_EQ(client.TakeOne("item_fish_buy").Int("code"), 1);
+    client.Ask("item_fish", "buy", Json::Object({{"itemId", 13101}, {"count", 1}}));
+    EXPECT_EQ(client.TakeOne("item_fish_buy").Int("code"), 0) << "and the link goes on";
+}
+
+// The client's records decide: a request that fails is answered wherever the record of its answer reads a code alone.
+TEST(StandInFailedRequests, AreAnsweredWhereverTheClientReadsTheCodeAlone) {
+    const JsonProbe::Quiet quiet;
+    for (const std::string& key : Request::Keys()) {
+        const size_t slash = key.find('/');
+        Json result = Json::Object({{"code", 1}, {"gameId", kFishGameId}, {"userId", 100'001}});
+        if (slash != key.npos) result.Set("action", key.substr(slash + 1));
+        const Json message = Json::Object({{"cmd", key.substr(0, slash)}, {"result", result}});
+        bool readable = true;
+        try {
+            if (const auto* record = Replies::FindByKey(Utils::GetCmdAction(message))) record->read(message);
+        } catch (const std::exception&) {
+            readable = false;
+        }
+        EXPECT_EQ(FailureAnswer(key).has_value(), readable) << key;
+    }
+}
+
+TEST_F(SharedServer, TheWebServicesSayWhyTheyServeNoRequest) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 2000000\r\n\r\n", "HTTP/1.1 413"},
+        {"BREW /x HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 405"},
+        {"HEAD /x HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 404"},
+        {"GET /vx3/release/%zz HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /x HTTP/1.1\r\nHost a\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /x HTTP/1.0\r\n\r\n", "HTTP/1.0 404"},
+        // A client that asks before it sends its body would wait a second for the word to go on.
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\nab",
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 404"},
+    };
+    for (const auto& [request, start] : cases) {
+        const std::string answer = Exchange("127.0.0.1", WebPortOf(*server), request);
+        EXPECT_TRUE(answer.starts_with(start)) << request << " had the answer \"" << answer << '"';
+    }
+    const std::string manifest = Files::Read(PackedFolder() + "/manifest");
+    const std::string head = Exchange("127.0.0.1", WebPortOf(*server),
+                                      "HEAD /vx3/release/1.280n/android/manifest HTTP/1.1\r\nHost: a\r\n\r\n");
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 200") && head.ends_with("\r\n\r\n")) << head;
+    EXPECT_NE(head.find(fmt::format("Content-Length: {}\r\n", manifest.size())), head.npos) << head;
+}
+
+TEST_F(SharedServer, ConnectionsThatDripHoldUpNoLoginNorDownloadAndOneAddressOpensSixteen) {
+    const int port = WebPortOf(*server);
+    std::vector<int> slow;  // twice the workers that there once were
+    for (int address = 2; address < 6; ++address)
+        for (int socket = 0; socket < 16; ++socket) slow.push_back(ConnectFrom(Address(address), port));
+    const Drip drip(slow);
+    EXPECT_EQ(GetFrom(Address(2), port, "nowhere"), "") << "a seventeenth connection of one address";
+
+    const auto started = SteadyClock::now();
+    EXPECT_EQ(LogInGuest("a-device-of-its-own").Int("code"), 0);
+    const std::vector<BundleInfo> bundles = ReadPackedManifest(PackedFolder())->Bundles();
+    const BundleInfo& largest =
+        *std::max_element(bundles.begin(), bundles.end(), [](const auto& a, const auto& b) { return a.size < b.size; });
+    EXPECT_TRUE(Fetch("vx3/release/1.280n/android/" + largest.hash).body ==
+                Files::Read(PackedFolder() + "/" + largest.hash));
+    EXPECT_TRUE(GetFrom(Address(6), port, "nowhere").starts_with("HTTP/1.1 404"));
+    EXPECT_TRUE(drip.dripping) << "the requests waited for the drips to end";
+    std::printf("login and a download of %zu bytes beside 64 drips: %.0f ms\n", largest.size,
+                std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count());
+}
+
+TEST_F(SharedServer, LoginsGoThroughWhileSlowConnectionsAndAThousandLinksAreHeld) {
+    // 200 binds from 20 addresses, of which eight an address stay, and 800 sockets from 40 more that never bind.
+    int bound = 0;
+    for (int address = 10; address < 30; ++address)
+        for (int guest = 0; guest < 10; ++guest) Bind(Address(address), NewGuest());
+    for (TestClient& client : clients) bound += GotIn(client);
+    EXPECT_EQ(bound, 20 * 8);
+    std::vector<int> idle = Idle(30, 40, 20);
+    const int port = WebPortOf(*server);
+    std::vector<int> slow;
+    for (int address = 2; address < 6; ++address)
+        for (int socket = 0; socket < 16; ++socket) slow.push_back(ConnectFrom(Address(address), port));
+    const Drip drip(slow);
+
+    std::vector<double> millis;
+    for (int player = 0; player < 5; ++player) {
+        const std::vector<int> again = Idle(30, 16, 4);  // the idle ones come back before each login
+        idle.insert(idle.end(), again.begin(), again.end());
+        const auto started = SteadyClock::now();
+        const std::string from = Address(100 + player);
+        const std::string answer = GetFrom(
+            from, port,
+            "open/v4/user/ios/creategt?" + Utils::GetUrlParams({{"appId", "10010"}, {"uuid", "player-" + from}}));
+        const size_t body = answer.find("\r\n\r\n");
+        ASSERT_NE(body, answer.npos) << "the guest login of " << from << " was not answered";
+        const Json login = Json::Parse(answer.substr(body + 4)).At("result");
+        ASSERT_EQ(login.Int("code"), 0) << from;
+        EXPECT_TRUE(GotIn(Bind(from, login))) << from;
+        millis.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count());
+    }
+    EXPECT_TRUE(drip.dripping) << "the logins waited for the drips to end";
+    std::printf("logins beside 64 drips, %d bound links and %zu idle sockets:", bound, idle.size());
+    for (const double ms : millis) std::printf(" %.0f ms", ms);
+    std::printf("\n");
+    for (const int socket : idle) close(socket);
+}
+
+}  // namespace
+}  // namespace reef::standin
