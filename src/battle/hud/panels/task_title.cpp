@@ -22,7 +22,7 @@ constexpr const char* kTask = GameTaskConst::TITLE_NAME_NEWBIE_TASK;
 constexpr const char* kRedPacket = GameTaskConst::TITLE_NAME_NEWBIE_REWARD;
 constexpr const char* kPig = GameTaskConst::TITLE_NAME_GOLD_PIG;
 
-bool IsBlockedByWorldBoss() { return NianMonster::bigNianStat > 0; }
+bool IsBigMonsterBlocking() { return NianMonster::bigNianStat > 0; }
 
 bool IsRedPacketReady() { return NewbieReward::leftLotteryCount > 0 && NewbieReward::needCostChip <= 0; }
 
@@ -34,7 +34,7 @@ class GameTaskManagerView final : public ListeningComponent {
     void OnStart() override { Asset::LoadPrefab(Object(), "ui_game", "task_title"); }
 
     void OnTaskStarted() {
-        if (IsBlockedByWorldBoss()) {
+        if (IsBigMonsterBlocking()) {
             EventCenter::Trigger(GameTaskConst::EVT_TASK_TITLE_SHOW, {"ui_game", kTask});
         } else if (!FreeGuideMgr::IsValidNewTaskUI()) {
             Asset::LoadPrefab(Object(), "ui_effect", "eff_rwks_ziti");
@@ -92,7 +92,7 @@ void GameTaskController::OnShowTopTitle(const Args& args) {
 }
 
 void GameTaskController::OnSwapTopTitle(const Args& args) {
-    if (!IsFinished(curTask) && !IsBlockedByWorldBoss()) ChangeTaskTitle(args.String(1));
+    if (!IsFinished(curTask) && !IsBigMonsterBlocking()) ChangeTaskTitle(args.String(1));
 }
 
 void GameTaskController::OnHideAll() {
@@ -143,12 +143,12 @@ void GameTaskController::PopTask(const std::string& name) {
     if (name != curTask) return;
     ClosePanel(name);
     // With the world boss about, nothing takes its place, and the same panel must be able to come back.
-    if (IsBlockedByWorldBoss()) curTask.clear();
+    if (IsBigMonsterBlocking()) curTask.clear();
     ShowTaskInfo();
 }
 
 void GameTaskController::ShowTaskInfo() {
-    if (IsBlockedByWorldBoss()) return;
+    if (IsBigMonsterBlocking()) return;
     RefreshBtn();
     if (list.empty()) return curTask.clear();
     ChangeTaskTitle(GetSuitTask());
@@ -187,7 +187,7 @@ GameTaskController::TaskItemInfo* GameTaskController::Find(std::string_view name
     return entry == list.end() ? nullptr : &*entry;
 }
 
-void GameTaskController::RefreshBtn() { ShowSwitch(list.size() > 1 && !IsBlockedByWorldBoss()); }
+void GameTaskController::RefreshBtn() { ShowSwitch(list.size() > 1 && !IsBigMonsterBlocking()); }
 
 void GameTaskController::ShowSwitch(bool shown) {
     btnRight->SetActive(shown);

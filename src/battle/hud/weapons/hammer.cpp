@@ -49,6 +49,7 @@ void GameEffectHammer::GetHammer() {
 
 void GameEffectHammer::Fire() {
     hasFired = true;
+    // The blow has killed the crab: it goes under the hammer rather than standing on at the centre like a live one.
     if (crab_go) RunAction(crab_go, GAction::ScaleTo(kCrushSeconds, 0));
     if (Game::isSingleMode) {
         OnBurst(kTutorialGain);

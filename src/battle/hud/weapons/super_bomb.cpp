@@ -120,6 +120,7 @@ void GameEffectBomb::Init(int seat, Vec2 bossPos, int bursts, int bossFishId, in
                                                             : view->GetComponent<FishView1407>();
     if (!crab) return End();
     Hear(Events::SBOMB_LOC, &GameEffectBomb::OnRoute);
+    // Only its own seat's bursts: ending on another seat's would cut a second bomb on the table short.
     HearForSeat(Events::SBOMB_BURST, {this, &GameEffectBomb::OnBurstReply});
 
     wholeAnimator = crab->animatorDie;
