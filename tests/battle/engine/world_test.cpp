@@ -25,6 +25,7 @@
 #include "engine/resources/content.h"
 #include "engine/scene/template.h"
 #include "tests/support/client_fixture.h"
+#include "tests/support/packed_content.h"
 
 namespace reef {
 namespace {
@@ -110,6 +111,25 @@ TEST_F(BattleWorldTest, EveryShippedTrackHasItsFishAndPathsThatEndOffTheScreen) 
             EXPECT_GE(wave.exitTime - wave.enterTime, Path::Get(wave.pathId)->times.back() - 0.1f) << name;
         }
     }
+}
+
+TEST_F(BattleWorldTest, AMissingOrBrokenTrackFailsTheReloadAndKeepsTheLoadedTracks) {
+    ASSERT_TRUE(Track::GetWaves("bignian_01"));
+    const auto reload = [](std::string list, std::string track) {
+        Content::MountFiles({{"paths/tracks/0.txt", std::move(list)}, {"paths/tracks/two.txt", std::move(track)}});
+        Track::Init();
+    };
+    EXPECT_THAT([&] { reload("two\r\nghost\r\n", "header\n1101|0|5|1"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("ghost")));
+    EXPECT_THAT([&] { reload("two", "header\n1101|0|5"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("track two, line 2")));
+    EXPECT_TRUE(Track::GetWaves("bignian_01"));
+    EXPECT_FALSE(Track::GetWaves("two"));
+    reload("two", "header\n1101|0|5|1");
+    EXPECT_EQ(Track::GetWaves("two")->size(), 1u);
+    EXPECT_FALSE(Track::GetWaves("bignian_01"));
+    MountPackedContent();
+    Track::Init();
 }
 
 TEST_F(BattleWorldTest, TheScheduleOrdersAndThinsAGroup) {
