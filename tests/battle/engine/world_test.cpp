@@ -14,12 +14,15 @@
 #include "battle/engine/position.h"
 #include "battle/engine/robots/robot_model.h"
 #include "battle/engine/seats/player_battery.h"
+#include "battle/engine/seats/player_wing.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
 #include "config/battle_ids.h"
 #include "config/cannons.h"
 #include "core/assets/asset.h"
 #include "core/events/battle_events.h"
+#include "core/events/event_center.h"
+#include "core/events/player_events.h"
 #include "core/utils/server_clock.h"
 #include "engine/base/clock.h"
 #include "engine/resources/content.h"
@@ -281,6 +284,31 @@ TEST_F(BattleWorldTest, AnotherSeatsMissingCannonLeavesTheOwnSkinAlone) {
     };
     EXPECT_THAT(seatWith(2), IsEmpty());
     EXPECT_THAT(seatWith(1), ElementsAre(testing::EndsWith("/chgGunCrg")));
+}
+
+}  // namespace
+}  // namespace reef
+
+namespace reef {
+namespace {
+
+// A template that names a top seat turns a wing put on during the battle; an unknown wing leaves the seat bare.
+TEST_F(BattleWorldTest, AWingPutOnAtTheTableIsShownAndTurnedWhereTheTemplateSaysSo) {
+    const auto wingOf = [](std::string_view xml) {
+        const auto wing = Template::Compile(xml, "wing.xml")->Instantiate()->GetComponent<PlayerWing>();
+        wing->Init(Game::players->me());
+        return wing;
+    };
+    const Ref<PlayerWing> plain = wingOf("<PlayerWing/>"), top = wingOf(R"(<PlayerWing relativeSeat="3"/>)");
+    EXPECT_EQ(top->Object().ChildCount(), 0);
+    EventCenter::Trigger(Events::EVT_WING_DRESS, {kUserId, 3902});
+    ASSERT_EQ(top->Object().ChildCount(), 1);
+    EXPECT_EQ(top->Object().Child(0)->Name(), "13902");
+    EXPECT_FLOAT_EQ(top->Object().Child(0)->LocalAngle(), 180);
+    EXPECT_FLOAT_EQ(plain->Object().Child(0)->LocalAngle(), 0);
+    EventCenter::Trigger(Events::EVT_WING_DRESS, {kUserId, 3999});
+    World::Step(0);
+    EXPECT_EQ(top->Object().ChildCount(), 0);
 }
 
 }  // namespace
