@@ -25,6 +25,7 @@
 #include "core/events/player_events.h"
 #include "core/utils/server_clock.h"
 #include "engine/base/clock.h"
+#include "engine/base/members.h"
 #include "engine/resources/content.h"
 #include "engine/scene/template.h"
 #include "tests/support/client_fixture.h"
@@ -309,6 +310,14 @@ TEST_F(BattleWorldTest, AWingPutOnAtTheTableIsShownAndTurnedWhereTheTemplateSays
     EventCenter::Trigger(Events::EVT_WING_DRESS, {kUserId, 3999});
     World::Step(0);
     EXPECT_EQ(top->Object().ChildCount(), 0);
+}
+
+TEST_F(BattleWorldTest, TheClipsOfTheBossesMayCallEveryEventTheyAreMadeWith) {
+    Hear({"boss_year_cattle_run"});
+    const auto events = Template::Compile("<AnimationEvents/>", "events.xml")->Instantiate()->GetComponent<Component>();
+    for (const char* name : {"Boss_1403_fire", "Boss_1403_start", "Boss_1525_Run"})
+        EXPECT_NO_THROW(Described::Of(*events).Call(name)) << name;
+    EXPECT_THAT(heard, ElementsAre("boss_year_cattle_run"));
 }
 
 }  // namespace
