@@ -15,6 +15,18 @@ tap "btnStart"
 wait_until(function() return Game.play.isSkillFury and hud.me().lockFishId > 0 end)
 sleep(2)
 shot "running"
+
+-- A window over the sea holds the cannon until it closes.
+hud.menu "btnFishBook"
+wait "fish_book"
+sleep(1.5)
+local held = standin.gold()
+sleep(2)
+assert(AutoFire.pauseAutoFire and standin.gold() == held, "nothing is fired behind a window")
+tap "fish_book/btnClose"
+wait_gone "fish_book"
+sleep(2)
+assert(not AutoFire.pauseAutoFire and standin.gold() < held, "firing goes on once it closes")
 wait_until(function() return Game.play.isSkillLock and hud.me().lockFishId > 0 end, 25)
 wait_until(function() return not Game.play.isSkillLock end, 25)
 gold = standin.gold()

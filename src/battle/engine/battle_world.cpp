@@ -214,6 +214,7 @@ void BattleWorld::BulletDie(int seatId, int bulletId) {
     if (!Game::playing) return;
     Game::bulletManager->RemoveFired(seatId, bulletId);
     while (const Ref<BulletNode> bullet = TakeBullet(seatId, bulletId)) {
+        // Clearing a seat frees each of its ids, or the seat would run out of them.
         if (bulletId == 0) Game::bulletManager->RemoveFired(seatId, bullet->bulletId);
         bullet->Die(bulletId != 0);
     }

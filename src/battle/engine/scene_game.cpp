@@ -133,7 +133,7 @@ private:
     }
 
     void OnEventTableInfo() {
-        if (std::exchange(seated, true)) return;
+        if (std::exchange(seated, true)) return;  // a second snapshot would lay a second interface over the first
         LobbyModeTips::enteredRoom = true;
         // The own cannon is always at the bottom.
         if (Game::seatId > 2) GameView::inst->Object().SetLocalAngle(180);
@@ -152,7 +152,7 @@ private:
     static void DelayShowPopUI() {
         if (Me::exp == 0 && ThreeDayGiftModel::canShow && !ThreeDayGiftModel::isRewardGeted &&
             !WeaponUpgrade::CheckModuleCondition("module_3day_reward") && !Game::isNewbiePlayer)
-            UIPopup::Load("ui_lobby", "3day_gift", true);
+            UIPopup::Load("ui_lobby", "3day_gift", true);  // never a second gift window over one still open
     }
 
     void OnSDKLogout() {

@@ -14,17 +14,22 @@
 #include "battle/engine/position.h"
 #include "battle/engine/robots/robot_model.h"
 #include "battle/engine/seats/player_battery.h"
+#include "battle/engine/seats/player_wing.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
 #include "config/battle_ids.h"
 #include "config/cannons.h"
 #include "core/assets/asset.h"
 #include "core/events/battle_events.h"
+#include "core/events/event_center.h"
+#include "core/events/player_events.h"
 #include "core/utils/server_clock.h"
 #include "engine/base/clock.h"
+#include "engine/base/members.h"
 #include "engine/resources/content.h"
 #include "engine/scene/template.h"
 #include "tests/support/client_fixture.h"
+#include "tests/support/packed_content.h"
 
 namespace reef {
 namespace {
@@ -110,6 +115,25 @@ TEST_F(BattleWorldTest, EveryShippedTrackHasItsFishAndPathsThatEndOffTheScreen) 
             EXPECT_GE(wave.exitTime - wave.enterTime, Path::Get(wave.pathId)->times.back() - 0.1f) << name;
         }
     }
+}
+
+TEST_F(BattleWorldTest, AMissingOrBrokenTrackFailsTheReloadAndKeepsTheLoadedTracks) {
+    ASSERT_TRUE(Track::GetWaves("bignian_01"));
+    const auto reload = [](std::string list, std::string track) {
+        Content::MountFiles({{"paths/tracks/0.txt", std::move(list)}, {"paths/tracks/two.txt", std::move(track)}});
+        Track::Init();
+    };
+    EXPECT_THAT([&] { reload("two\r\nghost\r\n", "header\n1101|0|5|1"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("ghost")));
+    EXPECT_THAT([&] { reload("two", "header\n1101|0|5"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("track two, line 2")));
+    EXPECT_TRUE(Track::GetWaves("bignian_01"));
+    EXPECT_FALSE(Track::GetWaves("two"));
+    reload("two", "header\n1101|0|5|1");
+    EXPECT_EQ(Track::GetWaves("two")->size(), 1u);
+    EXPECT_FALSE(Track::GetWaves("bignian_01"));
+    MountPackedContent();
+    Track::Init();
 }
 
 TEST_F(BattleWorldTest, TheScheduleOrdersAndThinsAGroup) {
@@ -261,6 +285,39 @@ TEST_F(BattleWorldTest, AnotherSeatsMissingCannonLeavesTheOwnSkinAlone) {
     };
     EXPECT_THAT(seatWith(2), IsEmpty());
     EXPECT_THAT(seatWith(1), ElementsAre(testing::EndsWith("/chgGunCrg")));
+}
+
+}  // namespace
+}  // namespace reef
+
+namespace reef {
+namespace {
+
+// A template that names a top seat turns a wing put on during the battle; an unknown wing leaves the seat bare.
+TEST_F(BattleWorldTest, AWingPutOnAtTheTableIsShownAndTurnedWhereTheTemplateSaysSo) {
+    const auto wingOf = [](std::string_view xml) {
+        const auto wing = Template::Compile(xml, "wing.xml")->Instantiate()->GetComponent<PlayerWing>();
+        wing->Init(Game::players->me());
+        return wing;
+    };
+    const Ref<PlayerWing> plain = wingOf("<PlayerWing/>"), top = wingOf(R"(<PlayerWing relativeSeat="3"/>)");
+    EXPECT_EQ(top->Object().ChildCount(), 0);
+    EventCenter::Trigger(Events::EVT_WING_DRESS, {kUserId, 3902});
+    ASSERT_EQ(top->Object().ChildCount(), 1);
+    EXPECT_EQ(top->Object().Child(0)->Name(), "13902");
+    EXPECT_FLOAT_EQ(top->Object().Child(0)->LocalAngle(), 180);
+    EXPECT_FLOAT_EQ(plain->Object().Child(0)->LocalAngle(), 0);
+    EventCenter::Trigger(Events::EVT_WING_DRESS, {kUserId, 3999});
+    World::Step(0);
+    EXPECT_EQ(top->Object().ChildCount(), 0);
+}
+
+TEST_F(BattleWorldTest, TheClipsOfTheBossesMayCallEveryEventTheyAreMadeWith) {
+    Hear({"boss_year_cattle_run"});
+    const auto events = Template::Compile("<AnimationEvents/>", "events.xml")->Instantiate()->GetComponent<Component>();
+    for (const char* name : {"Boss_1403_fire", "Boss_1403_start", "Boss_1525_Run"})
+        EXPECT_NO_THROW(Described::Of(*events).Call(name)) << name;
+    EXPECT_THAT(heard, ElementsAre("boss_year_cattle_run"));
 }
 
 }  // namespace

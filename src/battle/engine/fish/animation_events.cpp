@@ -30,6 +30,11 @@ public:
             "playAudioEffectStr", +[](Self&, std::string_view name) { Audio::PlayEffect(name); });
         m.Method("PerspectiveCameraEffect", &Self::PerspectiveCameraEffect);
 
+        // The hammer crab's clips mark its swing and its start; nothing here follows from them.
+        m.Method(
+            "Boss_1403_fire", +[](Self&) {});
+        m.Method(
+            "Boss_1403_start", +[](Self&) {});
         m.Method(
             "Boss_1504_Move", +[](Self& self) { self.SoundHere("boss_1504_move"); });
         m.Method(

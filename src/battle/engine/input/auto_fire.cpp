@@ -7,10 +7,23 @@
 namespace reef {
 namespace {
 
-/// On a popup that should hold the auto-fire plans while it is open.
+/// On every window of the kit: the auto-fire plans hold while one covers the sea.
 class AutoFireHelper final : public Component {
-    void OnStart() override { EventCenter::Trigger(Events::EVT_PAUSE_AUTO_FIRE_VIEW_OPEN, {Object().Name()}); }
-    void OnDestroy() override { EventCenter::Trigger(Events::EVT_PAUSE_AUTO_FIRE_VIEW_CLOSE, {Object().Name()}); }
+    void OnStart() override { Tell(true); }
+    void OnEnable() override {
+        if (started) Tell(true);
+    }
+    // A window that is hidden and kept covers nothing, and one that never showed was never counted.
+    void OnDisable() override { Tell(false); }
+
+    void Tell(bool open) {
+        started = true;
+        if (std::exchange(told, open) == open) return;
+        EventCenter::Trigger(open ? Events::EVT_PAUSE_AUTO_FIRE_VIEW_OPEN : Events::EVT_PAUSE_AUTO_FIRE_VIEW_CLOSE,
+                             {Object().Name()});
+    }
+
+    bool started = false, told = false;
 };
 
 }  // namespace

@@ -9,18 +9,11 @@
 namespace reef::Track {
 namespace {
 
-std::map<std::string, std::vector<Wave>, std::less<>> waves;
+using Tracks = std::map<std::string, std::vector<Wave>, std::less<>>;
 
-}  // namespace
+Tracks waves;
 
-void Init() {
-    waves.clear();
-    for (const std::string& name : Strings::Tokens(Asset::LoadText("0").value_or(""), "\r\n")) {
-        if (const auto text = Asset::LoadText(name)) Parse(name, *text);
-    }
-}
-
-void Parse(std::string_view name, std::string_view text) {
+std::vector<Wave> ParseRows(std::string_view name, std::string_view text) {
     const std::vector<std::string> lines = Strings::Split(Strings::Replace(text, "\r", ""), '\n');
     std::vector<Wave> rows;
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -34,8 +27,27 @@ void Parse(std::string_view name, std::string_view text) {
             Fail("track {}, line {}: {}", name, i + 1, error.what());
         }
     }
-    waves[std::string(name)] = std::move(rows);
+    return rows;
 }
+
+std::string LoadTrack(std::string_view name) {
+    std::optional<std::string> text = Asset::LoadText(name);
+    if (!text) Fail("the fish track {} is missing", name);
+    return std::move(*text);
+}
+
+}  // namespace
+
+// A sea without its tracks would stay empty for good, so a missing one is an error, and a failed reload keeps the
+// tracks that were loaded.
+void Init() {
+    Tracks loaded;
+    for (const std::string& name : Strings::Tokens(LoadTrack("0"), "\r\n"))
+        loaded[name] = ParseRows(name, LoadTrack(name));
+    waves = std::move(loaded);
+}
+
+void Parse(std::string_view name, std::string_view text) { waves[std::string(name)] = ParseRows(name, text); }
 
 const std::vector<Wave>* GetWaves(std::string_view name) {
     const auto found = waves.find(name);

@@ -13,7 +13,8 @@ struct Wave {
     int pathId = 0;
 };
 
-/// Loads every track that the list "0" names. A malformed row throws with its track and line.
+/// Loads every track that the list "0" names. A missing track or a malformed row throws, with its track and line, and
+/// leaves the loaded tracks as they were.
 void Init();
 inline void Reload() { Init(); }
 

@@ -225,7 +225,7 @@ private:
     void StopRareGunEffect() override {
         if (RareLevel() != 1 || !skeleton) return;
         PlayThen("changeafter", 3, "standby");
-        CancelCalls();
+        CancelCalls();  // a fury that ends within 1.5 s would otherwise unfold the wings after it
         chibang->SetActive(false);
     }
 

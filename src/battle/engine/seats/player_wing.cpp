@@ -11,6 +11,8 @@
 
 namespace reef {
 
+void PlayerWing::Describe(Members<PlayerWing>& m) { REEF_FIELDS(PlayerWing, relativeSeat); }
+
 void PlayerWing::OnEnable() { Hear(Events::EVT_WING_DRESS, &PlayerWing::OnWingDress); }
 
 void PlayerWing::Init(Shared<PlayerInfo> player) {
@@ -20,7 +22,10 @@ void PlayerWing::Init(Shared<PlayerInfo> player) {
 
 void PlayerWing::OnWingDress(const Args& args) {
     constexpr int kWingIdBase = 10000;
-    if (playerInfo && args.Long(0) == playerInfo->userId) Show(args.Int(1) % kWingIdBase + kWingIdBase);
+    constexpr int kFirstTopSeat = 3;
+    if (!playerInfo || args.Long(0) != playerInfo->userId) return;
+    Show(args.Int(1) % kWingIdBase + kWingIdBase);
+    if (wingGo && relativeSeat >= kFirstTopSeat) wingGo->SetLocalAngle(180);
 }
 
 void PlayerWing::Show(int fullWingId) {

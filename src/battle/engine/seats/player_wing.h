@@ -8,6 +8,7 @@ namespace reef {
 /// Shows the seated player's wing behind the cannon.
 class PlayerWing final : public ListeningComponent {
 public:
+    static void Describe(Members<PlayerWing>& m);
     void Init(Shared<PlayerInfo> player);
 
 private:
@@ -16,6 +17,7 @@ private:
     void Show(int fullWingId);
 
     Shared<PlayerInfo> playerInfo;
+    int relativeSeat = 0;  ///< only a template sets it: the battery turns the seats at the top already
     ObjectRef wingGo;
 };
 
