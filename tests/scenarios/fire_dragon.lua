@@ -1,5 +1,6 @@
 -- The fire dragon's own catch ends on the prize of the lasers that it dropped, in place of the big win: the prize shows
--- the gold and the lasers, and the gold reaches the wallet as it shows, once.
+-- the gold and the lasers, holds the middle of the screen like a big win, and the gold reaches the wallet as it shows,
+-- once.
 local aimed = require "lib.aimed"
 
 local LASER = 3108
@@ -20,6 +21,7 @@ shot "fire_dragon_prize"
 assert(text "boss_laser_drop/gain" == Utils.GetGainNumberString(gain), text "boss_laser_drop/gain")
 assert(text "boss_laser_drop/count" == "x1", text "boss_laser_drop/count")
 assert(not find "gold_bigwin", "the prize stands in for the big win")
+assert(CentreStage.Busy(), "the prize holds the middle of the screen, as a big win does")
 assert(HandlerPlayerProperty.inst.gold == shown + gain, "the prize pays the gold as it shows")
 
 wait_until(function() return ended.times > 0 end, 20)

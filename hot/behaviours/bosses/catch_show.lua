@@ -119,11 +119,17 @@ end
 -- Their flights have booked the lasers themselves.
 function CatchShow:ShowWin(credit)
     local catch, laser = self.catch, self:DroppedLaser()
-    local prize = laser and Asset.LoadPrefab(GameEffect.inst.object, "effect", "boss_laser_drop")
-    if not prize then return GameEffect.inst:BigWin(catch.gain, credit, catch.boxId) end
-    local panel = prize:GetComponent("GameEffectLaserDrop")
-    panel.seatId, panel.gain, panel.goldEvtId = catch.seat, catch.gain, credit
-    panel.itemId, panel.itemCount = laser.itemId - FIRST_LASER_ITEM + 1, laser.itemCount
+    if not laser then return GameEffect.inst:BigWin(catch.gain, credit, catch.boxId) end
+    -- Like a big win, it waits for the middle of the screen.
+    CentreStage.Take(function()
+        local effects = GameEffect.inst
+        local prize = effects and Asset.LoadPrefab(effects.object, "effect", "boss_laser_drop")
+        if not prize then return nil end
+        local panel = prize:GetComponent("GameEffectLaserDrop")
+        panel.seatId, panel.gain, panel.goldEvtId = catch.seat, catch.gain, credit
+        panel.itemId, panel.itemCount = laser.itemId - FIRST_LASER_ITEM + 1, laser.itemCount
+        return prize
+    end)
 end
 
 function CatchShow:DroppedLaser()
