@@ -55,7 +55,7 @@ function CatchShow:Play()
     self:Wait(row.extendRoundTime + row.extendExplodeFishDieDelayTime + row.explodeTime)
 
     self:Find("panel").active = false
-    if credit then GameEffect.inst:BigWin(catch.gain, credit, catch.boxId) end
+    if credit then self:ShowWin(credit) end
     if credit then
         self:Wait(BIG_WIN_SECONDS)
         GameEffectSettleBox.GetSettleBox(catch.boxId, credit)
@@ -112,6 +112,30 @@ function CatchShow:DropWeapons()
         elseif catch.kind == FIRE_DRAGON and item.itemId >= FIRST_LASER_ITEM and item.itemId <= LAST_LASER_ITEM then
             drops:DropLaser(catch.seat, item.itemId, item.itemCount, catch.place)
         end
+    end
+end
+
+-- The fire dragon's own lasers end its show on their prize, which shows the gold beside them and pays it as it opens.
+-- Their flights have booked the lasers themselves.
+function CatchShow:ShowWin(credit)
+    local catch, laser = self.catch, self:DroppedLaser()
+    if not laser then return GameEffect.inst:BigWin(catch.gain, credit, catch.boxId) end
+    -- Like a big win, it waits for the middle of the screen.
+    CentreStage.Take(function()
+        local effects = GameEffect.inst
+        local prize = effects and Asset.LoadPrefab(effects.object, "effect", "boss_laser_drop")
+        if not prize then return nil end
+        local panel = prize:GetComponent("GameEffectLaserDrop")
+        panel.seatId, panel.gain, panel.goldEvtId = catch.seat, catch.gain, credit
+        panel.itemId, panel.itemCount = laser.itemId - FIRST_LASER_ITEM + 1, laser.itemCount
+        return prize
+    end)
+end
+
+function CatchShow:DroppedLaser()
+    if self.catch.kind ~= FIRE_DRAGON then return nil end
+    for _, item in ipairs(self.catch.items or {}) do
+        if item.itemId >= FIRST_LASER_ITEM and item.itemId <= LAST_LASER_ITEM then return item end
     end
 end
 

@@ -101,6 +101,7 @@ void GameEffect::UnFreezeEffect() {
 }
 
 void GameEffect::ReplaceMark(int seatId, std::string_view templateName) {
+    // A mark that left the slot could never be taken away again, so a lock over a fury clears the fury too.
     UnLockEffect(seatId);
     LockGo[SlotOf(seatId)] =
         Place(Object(), templateName, Position::GetBatteryPositionUI(Position::GetRelativeSeat(seatId)));

@@ -112,6 +112,7 @@ void ActivityDrop::OnDrop(const Args& args) {
     Waiting waiting{args[0].As<Catch>(), 0};
     Catch& caught = waiting.caught;
     if (dic.contains(caught.fishId) || !Accepts(caught)) return;
+    // Another seat's items are not the player's: booked here, they would show in the own bag for a minute.
     if (caught.seatId == Game::seatId) {
         caught.evtId = HandlerPlayerProperty::Inst().RegisterPropertyEvent(kLongestHold, caught.item.itemCount,
                                                                            caught.item.itemId);

@@ -103,7 +103,8 @@ private:
         GameEffectSettleBox::GetSettleBox(boxId, 0);
     }
 
-    /// Once the own seat's torpedo or firecracker has landed, its notice tells the player of it.
+    /// Once the own seat's torpedo or firecracker has landed, its notice tells the player of it. One that never flew
+    /// (its boss did not end) goes with the scene, and a notice of it would pop up over the lobby.
     void OnDestroy() override {
         if (!shown || !Effects::IsOwnSeat(seatId)) return;
         if (IsTorpedo(itemId)) UIPopup::Load("ui_activity_hunt_shark", "drop_torpedo", true);

@@ -148,7 +148,7 @@ private:
         constexpr float kRest = 1.8f, kInterval = 0.15f, kPace = 5.5f;
         root->SetLocalPosition(ptFrom);
         showCnt = std::min({dropCnt, kMostIcons, static_cast<int>(allDropEffects.size())});
-        if (showCnt <= 0) return Destroy(Object());
+        if (showCnt <= 0) return Destroy(Object());  // with nothing to arrive, nothing else would remove it
         for (int i = 0; i < showCnt; ++i) {
             const ObjectRef icon = allDropEffects[i];
             icon->SetActive(true);

@@ -97,6 +97,7 @@ void GameEffectDiamondFly::OnStart() {
     Destroy(animator, kLifeSeconds);
     const float finishSeconds = finishAction ? seconds + kSpacing * static_cast<float>(count) + kShownSeconds : 0;
     CallAfter(finishSeconds, [this, finishSeconds] {
+        // Once its icons are gone the burst is an empty object, and a long session would gather thousands of them.
         Destroy(Object(), std::max(kLifeSeconds - finishSeconds, 0.f));
         finishAction();
     });

@@ -81,6 +81,7 @@ private:
         renderShadow->sprite = renderCaster->sprite;
     }
 
+    // A shadow left behind would stay where its caster was last seen.
     void OnDestroy() override {
         if (renderShadow) Destroy(renderShadow->Object());
     }

@@ -45,8 +45,9 @@ bool Busy() {
            std::any_of(kept.begin(), kept.end(), [](const ObjectRef& show) { return bool(show); });
 }
 
-// The module's banners keep the middle too, so that the small notices wait for them.
+// The module's banners keep the middle too, so that the small notices wait for them, and its wins take it in turn.
 REEF_EXPOSE(CentreStage, s) {
+    s.Function("Take", &Take);
     s.Function("Keep", &Keep);
     s.Function("Busy", &Busy);
 }
