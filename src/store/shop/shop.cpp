@@ -241,11 +241,12 @@ void Shop::ShowVip() {
     VipBar{vipTop, vipInfo, vipCurrent, vipNext, vipNext2, vipProgress, vipMissing, vipSlider}.Show();
 }
 
+/// While the wheel runs its icon stays on every tab and leads back to the gold tab; only its note is the gold tab's.
 void Shop::ShowLuckyWheel() {
-    const bool shown = ActivityLuckyWheelModel::isActivityOpen && shopType == "chip";
-    luckyWheelIcon->SetActive(shown);
-    luckyWheel->SetActive(shown);
-    luckyWheelInfo->SetActive(shown);
+    const bool open = ActivityLuckyWheelModel::isActivityOpen;
+    luckyWheelIcon->SetActive(open);
+    luckyWheel->SetActive(open);
+    luckyWheelInfo->SetActive(open && shopType == "chip");
 }
 
 REEF_EXPOSE(Shop, s) {
