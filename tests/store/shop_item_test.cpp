@@ -4,6 +4,7 @@
 
 #include "activities/chance/lucky_wheel_model.h"
 #include "core/assets/asset.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/text.h"
 #include "player/wallet.h"
 #include "store/shop/newer_shop.h"
@@ -75,6 +76,9 @@ TEST_F(ShopItemTest, TheWheelsIconStaysOnEveryTabAndLeadsBackToGold) {
     shop->OnBtnLuckyWheel();
     EXPECT_EQ(shop->shopType, "chip");
     EXPECT_TRUE(shop->luckyWheelInfo->ActiveSelf());
+    EXPECT_FALSE(World::Find("lucky_wheel_info")) << "from another tab the button only leads to gold";
+    shop->OnBtnLuckyWheel();
+    EXPECT_TRUE(World::Find("lucky_wheel_info"));
 
     ActivityLuckyWheelModel::isActivityOpen = false;
     shop->OnBtnGold();

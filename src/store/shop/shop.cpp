@@ -193,8 +193,10 @@ void Shop::OnBtnVip() {
 
 void Shop::OnBtnLuckyWheel() {
     if (shopType != "chip") return OnBtnGold();
-    UIPopup::Load("ui_lucky_wheel", "lucky_wheel_info", true);
+    ShowLuckyWheelIntroduce();
 }
+
+void Shop::ShowLuckyWheelIntroduce() { UIPopup::Load("ui_lucky_wheel", "lucky_wheel_info", true); }
 
 void Shop::DestroyGift() {
     if (gift) DestroyNow(gift->Object());
@@ -255,6 +257,7 @@ REEF_EXPOSE(Shop, s) {
     s.Function("GetDayGiftFree", &Shop::GetDayGiftFree);
     s.Function("GetWeekGiftFree", &Shop::GetWeekGiftFree);
     s.Function("GetMonthGiftFree", &Shop::GetMonthGiftFree);
+    s.Function("ShowLuckyWheelIntroduce", &Shop::ShowLuckyWheelIntroduce);
     s.Variable("isNeedScrollGift", &Shop::isNeedScrollGift);
 }
 
