@@ -70,6 +70,14 @@ TEST_F(CannonGiftTest, OddsWithoutTheirSeparatorsAndOffersWithoutWingsAreShown) 
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+TEST_F(CannonGiftTest, TheContentsCountsAreShownInFull) {
+    Product offer = Offer(5, {3906}, "");
+    offer.items.push_back({101, 20'000});
+    Window(offer);
+    EXPECT_EQ(TextOf("contents/c1/count"), "x1");
+    EXPECT_EQ(TextOf("contents/c2/count"), "x20000");
+}
+
 TEST_F(CannonGiftTest, APreviewWithoutEntriesIsAllNote) {
     Window(Offer(5, {3906}, "只有说明")).Call("OnBtnGiftBox");
     EXPECT_EQ(TextOf("preview/board/rewards"), "");

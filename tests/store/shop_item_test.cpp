@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "activities/chance/lucky_wheel_model.h"
 #include "core/assets/asset.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/text.h"
 #include "player/wallet.h"
 #include "store/shop/newer_shop.h"
+#include "store/shop/shop.h"
 #include "tests/support/client_fixture.h"
 #include "ui/windows/ui_popup.h"
 
@@ -60,6 +63,28 @@ TEST_F(ShopItemTest, TheMedalShopCountsTheMedalsInFull) {
     ASSERT_TRUE(shop);
     Run(0.1f);
     EXPECT_EQ(shop->FindDeep("wallet/Text")->GetComponent<Text>()->GetText(), "1234567");
+}
+
+TEST_F(ShopItemTest, TheWheelsIconStaysOnEveryTabAndLeadsBackToGold) {
+    const auto shop = UIPopup::Load<Shop>("ui_shop", "shop", true);
+    ASSERT_TRUE(shop);
+    shop->OnBtnDiamond();
+    EXPECT_TRUE(shop->luckyWheelIcon->ActiveSelf());
+    EXPECT_TRUE(shop->luckyWheel->ActiveSelf());
+    EXPECT_FALSE(shop->luckyWheelInfo->ActiveSelf()) << "the note is the gold tab's";
+
+    shop->OnBtnLuckyWheel();
+    EXPECT_EQ(shop->shopType, "chip");
+    EXPECT_TRUE(shop->luckyWheelInfo->ActiveSelf());
+    EXPECT_FALSE(World::Find("lucky_wheel_info")) << "from another tab the button only leads to gold";
+    shop->OnBtnLuckyWheel();
+    EXPECT_TRUE(World::Find("lucky_wheel_info"));
+
+    ActivityLuckyWheelModel::isActivityOpen = false;
+    shop->OnBtnGold();
+    EXPECT_FALSE(shop->luckyWheelIcon->ActiveSelf());
+    EXPECT_FALSE(shop->luckyWheelInfo->ActiveSelf());
+    ActivityLuckyWheelModel::isActivityOpen = true;
 }
 
 }  // namespace

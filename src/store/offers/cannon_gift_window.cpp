@@ -13,7 +13,6 @@
 #include "core/events/chance_events.h"
 #include "core/events/event_center.h"
 #include "core/events/store_events.h"
-#include "core/utils/number_format.h"
 #include "core/utils/server_clock.h"
 #include "engine/text/strings.h"
 #include "engine/widgets/button.h"
@@ -99,7 +98,7 @@ public:
             if (!used) continue;
             const MsgCommonItem& item = offer.items[i];
             SetIcon(icons[i], "atlas_icon", Config::GetItemIcon(item.itemId));
-            counts[i]->SetText("x" + Utils::FormatNumber(item.itemCount));
+            counts[i]->SetText("x" + std::to_string(item.itemCount));
             const bool isBox = std::ranges::find(kBoxItems, item.itemId) != std::end(kBoxItems);
             if (const auto button = cell->GetComponent<Button>()) button->SetEnabled(isBox);
             if (const auto tip = cell->GetComponent<ActivityTipsPointer>()) {

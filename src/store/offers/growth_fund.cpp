@@ -106,6 +106,7 @@ public:
         countFund->SetText(paid.itemCount);
         checkFund->SetActive(paid.state == Cell::kClaimed);
         btnBuyFund->SetInteractable(!ActivityGrowthBigGift::isUnlock);
+        // It covers the whole cell: left there once the fund is bought, it would take the claim's and the tip's taps.
         btnBuyFund->Object().SetActive(!ActivityGrowthBigGift::isUnlock);
         SetTip(pointerFund, paid);
     }

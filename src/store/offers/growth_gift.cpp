@@ -91,6 +91,7 @@ public:
     void SetData(int package, const Level& level) {
         packageId = package;
         levelId = level.levelId;
+        // The row's pill holds the number alone, with no unit beside it, so the text says that it is a multiple.
         multiple->SetText(Config::StrFormat("string_Xbeipao", Utils::AbbrWan(level.multiple)));
         ShowClaim(btnGet, txtGet, level.stat);
         // One item stands in the middle slot; a row without items shows none.

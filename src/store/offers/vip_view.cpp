@@ -146,6 +146,7 @@ private:
         header2->SetActive(true);
         // A level that names no next threshold shows its bar full, rather than dividing by nothing.
         slider->SetFillAmount(Me::vipExpNext > 0 ? static_cast<float>(Me::vipExp) / Me::vipExpNext : 1.f);
+        // The header's row and the list lay out their texts and cells themselves, so nothing here is placed by hand.
         txtMissing->SetText(std::to_string((Me::vipExpNext - Me::vipExp) / kVipExpPerYuan));
         txtExp->SetText(fmt::format("{}/{}", Me::vipExp / kVipExpPerYuan, Me::vipExpNext / kVipExpPerYuan));
     }

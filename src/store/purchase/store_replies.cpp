@@ -129,6 +129,7 @@ void OnMsgCannonGiftBought(const MsgBuyProduct& msg) {
     EventCenter::Trigger(Events::EVT_GUNBOX_BUY_PRODUCT);
 }
 
+// The same: a refused opening is told, and the dialog stays for another try.
 void OnMsgCannonGiftOpened(const MsgOpenCannonGift& msg) {
     if (msg.code != 0) return ShowBox(Config::Str("string_gunbox_open_failed"));
     Audio::PlayEffect("gunbox_open");

@@ -193,8 +193,10 @@ void Shop::OnBtnVip() {
 
 void Shop::OnBtnLuckyWheel() {
     if (shopType != "chip") return OnBtnGold();
-    UIPopup::Load("ui_lucky_wheel", "lucky_wheel_info", true);
+    ShowLuckyWheelIntroduce();
 }
+
+void Shop::ShowLuckyWheelIntroduce() { UIPopup::Load("ui_lucky_wheel", "lucky_wheel_info", true); }
 
 void Shop::DestroyGift() {
     if (gift) DestroyNow(gift->Object());
@@ -241,11 +243,12 @@ void Shop::ShowVip() {
     VipBar{vipTop, vipInfo, vipCurrent, vipNext, vipNext2, vipProgress, vipMissing, vipSlider}.Show();
 }
 
+/// While the wheel runs its icon stays on every tab and leads back to the gold tab; only its note is the gold tab's.
 void Shop::ShowLuckyWheel() {
-    const bool shown = ActivityLuckyWheelModel::isActivityOpen && shopType == "chip";
-    luckyWheelIcon->SetActive(shown);
-    luckyWheel->SetActive(shown);
-    luckyWheelInfo->SetActive(shown);
+    const bool open = ActivityLuckyWheelModel::isActivityOpen;
+    luckyWheelIcon->SetActive(open);
+    luckyWheel->SetActive(open);
+    luckyWheelInfo->SetActive(open && shopType == "chip");
 }
 
 REEF_EXPOSE(Shop, s) {
@@ -254,6 +257,7 @@ REEF_EXPOSE(Shop, s) {
     s.Function("GetDayGiftFree", &Shop::GetDayGiftFree);
     s.Function("GetWeekGiftFree", &Shop::GetWeekGiftFree);
     s.Function("GetMonthGiftFree", &Shop::GetMonthGiftFree);
+    s.Function("ShowLuckyWheelIntroduce", &Shop::ShowLuckyWheelIntroduce);
     s.Variable("isNeedScrollGift", &Shop::isNeedScrollGift);
 }
 

@@ -27,6 +27,8 @@ public:
     static bool GetDayGiftFree();
     static bool GetWeekGiftFree();
     static bool GetMonthGiftFree();
+    /// The lucky wheel's introduction, as the gold tab's wheel button opens it.
+    static void ShowLuckyWheelIntroduce();
 
     void OnBtnGold();
     void OnBtnDiamond();
