@@ -18,6 +18,9 @@ tap "message_box/btnOk"
 wait_until(function() return ActivityLuckyWheelModel.activityStep == 2 end, 5)
 sleep(1)
 shot "revealed"
+local wheel = find "lucky_wheel_start/stage/wheel"
+assert(wheel.localPosition.x == 0 and wheel.localPosition.y == -100, "the wheel comes down to its place for the spin")
+assert(wheel.localScale.x == 1)
 resize(1024, 768)
 sleep(0.3)
 shot "revealed_1024x768"

@@ -158,7 +158,7 @@ public:
     }
 
 private:
-    static constexpr Vec3 kRightAway{1300, 0, 0}, kWheelPlayed{-12, -80, 0}, kBottomShown{0, 0, 0};
+    static constexpr Vec3 kRightAway{1300, 0, 0}, kWheelPlayed{0, -100, 0}, kBottomShown{0, 0, 0};
 
     void OnStart() override {
         EventCenter::Listen(Events::LUCKY_WHEEL_BUY, this, &LuckyWheelMain::OnBought);
