@@ -177,6 +177,7 @@ private:
             luckyWheelResult->ShowResult(Model::resultRound <= 0);
             luckyWheelResult->effectHigh->SetActive(true);
             luckyWheelResult->effectLow->SetActive(false);
+            // As after a spin, whose start button has shrunk away: on a taller screen it would peek in at the bottom.
             bottomRoot->SetActive(false);
         }
     }
