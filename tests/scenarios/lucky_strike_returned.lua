@@ -6,12 +6,7 @@ local store = require "lib.store"
 standin.set { conches = 500, notes = { lucky_strike_start = 1, lucky_strike = { eggs = 3, score = 160, claimed = { true } } } }
 login()
 wait_until(function() return store.conches() == 560 end)
-tap "gold/btnAdd"
-store.pass_first_charge()
-wait "QV28GIFTSTORE12001/btnBuy"
-sleep(0.5)
-store.buy "QV28GIFTSTORE12001"
-wait "reward_5/btnClose"
+store.open_a_reward()
 local finished = 0
 EventCenter.Listen("lottery_reward_ani_finish", function() finished = finished + 1 end)
 sleep(0.5)
