@@ -21,8 +21,10 @@ constexpr int kNoTurn = -1;
 constexpr int64_t kOfferSeconds = 30 * 60;
 /// Asks the client to show the offer.
 constexpr int kPopUp = 1;
-/// The reel shows chips (0) or percentages (1).
-constexpr int kWheelShowType = 0;
+const Setting kReelFaces{
+    "standin.dole_reel", "chips",
+    "What the discount reels' slots show: chips, the gold that each adds, or percent, its share of "
+    "the pack"};
 /// Out of 100 purchases, those whose reel turns twice.
 constexpr int kSecondTurnChance = 30;
 
@@ -53,6 +55,7 @@ const Pack kPacks[] = {
      {0.2f, 0.5f, 0.4f, 1.0f, 0.2f, 1.5f, 0.4f, 0.5f, 0.2f, 1.0f, 0.4f, 3.0f},
      {20, 10, 16, 4, 20, 2, 16, 10, 20, 4, 16, 1}},
 };
+/// A reel of percentages is the client's own art, "reel_" and the pack's largest multiple, which shows these multiples.
 /// The offer shows the first pack on the left and the second on the right.
 constexpr int kLeftPack = 0, kRightPack = 1;
 
@@ -121,10 +124,17 @@ void AddPack(Json& info, const Pack& pack, const PackKeys& keys) {
         .Set(keys.chargeLevel, pack.chargeLevel);
 }
 
+/// What the client is told of the reels' faces: chips (0) or percentages (1).
+int WheelShowType() {
+    const std::string faces = kReelFaces.Text();
+    if (faces != "chips" && faces != "percent") Fail("standin.dole_reel is chips or percent, not \"{}\"", faces);
+    return faces == "percent" ? 1 : 0;
+}
+
 Json Describe(const Offer& offer, int showType) {
     Json info = Json::Object({{"end_ts", offer.endTs},
                               {"show_type", showType},
-                              {"wheel_show_type", kWheelShowType},
+                              {"wheel_show_type", WheelShowType()},
                               {"need_to_lottery", !offer.pending.empty()}});
     AddPack(info, kPacks[kRightPack], kCurrentPack);
     AddPack(info, kPacks[kLeftPack], kPreviousPack);

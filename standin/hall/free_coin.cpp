@@ -8,6 +8,7 @@
 #include "standin/data/kept.h"
 #include "standin/hall/activities.h"
 #include "standin/hall/profile.h"
+#include "standin/hall/season_cards.h"
 #include "standin/hall/wallet.h"
 #include "standin/table/catching.h"
 #include "standin/table/table.h"
@@ -122,7 +123,9 @@ void FillPips(const Catch& taken) {
 /// The season's free draw: the die or the roulette, once a day. Its result goes to the module's windows, which pay it.
 void SendSeasonInfo(Link& link, const Json&) {
     const bool free = FreeCoin::Of(*link.player).seasonDay != Today();
-    link.Send("machine_storm", "get_season_card_info", Json::Object({{"code", 0}, {"free", free ? 1 : 0}}));
+    Json info = Json::Object({{"code", 0}, {"free", free ? 1 : 0}});
+    AddSeasonCards(*link.player, info);
+    link.Send("machine_storm", "get_season_card_info", info);
 }
 
 void SeasonDraw(Link& link, const Json&) {

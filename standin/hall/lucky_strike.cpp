@@ -202,6 +202,10 @@ void Draw(Link& link, const Json& params) {
     reply(0, order, NamedGoods(won));
 }
 
+const Goods& Contents(const Box& box, RandomStream& random) {
+    return box.goods.empty() ? kRandomArtifacts[random.Range(0, std::ssize(kRandomArtifacts))] : box.goods;
+}
+
 void ClaimBox(Link& link, const Json& params) {
     Player& player = *link.player;
     Strike strike = Strike::Of(player);
@@ -214,8 +218,7 @@ void ClaimBox(Link& link, const Json& params) {
     if (index < 0 || index >= std::ssize(kBoxes)) return reply(1, {});
     const Box& box = kBoxes[index];
     if (strike.claimed[static_cast<size_t>(index)] || strike.score < box.points) return reply(1, {});
-    const Goods goods =
-        box.goods.empty() ? kRandomArtifacts[link.backend.random.Range(0, std::ssize(kRandomArtifacts))] : box.goods;
+    const Goods goods = Contents(box, link.backend.random);
     strike.claimed[static_cast<size_t>(index)] = true;
     strike.Keep(player);
     player.Give(goods);
@@ -239,6 +242,35 @@ void BuyEggs(Link& link, const Json& params) {
     reply(0);
 }
 
+void SendReturn(Link& link, std::string_view action, const Goods& goods, std::string_view desc) {
+    if (goods.empty()) return;
+    link.Send("artifact", action,
+              Json::Object({{"res", Json::Object({{"desc", desc}, {"rewards", NamedGoods(goods)}})}}));
+}
+
+/// Once it is over, what the player paid for and never used comes back at their next login: the crystals left, at the
+/// conches that they cost, and the boxes whose points were scored but never opened. The note is cleared in the same
+/// save as the goods are given, so a return is made once and is not lost.
+void ReturnUnused(Link& link) {
+    Player& player = *link.player;
+    if (IsOpen(player)) return;
+    Strike strike = Strike::Of(player);
+    Goods conches, boxes;
+    if (strike.eggs > 0) conches[kConches] = int64_t{strike.eggs} * kEggPrice;
+    for (size_t i = 0; i < std::size(kBoxes); ++i) {
+        if (strike.claimed[i] || strike.score < kBoxes[i].points) continue;
+        for (const auto& [item, count] : Contents(kBoxes[i], link.backend.random)) boxes[item] += count;
+        strike.claimed[i] = true;
+    }
+    if (conches.empty() && boxes.empty()) return;
+    strike.eggs = 0;
+    strike.Keep(player);
+    player.Give(conches);
+    player.Give(boxes);
+    SendReturn(link, "conch_return", conches, "鸿运当头已结束，未使用的源晶石已返还点券");
+    SendReturn(link, "lottery_return", boxes, "鸿运当头已结束，未领取的积分宝箱已返还");
+}
+
 void ListStrike(Link& link, Json& info) {
     if (IsOpen(*link.player)) info.Push(Json::Object({{"Id", kActivity}, {"name", "鸿运当头"}, {"isOpen", 1}}));
 }
@@ -255,6 +287,7 @@ const Request kRequests[] = {
 };
 const OnActivityList kEntry{&ListStrike};
 const OnOpenActivities kOpen{&OpenStrike};
+const OnLogin kReturnUnused{&ReturnUnused};
 
 }  // namespace
 }  // namespace reef::standin

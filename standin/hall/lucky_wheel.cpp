@@ -74,6 +74,18 @@ void SendUnsettled(Link& link, const Wheel& wheel) {
     link.Send("game", "recharge_luck_roulette_settle_info", Json::Object({{"info", info}}));
 }
 
+/// The packs that bring a spin now: none while a result is still to be seen, as a purchase then brings no offer.
+Json PacksFor(const Wheel& wheel) {
+    Json packs = Json::Array();
+    if (wheel.step == kSpun) return packs;
+    for (const std::string& id : kWheelPacks) packs.Push(id);
+    return packs;
+}
+
+void SendPacks(Link& link, const Wheel& wheel) {
+    link.Send("game", "luck_roulette_pids", Json::Object({{"pids", PacksFor(wheel)}}));
+}
+
 /// A spin's depth by the weights, then a segment of that ring that is not its arrow.
 void Draw(RandomStream& random, Wheel& wheel) {
     int roll = random.Range(0, std::accumulate(std::begin(kDepthWeights), std::end(kDepthWeights), 0));
@@ -108,6 +120,7 @@ void Buy(Link& link, const Json&) {
     player.Give({{kGold, wheel.Won()}});
     link.Send("game", "luck_roulette_buy",
               Json::Object({{"ret", Json::Object({{"code", kDone}, {"info", Stop(wheel)}})}}));
+    SendPacks(link, wheel);
 }
 
 /// Ends the offer when it is at `from`: the result seen, or the offer given up.
@@ -116,6 +129,7 @@ void EndAt(Link& link, int from, std::string_view action) {
     const bool ends = wheel.step == from;
     if (ends) Wheel{}.Keep(*link.player);
     link.Send("game", action, Json::Object({{"ret", Json::Object({{"code", ends ? kDone : kRefused}})}}));
+    if (ends && from == kSpun) SendPacks(link, Wheel{});
 }
 
 void Settle(Link& link, const Json&) { EndAt(link, kSpun, "close_luck_roulette_settle_tip"); }
@@ -128,11 +142,8 @@ void Remind(Link& link) {
     if (wheel.step == kSpun) SendUnsettled(link, wheel);
 }
 
-void NamePacks(Link&, int gameId, Json& gdata) {
-    if (gameId != kFishGameId) return;
-    Json packs = Json::Array();
-    for (const std::string& id : kWheelPacks) packs.Push(id);
-    gdata.Set("luck_roulette_pids", packs);
+void NamePacks(Link& link, int gameId, Json& gdata) {
+    if (gameId == kFishGameId) gdata.Set("luck_roulette_pids", PacksFor(Wheel::Of(*link.player)));
 }
 
 const OnFulfilled kOffer{&Offer};

@@ -5,6 +5,7 @@
 #include "activities/tasks/daily_task_model.h"
 #include "activities/tasks/push_gift_model.h"
 #include "core/assets/asset.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -112,6 +113,16 @@ TEST_F(PrizeBoards, TheBigBoardReachesItsEndAfterARepeatedStopAndKeepsItsCell) {
     EXPECT_FALSE(flash->imgs[20]->Object().ActiveSelf());
 }
 
+// Once a draw has stopped, each step of its later chases ticks, over a cell stopped on too, so the rhythm holds.
+TEST_F(PrizeBoards, EveryStepOfAChainedChaseTicks) {
+    const Ref<LoopFlash> flash = Board<LoopFlash>(16);
+    const int before = AudioEngine::TimesStarted("lucky_strike_flash");
+    flash->Run({5, 3}, {});
+    Run(12);
+    ASSERT_THAT(flash->flips, ElementsAre(5, 3));
+    EXPECT_EQ(AudioEngine::TimesStarted("lucky_strike_flash") - before, 29) << "cells 6 round to 3, cell 5 on the way";
+}
+
 TEST_F(PrizeBoards, TheCountingBoardTimesEachChaseForItsCaller) {
     const Ref<LoopFlashDntg> flash = Board<LoopFlashDntg>(10);
     EXPECT_EQ(flash->Run(4, true), 4);
@@ -119,6 +130,10 @@ TEST_F(PrizeBoards, TheCountingBoardTimesEachChaseForItsCaller) {
     EXPECT_NEAR(flash->Run(2, false), (2 - 4 + 10 + 10) * 0.04f, 1e-5) << "backwards goes round";
     Run(2);
     EXPECT_THAT(flash->flips, ElementsAre(3, 1));
+    // The board counts its cells as it starts, so one filled after it was made counts them all.
+    flash->OnFinish();
+    EXPECT_EQ(flash->counts.at(1), 1);
+    EXPECT_EQ(flash->counts.size(), 10u);
 }
 
 class DailyPage : public ShellFixture {

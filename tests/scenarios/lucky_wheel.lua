@@ -16,8 +16,14 @@ wait "message_box/btnOk"
 assert(text("message_box/tips"):find("60", 1, true))
 tap "message_box/btnOk"
 wait_until(function() return ActivityLuckyWheelModel.activityStep == 2 end, 5)
+-- Until the result is seen, a pack brings no other spin, and neither the shop nor the lobby offers one.
+wait_until(function() return not ActivityLuckyWheelModel.isActivityOpen end, 2)
+assert(#ActivityLuckyWheelModel.shopList == 0)
 sleep(1)
 shot "revealed"
+local wheel = find "lucky_wheel_start/stage/wheel"
+assert(wheel.localPosition.x == 0 and wheel.localPosition.y == -100, "the wheel comes down to its place for the spin")
+assert(wheel.localScale.x == 1)
 resize(1024, 768)
 sleep(0.3)
 shot "revealed_1024x768"
@@ -37,4 +43,5 @@ store.collect()
 store.settle()
 assert(standin.requests("game/close_luck_roulette_settle_tip") == 1)
 assert(ActivityLuckyWheelModel.activityStep == 0)
+assert(ActivityLuckyWheelModel.isActivityOpen and #ActivityLuckyWheelModel.shopList == 4, "the packs carry the wheel again")
 assert(store.conches() == 400 - 300 - 60, store.conches())

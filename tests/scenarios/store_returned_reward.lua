@@ -3,12 +3,7 @@
 local store = require "lib.store"
 
 login()
-tap "gold/btnAdd"
-store.pass_first_charge()
-wait "QV28GIFTSTORE12001/btnBuy"
-sleep(0.5)
-store.buy "QV28GIFTSTORE12001"
-wait "reward_5/btnClose"
+store.open_a_reward()
 
 local line = "本次抽奖未使用的点券已返还"
 standin.push("artifact", { action = "conch_return", res = { desc = line, rewards = { { name = "user:conch", count = 30 } } } })

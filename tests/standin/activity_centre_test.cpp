@@ -159,5 +159,39 @@ TEST_F(StandInActivities, TheLuckyStrikeAndTheSharkHuntEndWhereTheirWindowsSay) 
     EXPECT_THAT(open(), testing::Not(testing::Contains("chinese_new_year")));
 }
 
+// Once the lucky strike is over, the crystals left come back as the conches they cost and the boxes scored but never
+// opened as their goods, at the next login and at no login after it, kept through a kill.
+TEST_F(StandInActivities, WhatAnEndedLuckyStrikeLeftComesBackOnce) {
+    TestClient& client = Join();
+    Change(client.userId, R"({"conches": 1000, "notes": {"lucky_strike": {"score": 160, "claimed": [true]}}})");
+    client.Ask("game", "second_anniversary_buy_egg", Json::Object({{"buyCount", 7}}));
+    client.Ask("game", "second_anniversary_lottery_info");
+    ASSERT_EQ(client.TakeOne("game_second_anniversary_buy_egg").Int("code"), 0);
+    const int64_t end = client.TakeOne("game_second_anniversary_lottery_info").At("activity_info").Long("end_time");
+    const int userId = client.userId;
+    const int64_t diamonds = PlayerOf(userId).Count(kDiamonds);
+    const auto returns = [&] {
+        TestClient& again = clients.emplace_back(*server, LogInGuest("test-device-1"));
+        again.Sync();
+        std::vector<std::string> told;
+        for (const std::string action : {"conch_return", "lottery_return"}) {
+            for (const Json& reply : again.Take("artifact_" + action))
+                told.push_back(action + " " + reply.At("res").At("rewards").Dump());
+        }
+        return told;
+    };
+
+    Clock::Advance(static_cast<double>(end - 60 - Clock::NowMs() / kMsPerSecond));
+    EXPECT_THAT(returns(), IsEmpty()) << "not over yet";
+    EXPECT_EQ(PlayerOf(userId).Count(kConches), 1000 - 7 * 20);
+    Clock::Advance(120);
+    EXPECT_THAT(returns(), ElementsAre(R"(conch_return [{"name":"user:conch","count":140}])",
+                                       R"(lottery_return [{"name":"user:diamond","count":30}])"));
+    Kill();
+    EXPECT_THAT(returns(), IsEmpty()) << "returned once";
+    EXPECT_EQ(PlayerOf(userId).Count(kConches), 1000);
+    EXPECT_EQ(PlayerOf(userId).Count(kDiamonds), diamonds + 30);
+}
+
 }  // namespace
 }  // namespace reef::standin

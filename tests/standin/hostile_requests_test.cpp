@@ -103,6 +103,8 @@ TEST_F(StandInHostileRequests, ClaimsAndDrawsThatNothingEarnedPayNothing) {
         {"game", "new_year_checkin_reward", R"({"checkin_id": 99})", "game_new_year_checkin_reward"},
         {"game", "match_reward", R"({"instId": "20991231"})", "match_reward"},
         {"game", "monopoly_task_get", "{}", "game_monopoly_task_get"},
+        {"machine_storm", "get_season_card_daily_reward", R"({"card_id": 1})",
+         "machine_storm_get_season_card_daily_reward"},
     };
     for (const auto& c : kCases) {
         const Goods before = PlayerOf(player.userId).goods;

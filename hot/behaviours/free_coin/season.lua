@@ -1,6 +1,7 @@
 -- The season's page: one free draw a day, which the server throws on the die or spins on the roulette, and the
 -- season's roulette, whose four pips the day's catches fill. Each result opens the season's own window of that game,
--- which the page fills in before its first frame and which pays it.
+-- which the page fills in before its first frame and which pays it. The season's cards and its ranking open from the
+-- page's links.
 local Page = require("frame.behaviour"):Extend()
 
 local Prizes = require("behaviours.activity.prizes")
@@ -17,6 +18,8 @@ function Page:Awake()
     self:ListenMessage("machine_storm_season_card_daily_free_lottery", self.OnDrawn)
     self:Listen("free_coin_reward", self.OnRouletteClaimed)
     self.draw.onClick = self:Bind(self.OnDraw)
+    self:OnClick("btnCards", function() UIPopup.Load(BUNDLE, "season_cards", true) end)
+    self:OnClick("btnRank", function() UIPopup.Load(BUNDLE, "season_rank", true) end)
     self.draw.object:SetActive(false)
     NetSender.SendWarcraftInfo(false)
     NetSender.FreeCoinInfo()

@@ -158,7 +158,7 @@ public:
     }
 
 private:
-    static constexpr Vec3 kRightAway{1300, 0, 0}, kWheelPlayed{-12, -80, 0}, kBottomShown{0, 0, 0};
+    static constexpr Vec3 kRightAway{1300, 0, 0}, kWheelPlayed{0, -100, 0}, kBottomShown{0, 0, 0};
 
     void OnStart() override {
         EventCenter::Listen(Events::LUCKY_WHEEL_BUY, this, &LuckyWheelMain::OnBought);
@@ -177,6 +177,7 @@ private:
             luckyWheelResult->ShowResult(Model::resultRound <= 0);
             luckyWheelResult->effectHigh->SetActive(true);
             luckyWheelResult->effectLow->SetActive(false);
+            // As after a spin, whose start button has shrunk away: on a taller screen it would peek in at the bottom.
             bottomRoot->SetActive(false);
         }
     }

@@ -75,8 +75,8 @@ void LoopFlash::OnChaseStart(int) {
 }
 
 void LoopFlash::OnStep(int step, int steps, int cell, float interval) {
-    if (Flipped(cell)) return;
-    Flicker(cell, interval);
+    // A cell stopped on keeps its mark; the step still ticks.
+    if (!Flipped(cell)) Flicker(cell, interval);
     if (!IsFirstChase()) {
         Audio::PlayEffect("lucky_strike_flash");
     } else if (const int slowing = step - (steps - 2 - kSlowingSteps); slowing >= 1 && slowing <= kSlowingSteps) {

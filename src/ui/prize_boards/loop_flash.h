@@ -64,7 +64,7 @@ public:
     std::vector<ObjectRef> flows;  ///< the frames of the cells stopped on
 
 private:
-    void OnWake() override { counts.assign(imgs.size(), 0); }
+    void OnStart() override { counts.assign(imgs.size(), 0); }
     bool IsFirstChase() const override { return first; }
     bool IsGoldCell(int) const override { return false; }
     void Finish() override {}

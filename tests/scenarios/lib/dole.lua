@@ -11,12 +11,13 @@ function Dole.offered(conches)
     sleep(0.8)
 end
 
---- Buys the pack on that side ("left" or "right") and waits for its reel window.
-function Dole.buy(side)
+--- Buys the pack on that side ("left" or "right") and waits for its reel window, whose reel is named `reel` ("reel"
+--- unless told).
+function Dole.buy(side, reel)
     tap("dole_main/" .. side .. "Card/btnBuy")
     wait "message_box/btnOk"
     tap "message_box/btnOk"
-    wait("dole_win/reelHolder/reelRoot/reel", 10)
+    wait("dole_win/reelHolder/reelRoot/" .. (reel or "reel"), 10)
 end
 
 --- The slot under the pointer: the reel turns counter-clockwise, 30 degrees a slot.

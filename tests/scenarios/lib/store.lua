@@ -26,6 +26,17 @@ function store.buy(productId)
     tap(productId .. "/btnBuy")
 end
 
+--- From the lobby, takes the day's free gift of the gold button's shop and leaves its reward popup open: the popup
+--- that what the server hands back waits for.
+function store.open_a_reward()
+    tap "gold/btnAdd"
+    store.pass_first_charge()
+    wait "QV28GIFTSTORE12001/btnBuy"
+    sleep(0.5)
+    store.buy "QV28GIFTSTORE12001"
+    wait "reward_5/btnClose"
+end
+
 --- Collects the reward popup or the box that a purchase brought.
 function store.collect()
     local shown

@@ -181,6 +181,7 @@ private:
             RunAction(btnGet, GAction::FadeTo(kFadeIn, 1));
         }
         _countdown = kCollectSeconds;
+        // The first tick comes a second later: until then the button shows the whole of its time, not nothing.
         countdown->SetText(std::to_string(_countdown));
         CallEvery(1, 1, &DoleWin::Tick);
     }
