@@ -1,5 +1,8 @@
 #include "app/client.h"
 
+#include <cstdlib>
+#include <string>
+
 #include <fmt/core.h>
 
 #include "app/desktop_sdk.h"
@@ -30,6 +33,10 @@ namespace {
 
 constexpr int kSmallestSide = 160, kLargestSide = 8192;
 
+const Setting kRasterThreads{"render.raster_threads", "2",
+                             "The software rasteriser's drawing threads, 0 to draw on the main thread (unless the "
+                             "environment names LP_NUM_THREADS); a graphics card does not use them"};
+
 Display::Options DisplayOptions(const ClientOptions& options) {
     Display::Options display{.fullScreen = options.fullScreen, .offscreen = options.offscreen};
     char trailing = 0;
@@ -54,6 +61,11 @@ void Configure(const ClientOptions& options) {
     const std::string file = Files::ConfigDir() + "/settings";
     Settings::AssignAll(Files::TryRead(file).value_or(""), file);
     for (const std::string& assignment : options.settings) Settings::Assign(assignment);
+    // Left to itself the software rasteriser starts a thread for every core, which an animated lobby keeps busy for
+    // little gain: it is read when the display's context is made.
+    const long long rasterThreads = kRasterThreads.Int();
+    if (rasterThreads < 0) Fail("{} counts threads, from 0 on", kRasterThreads.Key());
+    setenv("LP_NUM_THREADS", std::to_string(rasterThreads).c_str(), 0);
     try {
         if (!options.server.empty()) WebUrl::Usable(options.server);
     } catch (const Error& error) {
