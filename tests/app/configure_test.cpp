@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "app/client.h"
 #include "engine/base/error.h"
+#include "engine/base/workers.h"
 #include "engine/io/files.h"
 
 namespace reef {
@@ -17,7 +20,9 @@ const char* RasterThreadsAfter(std::vector<std::string> settings) {
 
 TEST(Configure, GivesTheSoftwareRasteriserItsThreads) {
     unsetenv("LP_NUM_THREADS");
-    EXPECT_STREQ(RasterThreadsAfter({}), "2");
+    EXPECT_EQ(RasterThreadsAfter({}), std::to_string(std::min(8u, Workers::UsableCores())));
+    unsetenv("LP_NUM_THREADS");
+    EXPECT_EQ(RasterThreadsAfter({"render.raster_threads=1000"}), std::to_string(Workers::UsableCores()));
     unsetenv("LP_NUM_THREADS");
     EXPECT_STREQ(RasterThreadsAfter({"render.raster_threads=0"}), "0");
     // Whoever names them in the environment, as the benchmark does, keeps them.
