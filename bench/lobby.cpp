@@ -20,6 +20,7 @@
 #include "engine/base/random.h"
 #include "engine/io/files.h"
 #include "engine/render/display.h"
+#include "engine/render/draw_scene.h"
 #include "engine/render/gl/batcher.h"
 #include "engine/render/input.h"
 #include "engine/render/screen.h"
@@ -99,12 +100,12 @@ public:
     }
 
     struct Medians {
-        double frame = 0, floor = 0;
+        double frame = 0, floor = 0, update = 0, build = 0;
     };
 
     /// Of the lobby's frames, and of its own quads drawn by the floor beside each.
     Medians MedianFrame() {
-        std::vector<double> frames, floors;
+        std::vector<double> frames, floors, updates, builds;
         std::vector<gl::Quad> quads;
         for (int frame = -kWarmUpFrames; frame < kTimedFrames; ++frame) {
             const bool recording = frame % kFramesARecording == 0;
@@ -113,11 +114,16 @@ public:
             const double seconds = Frame();
             gl::Batcher::Shared().RecordInto(nullptr);
             if (frame < 0) continue;
-            if (!recording) frames.push_back(seconds);
+            if (!recording) {
+                frames.push_back(seconds);
+                updates.push_back(lastUpdate);
+                builds.push_back(DrawStats().buildSeconds);
+            }
             floors.push_back(SecondsOf([&] { floor.Frame(quads); }));
         }
-        Log::Info("lobby: {} quads, {:.2f} Mpixels", quads.size(), Pixels(quads) / 1e6);
-        return {Median(frames), Median(floors)};
+        Log::Info("lobby: {} quads, {:.2f} Mpixels, {} draw calls, {:.1f} MiB of textures", quads.size(),
+                  Pixels(quads) / 1e6, DrawStats().drawCalls, DrawStats().drawnTextureBytes / double(1 << 20));
+        return {Median(frames), Median(floors), Median(updates), Median(builds)};
     }
 
     double MedianBare() const { return Median(bareFrames); }
@@ -178,7 +184,7 @@ private:
     double GameFrame() {
         const float seconds = session.AdvanceTime();
         return SecondsOf([&] {
-            session.GetClient().Update(seconds);
+            lastUpdate = SecondsOf([&] { session.GetClient().Update(seconds); });
             session.GetClient().Draw();
             session.GetClient().GetDisplay().Present();
         });
@@ -213,6 +219,7 @@ private:
     BareLoop bare{kBareSprites, kBareSpritePixels, true};
     QuadFloor floor;
     std::vector<double> bareFrames;
+    double lastUpdate = 0;
 };
 
 std::string FullBag() {
@@ -242,7 +249,8 @@ void MeasureLobby() {
     Lobby::ShowEveryDock();
     lobby.Settle(kSettlingSeconds);
     const Lobby::Medians frame = lobby.MedianFrame();
-    Log::Info("lobby frame {:.2f} ms, its floor {:.2f} ms", frame.frame * 1000, frame.floor * 1000);
+    Log::Info("lobby frame {:.2f} ms (update {:.2f} ms, building {:.2f} ms), its floor {:.2f} ms", frame.frame * 1000,
+              frame.update * 1000, frame.build * 1000, frame.floor * 1000);
 
     // Each window from the lobby as it first opens, with its template and its lists not seen before. A button that
     // opens none, as the menu or a column's arrow, may bring others within reach.
