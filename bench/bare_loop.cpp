@@ -1,5 +1,6 @@
 #include "bench/bare_loop.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <random>
 
@@ -82,10 +83,11 @@ Bitmap Disc(int side, Color color) {
     return disc;
 }
 
-BareLoop::BareLoop(int sprites, float spritePixels, bool background)
+BareLoop::BareLoop(int sprites, float spritePixels, bool background, uint32_t quadsAHandOver)
     : swarm(sprites),
       spritePixels(spritePixels),
       background(background),
+      quadsAHandOver(quadsAHandOver),
       program(TintedProgram(kVertexShader)),
       texture(DiscTexture()) {
     std::vector<uint32_t> indices;
@@ -130,7 +132,14 @@ void BareLoop::Frame() {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Corner), corners.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(corners.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+    const auto quads = static_cast<uint32_t>(corners.size() / 4);
+    const uint32_t part = quadsAHandOver > 0 ? quadsAHandOver : quads;
+    for (uint32_t first = 0; first < quads; first += part) {
+        const uint32_t count = std::min(part, quads - first);
+        glDrawRangeElements(GL_TRIANGLES, first * 4, (first + count) * 4 - 1, GLsizei(count * 6), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
+        if (quadsAHandOver > 0) glFlush();
+    }
     glFinish();
 }
 

@@ -26,13 +26,14 @@ unsigned TintedProgram(const char* vertexShader);
 /// The soft disc of `BareLoop::kTextureSide` pixels that the floors draw, bound and uploaded.
 unsigned DiscTexture();
 
-/// The yardstick of the drawing figures: moving sprites, optionally over a background, in one call of plain OpenGL.
-/// Needs an offscreen Display of the design size.
+/// The yardstick of the drawing figures: moving sprites, optionally over a background, in plain OpenGL: in one call,
+/// or handed to the rasteriser `quadsAHandOver` quads at a time as the batcher hands them. Needs an offscreen Display
+/// of the design size.
 class BareLoop {
 public:
     static constexpr int kTextureSide = 64;
 
-    BareLoop(int sprites, float spritePixels, bool background);
+    BareLoop(int sprites, float spritePixels, bool background, uint32_t quadsAHandOver = 0);
 
     /// Moves the sprites, draws them and waits for the picture.
     void Frame();
@@ -48,6 +49,7 @@ private:
     Swarm swarm;
     float spritePixels;
     bool background;
+    uint32_t quadsAHandOver;
     std::vector<Corner> corners;
     unsigned program = 0, texture = 0, vertexArray = 0, vertexBuffer = 0;
 };

@@ -47,15 +47,22 @@ double Median(std::vector<double> values) {
     return values.at(values.size() / 2);
 }
 
-Comparison Compare(const std::function<void()>& ours, const std::function<void()>& bare, int rounds) {
-    std::vector<double> ourTimes, bareTimes;
+std::vector<double> MedianTimes(const std::vector<std::function<void()>>& works, int rounds) {
+    std::vector<std::vector<double>> times(works.size());
     for (int round = -kWarmUpRounds; round < rounds; ++round) {
-        const double ourTime = SecondsOf(ours), bareTime = SecondsOf(bare);
-        if (round < 0) continue;
-        ourTimes.push_back(ourTime);
-        bareTimes.push_back(bareTime);
+        for (size_t work = 0; work < works.size(); ++work) {
+            const double seconds = SecondsOf(works[work]);
+            if (round >= 0) times[work].push_back(seconds);
+        }
     }
-    const Comparison result{Median(ourTimes), Median(bareTimes)};
+    std::vector<double> medians;
+    for (std::vector<double>& each : times) medians.push_back(Median(std::move(each)));
+    return medians;
+}
+
+Comparison Compare(const std::function<void()>& ours, const std::function<void()>& bare, int rounds) {
+    const std::vector<double> medians = MedianTimes({ours, bare}, rounds);
+    const Comparison result{medians[0], medians[1]};
     Log::Info("ours {:.2f} ms, bare {:.2f} ms", result.ours * 1000, result.bare * 1000);
     return result;
 }

@@ -34,6 +34,8 @@ struct Comparison {
 
 /// Times the two in turn, after a warm-up, so that whatever else the machine does weighs on both alike.
 Comparison Compare(const std::function<void()>& ours, const std::function<void()>& bare, int rounds);
+/// The same for any number: the median seconds of each, in their order.
+std::vector<double> MedianTimes(const std::vector<std::function<void()>>& works, int rounds);
 
 /// How often `work` calls an allocator on this thread, the graphics driver's calls aside.
 int AllocationsOf(const std::function<void()>& work);

@@ -2,9 +2,11 @@
 
 #include "bench/bare_loop.h"
 #include "bench/benchmark.h"
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_scene.h"
+#include "engine/render/gl/batcher.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 
@@ -43,8 +45,13 @@ void MeasureSprites() {
     for (int i = 0; i < kSprites; ++i) objects.push_back(AddSprite(disc, kPixels));
 
     Swarm swarm(kSprites);
-    BareLoop bare(kSprites, kPixels, false);
-    Report("sprites_vs_bare", Compare([&] { Frame(swarm, objects); }, [&] { bare.Frame(); }, kRounds).Ratio());
+    BareLoop bare(kSprites, kPixels, false), handedOver(kSprites, kPixels, false, gl::Batcher::kQuadsAHandOver);
+    const std::vector<double> times =
+        MedianTimes({[&] { Frame(swarm, objects); }, [&] { bare.Frame(); }, [&] { handedOver.Frame(); }}, kRounds);
+    Log::Info("ours {:.2f} ms, bare {:.2f} ms, handed over as the batcher does {:.2f} ms", times[0] * 1000,
+              times[1] * 1000, times[2] * 1000);
+    Report("sprites_vs_bare", times[0] / times[1]);
+    Report("sprites_vs_floor", times[0] / times[2]);
 }
 
 /// The look of a busy table: a sea, fish of several parts from several atlases at mixed depths, and coins above them.
@@ -81,7 +88,7 @@ void MeasureCrowd() {
     Report("crowd_allocations", AllocationsOf(frame));
 }
 
-const Benchmark kSprites{{"sprites_vs_bare"}, MeasureSprites};
+const Benchmark kSprites{{"sprites_vs_bare", "sprites_vs_floor"}, MeasureSprites};
 const Benchmark kCrowd{{"crowd_vs_bare", "crowd_build_vs_bare", "crowd_draw_calls", "crowd_allocations"}, MeasureCrowd};
 
 }  // namespace

@@ -1,12 +1,18 @@
 // The lobby, in the real client against the stand-in, with every dock showing and the lists full:
 // - lobby_vs_bare: a frame of the lobby over the storm's bare frame;
-// - window_open_worst: the slowest window, from the tap on its button to the first frame that draws it, over the same
-//   bare frame.
+// - lobby_vs_floor: the same frame over its own quads drawn again in one call from one small texture;
+// - window_open_worst: the slowest window, the work of the frames from the tap on its button to the first frame that
+//   draws it, over the same bare frame;
+// - window_open_worst_ms, window_open_worst_frames: the slowest window as a player waits for it, from the finger's
+//   lift to the end of that frame, the frames paced as the game paces them and the stand-in answering between them.
+
+#include <chrono>
 
 #include <fmt/format.h>
 
 #include "bench/bare_loop.h"
 #include "bench/benchmark.h"
+#include "bench/quad_floor.h"
 #include "config/store.h"
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
@@ -14,6 +20,8 @@
 #include "engine/base/random.h"
 #include "engine/io/files.h"
 #include "engine/render/display.h"
+#include "engine/render/draw_scene.h"
+#include "engine/render/gl/batcher.h"
 #include "engine/render/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
@@ -29,6 +37,8 @@ namespace {
 constexpr int kBareSprites = 2000;
 constexpr float kBareSpritePixels = 48;
 constexpr int kWarmUpFrames = 60, kTimedFrames = 200;
+// One frame in this many gives its quads to the floor, and is not timed for the lobby.
+constexpr int kFramesARecording = 20;
 constexpr int kMails = 40, kItemsEach = 5;
 // A window that has not shown by then does not open from this button.
 constexpr double kLongestOpening = 5;
@@ -80,12 +90,7 @@ public:
 
     /// One frame of the game as a player sees it, and one of the bare loop beside it.
     double Frame() {
-        const float seconds = session.AdvanceTime();
-        const double ours = SecondsOf([&] {
-            session.GetClient().Update(seconds);
-            session.GetClient().Draw();
-            session.GetClient().GetDisplay().Present();
-        });
+        const double ours = GameFrame();
         bareFrames.push_back(SecondsOf([&] { bare.Frame(); }));
         return ours;
     }
@@ -94,16 +99,40 @@ public:
         for (const double end = Clock::SteadySeconds() + seconds; Clock::SteadySeconds() < end;) Frame();
     }
 
-    double MedianFrame() {
-        std::vector<double> frames;
+    struct Medians {
+        double frame = 0, floor = 0, update = 0, build = 0;
+    };
+
+    /// Of the lobby's frames, and of its own quads drawn by the floor beside each.
+    Medians MedianFrame() {
+        std::vector<double> frames, floors, updates, builds;
+        std::vector<gl::Quad> quads;
         for (int frame = -kWarmUpFrames; frame < kTimedFrames; ++frame) {
+            const bool recording = frame % kFramesARecording == 0;
+            if (recording) quads.clear();
+            gl::Batcher::Shared().RecordInto(recording ? &quads : nullptr);
             const double seconds = Frame();
-            if (frame >= 0) frames.push_back(seconds);
+            gl::Batcher::Shared().RecordInto(nullptr);
+            if (frame < 0) continue;
+            if (!recording) {
+                frames.push_back(seconds);
+                updates.push_back(lastUpdate);
+                builds.push_back(DrawStats().buildSeconds);
+            }
+            floors.push_back(SecondsOf([&] { floor.Frame(quads); }));
         }
-        return Median(frames);
+        Log::Info("lobby: {} quads, {:.2f} Mpixels, {} draw calls, {:.1f} MiB of textures", quads.size(),
+                  Pixels(quads) / 1e6, DrawStats().drawCalls, DrawStats().drawnTextureBytes / double(1 << 20));
+        return {Median(frames), Median(floors), Median(updates), Median(builds)};
     }
 
     double MedianBare() const { return Median(bareFrames); }
+
+    struct Opening {
+        /// The work of its frames, and the wall time from the finger's lift to the end of the frame that shows it.
+        double work = 0, waited = 0;
+        int frames = 0;
+    };
 
     /// Every dock of the lobby, whether its feature wants it now or not.
     static void ShowEveryDock() {
@@ -111,21 +140,24 @@ public:
             if (!dock->visible) dock->Show();
     }
 
-    /// The work of the frames from the tap to the first that draws a new window, in seconds, or none when none opens.
-    /// The waits between frames are left out: they hang on the display's rate.
-    std::optional<double> Open(const SceneObject& button) {
+    /// The frames from the tap to the first that draws a new window, or none when none opens. The finger lifts right
+    /// after a frame has been shown, so that its tap waits for the whole of the next frame's pacing.
+    std::optional<Opening> Open(const SceneObject& button) {
         const std::optional<Vec2> point = TapPoint(button);
         if (!point) Fail("{} is out of reach", button.Path());
         const int before = ShownWindows();
-        openingFrames = 0;
         Input::Post({InputEvent::Kind::PointerDown, *point});
-        Frame();
+        PacedFrame();
         Input::Post({InputEvent::Kind::PointerUp, *point});
-        double work = 0;
+        const auto lifted = std::chrono::steady_clock::now();
+        Opening opening;
         for (const double end = Clock::SteadySeconds() + kLongestOpening; Clock::SteadySeconds() < end;) {
-            work += Frame();
-            ++openingFrames;
-            if (ShownWindows() > before) return work;
+            opening.work += PacedFrame();
+            ++opening.frames;
+            if (ShownWindows() > before) {
+                opening.waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - lifted).count();
+                return opening;
+            }
         }
         return {};
     }
@@ -148,6 +180,33 @@ public:
     }
 
 private:
+    /// Update, Draw and Present, timed.
+    double GameFrame() {
+        const float seconds = session.AdvanceTime();
+        return SecondsOf([&] {
+            lastUpdate = SecondsOf([&] { session.GetClient().Update(seconds); });
+            session.GetClient().Draw();
+            session.GetClient().GetDisplay().Present();
+        });
+    }
+
+    /// A frame when the game's pacing lets it start, with nothing beside it.
+    double PacedFrame() {
+        session.GetClient().GetDisplay().WaitForNextFrame();
+        return GameFrame();
+    }
+
+    static double Pixels(std::span<const gl::Quad> quads) {
+        const Vec2 halfScreen = Screen::Size() / 2.f;
+        double pixels = 0;
+        for (const gl::Quad& quad : quads) {
+            const auto at = [&](int corner) { return Vec2(quad[corner].position) / quad[corner].position.w; };
+            const Vec2 a = (at(1) - at(0)) * halfScreen, b = (at(3) - at(0)) * halfScreen;
+            pixels += std::abs(a.x * b.y - a.y * b.x);
+        }
+        return pixels;
+    }
+
     static void Walk(const SceneObject& object, std::vector<ObjectRef>& buttons) {
         if (!object.ActiveInHierarchy()) return;
         for (const std::string_view name : kNotWindows)
@@ -158,11 +217,9 @@ private:
 
     drive::Session& session;
     BareLoop bare{kBareSprites, kBareSpritePixels, true};
+    QuadFloor floor;
     std::vector<double> bareFrames;
-
-public:
-    /// Of the last opening.
-    int openingFrames = 0;
+    double lastUpdate = 0;
 };
 
 std::string FullBag() {
@@ -191,8 +248,9 @@ void MeasureLobby() {
     Lobby lobby(session);
     Lobby::ShowEveryDock();
     lobby.Settle(kSettlingSeconds);
-    const double frame = lobby.MedianFrame();
-    Log::Info("lobby frame {:.2f} ms", frame * 1000);
+    const Lobby::Medians frame = lobby.MedianFrame();
+    Log::Info("lobby frame {:.2f} ms (update {:.2f} ms, building {:.2f} ms), its floor {:.2f} ms", frame.frame * 1000,
+              frame.update * 1000, frame.build * 1000, frame.floor * 1000);
 
     // Each window from the lobby as it first opens, with its template and its lists not seen before. A button that
     // opens none, as the menu or a column's arrow, may bring others within reach.
@@ -215,8 +273,8 @@ void MeasureLobby() {
     for (const ObjectRef& button : Lobby::Buttons()) roads.push_back({button});
     std::vector<ObjectRef> seen;
     for (const auto& road : roads) seen.push_back(road[0]);
-    double worst = 0;
-    std::string slowest;
+    Lobby::Opening worst, longestWait;
+    std::string slowest, longestWaited;
     for (size_t road = 0; road < roads.size(); ++road) {
         reset();
         const std::vector<ObjectRef> taps = roads[road];
@@ -232,17 +290,21 @@ void MeasureLobby() {
             Log::Warning("{} is out of reach", button.Path());
             continue;
         }
-        const std::optional<double> seconds = lobby.Open(button);
+        const std::optional<Lobby::Opening> opening = lobby.Open(button);
         Log::Info("{}: {}", button.Path(),
-                  seconds ? fmt::format("{:.1f} ms in {} frames, {}", *seconds * 1000, lobby.openingFrames,
-                                        Join(OpenWindows()))
+                  opening ? fmt::format("{:.1f} ms of work, {:.1f} ms waited, in {} frames, {}", opening->work * 1000,
+                                        opening->waited * 1000, opening->frames, Join(OpenWindows()))
                           : "no window");
         if (World::SceneName() != "lobby") Fail("{} left the lobby", button.Path());
-        if (seconds && *seconds > worst) {
-            worst = *seconds;
+        if (opening && opening->work > worst.work) {
+            worst = *opening;
             slowest = button.Path();
         }
-        if (seconds || taps.size() >= kDeepestRoad) continue;
+        if (opening && opening->waited > longestWait.waited) {
+            longestWait = *opening;
+            longestWaited = button.Path();
+        }
+        if (opening || taps.size() >= kDeepestRoad) continue;
         // Taken next, while what this tap opened is still open.
         lobby.Settle(kSettlingSeconds);
         size_t after = road + 1;
@@ -258,12 +320,18 @@ void MeasureLobby() {
     }
     session.CheckLog();
     const double bare = lobby.MedianBare();
-    Log::Info("bare {:.2f} ms; slowest window {:.1f} ms, from {}", bare * 1000, worst * 1000, slowest);
-    Report("lobby_vs_bare", frame / bare);
-    Report("window_open_worst", worst / bare);
+    Log::Info("bare {:.2f} ms; the most work {:.1f} ms, from {}; the longest wait {:.1f} ms, from {}", bare * 1000,
+              worst.work * 1000, slowest, longestWait.waited * 1000, longestWaited);
+    Report("lobby_vs_bare", frame.frame / bare);
+    Report("lobby_vs_floor", frame.frame / frame.floor);
+    Report("window_open_worst", worst.work / bare);
+    Report("window_open_worst_ms", longestWait.waited * 1000);
+    Report("window_open_worst_frames", longestWait.frames);
 }
 
-const Benchmark kLobby{{"lobby_vs_bare", "window_open_worst"}, MeasureLobby};
+const Benchmark kLobby{
+    {"lobby_vs_bare", "lobby_vs_floor", "window_open_worst", "window_open_worst_ms", "window_open_worst_frames"},
+    MeasureLobby};
 
 }  // namespace
 }  // namespace reef::bench

@@ -1,5 +1,9 @@
 #include "app/client.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include <fmt/core.h>
 
 #include "app/desktop_sdk.h"
@@ -10,6 +14,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
+#include "engine/base/workers.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/io/prefs.h"
@@ -29,6 +34,10 @@ namespace reef {
 namespace {
 
 constexpr int kSmallestSide = 160, kLargestSide = 8192;
+
+const Setting kRasterThreads{"render.raster_threads", "8",
+                             "The software rasteriser's drawing threads, at most one a core, 0 to draw on the main "
+                             "thread (unless the environment names LP_NUM_THREADS); a graphics card does not use them"};
 
 Display::Options DisplayOptions(const ClientOptions& options) {
     Display::Options display{.fullScreen = options.fullScreen, .offscreen = options.offscreen};
@@ -54,6 +63,12 @@ void Configure(const ClientOptions& options) {
     const std::string file = Files::ConfigDir() + "/settings";
     Settings::AssignAll(Files::TryRead(file).value_or(""), file);
     for (const std::string& assignment : options.settings) Settings::Assign(assignment);
+    // Left to itself the software rasteriser starts a thread for every core; a busy table holds its rate with eight,
+    // and more only wait. It is read when the display's context is made.
+    const long long rasterThreads = kRasterThreads.Int();
+    if (rasterThreads < 0) Fail("{} counts threads, from 0 on", kRasterThreads.Key());
+    const long long usable = std::min<long long>(rasterThreads, Workers::UsableCores());
+    setenv("LP_NUM_THREADS", std::to_string(usable).c_str(), 0);
     try {
         if (!options.server.empty()) WebUrl::Usable(options.server);
     } catch (const Error& error) {

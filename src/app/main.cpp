@@ -2,13 +2,12 @@
 #include <fmt/core.h>
 
 #include "app/client.h"
+#include "app/frame_loop.h"
 #include "engine/base/application.h"
-#include "engine/base/clock.h"
 #include "engine/base/huge_pages.h"
 #include "engine/base/log.h"
 #include "engine/base/settings_help.h"
 #include "engine/io/files.h"
-#include "engine/render/display.h"
 #include "standin/server.h"
 
 namespace reef {
@@ -23,13 +22,7 @@ void Play(const ClientOptions& options) {
             .dataDir = Files::DataDir(), .smsToTerminal = true, .payments = standin::Payments::Sheet});
     Client client(options);
     client.Launch(standIn ? standIn->Url() : options.server);
-    for (double previous = Clock::SteadySeconds(); !Application::quitRequested;) {
-        const double now = Clock::SteadySeconds();
-        client.Update(static_cast<float>(now - std::exchange(previous, now)));
-        client.Draw();
-        client.GetDisplay().Present();
-        client.GetDisplay().WaitForNextFrame();
-    }
+    for (FrameLoop loop(client); !Application::quitRequested;) loop.Step();
 }
 
 }  // namespace

@@ -17,13 +17,6 @@ namespace {
 // take the cores that they use: a window full of new words draws its glyphs on all of them.
 constexpr unsigned kMostHelpers = 7;
 
-/// The cores that this process may run on, which a machine shared by several programs may narrow.
-unsigned UsableCores() {
-    cpu_set_t cores;
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
 class Pool {
 public:
     static Pool& Instance() {
@@ -135,5 +128,11 @@ private:
 void ForEach(size_t count, const std::function<void(size_t)>& work) { Pool::Instance().ForEach(count, work); }
 
 size_t Count() { return Pool::Instance().Count(); }
+
+unsigned UsableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 }  // namespace reef::Workers

@@ -13,4 +13,7 @@ void ForEach(size_t count, const std::function<void(size_t)>& work);
 /// The threads that ForEach spreads over, the caller's included.
 size_t Count();
 
+/// The cores that this process may run on, which a machine shared by several programs may narrow.
+unsigned UsableCores();
+
 }  // namespace reef::Workers

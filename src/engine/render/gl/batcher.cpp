@@ -19,10 +19,6 @@ const Rect kWholeScreen = DrawState().scissor;
 /// each pixel a sixth dearer in software, which a swarm of coins is not worth.
 constexpr float kShrinkLimit = 2.83f;
 constexpr size_t kMostSmoothedQuads = 400;
-/// What is drawn is handed to the rasteriser this many quads at a time, and at the end of each flush, so that its
-/// threads fill the pixels of the first while the vertices of the next are still being set up. Each hand-over costs
-/// a pass over the target's tiles, which a few thousand quads are worth.
-constexpr uint32_t kQuadsAHandOver = 2048;
 
 Rect BoundsOf(const Quad& quad) {
     Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};

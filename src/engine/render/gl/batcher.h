@@ -38,6 +38,11 @@ struct DrawState {
 /// screen. So labels between buttons, or fish from several atlases, cost calls only where they really cover each other.
 class Batcher {
 public:
+    /// What is drawn is handed to the rasteriser this many quads at a time, and at the end of each flush, so that its
+    /// threads fill the pixels of the first while the vertices of the next are still being set up. Each hand-over
+    /// costs a pass over the target's tiles, which a few thousand quads are worth.
+    static constexpr uint32_t kQuadsAHandOver = 2048;
+
     /// Its buffers keep their size from frame to frame.
     static Batcher& Shared();
 
