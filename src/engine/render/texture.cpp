@@ -256,7 +256,7 @@ unsigned Texture::Handle() const {
 }
 
 void Texture::UseHalfSize(bool use) const {
-    if (name.empty() || halfPage || use == usesHalfSize) return;
+    if (!HasHalfSize() || use == usesHalfSize) return;
     usesHalfSize = use;
     if (!std::exchange(hasHalfSize, true)) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);  // an atlas's padding allows no more

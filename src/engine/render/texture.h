@@ -70,6 +70,8 @@ public:
     /// For the bound texture: lets what is drawn much smaller than its art read a half-size copy, made on first need.
     /// Only packed pictures have one, and a half page none, since its padding would not keep its sprites apart.
     void UseHalfSize(bool use) const;
+    /// Whether UseHalfSize does anything.
+    bool HasHalfSize() const { return !name.empty() && !halfPage; }
     /// Before the upload, makes the half-size copy from the pixels, so that the upload takes both: the driver is far
     /// slower at making it. Afterwards it does nothing.
     void PrepareHalfSize() const;

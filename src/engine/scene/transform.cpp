@@ -44,6 +44,18 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::RefreshWorldMatrix() const {
+    // Most objects only move: their parent's axes are theirs, and only the position is worked out.
+    if (euler == Vec3(0) && scale == Vec3(1)) {
+        static const Mat4 kNoParent(1);
+        const Mat4& outer = parent ? parent->WorldMatrix() : kNoParent;
+        world[0] = outer[0];
+        world[1] = outer[1];
+        world[2] = outer[2];
+        world[3] = outer[0] * position.x + outer[1] * position.y + outer[2] * position.z;
+        world[3] += outer[3];
+        moved = false;
+        return;
+    }
     const glm::mat3 turn = glm::mat3_cast(rotation);
     const Vec3 columns[] = {turn[0] * scale.x, turn[1] * scale.y, turn[2] * scale.z, position};
     if (parent) {

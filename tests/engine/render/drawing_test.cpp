@@ -181,6 +181,29 @@ TEST_F(Drawing, ArtDrawnAtAQuarterOfItsPixelsKeepsItsThinLines) {
     }
 }
 
+// A batch too long to read the copy wherever one of its quads is small, such as a swarm of coins, reads it where most
+// are.
+TEST_F(Drawing, ALongBatchDrawnSmallReadsTheHalfSizeCopyToo) {
+    constexpr int kSide = 100, kColumns = 30;
+    std::string rows(size_t(kSide) * kSide * 4, 0);
+    for (size_t pixel = 0; pixel < size_t(kSide) * kSide; pixel += 4) rows.replace(pixel * 4, 4, 4, '\xff');
+    Content::MountFiles({{"textures/lines.tex", PackedTexture(kSide, kSide, rows)}});
+    const SpritePtr lines = Sprite::Find("textures/lines");
+    for (const int count : {300, 450}) {
+        SCOPED_TRACE(fmt::format("{} in one batch", count));
+        World::Clear();
+        camera = SceneObject::Create("camera")->AddComponent<Camera>();
+        for (int i = 0; i < count; ++i) {
+            const auto square = Square(kWhite, {(i % kColumns - kColumns / 2) * 0.3f, (i / kColumns - 7) * 0.3f, 0});
+            square->sprite = lines;
+            square->drawSize = Vec2(0.25f);
+        }
+        EXPECT_THAT(Pixel(), Is(Color{0.25f, 0.25f, 0.25f}));
+        EXPECT_THAT(Pixel(-300, -150), Is(Color{0.25f, 0.25f, 0.25f}));
+        EXPECT_EQ(DrawStats().drawCalls, 1);
+    }
+}
+
 TEST_F(Drawing, AlphaAndAdditiveShareACallAndGreyHasNoColour) {
     Square(kBlue);
     const auto top = Square(kRed.WithAlpha(0.5f));

@@ -1,3 +1,4 @@
+#include <glm/gtc/matrix_transform.hpp>
 #include <gmock/gmock.h>
 
 #include "engine/base/error.h"
@@ -214,6 +215,40 @@ TEST(ObjectModel, ReparentingKeepsTheLocalOrTheWorldPlacement) {
     ExpectNear(child->LocalEuler(), {0, 0, 90});
     ExpectNear(EulerOf(QuatFromEuler({20, -50, 200})), {20, 310, 200});
     EXPECT_THROW(turned->SetParent(turned), Error);
+}
+
+// Objects that only move take their parent's axes as they are; the rest turn and scale them.
+TEST(ObjectModel, WorldMatricesComposeDownAChainOfMovedAndTurnedObjects) {
+    const auto local = [](const SceneObject& object) {
+        return glm::translate(Mat4(1), object.LocalPosition()) * glm::mat4_cast(object.LocalRotation()) *
+               glm::scale(Mat4(1), object.LocalScale());
+    };
+    struct Case {
+        Vec3 at, turn, scale;
+    };
+    const Case cases[] = {{{3, -1, 2}, {0, 0, 0}, {1, 1, 1}},
+                          {{0, 5, 0}, {0, 0, 30}, {1, 1, 1}},
+                          {{-2, 0, 1}, {10, 20, 200}, {2, 0.5f, 1}},
+                          {{1, 1, 0}, {0, 0, 0}, {3, 3, 1}}};
+    for (const Case& top : cases) {
+        World::Clear();
+        const ObjectRef root = SceneObject::Create("root");
+        root->SetLocalPosition(top.at);
+        root->SetLocalEuler(top.turn);
+        root->SetLocalScale(top.scale);
+        const ObjectRef moved = SceneObject::Create("moved", root), below = SceneObject::Create("below", moved);
+        moved->SetLocalPosition(Vec3(4, -3, 1));
+        below->SetLocalPosition(Vec3(0.5f, 2, 0));
+        for (const float belowTurn : {0.f, 45.f, 0.f}) {
+            below->SetLocalAngle(belowTurn);
+            root->SetLocalPosition(root->LocalPosition() + Vec3(1, 0, 0));  // marks the whole chain as moved
+            const Mat4 expected = local(*root) * local(*moved) * local(*below);
+            for (int column = 0; column < 4; ++column)
+                for (int row = 0; row < 4; ++row)
+                    EXPECT_NEAR(below->WorldMatrix()[column][row], expected[column][row], 1e-4f)
+                        << column << ", " << row << " under a root turned " << top.turn.z << ", below " << belowTurn;
+        }
+    }
 }
 
 TEST(ObjectModel, RectanglesFollowTheirAnchors) {

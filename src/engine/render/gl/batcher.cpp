@@ -16,9 +16,10 @@ constexpr uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 const Rect kWholeScreen = DrawState().scissor;
 
 /// With more texels to a pixel than this, edges turn jagged unless a half-size copy of the texture is read. That makes
-/// each pixel a sixth dearer in software, which a swarm of coins is not worth.
+/// each pixel a sixth dearer in software: a long batch, such as a swarm of coins, reads it only where most of its quads
+/// are drawn that small, and a short one wherever any is.
 constexpr float kShrinkLimit = 2.83f;
-constexpr size_t kMostSmoothedQuads = 400;
+constexpr size_t kMostQuadsForAny = 400;
 
 Rect BoundsOf(const Quad& quad) {
     Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
@@ -159,14 +160,22 @@ void Batcher::Apply(const DrawState& state) const {
 }
 
 bool Batcher::NeedsHalfSize(std::span<const Quad> batch, const Texture& texture) const {
-    if (batch.size() > kMostSmoothedQuads) return false;
+    if (!texture.HasHalfSize()) return false;
     const Vec2 texels(texture.Width(), texture.Height());
     const auto shrunk = [&](const ClipVertex& a, const ClipVertex& b) {
         const Vec2 pixels = (Vec2(a.position) / a.position.w - Vec2(b.position) / b.position.w) * view.size * 0.5f;
         return glm::length((a.uv - b.uv) * texels) > kShrinkLimit * glm::length(pixels);
     };
-    return std::any_of(batch.begin(), batch.end(),
-                       [&](const Quad& quad) { return shrunk(quad[0], quad[1]) && shrunk(quad[1], quad[2]); });
+    const auto small = [&](const Quad& quad) { return shrunk(quad[0], quad[1]) && shrunk(quad[1], quad[2]); };
+    if (batch.size() <= kMostQuadsForAny) return std::any_of(batch.begin(), batch.end(), small);
+    size_t smallOnes = 0, seen = 0;
+    for (const Quad& quad : batch) {
+        smallOnes += small(quad);
+        ++seen;
+        if (2 * smallOnes > batch.size()) return true;
+        if (2 * (smallOnes + batch.size() - seen) <= batch.size()) return false;
+    }
+    return false;
 }
 
 void Batcher::Flush() {
