@@ -1,3 +1,4 @@
+#include "activities/tasks/benefit.h"
 #include "battle/effects/drops/item_collect.h"
 #include "battle/effects/sorting/battle_layer.h"
 #include "battle/engine/input/touch_engine.h"
@@ -53,8 +54,9 @@ class PlayerGuide final : public ListeningComponent {
 
     void Update() override {
         if (!lowLevel) return;
-        // An unlock takes the middle of the screen and keeps touches off the sea while it plays: the hint waits.
-        const bool standAside = GameEffectItemCollect::Showing();
+        // An unlock takes the middle of the screen and keeps touches off the sea while it plays: the hint waits. So it
+        // does while the player is bankrupt, whose every shot is refused until the relief pays.
+        const bool standAside = GameEffectItemCollect::Showing() || Benefit::isBankrupt;
         for (const ObjectRef& hint : {titleGo, clickGo})
             if (hint) hint->SetActive(!standAside);
         if (standAside || (timer += Time::Delta()) <= repeatTime) return;

@@ -61,7 +61,10 @@ bool IsBroke(const Catalogue& catalogue, const Player& player) {
 
 void SendReliefState(Link& link) {
     Relief relief = Current(link);
-    if (relief.Left() <= 0) return link.Send("fish_benefits", "useup", Json::Object());
+    if (relief.Left() <= 0) {
+        link.Send("fish_benefits", "timesLeft", Json::Object({{"left", 0}}));
+        return link.Send("fish_benefits", "useup", Json::Object());
+    }
     if (relief.readyAt <= 0) {
         relief.readyAt = ServerTime() + kWait;
         relief.Keep(*link.player);

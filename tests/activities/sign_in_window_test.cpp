@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "activities/tasks/sign.h"
+#include "core/assets/asset.h"
 #include "core/events/event_center.h"
 #include "core/events/task_events.h"
 #include "engine/scene/world.h"
@@ -66,6 +69,13 @@ TEST_F(SignInWindow, SignsOnlyTodaysCellAndOnlyOnce) {
     Press("btnSign");
     EXPECT_EQ(Signs(), 0);
     EXPECT_FALSE(window->FindDeep("btnSign")->ActiveSelf());
+}
+
+TEST_F(SignInWindow, TheFestivalButtonOpensItsScreenOnEveryPress) {
+    const ObjectRef button = Asset::LoadPrefab(UIPopup::inst->Object().Parent(), "ui_lobby", "festival_checkIn_btn");
+    for (int press = 0; press < 2; ++press) button->GetComponent<Button>()->onClick.Emit();
+    Run(0.1f);
+    EXPECT_EQ(std::ranges::count(OpenWindows(), "festival_main"), 2);
 }
 
 }  // namespace

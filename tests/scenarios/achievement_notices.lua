@@ -22,7 +22,14 @@ for i, title in ipairs(titles) do
         main_id = 1, sub_id = 1, active_achievement_id = 10100 + i, achievement_point = 5 * i, title = title,
         icon = "icon_gold"}})
 end
-sleep(0.5)
+-- It grows to its size and no further, and gives the points it brings as they are.
+local most = 0
+for _ = 1, 20 do
+    sleep(0.025)
+    if find("slot1") then most = math.max(most, find("slot1").localScale.x) end
+end
+assert(most > 0.9 and most <= 1, "the notice grew to " .. most)
+assert(text("slot1/points/value") == "5", text("slot1/points/value"))
 assert(find("slot1") and not find("slot2"), "the first of the burst shows alone")
 assert(played("get_achievement_single") == 2 and played("get_achievement_multi") == 0)
 shot("first_of_four")

@@ -16,6 +16,11 @@ assert(Achievement.main_id == 1 and Achievement.sub_id == 1, "not on the first c
 assert(text("row/name") == "初试身手", text("row/name"))
 assert(text("achievePro") == "0/100")
 assert(find("row1") == nil, "the first sub-category has one chain")
+-- Gold's tip names the currency twice; the row gives its points and its amount as plain numbers.
+local tip = find("row/reward"):GetComponent("ActivityTipsPointer")
+assert(tip.title == "金币" and tip.desc == "金币", tip.title .. " / " .. tip.desc)
+assert(text("row/points/value") == "5" and text("row/reward/count") == "2000",
+    text("row/points/value") .. " " .. text("row/reward/count"))
 shot("opened")
 
 -- Unfolding the only row neither scrolls to nowhere nor breaks the list.

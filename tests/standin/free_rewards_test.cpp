@@ -84,6 +84,7 @@ TEST_F(StandInFreeRewards, TheLobbyOffersReliefOnlyToTheBrokeAndThreeTimesADay) 
     client.Ask("fish_benefits", "login");
     client.Ask("fish_benefits", "get");
     EXPECT_EQ(client.Take("fish_benefits_useup").size(), 1u);
+    EXPECT_EQ(client.TakeOne("fish_benefits_timesLeft").Int("left"), 0);
     EXPECT_THAT(Claims(client), ElementsAre(2));
 
     NextDay();

@@ -127,7 +127,7 @@ public:
     }
 
 private:
-    void OnBtnFestivalCheckIn() { UIPopup::Load("ui_festival_checkin", "festival_main", true); }
+    void OnBtnFestivalCheckIn() { UIPopup::Load("ui_festival_checkin", "festival_main", false); }
 };
 
 REEF_COMPONENT(ThreeDayGift);

@@ -1,6 +1,7 @@
 #include "activities/tasks/achievement/achievement_detail.h"
 
 #include "activities/tasks/achievement.h"
+#include "config/item_id.h"
 #include "config/items.h"
 #include "config/texts.h"
 #include "core/assets/asset.h"
@@ -62,11 +63,7 @@ void AchievementDetail::SetData(const Detail& detail, int index) {
     detailId = index;
     Fold();
 
-    // Gold and diamonds have records of their own too, with their names and descriptions.
-    if (const auto item = tips ? Config::GetItem(detail.itemId) : nullptr) {
-        tips->title = Config::Str(item->itemName);
-        tips->desc = Config::Str(item->itemDesc);
-    }
+    if (tips) ShowRewardTip(detail.itemId);
     ApplyLook(detail.state);
     iconName = detail.icon;
     count = detail.count;
@@ -80,10 +77,10 @@ void AchievementDetail::SetData(const Detail& detail, int index) {
     receivedImg->Object().SetActive(claimed);
     detailrReceivedImg->Object().SetActive(claimed);
 
-    const std::string points = fmt::format("+{}", detail.achievement_point);
+    const std::string points = std::to_string(detail.achievement_point);
     achievePoint->SetText(points);
     detailAchievePoint->SetText(points);
-    const std::string reward = "x" + Utils::FormatNumberReward(detail.count);
+    const std::string reward = Utils::FormatNumberReward(detail.count);
     textReward->SetText(reward);
     detailTextReward->SetText(reward);
     textAchieveName->SetText(detail.title);
@@ -93,6 +90,16 @@ void AchievementDetail::SetData(const Detail& detail, int index) {
     textDetailState->SetText(detail.completions_date.empty()
                                  ? Config::Str("string_achievement_not_done")
                                  : Config::Str("string_achievement_done_on") + detail.completions_date);
+}
+
+// A currency's tip gives its name alone; an item unknown to the tables leaves the tip as it was.
+void AchievementDetail::ShowRewardTip(int itemId) {
+    if (itemId == ItemId::kDiamond || itemId == ItemId::kGold) {
+        tips->title = tips->desc = Config::Str(itemId == ItemId::kDiamond ? "string_zuanshi" : "string_jinbi");
+    } else if (const auto item = Config::GetItem(itemId)) {
+        tips->title = Config::Str(item->itemName);
+        tips->desc = Config::Str(item->itemDesc);
+    }
 }
 
 void AchievementDetail::ApplyLook(int state) {

@@ -34,6 +34,7 @@ private:
     void OnRewarded();
     void Fold();
     void ApplyLook(int state);
+    void ShowRewardTip(int itemId);
 
     ObjectRef detailNode, btnEff, rewardPos, RedDot;
     Ref<Button> btn;

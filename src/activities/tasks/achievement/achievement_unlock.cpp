@@ -31,16 +31,15 @@ public:
         constexpr float kStartScale = 0.5f, kEndScale = 0.2f;
         mainId = record.main_id;
         subId = record.sub_id;
-        textPoint->SetText(fmt::format("+{}", record.achievement_point));
+        textPoint->SetText(std::to_string(record.achievement_point));
         icon->SetSprite(Asset::LoadSprite("atlas_icon", record.icon, false));
         desc->SetText(Format("【{0}】", record.title));
         index_ = slot;
         Object().SetLocalScale(kStartScale);
-        RunAction(Object(),
-                  GAction::Sequence(GAction::Show(), GAction::ScaleTo(kGrowSeconds, 1)->Ease(EaseType::BackOut),
-                                    GAction::DelayTime(kHoldSeconds),
-                                    GAction::ScaleTo(kShrinkSeconds, kEndScale, kEndScale, 1), GAction::Hide(),
-                                    GAction::CallFunc(this, &AchievementUnlockItem::Free)));
+        RunAction(Object(), GAction::Sequence(GAction::Show(), GAction::ScaleTo(kGrowSeconds, 1),
+                                              GAction::DelayTime(kHoldSeconds),
+                                              GAction::ScaleTo(kShrinkSeconds, kEndScale, kEndScale, 1),
+                                              GAction::Hide(), GAction::CallFunc(this, &AchievementUnlockItem::Free)));
     }
 
     void OnBtnClose() {

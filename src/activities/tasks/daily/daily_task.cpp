@@ -186,6 +186,7 @@ void DailyTask::OnToggle(int box, bool on) {
     if (on && claimable) {
         tips[box]->SetActive(false);
         if (box != kLotteryBox) return SendClaim(box + 1);
+        // One draw at a time: a second window would claim the same box again.
         if (const ObjectRef window = UIPopup::Load("ui_activity_daily_task", "lottery"))
             lottery = window->GetComponent<DailyTaskLottery>();
         return;

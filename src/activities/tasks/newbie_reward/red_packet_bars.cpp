@@ -43,6 +43,7 @@ void CountShotsAtOwnCannon() {
     needFireNum = std::ceil(needCostChip / std::max(multiple, 1));
 }
 
+// The model's time left stays as the info gave it: the end is reckoned from the info's arrival.
 bool CountDown(int64_t& localLeftTime) {
     if (localLeftTime < 0) {
         isShowNewbieTask = false;
@@ -59,6 +60,8 @@ void OpenMainWindow() { UIPopup::Load(kBundle, "newbie_reward_view", false); }
 namespace {
 
 using NewbieReward::BarState;
+
+bool IsIos() { return Global::platform == "ios"; }
 
 void SetShown(const Ref<Graphic>& graphic, bool shown) {
     if (graphic) graphic->Object().SetActive(shown);
@@ -116,8 +119,9 @@ private:
         CountShotsAtOwnCannon();
         CallEvery(1, 1, &NewbieRewardTitle::Tick);
         if (rewardType == 1 || rewardType == 2) {
-            rewardImg->SetSprite(Asset::LoadSprite(GetAtlasPlatform(), "newbie_reward_icon"));
-        } else if (rewardType == 3) {
+            rewardImg->SetSprite(
+                Asset::LoadSprite(GetAtlasPlatform(), IsIos() ? "newbie_reward_icon1" : "newbie_reward_icon"));
+        } else if (rewardType == 3 && !IsIos()) {
             titleImg->SetSprite(Asset::LoadSprite(kAtlas, "newbie_reward_text1"));
             titleImg->SetNativeSize();
         }
@@ -134,6 +138,7 @@ private:
         EventCenter::Ignore(Events::EVT_NEWBIE_REWARD_CHANGE, this, &NewbieRewardTitle::InitView);
     }
 
+    // Captions of another state are hidden with it, so that none stands over the room's text.
     void InitView() {
         const BarState state = NewbieReward::GetBarState();
         if (state == BarState::Unknown) return;
@@ -150,6 +155,8 @@ private:
         SetShown(lightDot, shooting);
         ani->SetBool("isShow", ready);
         if (state == BarState::Finished) nextRoom->SetText("抽奖次数已用尽");
+        if (state == BarState::UsedUp && IsIos()) nextRoom->SetText("下个房间可抽取更多话费");
+        if (ready && IsIos()) tapToLottery->SetText("点击抽取话费");
         if (ready) pro->SetFillAmount(1);
         if (!shooting) return;
         const float progress = NewbieReward::Progress();

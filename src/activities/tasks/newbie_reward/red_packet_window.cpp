@@ -96,7 +96,7 @@ private:
         if (rewardType == 1 || rewardType == 2) {
             titleImg->SetSprite(Asset::LoadSprite(GetAtlasPlatform(), "newbie_reward_title"));
             rewardImg->SetSprite(Asset::LoadSprite(GetAtlasPlatform(), "newbie_reward_icon1"));
-        } else if (rewardType == 3) {
+        } else if (rewardType == 3 && Global::platform != "ios") {
             titleImg->SetSprite(Asset::LoadSprite(kAtlas, "newbie_reward_title1"));
             titleImg->SetNativeSize();
         }
@@ -151,6 +151,7 @@ private:
         Audio::PlayEffect("drop_diamond");
     }
 
+    // The model's time left stays as the info gave it: the end is reckoned from the info's arrival.
     void CountDown() {
         const int64_t left = localEndTime - Utils::Tick();
         if (left >= kMsPerSecond) return endTime->SetText(NewbieReward::LeftTimeText(left / kMsPerSecond));
