@@ -27,9 +27,8 @@ const OnTableEggsChanged kChanged{[](Link& link) {
 const OnSeated kTellNewcomer{[](Seat& seat) {
     Json res = Json::Object();
     for (const Seat* mate : seat.table.Seats()) {
-        if (mate == &seat || mate->IsRobot()) continue;
-        const Json eggs = TableEggs(*mate->player);
-        if (eggs.Size() > 0) res.Set(std::to_string(mate->player->id), eggs);
+        // Even an empty list, so that what the client kept of the player from another table goes.
+        if (mate != &seat && !mate->IsRobot()) res.Set(std::to_string(mate->player->id), TableEggs(*mate->player));
     }
     if (seat.link && res.Size() > 0) seat.link->Send("egg_collect", Players(res, true));
 }};

@@ -180,11 +180,13 @@ TEST_F(StandInBattleEvents, TableMatesSeeTheMysticalEggsStartedAtTheTableUntilTh
     const Json greeted = newcomer.TakeOne("egg_collect_update_players");
     EXPECT_TRUE(greeted.Bool("is_enter"));
     EXPECT_EQ(greeted.Get("res").Get(starterKey).Size(), 1u);
+    EXPECT_TRUE(greeted.Get("res").Get(std::to_string(mate.userId)).IsArray());
 
     ASSERT_EQ(Egg(starter, "get_hatch_rewards", Json::Object({{"position", 1}, {"is_accelerate", 1}})).Int("code"), 0);
     for (TestClient* other : {&mate, &newcomer}) {
         const Json gone = other->TakeOne("egg_collect_update_players");
-        EXPECT_EQ(gone.Get("res").Get(starterKey).Size(), 0u) << "the collected egg has gone";
+        const Json eggs = gone.Get("res").Get(starterKey);
+        EXPECT_TRUE(eggs.IsArray() && eggs.Size() == 0) << "the collected egg has gone";
     }
 }
 
@@ -197,7 +199,10 @@ TEST_F(StandInBattleEvents, AMysticalEggStartedInTheLobbyStaysOutOfSight) {
         0);
     starter.Sit(kPearlRoom);
     TestClient& mate = SeatedInPearlRoom(R"({})", true);
-    EXPECT_TRUE(mate.Take("egg_collect_update_players").empty());
+    const Json greeted = mate.TakeOne("egg_collect_update_players");
+    const Json lobbyEggs = greeted.Get("res").Get(std::to_string(starter.userId));
+    EXPECT_TRUE(lobbyEggs.IsArray() && lobbyEggs.Size() == 0)
+        << "an empty list, for what the newcomer knew of the player at another table";
 }
 
 }  // namespace
