@@ -188,6 +188,13 @@ TEST_F(StandInBattleEvents, TableMatesSeeTheMysticalEggsStartedAtTheTableUntilTh
         const Json eggs = gone.Get("res").Get(starterKey);
         EXPECT_TRUE(eggs.IsArray() && eggs.Size() == 0) << "the collected egg has gone";
     }
+
+    ASSERT_EQ(start(1, kMysticalServeId, 1).Int("code"), 0);
+    EXPECT_EQ(mate.TakeOne("egg_collect_update_players").Get("res").Get(starterKey).Size(), 1u);
+    starter.Call("leave");
+    starter.Sync();
+    const Json left = mate.TakeOne("egg_collect_update_players").Get("res").Get(starterKey);
+    EXPECT_TRUE(left.IsArray() && left.Size() == 0) << "the leaver's eggs go with them";
 }
 
 TEST_F(StandInBattleEvents, AMysticalEggStartedInTheLobbyStaysOutOfSight) {
