@@ -3,6 +3,8 @@
 -- visitor's seat and its news are pushed.
 local aimed = require "lib.aimed"
 
+-- The module reads the drop effect of an egg item from the model's list, in the order of the items.
+assert(Hatch.eggDropEffectList[4] == "egg_guangzhu_baofa_purple" and Hatch.eggLists[4] == 3729)
 aimed.sit { schedule = "none", weapon = 2114, robots = 1 }
 wait "btnEgg"
 local visitor = standin.seated(2)
