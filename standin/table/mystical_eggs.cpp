@@ -31,6 +31,10 @@ const OnSeated kTellNewcomer{[](Seat& seat) {
         if (mate != &seat && !mate->IsRobot()) res.Set(std::to_string(mate->player->id), TableEggs(*mate->player));
     }
     if (seat.link && res.Size() > 0) seat.link->Send("egg_collect", Players(res, true));
+    // The eggs ripen wherever their owner sits, so the table hears of those that the newcomer brings.
+    if (!seat.IsRobot()) {
+        if (Json eggs = TableEggs(*seat.player); eggs.Size() > 0) TellOthers(seat, std::move(eggs));
+    }
 }};
 
 const OnLeaving kGone{[](Seat& seat) {

@@ -195,6 +195,9 @@ TEST_F(StandInBattleEvents, TableMatesSeeTheMysticalEggsStartedAtTheTableUntilTh
     starter.Sync();
     const Json left = mate.TakeOne("egg_collect_update_players").Get("res").Get(starterKey);
     EXPECT_TRUE(left.IsArray() && left.Size() == 0) << "the leaver's eggs go with them";
+    starter.Sit(kPearlRoom);
+    EXPECT_EQ(mate.TakeOne("egg_collect_update_players").Get("res").Get(starterKey).Size(), 1u)
+        << "and come back with them";
 }
 
 TEST_F(StandInBattleEvents, AMysticalEggStartedInTheLobbyStaysOutOfSight) {
