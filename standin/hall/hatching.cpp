@@ -19,6 +19,8 @@ constexpr int kFirstEgg = 3726, kGrades = 7;
 constexpr int kIdsPerGrade = 1000;
 constexpr int kFirstPits = 1, kMostPits = 4;
 constexpr int kSecondsADiamond = 60;
+/// The mystical egg: started while seated, the others at the table see it ripen.
+constexpr int kMysticalEgg = kFirstEgg + kGrades - 1;
 enum Code { kDone = 0, kRefused = 1, kUnripe = 2, kShort = 3 };
 
 /// The conches of the second, third and fourth pit.
@@ -58,6 +60,7 @@ int ItemOfServeId(const Catalogue& catalogue, int serveId) {
 struct Pit {
     int egg = 0;  ///< the egg's id, whose thousands are its grade; 0 is empty
     int64_t left = 0, sts = 0;
+    bool atTable = false;  ///< a mystical egg started at a table
 };
 
 /// The notes' "hatch": the pits bought and what lies in them.
@@ -70,13 +73,15 @@ struct Nest {
         pits.resize(std::clamp<size_t>(saved.Size(), kFirstPits, kMostPits));
         for (size_t i = 0; i < saved.Size() && i < pits.size(); ++i) {
             const Json pit = saved.At(i);
-            pits[i] = {pit.Int("egg"), pit.Long("left"), pit.Long("sts")};
+            pits[i] = {pit.Int("egg"), pit.Long("left"), pit.Long("sts"), pit.Bool("table")};
         }
     }
 
     void Save(Player& player) const {
         Json saved = Json::Array();
-        for (const Pit& pit : pits) saved.Push(Json::Object({{"egg", pit.egg}, {"left", pit.left}, {"sts", pit.sts}}));
+        for (const Pit& pit : pits) {
+            saved.Push(Json::Object({{"egg", pit.egg}, {"left", pit.left}, {"sts", pit.sts}, {"table", pit.atTable}}));
+        }
         Json note = player.notes.Get(kKey).IsObject() ? player.notes.Get(kKey) : Json::Object();
         note.Set("pits", saved);
         player.notes.Set(kKey, note);
@@ -158,9 +163,19 @@ void Start(Link& link, const Json& params) {
     const auto refuse = [&] { Reply(link, "start_hatch", kRefused, Json::Object({{"position", position}})); };
     if (!pit || pit->egg != 0 || item == 0 || !player.Pay({{item, 1}})) return refuse();
     const int grade = GradeOfItem(item);
-    *pit = {HatchedEgg(link.backend, grade), RuleOf(grade).seconds, Now()};
+    const bool atTable = item == kMysticalEgg && params.Int("is_in_table") == 1 && link.seat;
+    *pit = {HatchedEgg(link.backend, grade), RuleOf(grade).seconds, Now(), atTable};
     nest.Save(player);
     Reply(link, "start_hatch", kDone, PitJson(position, *pit).Set("position", position));
+    if (atTable) OnTableEggsChanged::Run(link);
+}
+
+/// Empties a pit; the table hears of it when its egg was one that the table saw.
+void Empty(Link& link, Nest& nest, Pit& pit) {
+    const bool seen = pit.atTable;
+    pit = {};
+    nest.Save(*link.player);
+    if (seen) OnTableEggsChanged::Run(link);
 }
 
 /// The prizes, the emptied pit and a hurried egg's diamonds are one change of the player.
@@ -181,8 +196,7 @@ void Collect(Link& link, const Json& params) {
     const int egg = pit->egg;
     const Goods& prize = RuleOf(egg / kIdsPerGrade).prize;
     player.Give(prize);
-    *pit = {};
-    nest.Save(player);
+    Empty(link, nest, *pit);
     Json rewards = Json::Array();
     for (const auto& [item, count] : prize) rewards.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));
     link.Send(kCommand, "get_hatch_rewards",
@@ -200,8 +214,7 @@ void Destroy(Link& link, const Json& params) {
     const int position = params.Int("position");
     Pit* pit = nest.At(position);
     if (!pit) return Reply(link, "destroy_position", kRefused, Json::Object({{"position", position}}));
-    *pit = {};
-    nest.Save(player);
+    Empty(link, nest, *pit);
     Reply(link, "destroy_position", kDone, Json::Object({{"position", position}}));
 }
 
@@ -230,6 +243,18 @@ const Request kRequests[] = {
 };
 
 }  // namespace
+
+Json TableEggs(const Player& player) {
+    const Nest nest(player);
+    Json eggs = Json::Array();
+    for (size_t i = 0; i < nest.pits.size(); ++i) {
+        const Pit& pit = nest.pits[i];
+        if (pit.atTable && pit.egg != 0) {
+            eggs.Push(Json::Object({{"egg", pit.egg}, {"sts", pit.sts}, {"pos", static_cast<int>(i + 1)}}));
+        }
+    }
+    return eggs;
+}
 
 int64_t EggsDropped(const Player& player) {
     const Json note = player.notes.Get(Nest::kKey);

@@ -6,17 +6,18 @@ namespace {
 
 constexpr int kPearlRoom = 28005, kFury = 3104, kLock = 3101;
 constexpr int kBlueEgg = 3728, kPurpleEgg = 3729, kPurpleServeId = 13729, kBlueServeId = 13728;
+constexpr int kMysticalServeId = 13732;
 
 class StandInBattleEvents : public StandInTest {
 protected:
     StandInBattleEvents() { SetRules("standin.robots=0\nstandin.schedule=none\nstandin.catches=always"); }
 
-    TestClient& SeatedInPearlRoom(std::string_view state = R"({"gold": 200000})") {
+    TestClient& SeatedInPearlRoom(std::string_view state = R"({"gold": 200000})", bool keepNews = false) {
         TestClient& client = Join();
         Change(client.userId, R"({"level": 100, "weapon": 2134})");
         Change(client.userId, state);
         client.Sit(kPearlRoom);
-        client.TakeKeys();
+        if (!keepNews) client.TakeKeys();
         return client;
     }
 
@@ -147,6 +148,71 @@ TEST_F(StandInBattleEvents, OnlyTwoEggsOfOneGradeMergeAndTheyAreSpentWithTheGold
     EXPECT_EQ(player.Count(kBlueEgg), made == 3 ? 1 : 0);
     EXPECT_EQ(player.Count(kPurpleEgg), made == 4 ? 2 : 1);
     EXPECT_EQ(player.Count(kGold), 100000 - 8000);
+}
+
+TEST_F(StandInBattleEvents, TableMatesSeeTheMysticalEggsStartedAtTheTableUntilTheyGo) {
+    TestClient& starter = SeatedInPearlRoom(R"({"diamonds": 500, "items": {"3732": 2, "3729": 1}})");
+    TestClient& mate = SeatedInPearlRoom();
+    ASSERT_EQ(mate.tableId, starter.tableId);
+    const auto start = [&](int position, int serveId, int inTable) {
+        return Egg(starter, "start_hatch",
+                   Json::Object({{"position", position}, {"item_id", serveId}, {"is_in_table", inTable}}));
+    };
+    const std::string starterKey = std::to_string(starter.userId);
+
+    ASSERT_EQ(start(1, kPurpleServeId, 1).Int("code"), 0);
+    EXPECT_TRUE(mate.Take("egg_collect_update_players").empty()) << "only the mystical egg is seen";
+    Egg(starter, "destroy_position", Json::Object({{"position", 1}}));
+    EXPECT_TRUE(mate.Take("egg_collect_update_players").empty());
+
+    const Json started = start(1, kMysticalServeId, 1);
+    ASSERT_EQ(started.Int("code"), 0);
+    const Json told = mate.TakeOne("egg_collect_update_players");
+    EXPECT_FALSE(told.Bool("is_enter"));
+    ASSERT_EQ(told.Get("res").Get(starterKey).Size(), 1u);
+    const Json egg = told.Get("res").Get(starterKey).At(0);
+    EXPECT_EQ(egg.Int("egg"), started.Get("res").Int("egg"));
+    EXPECT_EQ(egg.Long("sts"), started.Get("res").Long("sts"));
+    EXPECT_EQ(egg.Int("pos"), 1);
+    EXPECT_TRUE(starter.Take("egg_collect_update_players").empty()) << "the starter knows its own eggs";
+
+    TestClient& newcomer = SeatedInPearlRoom(R"({})", true);
+    const Json greeted = newcomer.TakeOne("egg_collect_update_players");
+    EXPECT_TRUE(greeted.Bool("is_enter"));
+    EXPECT_EQ(greeted.Get("res").Get(starterKey).Size(), 1u);
+    EXPECT_TRUE(greeted.Get("res").Get(std::to_string(mate.userId)).IsArray());
+
+    ASSERT_EQ(Egg(starter, "get_hatch_rewards", Json::Object({{"position", 1}, {"is_accelerate", 1}})).Int("code"), 0);
+    for (TestClient* other : {&mate, &newcomer}) {
+        const Json gone = other->TakeOne("egg_collect_update_players");
+        const Json eggs = gone.Get("res").Get(starterKey);
+        EXPECT_TRUE(eggs.IsArray() && eggs.Size() == 0) << "the collected egg has gone";
+    }
+
+    ASSERT_EQ(start(1, kMysticalServeId, 1).Int("code"), 0);
+    EXPECT_EQ(mate.TakeOne("egg_collect_update_players").Get("res").Get(starterKey).Size(), 1u);
+    starter.Call("leave");
+    starter.Sync();
+    const Json left = mate.TakeOne("egg_collect_update_players").Get("res").Get(starterKey);
+    EXPECT_TRUE(left.IsArray() && left.Size() == 0) << "the leaver's eggs go with them";
+    starter.Sit(kPearlRoom);
+    EXPECT_EQ(mate.TakeOne("egg_collect_update_players").Get("res").Get(starterKey).Size(), 1u)
+        << "and come back with them";
+}
+
+TEST_F(StandInBattleEvents, AMysticalEggStartedInTheLobbyStaysOutOfSight) {
+    TestClient& starter = Join();
+    Change(starter.userId, R"({"level": 100, "weapon": 2134, "items": {"3732": 1}})");
+    ASSERT_EQ(
+        Egg(starter, "start_hatch", Json::Object({{"position", 1}, {"item_id", kMysticalServeId}, {"is_in_table", 1}}))
+            .Int("code"),
+        0);
+    starter.Sit(kPearlRoom);
+    TestClient& mate = SeatedInPearlRoom(R"({})", true);
+    const Json greeted = mate.TakeOne("egg_collect_update_players");
+    const Json lobbyEggs = greeted.Get("res").Get(std::to_string(starter.userId));
+    EXPECT_TRUE(lobbyEggs.IsArray() && lobbyEggs.Size() == 0)
+        << "an empty list, for what the newcomer knew of the player at another table";
 }
 
 }  // namespace

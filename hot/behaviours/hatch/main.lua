@@ -3,7 +3,7 @@
 -- egg there is. The server decides all of it; this shows the model that its replies keep.
 local HatchMain = require("frame.behaviour"):Extend()
 
-local PITS, EGG_KINDS, BOOK_SLOTS, BOOK_ROW = 4, 7, 25, 9
+local PITS, EGG_KINDS, BOOK_SLOTS, BOOK_ROW, MATES = 4, 7, 25, 9, 3
 local IDS_PER_GRADE = 1000
 local SECONDS_A_DIAMOND = 60 -- the server's price of hurrying an egg
 local TABS = { "tabHatch", "tabMerge", "tabBook" }
@@ -40,6 +40,7 @@ function HatchMain:Awake()
     self:Listen("hatch_unclock_position ", self.Refresh)
     self:Listen("hatch_get_hatch_reward", self.OnRewards)
     self:Listen("hatch_synthesize_success", self.OnMerged)
+    self:Listen("hatch_update_players", self.ShowMates)
     Hatch.tabType = 0
     Hatch.synthesizeData:ClearData()
     Hatch.isWaitPutEgg = false
@@ -50,10 +51,12 @@ function HatchMain:Awake()
     Hatch.isShowWindow = false
     self:BuildBook()
     self:Refresh()
+    self:ShowMates()
     self:Run(function()
         while true do
             self:Wait(1)
             self:ShowPits()
+            self:ShowMates()
         end
     end)
 end
@@ -144,6 +147,38 @@ function HatchMain:ShowPits()
             egg:GetComponent("Image").sprite = eggIcon(gradeOf(pit.eggId))
             local left = secondsLeft(pit)
             state.text = left > 0 and clock(left) or Config.Str "string_hatch_ripe"
+        end
+    end
+end
+
+-- The mystical eggs of those seated at the table with the player, the oldest first.
+function HatchMain:MatesEggs()
+    local eggs = {}
+    if not (Game.playing and Game.players) then return eggs end
+    for userId, list in pairs(Hatch.mysticalEggList) do
+        local mate = userId ~= Me.userId and Game.players:Get(userId)
+        if mate then
+            for _, egg in ipairs(list) do table.insert(eggs, { name = mate.name, egg = egg }) end
+        end
+    end
+    table.sort(eggs, function(a, b) return a.egg.sts < b.egg.sts end)
+    return eggs
+end
+
+function HatchMain:ShowMates()
+    local eggs = self:MatesEggs()
+    self:Find("hatchPage/mates").active = #eggs > 0
+    for i = 1, MATES do
+        local row, entry = self:Find("hatchPage/mates/mate" .. i), eggs[i]
+        row.active = entry ~= nil
+        if entry then
+            local grade = gradeOf(entry.egg.eggId)
+            local mature = Hatch.GetMatureInfo(grade)
+            row:FindDeep("egg"):GetComponent("Image").sprite = eggIcon(grade)
+            row:FindDeep("name"):GetComponent("Text").text = entry.name
+            local left = mature and math.max(entry.egg.sts + mature.cost_count - Utils.GetTimeStamp(), 0)
+            row:FindDeep("left"):GetComponent("Text").text = not left and ""
+                or left > 0 and clock(left) or Config.Str "string_hatch_ripe"
         end
     end
 end

@@ -108,10 +108,6 @@ void UpdateMysticalEggList(const MsgHatchUpdatePlayers& players) {
 }
 
 std::string GetEggDropEff(int itemId) {
-    constexpr std::array eggDropEffectList{"egg_guangzhu_baofa_white",  "egg_guangzhu_baofa_green",
-                                           "egg_guangzhu_baofa_blue",   "egg_guangzhu_baofa_purple",
-                                           "egg_guangzhu_baofa_golden", "egg_guangzhu_baofa_orenge",
-                                           "egg_guangzhu_baofa_red"};
     const auto egg = std::ranges::find(eggLists, itemId);
     if (egg == eggLists.end()) Fail("item {} is no egg", itemId);
     return eggDropEffectList[egg - eggLists.begin()];
@@ -128,9 +124,10 @@ void AddEggEffect(ObjectRef holder, int eggId) {
 }
 
 REEF_EXPOSE(Hatch, s) {
-    REEF_VARIABLES(eggBookList, eggLists, matureInfoDict, eggTipsDict, st, et, hatchPits, matureEndTime, unclock_num,
-                   eggItems, quickMap, eggDropCount, mysticalEggList, isShowWindow, tabType, eggItemView, isWaitPutEgg,
-                   curPitPosition, unclockHatchPosConfigs, matureEggs, hatchTaskInfoDict, hatchTaskInfos);
+    REEF_VARIABLES(eggBookList, eggLists, eggDropEffectList, matureInfoDict, eggTipsDict, st, et, hatchPits,
+                   matureEndTime, unclock_num, eggItems, quickMap, eggDropCount, mysticalEggList, isShowWindow, tabType,
+                   eggItemView, isWaitPutEgg, curPitPosition, unclockHatchPosConfigs, matureEggs, hatchTaskInfoDict,
+                   hatchTaskInfos);
     REEF_FUNCTIONS(InitEggItem, UpdateEggItem, CheckQuickSynthesize, GetFreeEggHitPos, isHaveEgg, GetMatureInfo,
                    UpdateMysticalEggList, GetEggDropEff, AddEggEffect);
     s.Property(

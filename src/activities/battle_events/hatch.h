@@ -92,6 +92,10 @@ inline constexpr std::array<int, 25> eggBookList{1001, 2001, 3001, 4001, 5001, 6
                                                  6002, 1003, 2003, 3003, 4003, 5003, 6003, 4004, 5004, 6004, 7000};
 /// The egg items, by quality.
 inline constexpr std::array eggLists{3726, 3727, 3728, 3729, 3730, 3731, 3732};
+/// The effect with which each of them drops, in the same order.
+inline constexpr std::array eggDropEffectList{
+    "egg_guangzhu_baofa_white",  "egg_guangzhu_baofa_green",  "egg_guangzhu_baofa_blue", "egg_guangzhu_baofa_purple",
+    "egg_guangzhu_baofa_golden", "egg_guangzhu_baofa_orenge", "egg_guangzhu_baofa_red"};
 
 // The rules.
 inline std::map<int, MatureInfo> matureInfoDict;  ///< by grade

@@ -124,6 +124,7 @@ void MsgAchievementReward::Describe(Keys<MsgAchievementReward>& k) {
     REEF_OPTIONAL(gameId, code);
     k.Optional("achievemtnt_point", REEF_FIELD(addAchievementPoint));  // the server's spelling
     k.StopUnlessZero(REEF_FIELD(code));
+    // The rewards are read even when the next achievement is one we have no texts for: the claim was paid all the same.
     k.Optional("replace_show.old_achievement_id", REEF_FIELD(curAchievementId));
     k.Optional("rewards", REEF_FIELD(rewards), Rewards::Gifts<AchievementRewardId>);
     k.Computed(REEF_FIELD(achieveDetail));

@@ -62,6 +62,7 @@ void OnMsgDailyQuestUpdate(const MsgDailyTaskUpdate& msg) {
     ActivityDailyTask::activeValue = msg.totalValue;
     items.clear();
     for (const MsgDailyTaskItemData& task : msg.list) {
+        // An id that is no number is left out like an unknown one, so that one bad entry does not cut the day's list.
         const std::optional<int> id = Strings::TryParseInt(task.Id);
         const auto quest = id ? Config::GetDailyQuest(*id) : nullptr;
         if (!quest) {

@@ -48,6 +48,7 @@ std::optional<ActivityLuckyStrike::Item> PrizeOf(const Tier& tier) {
              .count = tier.item.front().count}};
 }
 
+/// A row without a reward is listed without one, rather than cutting the list off part-way.
 ActivityLuckyStrike::RankItem RankItemOf(const RankRow& row) {
     ActivityLuckyStrike::RankItem item{row.rank, row.head_url, row.user_name, row.vip_level, row.rank_score};
     if (!row.rank_reward.empty()) {
@@ -94,7 +95,7 @@ void OnMsgBuyFishCoin(const MsgSecondAnniversaryLotteryBuyEgg& msg) {
         case 0: break;
         case 1: return Tell("string_goumaishuliangcuowu");
         case 2: return Tell("string_dianquanbuzu");
-        default: return;
+        default: return;  // any other refusal paid nothing, so it neither credits nor shows a purchase
     }
     // The crystals bought are counted on the page; only a purchase that brings items as well has a popup.
     std::vector<MsgGiftItem> gifts;

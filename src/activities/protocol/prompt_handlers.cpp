@@ -26,6 +26,7 @@ void OnMsgRatingPopup(const MsgRatingPopup& msg) { Rating::source = static_cast<
 
 void OnMsgRatingResult(const MsgRatingResult& msg) {
     if (msg.userId != Me::userId) return;
+    // Feedback that the server refused is not thanked for, as though it had arrived.
     if (std::exchange(Rating::showMessageBox, false) && msg.code == 0) MessageBox::Inst()->Show("感谢您的反馈!");
 }
 
