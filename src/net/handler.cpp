@@ -17,6 +17,8 @@ bool AddFamily(std::string_view name, void (*listen)()) {
     return true;
 }
 
+// By name: only "game_data" has listeners of two blocks, and InitLed, whose listener must hear it first, sorts before
+// InitMain.
 void Init() {
     for (const auto& [name, listen] : Families()) listen();
 }

@@ -7,6 +7,7 @@
 namespace reef::Hall {
 
 void SetActivity(const MsgNewActivityUpdate& update) {
+    // A copy: nothing changes the list in place, so holding the record's own would show nothing more.
     if (update.openNewAct) activities = *update.openNewAct;
 }
 

@@ -84,6 +84,7 @@ void ChangeData(const MsgChg& change) {
         MsgChg::Apply(change.ud->diamond, diamond);
         MsgChg::Apply(change.ud->chip, gold);
         MsgChg::Apply(change.ud->coupon, medal);
+        // The server sends the new conch balance in a change after a conch purchase; it is shown at once.
         MsgChg::Apply(change.ud->conch, conch);
         MsgChg::Apply(change.ud->charm, charm);
     }

@@ -143,6 +143,7 @@ void HandlerPlayerProperty::Idle(float seconds) {
         SyncUserData();
         GameEffectSettleBox::GetAllSettleBox();
     }
+    // The claimed boxes may have queued credits, and a restarted counter would hand out their ids again.
     if (eventId > kRestartIdsAbove && evtLists.empty()) eventId = 0;
 }
 
@@ -158,6 +159,7 @@ void HandlerPlayerProperty::AddProperty(int64_t count, int itemId) {
     if (itemId == ItemId::kMedal) {
         AddTo(medal, count);
     } else if (itemId == ItemId::kConch) {
+        // Bought and won conches show when their row lands, not only at the next resync.
         AddConch(static_cast<int>(count));
     } else if (itemId == ItemId::kDiamond) {
         AddTo(diamond, count);
