@@ -48,6 +48,7 @@ void UIScrollRect::OnScrolled() {
     const float viewStart = vertical ? content->AnchoredPosition().y : -content->AnchoredPosition().x;
     for (int i = 0; i < scrollView->itemCount(); ++i) {
         const float start = itemSize[axis] * static_cast<float>(i);
+        // Any overlap shows an item: one as wide as the view has no edge inside it and is still all that shows.
         if (const ObjectRef item = scrollView->GetItem(i))
             item->SetActive(start < viewStart + size[axis] && start + itemSize[axis] > viewStart);
     }

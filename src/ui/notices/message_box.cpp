@@ -131,6 +131,7 @@ void MessageBox::OnBtnClose() {
 }
 
 void MessageBox::OnDestroy() {
+    // The box's back-key entry goes with it, so that the key reaches the window under it at once.
     WindowBase::OnDestroy();
     _destroyCallback();
 }

@@ -30,11 +30,13 @@ void BackKey::RegisterBackKey(Callback callback) {
 }
 
 void BackKey::DelBackKey(const Callback& callback) {
+    // The window's own entry goes, not the top one: popping the top would leave a gone window's entry blocking the key.
     if (instance) std::erase(instance->callbacks, callback);
 }
 
 void BackKey::Update() {
     if (!Input::KeyWentDown(Key::Escape)) return;
+    // A window destroyed without taking its entry out would otherwise hold the key dead for good.
     std::erase_if(callbacks, [](const Callback& entry) { return !entry; });
     if (callbacks.empty()) return;
     const Callback top = callbacks.back();  // the call may change the stack

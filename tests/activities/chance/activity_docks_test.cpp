@@ -38,6 +38,17 @@ TEST_F(ActivityDocks, FollowTheOpenActivities) {
     Open("");
     EXPECT_FALSE(Shown("DockLuckyStrike"));
     EXPECT_FALSE(Shown("DockHuntShark"));
+
+    // A bar that was hidden meanwhile shows what opened while it was away, and goes on following.
+    bar->SetActive(false);
+    Open(R"("chinese_new_year", "second_anniversary_lottery")");
+    bar->SetActive(true);
+    Run(0.1f);
+    EXPECT_TRUE(Shown("DockLuckyStrike"));
+    EXPECT_TRUE(Shown("DockHuntShark"));
+    Open("");
+    EXPECT_FALSE(Shown("DockLuckyStrike"));
+    EXPECT_FALSE(Shown("DockHuntShark"));
 }
 
 TEST_F(ActivityDocks, TheLuckyStrikeWaitsForItsCannonAndDoesNotLookAgain) {

@@ -32,11 +32,14 @@ public:
     DockLuckyStrike() : Dock("ui_lobby", "btnLuckyStrike", Position::Right, 4, false) {}
 
 private:
+    // Heard until the bar goes, also while it is hidden: the start step that subscribes runs only once.
     void OnStart() override {
         if (WeaponUpgrade::CheckModuleCondition("module_lottery")) return Hide();
-        Hear(Events::EVT_NEW_ACTIVITY_UPDATE, &DockLuckyStrike::Check);
+        EventCenter::Listen(Events::EVT_NEW_ACTIVITY_UPDATE, this, &DockLuckyStrike::Check);
         Check();
     }
+
+    void OnDestroy() override { EventCenter::Ignore(Events::EVT_NEW_ACTIVITY_UPDATE, this, &DockLuckyStrike::Check); }
 
     void Check() { SetVisible(Hall::HasActivity(kActivity)); }
 };

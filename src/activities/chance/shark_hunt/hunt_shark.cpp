@@ -145,8 +145,12 @@ public:
 private:
     static constexpr char kActivity[] = "chinese_new_year";
 
-    void OnEnable() override { Hear(Events::EVT_NEW_ACTIVITY_UPDATE, &DockHuntShark::Check); }
-    void OnStart() override { Check(); }
+    // Heard until the bar goes, also while it is hidden, so that the button is right when the bar shows again.
+    void OnStart() override {
+        EventCenter::Listen(Events::EVT_NEW_ACTIVITY_UPDATE, this, &DockHuntShark::Check);
+        Check();
+    }
+    void OnDestroy() override { EventCenter::Ignore(Events::EVT_NEW_ACTIVITY_UPDATE, this, &DockHuntShark::Check); }
     void Check() { SetVisible(Hall::HasActivity(kActivity)); }
 };
 
