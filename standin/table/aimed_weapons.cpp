@@ -136,10 +136,19 @@ void Explode(Seat& seat, const Json& params) {
     Finish(seat, Json::Object({{"catched", caught}}));
 }
 
-/// A weapon that has not had its turn goes back to its owner. The clients end its effect when they hear of the leaving.
+/// A weapon that has not had its turn goes back to its owner, whose client is told what came back. The clients end its
+/// effect when they hear of the leaving.
 void GiveBack(Seat& seat) {
     const Held& held = seat.State<Held>();
-    if (held.skill != 0 && held.shotsLeft == ShotsOf(held.skill)) seat.player->Give(held.price);
+    if (held.skill == 0 || held.shotsLeft != ShotsOf(held.skill)) return;
+    seat.player->Give(held.price);
+    // Only the owner's own link: a robot's host would count the return as its own.
+    if (!seat.link) return;
+    for (const auto& [item, count] : held.price) {
+        seat.link->Send("skill_return",
+                        Json::Object({{"skillId", held.skill},
+                                      {"gain", Json::Object({{"itemId", item + kWireItemOffset}, {"count", count}})}}));
+    }
 }
 
 /// The snapshot has no place for these. One that has been fired is all but over.

@@ -278,6 +278,40 @@ TEST_F(StandInTable, ABombPaysEachFishOnceAndOnlyAfterItsShot) {
     EXPECT_EQ(Gold(client), 1000 + blast.Long("win"));
 }
 
+// The client learns of a weapon given back at once, as the item or the diamonds that it was paid with; one that has
+// struck a fish is not given back.
+TEST_F(StandInTable, AWeaponThatNeverHadItsTurnIsGivenBackAndTheClientIsTold) {
+    struct Case {
+        int skill, withDiamonds;
+        bool spent;    ///< its beam touched a fish
+        int returned;  ///< the wire's item id, 0 for nothing
+    };
+    for (const Case& weapon : {Case{5106, 0, false, 13106}, {5110, 1, false, 10102}, {5106, 0, true, 0}}) {
+        SCOPED_TRACE(fmt::format("skill {} diamonds {} spent {}", weapon.skill, weapon.withDiamonds, weapon.spent));
+        TestClient& client = Seated(R"({"items": {"3106": 1}, "diamonds": 1000})");
+        Use(client, weapon.skill, weapon.withDiamonds);
+        if (weapon.spent) {
+            const int fishId = Release("tide_1");
+            for (const char* step : {"shot", "penetrate"}) {
+                client.Call("skill", Json::Object({{"subAction", step},
+                                                   {"skillId", weapon.skill},
+                                                   {"fId", fishId},
+                                                   {"loc", Json::Array({0, 0})}}));
+            }
+        }
+        client.Call("leave");
+        client.Sync();
+        const std::vector<Json> replies = client.Take("skill_return");
+        ASSERT_EQ(replies.size(), weapon.returned ? 1u : 0u);
+        if (!weapon.returned) continue;
+        EXPECT_EQ(replies[0].Int("skillId"), weapon.skill);
+        EXPECT_EQ(replies[0].At("gain").Int("itemId"), weapon.returned);
+        EXPECT_GT(replies[0].At("gain").Long("count"), 0);
+        EXPECT_EQ(PlayerOf(client.userId).Count(3106), 1);
+        EXPECT_EQ(PlayerOf(client.userId).Count(kDiamonds), 1000);
+    }
+}
+
 TEST_F(StandInTable, ANewcomerHearsOfAHeldLaserAndOfTheWorldBoss) {
     TestClient& owner = Seated(R"({"items": {"3107": 1}})");
     Use(owner, 5107);

@@ -92,6 +92,8 @@ void MsgBigMonsterEnd::Describe(Keys<MsgBigMonsterEnd>& k) {
 
 void MsgBigMonsterGetReward::Describe(Keys<MsgBigMonsterGetReward>& k) {
     REEF_OPTIONAL(userId, code);
+    // Coins named as money are read as coins rather than losing the whole reward, and only a reward granted to us is
+    // credited: another player's claim must not reach our wallet.
     k.Required("rewards", REEF_FIELD(rewards), Rewards::Gifts<RewardName::MoneyOrSplit>);
     k.Then([](MsgBigMonsterGetReward& msg, const Json& result) { Rewards::CreditIfGranted(msg.rewards, result); });
 }

@@ -70,6 +70,7 @@ void CatchAll(const BossWeaponStrike& strike, int source, float scale) {
 }
 
 void OnMsgCatchBoss(const MsgCatchBoss& msg) {
+    // The rewards fly to the seat's cannon; a catch at no seat is refused before any listener runs.
     if (!Seats::IsValid(msg.seatId)) Fail("a boss catch names seat {}", msg.seatId);
     const int kind = LookUp(msg.fId).kind;
     if (kind != 0 && Game::fishManager) Game::fishManager->DeleteByFishResId(kind);
@@ -113,6 +114,7 @@ void SetHoldsDrill(int seatId, int userId, bool holds) {
 void OnMsgDrillGet(const MsgDrillGet& msg) {
     const LiveFish boss = LookUp(msg.fishId);
     if (boss.kind == 0 || !GameEffect::inst) return;
+    // A drill at no seat could neither be aimed nor ended; it is refused before any flag is set.
     if (!Seats::IsValid(msg.seatId)) Fail("a drill names seat {}", msg.seatId);
     SetHoldsDrill(msg.seatId, msg.userId, true);
     EventCenter::Trigger(Events::DRILL_DROP, {msg.seatId});

@@ -47,7 +47,8 @@ struct MsgSbombGet : BossWeaponGrant {
 /// "sbomb_locs"
 struct MsgSbombLoc : MsgBase {
     std::vector<int> locs;  ///< where it bursts, in order
-    int seatId = 0;         ///< 0 when the server does not say whose bomb it is
+    /// 0 when the server does not say whose bomb it is. With it, two bombs on one table each keep their own route.
+    int seatId = 0;
 
     static void Describe(Keys<MsgSbombLoc>& k);
 };

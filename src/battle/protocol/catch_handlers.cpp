@@ -56,6 +56,7 @@ void OnMsgFireBroadcast(const MsgFireBroadcast& msg) {
 }
 
 void OnMsgCatchSuccess(const MsgCatchSuccess& msg) {
+    // Every listener places the catch's flights at its seat; a catch at no seat is refused before any of them runs.
     if (!Seats::IsValid(msg.seatId)) Fail("a catch names seat {}", msg.seatId);
     if (msg.seatId == Game::seatId && msg.boxId > 0) GameEffectSettleBox::AddSettleBox(msg.boxId);
 

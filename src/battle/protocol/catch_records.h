@@ -14,7 +14,8 @@ inline constexpr int kDiamonds = 2;
 inline constexpr int kCard = 3;
 }  // namespace CatchItem
 
-/// Fish id to the coins won on it, in the server's order.
+/// Fish id to the coins won on it, in the server's order. Coins are 64 bits wide wherever a weapon's take is read:
+/// at the top multiples one bomb or laser passes 32 bits, and a narrower read would drop the player's winnings.
 using CaughtFish = OrderedMap<int, int64_t>;
 
 /// "fire_response": the verdict on an own shot.

@@ -79,7 +79,7 @@ void OnMsgReciveEmoji(const Value& chat) { EventCenter::Trigger(Events::EVT_TABL
 void OnMsgReciveInteractive(const MsgTableSmile& msg) {
     if (msg.code != 0) {
         Seats::ShowRefusal(Game::seatId, msg.str);
-    } else if (Seats::IsValid(msg.seatId) && Seats::IsValid(msg.toSeatId)) {
+    } else if (Seats::IsValid(msg.seatId) && Seats::IsValid(msg.toSeatId)) {  // a flight needs two real seats
         EventCenter::Trigger(Events::EVT_TABLE_SMILE, {msg.seatId, msg.toSeatId, msg.smileId});
     }
 }

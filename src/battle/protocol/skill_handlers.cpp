@@ -27,6 +27,7 @@ void SetOwnFlag(const PlayerInfo& player, bool Play::*flag, bool on) {
 
 void OnMsgSkillSummon(const MsgSummon& msg) {
     if (msg.reason != 0) return Seats::ShowRefusal(msg.seatId, msg.str);
+    // The summon's flight starts at the seat's cannon, so a summon at no seat shows nothing.
     if (Seats::IsValid(msg.seatId))
         EventCenter::Trigger(Events::SKILL_SUMMON, {msg.seatId, msg.groupId, msg.isUseDiamond});
 }

@@ -45,6 +45,7 @@ void OnMsgQuickStart(const MsgQuickStart& msg) {
 }
 
 void OnMsgTableInfo(const MsgTableInfo& msg) {
+    // A table that puts us at no seat would leave every own-seat view without a place; the state stays as it was.
     if (!Seats::IsValid(msg.seatId)) Fail("the table has no seat {}", msg.seatId);
     Utils::SetServerTime(msg.nowServerTime, msg.tStartTime);
     Game::Init(msg);
@@ -53,6 +54,7 @@ void OnMsgTableInfo(const MsgTableInfo& msg) {
 }
 
 void OnMsgFishSync(const MsgFishSync& msg) {
+    // The tutorial's table is playing too, but its schedule is its own and takes no resync.
     if (!Game::playing || !Game::fishManager) return;
     const float gap =
         static_cast<float>(std::abs(static_cast<double>(Utils::GetServerNowTime()) / 1000 - msg.nowServerTime));
@@ -82,6 +84,7 @@ void OnMsgPlayerLeave(const MsgLeave& msg) {
         return;
     }
 
+    // A leave that names no real seat is placed by the user's record; with neither, no seat view could act on it.
     int seatId = msg.seatId;
     if (!Seats::IsValid(seatId)) {
         const Shared<PlayerInfo> player = Seats::OfUser(msg.userId);

@@ -68,6 +68,7 @@ void MsgRoomTournamentEnd::Describe(Keys<MsgRoomTournamentEnd>& k) {
 void MsgRoomTournamentReward::Describe(Keys<MsgRoomTournamentReward>& k) {
     REEF_OPTIONAL(gameId, userId, code);
     k.Optional("rw", REEF_FIELD(msgGiftItems), Rewards::GiftsByName<PrizeItem>);
+    // Only a reward granted to us is credited: a refused one, or another seat's, must not reach our wallet.
     k.Then(
         [](MsgRoomTournamentReward& msg, const Json& result) { Rewards::CreditIfGranted(msg.msgGiftItems, result); });
 }
