@@ -21,8 +21,15 @@ std::string_view LimitNotice(Certification state) {
     }
 }
 
+/// Whether the service asks for its newer form, which the hot-update module draws. A player's note says so.
+bool WantsNewForm(const Player& player) {
+    const Json note = player.notes.Get("certification");
+    return note.IsObject() && note.Bool("new_form", false);
+}
+
 WebReply Describe(const WebCall& call) {
-    const Certification state = Caller(call)->certification;
+    const auto caller = Caller(call);
+    const Certification state = caller->certification;
     const bool verified = state != Certification::None;
     const Json record =
         Json::Object({{"verified", verified},
@@ -32,7 +39,7 @@ WebReply Describe(const WebCall& call) {
                       {"login_limited_msg", LimitNotice(state)},
                       {"nextCheckTime", kCheckSeconds},
                       {"remaining_time", verified ? 0 : kUncertifiedSeconds}});
-    return Success(Json::Object({{"result", record}, {"bxb", 0}}));
+    return Success(Json::Object({{"result", record}, {"bxb", 0}, {"certificationNew", WantsNewForm(*caller) ? 1 : 0}}));
 }
 
 DateTime BirthOf(const std::string& card) {

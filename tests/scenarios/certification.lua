@@ -26,15 +26,13 @@ assert(Certificate.inst.isCertification and not Certificate.inst.isAudit and not
 tap "adultLimit/btnLeave"
 wait "btnGuest"
 
--- The module's own window, and an adult.
+-- The service asks for its newer form, the module's own window, and an adult certifies there.
 standin.certification "none"
+standin.set { notes = { certification = { new_form = true } } }
 tap "btnGuest"
 wait_scene("lobby", 30)
-wait "certification"
-sleep(1)
-Certificate.certificationNew = true
-tap "certification/btnClose"
 wait "certificationNew"
+assert(not find "certification", "the newer form comes in place of the program's own")
 accounts.fill("fullName", "珊瑚")
 accounts.fill("id", "110101199003070011")
 shot "form_new"
