@@ -29,6 +29,7 @@ wait "btnGuest"
 -- The service asks for its newer form, the module's own window, and an adult certifies there.
 standin.certification "none"
 standin.set { notes = { certification = { new_form = true } } }
+set("standin.certification_rules", '{"openUserUpgrade": 1}')
 tap "btnGuest"
 wait_scene("lobby", 30)
 wait "certificationNew"
@@ -38,8 +39,22 @@ accounts.fill("id", "110101199003070011")
 shot "form_new"
 tap "btnSubmit"
 wait_gone "certificationNew"
+
+-- The hall asks a certified player without a number to bind one.
+local BOUND = "13600136000"
+wait "certification/step2"
+assert(Certificate.inst.isAudit and not find "btnCertification")
+accounts.fill("mobile", BOUND)
+tap "btnCode"
+wait "btnCode/Text"
+sleep(0.5)
+accounts.fill("vcode", standin.sms_code(BOUND))
+shot "bind"
+tap "btnBind"
+wait_gone "certification"
 sleep(2)
-assert(Certificate.inst.isAudit and not find "certification" and not find "auth_limit_tip1" and not find "btnCertification")
+assert(Me.mobile == tonumber(BOUND) and Certificate.inst.isBindPhone)
+assert(not find "certification" and not find "auth_limit_tip1")
 
 tap "btnAuthentication"
 tap "authentication/btnClose"
