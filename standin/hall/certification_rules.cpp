@@ -1,6 +1,7 @@
 // The hall's rules for real names and numbers: which limit tips may be closed, and whether a certified player is asked
 // to bind a mobile number.
 
+#include "engine/base/error.h"
 #include "engine/base/settings.h"
 #include "standin/hall/profile.h"
 #include "standin/link/link.h"
@@ -13,7 +14,9 @@ const Setting kRules{"standin.certification_rules", "{}",
 
 void AddRules(Link&, int gameId, Json& gdata) {
     if (gameId != kHallGameId) return;
-    for (const auto& [key, value] : Json::Parse(kRules.Text()).Members()) gdata.Set(key, value.AsInt());
+    const std::optional<Json> rules = Json::TryParse(kRules.Text());
+    if (!rules || !rules->IsObject()) Fail("the setting {} is no JSON object: {}", kRules.Key(), kRules.Text());
+    for (const auto& [key, value] : rules->Members()) gdata.Set(key, value.AsInt());
 }
 
 const OnGameData kAdd{&AddRules};
