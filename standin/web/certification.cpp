@@ -1,11 +1,16 @@
 // Real-name certification. Of the identity card only the date of birth is read, and nothing of it is kept.
 
+#include "engine/base/settings.h"
 #include "engine/text/date_time.h"
 #include "engine/text/strings.h"
 #include "standin/web/route.h"
 
 namespace reef::standin {
 namespace {
+
+const Setting kGuestsBind{
+    "standin.guests_bind", "false",
+    "Whether a guest must bind a mobile number before playing (\"bxb\" of the certification record)"};
 
 constexpr size_t kCardLength = 18;
 constexpr int kAdultAge = 18;
@@ -21,8 +26,15 @@ std::string_view LimitNotice(Certification state) {
     }
 }
 
+/// Whether the service asks for its newer form, which the hot-update module draws. A player's note says so.
+bool WantsNewForm(const Player& player) {
+    const Json note = player.notes.Get("certification");
+    return note.IsObject() && note.Bool("new_form", false);
+}
+
 WebReply Describe(const WebCall& call) {
-    const Certification state = Caller(call)->certification;
+    const auto caller = Caller(call);
+    const Certification state = caller->certification;
     const bool verified = state != Certification::None;
     const Json record =
         Json::Object({{"verified", verified},
@@ -32,7 +44,9 @@ WebReply Describe(const WebCall& call) {
                       {"login_limited_msg", LimitNotice(state)},
                       {"nextCheckTime", kCheckSeconds},
                       {"remaining_time", verified ? 0 : kUncertifiedSeconds}});
-    return Success(Json::Object({{"result", record}, {"bxb", 0}}));
+    return Success(Json::Object({{"result", record},
+                                 {"bxb", kGuestsBind.Flag() ? 1 : 0},
+                                 {"certificationNew", WantsNewForm(*caller) ? 1 : 0}}));
 }
 
 DateTime BirthOf(const std::string& card) {

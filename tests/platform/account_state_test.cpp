@@ -25,6 +25,7 @@ protected:
     Account() {
         Clock::Simulate(kNewYear2026 * 1000);
         Clock::SetUtcOffset(0);
+        Certificate::inst = {};  // one test certifies the player, and the run keeps the record
     }
 
     /// On the wall clock and the frame clock alike.
@@ -131,6 +132,13 @@ TEST_F(Account, AMistypedCodeKeepsTheBoundNumber) {
     Press(&form->Object(), "Certification", "OnBtnReward");
     EXPECT_EQ(TakeToastText(), "手机号验证码错误");
     EXPECT_EQ(Me::mobile, 13800138000);
+}
+
+TEST_F(Account, TheOlderRealNameWindowTakesItsTipFromAScript) {
+    const ObjectRef window = UIPopup::Load("ui_login", "authentication", false);
+    Run(0.1f);
+    Described::Of(*window->GetComponent("Authentication")).Set("tips", Value("请先实名认证"));
+    EXPECT_EQ(window->FindDeep("tipsText")->GetComponent<Text>()->GetText(), "请先实名认证");
 }
 
 TEST_F(Account, TheDockButtonRemindsAtTenMinutesAndAtTheEnd) {

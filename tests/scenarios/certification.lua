@@ -26,22 +26,35 @@ assert(Certificate.inst.isCertification and not Certificate.inst.isAudit and not
 tap "adultLimit/btnLeave"
 wait "btnGuest"
 
--- The module's own window, and an adult.
+-- The service asks for its newer form, the module's own window, and an adult certifies there.
 standin.certification "none"
+standin.set { notes = { certification = { new_form = true } } }
+set("standin.certification_rules", '{"openUserUpgrade": 1}')
 tap "btnGuest"
 wait_scene("lobby", 30)
-wait "certification"
-sleep(1)
-Certificate.certificationNew = true
-tap "certification/btnClose"
 wait "certificationNew"
+assert(not find "certification", "the newer form comes in place of the program's own")
 accounts.fill("fullName", "珊瑚")
 accounts.fill("id", "110101199003070011")
 shot "form_new"
 tap "btnSubmit"
 wait_gone "certificationNew"
+
+-- The hall asks a certified player without a number to bind one.
+local BOUND = "13600136000"
+wait "certification/step2"
+assert(Certificate.inst.isAudit and not find "btnCertification")
+accounts.fill("mobile", BOUND)
+tap "btnCode"
+wait "btnCode/Text"
+sleep(0.5)
+accounts.fill("vcode", standin.sms_code(BOUND))
+shot "bind"
+tap "btnBind"
+wait_gone "certification"
 sleep(2)
-assert(Certificate.inst.isAudit and not find "certification" and not find "auth_limit_tip1" and not find "btnCertification")
+assert(Me.mobile == tonumber(BOUND) and Certificate.inst.isBindPhone)
+assert(not find "certification" and not find "auth_limit_tip1")
 
 tap "btnAuthentication"
 tap "authentication/btnClose"

@@ -15,7 +15,7 @@ wait "message_box"
 tap "message_box/btnOk"
 standin.mend()
 
-EventCenter.Listen("check_useridentify_success", function() Certificate.inst.disableGuestAccount = true end)
+set("standin.guests_bind", "true")
 tap "btnGuest"
 wait "bindPanel"
 accounts.fill("mobile", MOBILE)

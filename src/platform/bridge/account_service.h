@@ -10,6 +10,7 @@
 /// What the users of the account service share: its requests, its replies and the saved login.
 namespace reef::AccountService {
 
+/// In seconds, and kept short: a wait of thousands of seconds would leave a player facing a dead host for hours.
 inline constexpr int kTimeoutSeconds = 20;
 /// For requests that the player waits on without being told.
 inline constexpr int kShortTimeoutSeconds = 5;

@@ -142,6 +142,7 @@ void Certification::ForbidClosing() {
 
 void Certification::OnBtnReward() {
     if (certType != CertificationKind::RealName) {
+        // A mistyped number leaves Me::mobile alone: zeroing it would forget a number that the account still holds.
         if (!CertificationForm::BindMobile(phoneStr, codeStr)) codeStr.clear();
     } else if (!CertificationForm::Certify(nameStr, idStr)) {
         idStr.clear();

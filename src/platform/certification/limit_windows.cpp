@@ -90,7 +90,7 @@ public:
         m.Base<WindowBase>();
         REEF_FIELDS(Authentication, tips_text, tips_panel, vcode_panel, card_panel, ok_panel, mobileIF, vcode,
                     user_name, icard, closeBtn);
-        m.Method("SetTips", &Authentication::SetTips);
+        m.Property("tips", &Authentication::Tips, &Authentication::SetTips).NotCloned();
         m.Method("OnCloseBtn", &Authentication::OnCloseBtn);
         m.Method("OnGoBtn", &Authentication::OnGoBtn);
         m.Method("OnSendVcodeBtn", &Authentication::OnSendVcodeBtn);
@@ -110,7 +110,8 @@ private:
         ShowPanel(atLogin ? tips_panel : card_panel);
     }
 
-    void SetTips(std::string_view tips) { tips_text->SetText(tips); }
+    const std::string& Tips() const { return tips_text->GetText(); }
+    void SetTips(const std::string& tips) { tips_text->SetText(tips); }
     void ShowPanel(ObjectRef panel) { ShowOneOf({tips_panel, vcode_panel, card_panel, ok_panel}, panel); }
     void ShowIdentityPanel() { ShowPanel(card_panel); }
 

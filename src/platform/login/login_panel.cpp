@@ -95,6 +95,7 @@ void SmsPanel::AllowSending(bool allowed) {
 void SmsPanel::Update() {
     if (sendBtn->Interactable()) return;
     const int remaining = static_cast<int>(cdExpireTime - Time::Now());
+    // Every panel resets the label, so that the next cool-down cannot show the last one's "1秒" for a frame.
     sendDisableTxt->SetText(remaining > 0 ? fmt::format("{0}秒", remaining) : "获取验证码");
     if (remaining <= 0) AllowSending(true);
 }
