@@ -34,6 +34,8 @@ end
 local dragon = standin.spawn "boss_1542"
 aimed.wait_in_sight(dragon)
 shot "1542_enters"
+-- A boss that comes glows: the sea's outline draws its parts.
+assert(#OutlinePostEffectCmdBuffer._inst.rendererList == 13, "the dragon's outline was not recorded")
 catch(1542, dragon, { 3109, 3126 })
 
 -- The toad king pays what its hits have made it worth.
