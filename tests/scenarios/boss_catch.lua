@@ -50,6 +50,14 @@ assert(worth == Handler.goldOfWealthValue)
 catch(1512, toad, { 3107, 3110 })
 assert(caught.args[8] == Game.players.me.curWeapon.multiple * worth * 9 // 10)
 
+-- The kraken's spell sweeps the sea towards its middle, and the sea comes to rest again.
+local blur = find("Camera_Sea"):GetComponent("RadialBlur")
+local kraken = standin.spawn "boss_1532"
+aimed.wait_in_sight(kraken)
+wait_until(function() return blur.BlurRadius > 1 end, 4)
+shot "1532_spell"
+wait_until(function() return blur.BlurRadius < 0.05 end, 4)
+
 -- Every boss swims its path without a fault, and a catch whose boss is not in the sea still ends.
 for kind = 1411, 1542 do
     if Config.GetConfigBossEffect(kind) then standin.spawn("boss_" .. kind) end
