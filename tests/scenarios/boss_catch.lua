@@ -14,7 +14,9 @@ local function catch(kind, fishId, drops)
     sleep(1.8)
     shot(kind .. "_round")
     wait "boss_final_burst"
-    sleep(0.5)
+    sleep(0.15)
+    shot(kind .. "_final_wave")
+    sleep(0.35)
     shot(kind .. "_final")
     wait "gold_bigwin"
     sleep(2.2)
