@@ -14,7 +14,9 @@ local function catch(kind, fishId, drops)
     sleep(1.8)
     shot(kind .. "_round")
     wait "boss_final_burst"
-    sleep(0.5)
+    sleep(0.15)
+    shot(kind .. "_final_wave")
+    sleep(0.35)
     shot(kind .. "_final")
     wait "gold_bigwin"
     sleep(2.2)
@@ -34,6 +36,8 @@ end
 local dragon = standin.spawn "boss_1542"
 aimed.wait_in_sight(dragon)
 shot "1542_enters"
+-- A boss that comes glows: the sea's outline draws its parts.
+assert(#OutlinePostEffectCmdBuffer._inst.rendererList == 13, "the dragon's outline was not recorded")
 catch(1542, dragon, { 3109, 3126 })
 
 -- The toad king pays what its hits have made it worth.
@@ -47,6 +51,14 @@ local worth = BattleWorld.current:GetFishByFishId(toad).value
 assert(worth == Handler.goldOfWealthValue)
 catch(1512, toad, { 3107, 3110 })
 assert(caught.args[8] == Game.players.me.curWeapon.multiple * worth * 9 // 10)
+
+-- The kraken's spell sweeps the sea towards its middle, and the sea comes to rest again.
+local blur = find("Camera_Sea"):GetComponent("RadialBlur")
+local kraken = standin.spawn "boss_1532"
+aimed.wait_in_sight(kraken)
+wait_until(function() return blur.BlurRadius > 1 end, 4)
+shot "1532_spell"
+wait_until(function() return blur.BlurRadius < 0.05 end, 4)
 
 -- Every boss swims its path without a fault, and a catch whose boss is not in the sea still ends.
 for kind = 1411, 1542 do

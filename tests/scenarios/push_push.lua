@@ -26,6 +26,15 @@ sleep(0.3)
 shot "sliding"
 wait_until(function() return game.isEnding and not game.isMoveing end, 20)
 local cell = game.rolePosCounter
+-- The cell's gold counts up over it before the reward window comes.
+local won = wait("won"):GetComponent("GameEffectRollingNumberPushPushMultiple")
+wait_until(function() return won.RollingStart and won.timer > 0.4 end, 3)
+assert(not find "reward_5" and won.object.activeInHierarchy)
+local counting = tonumber((text "won":gsub(",", "")))
+shot "counting"
+assert(counting > 0 and counting < won.gain, "the gold counts up")
+wait_until(function() return won.RollingEnd end, 3)
+assert(text "won" == Utils.FormatNumber(won.gain))
 wait "reward_5"
 sleep(1)
 shot "reward"

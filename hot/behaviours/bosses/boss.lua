@@ -14,6 +14,9 @@ function Boss:Start()
     self.node = fish:GetComponent("FishNode")
     self.view, self.controller = self.node.fishView, self.node.controller
     self.aura = self.object:GetComponent("Animator")
+    -- The sea's outline is recorded once for the fish below its root; a new boss asks for it again, to glow.
+    local outline = OutlinePostEffectCmdBuffer._inst
+    if outline then outline:addOutLightFish() end
     self.nextMove = (self:Age() // SECONDS_BETWEEN_MOVES + 1) * SECONDS_BETWEEN_MOVES
 end
 

@@ -4,6 +4,9 @@
 local Page = require("frame.behaviour"):Extend()
 
 local CELLS = 15
+local GOLD = 101
+-- Seconds of the count of a round's gold and of its flash, before the reward window comes.
+local COUNT_SECONDS = 1.8
 -- The stand-in's answers to a start.
 local STARTED, USED_UP = 0, 2
 
@@ -16,6 +19,7 @@ function Page:Awake()
     self.hint = self.object:FindDeep("hint")
     self.result = self:Find("result", "Text")
     self.cost = self:Find("cost", "Text")
+    self.won = self:Find("won", "GameEffectRollingNumberPushPushMultiple")
     self.start = self.object:FindDeep("btnStart")
     self.start:GetComponent("Button").onClick = self:Bind(self.OnStart)
     self:ListenMessage("game_push_push_info", self.OnInfo)
@@ -61,6 +65,7 @@ function Page:OnStarted(message)
     self.game.allowGame = true
     self.game.isEnding = false
     self.start:SetActive(false)
+    self.won.object:SetActive(false)
     self.hint:SetActive(true)
     self.result.text = Config.Str("string_push_push_swipe")
 end
@@ -83,7 +88,22 @@ function Page:OnEnded(message)
         return
     end
     self.result.text = Config.StrFormat("string_push_push_result", reply.cell + 1, prizeText(reply.rewards))
-    Prizes.Show(reply.rewards)
+    local gold = 0
+    for _, reward in ipairs(reply.rewards or {}) do
+        if Config.GetItemId(reward.name) == GOLD then gold = gold + reward.count end
+    end
+    if gold == 0 then return Prizes.Show(reply.rewards) end
+    self:CountUp(gold, self.object:FindDeep("stone" .. reply.cell))
+    self:After(COUNT_SECONDS, function() Prizes.Show(reply.rewards) end)
+end
+
+function Page:CountUp(gold, cell)
+    local won = self.won
+    won.object:SetActive(true)
+    if cell then won.object.position = cell.position end
+    won.text.text = "0"
+    won.timer, won.RollingEnd = 0, false
+    won:Init(gold)
 end
 
 return Page

@@ -39,7 +39,7 @@ private:
 class PostEffectBase : public ImageEffect {
 public:
     static void Describe(Members<PostEffectBase>& m) {
-        REEF_FIELDS(PostEffectBase, shader, outlineShader, outlineMaterial);
+        REEF_FIELDS(PostEffectBase, shader, outlineShader, outlineMaterial, rendererList);
     }
 
 protected:

@@ -83,10 +83,13 @@ private:
             EventCenter::Trigger(Events::EVT_BOSS_BULLET_TIME, {text, animator});
     }
 
+    /// The sea's camera may play the moment too, with a post effect of its own.
     void PerspectiveCameraEffect(std::string_view state) {
-        const ObjectRef camera = World::Find("Camera_PerspectiveEffect");
-        const Ref<Animator> animator = camera ? camera->GetComponent<Animator>() : nullptr;
-        if (animator && animator->HasState(state)) animator->Play(state);
+        for (const char* name : {"Camera_PerspectiveEffect", "Camera_Sea"}) {
+            const ObjectRef camera = World::Find(name);
+            const Ref<Animator> animator = camera ? camera->GetComponent<Animator>() : nullptr;
+            if (animator && animator->HasState(state)) animator->Play(state);
+        }
     }
 
     void Stomp() {
