@@ -7,6 +7,8 @@
 #include "engine/resources/resource_manager.h"
 #include "engine/video/video_player.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
 #include "platform/bridge/framework.h"
 #include "platform/bridge/native_sdk.h"
 #include "tests/support/packed_content.h"
@@ -45,6 +47,40 @@ TEST_F(PatchScreen, AnUnusableUpdateWindowIsAskedForTwiceASecondUntilItComes) {
     MountPackedContent();
     Run(1);
     EXPECT_TRUE(canvas->Find("update_main"));
+}
+
+TEST_F(PatchScreen, TheTipAndTheBarFollowTheRoad) {
+    const ObjectRef panel = SceneObject::Create("bootLoading", canvas);
+    SceneObject::Create("tips", SceneObject::Create("bootInfo", panel))->AddComponent<Text>()->SetText("old");
+    SceneObject::Create("bootSlider", panel)->AddComponent<Slider>();
+    Modules::Create<EventManager>();
+    window->Initialize();
+    const auto tips = panel->Find<Text>("bootInfo/tips");
+    const ObjectRef bar = panel->Find("bootSlider");
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(tips->GetText(), "");
+    EXPECT_FALSE(bar->ActiveSelf());
+
+    using namespace PatchEventDispatcher;
+    const auto step = [](EPatchStates state) { SendPatchStepsChangeMsg(state); };
+    step(EPatchStates::UpdateHost);
+    EXPECT_EQ(tips->GetText(), "正在同步服务器...");
+    step(EPatchStates::DownloadWebFiles);
+    step(EPatchStates::DownloadZip);
+    step(EPatchStates::UnZipFile);
+    EXPECT_EQ(tips->GetText(), "正在同步游戏内容...");
+    EXPECT_TRUE(bar->ActiveSelf());
+    SendManifestUpdateStepsMsg(3);
+    EXPECT_EQ(tips->GetText(), "正在同步游戏清单(3)...");
+    SendDownloadApkProgressMsg((int64_t{1} << 20) + 1, 0.5f);
+    EXPECT_EQ(tips->GetText(), "正在下载最新游戏内容 (共2MB) (50.0%)");
+    EXPECT_FLOAT_EQ(bar->GetComponent<Slider>()->GetValue(), 0.5f);
+    SendDownloadProgressMsg(4, 1, int64_t{5} << 30, int64_t{5} << 28);
+    EXPECT_EQ(tips->GetText(), "正在为您下载资源包 (共5120MB)");
+    EXPECT_FLOAT_EQ(bar->GetComponent<Slider>()->GetValue(), 0.25f);
+    step(EPatchStates::InstallPackage);
+    EXPECT_EQ(tips->GetText(), "正在更新至最新版本…");
+    EXPECT_FALSE(bar->ActiveSelf());
 }
 
 TEST_F(PatchScreen, TooLittleSpaceHoldsTheDownloadAndAsksAgain) {
