@@ -101,6 +101,25 @@ TEST_F(PatchScreen, TooLittleSpaceHoldsTheDownloadAndAsksAgain) {
     EXPECT_TRUE(canvas->Find("bootMessageBox"));
 }
 
+TEST_F(PatchScreen, TheStorageCheckNeedsMoreRoomThanTheDownloadUnlessTheRoomIsUnknown) {
+    struct Device : NativeSdk {
+        Value CallStatic(std::string_view, std::string_view method, const Args&) override {
+            asked += method == "getDeviceAvailableSpace";
+            return method == "getDeviceAvailableSpace" ? Value(freeBytes) : Value();
+        }
+        int64_t freeBytes = 100;
+        int asked = 0;
+    };
+    const auto device = std::make_shared<Device>();
+    NativeSdk::installed = device;
+    EXPECT_TRUE(PatchWindow::CheckMobileStorageSpaceEnough(0));
+    EXPECT_EQ(device->asked, 0);
+    EXPECT_TRUE(PatchWindow::CheckMobileStorageSpaceEnough(99));
+    EXPECT_FALSE(PatchWindow::CheckMobileStorageSpaceEnough(100));
+    device->freeBytes = -1;
+    EXPECT_TRUE(PatchWindow::CheckMobileStorageSpaceEnough(int64_t{1} << 40));
+}
+
 TEST_F(PatchScreen, AShippedVideoReplacesTheStillPictureOnceTheDownloadBegins) {
     std::string clip = "YUV4MPEG2 W16 H16 F5:1 Ip A1:1 C420jpeg\n";
     for (int picture = 0; picture < 10; ++picture) clip += "FRAME\n" + std::string(384, '\x80');
