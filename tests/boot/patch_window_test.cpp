@@ -7,6 +7,8 @@
 #include "engine/resources/resource_manager.h"
 #include "engine/video/video_player.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
 #include "platform/bridge/framework.h"
 #include "platform/bridge/native_sdk.h"
 #include "tests/support/packed_content.h"
@@ -47,6 +49,40 @@ TEST_F(PatchScreen, AnUnusableUpdateWindowIsAskedForTwiceASecondUntilItComes) {
     EXPECT_TRUE(canvas->Find("update_main"));
 }
 
+TEST_F(PatchScreen, TheTipAndTheBarFollowTheRoad) {
+    const ObjectRef panel = SceneObject::Create("bootLoading", canvas);
+    SceneObject::Create("tips", SceneObject::Create("bootInfo", panel))->AddComponent<Text>()->SetText("old");
+    SceneObject::Create("bootSlider", panel)->AddComponent<Slider>();
+    Modules::Create<EventManager>();
+    window->Initialize();
+    const auto tips = panel->Find<Text>("bootInfo/tips");
+    const ObjectRef bar = panel->Find("bootSlider");
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(tips->GetText(), "");
+    EXPECT_FALSE(bar->ActiveSelf());
+
+    using namespace PatchEventDispatcher;
+    const auto step = [](EPatchStates state) { SendPatchStepsChangeMsg(state); };
+    step(EPatchStates::UpdateHost);
+    EXPECT_EQ(tips->GetText(), "正在同步服务器...");
+    step(EPatchStates::DownloadWebFiles);
+    step(EPatchStates::DownloadZip);
+    step(EPatchStates::UnZipFile);
+    EXPECT_EQ(tips->GetText(), "正在同步游戏内容...");
+    EXPECT_TRUE(bar->ActiveSelf());
+    SendManifestUpdateStepsMsg(3);
+    EXPECT_EQ(tips->GetText(), "正在同步游戏清单(3)...");
+    SendDownloadApkProgressMsg((int64_t{1} << 20) + 1, 0.5f);
+    EXPECT_EQ(tips->GetText(), "正在下载最新游戏内容 (共2MB) (50.0%)");
+    EXPECT_FLOAT_EQ(bar->GetComponent<Slider>()->GetValue(), 0.5f);
+    SendDownloadProgressMsg(4, 1, int64_t{5} << 30, int64_t{5} << 28);
+    EXPECT_EQ(tips->GetText(), "正在为您下载资源包 (共5120MB)");
+    EXPECT_FLOAT_EQ(bar->GetComponent<Slider>()->GetValue(), 0.25f);
+    step(EPatchStates::InstallPackage);
+    EXPECT_EQ(tips->GetText(), "正在更新至最新版本…");
+    EXPECT_FALSE(bar->ActiveSelf());
+}
+
 TEST_F(PatchScreen, TooLittleSpaceHoldsTheDownloadAndAsksAgain) {
     struct FullDevice : NativeSdk {
         Value CallStatic(std::string_view, std::string_view method, const Args&) override {
@@ -63,6 +99,25 @@ TEST_F(PatchScreen, TooLittleSpaceHoldsTheDownloadAndAsksAgain) {
     Frames();
     EXPECT_FALSE(box);
     EXPECT_TRUE(canvas->Find("bootMessageBox"));
+}
+
+TEST_F(PatchScreen, TheStorageCheckNeedsMoreRoomThanTheDownloadUnlessTheRoomIsUnknown) {
+    struct Device : NativeSdk {
+        Value CallStatic(std::string_view, std::string_view method, const Args&) override {
+            asked += method == "getDeviceAvailableSpace";
+            return method == "getDeviceAvailableSpace" ? Value(freeBytes) : Value();
+        }
+        int64_t freeBytes = 100;
+        int asked = 0;
+    };
+    const auto device = std::make_shared<Device>();
+    NativeSdk::installed = device;
+    EXPECT_TRUE(PatchWindow::CheckMobileStorageSpaceEnough(0));
+    EXPECT_EQ(device->asked, 0);
+    EXPECT_TRUE(PatchWindow::CheckMobileStorageSpaceEnough(99));
+    EXPECT_FALSE(PatchWindow::CheckMobileStorageSpaceEnough(100));
+    device->freeBytes = -1;
+    EXPECT_TRUE(PatchWindow::CheckMobileStorageSpaceEnough(int64_t{1} << 40));
 }
 
 TEST_F(PatchScreen, AShippedVideoReplacesTheStillPictureOnceTheDownloadBegins) {

@@ -37,7 +37,7 @@ private:
 namespace Res {
 
 /// Starts fetching what the groups lack and gives its size in bytes. With nothing to fetch, `finish` has been called by
-/// then.
+/// then. Both sizes stay 64-bit: cut to 32 bits, a download past 2 GiB would read as nothing to fetch.
 int64_t SyncGroups(Callback<void(float ratio)> progress, Callback<void(bool success)> finish, const GroupNames& groups);
 /// The bytes that the groups lack.
 int64_t CheckGroups(const GroupNames& groups);

@@ -76,6 +76,7 @@ void PatchWindow::OnHandleEvent(const EventMessage& message) {
                             ToText(package->Progress * 100, "F1")));
     } else if (const auto bundles = message.As<DownloadProgress>()) {
         const int64_t total = bundles->TotalDownloadSizeBytes;
+        // An empty download would divide by zero and leave the slider at NaN.
         ShowProgress(total > 0 ? static_cast<float>(bundles->CurrentDownloadSizeBytes) / static_cast<float>(total) : 0,
                      Format("正在为您下载资源包 (共{0}MB)", Res::WholeMegabytes(total)));
     } else if (message.As<HostUpdateFailed>()) {
@@ -152,6 +153,7 @@ Routine PatchWindow::ShowForceUpdateWindow(bool delayed) {
         while (!handle.IsDone()) co_await NextFrame();
         _updateObj = handle.Instantiate(Object());
         if (!_updateObj) {
+            // Not every frame: a template that fails at once would log a failure a frame and starve the boot panel.
             co_await Seconds(kUpdateWindowDelaySeconds);
             continue;
         }

@@ -21,7 +21,8 @@ private:
     void Update() override;
 };
 
-/// Starts the patch road. Its object is inactive until the player has agreed to the privacy terms.
+/// Starts the patch road. Its object is inactive until the player has agreed to the privacy terms. Our interpreter
+/// runs no remote debug service, so the launcher has none to stop when it goes.
 class GameLauncher final : public ModuleHost {
 public:
     static void Describe(Members<GameLauncher>& m);
