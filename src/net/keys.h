@@ -63,7 +63,9 @@ protected:
             Held::Put(*static_cast<F*>(field), code.As<Reader<F>>()(value));
             return true;
         };
-        const bool nullIsAbsent = std::same_as<F, int> || !detail::JsonScalar<F>;
+        // A null flag keeps its default like a null count: the account and battle records rely on it, and an error
+        // would lose the whole reply.
+        const bool nullIsAbsent = std::same_as<F, int> || std::same_as<F, bool> || !detail::JsonScalar<F>;
         AddKey({op, {}, offset, store, CodePointer::Of(read), nullIsAbsent}, path, name, &TypeOf<F>);
     }
 
@@ -93,7 +95,7 @@ public:
     using Record = T;
 
     /// Keeps the default when the path leads nowhere. A null counts as absent too, except that it is the empty text for
-    /// a std::string and an error for an int64_t, a float, a double or a bool.
+    /// a std::string and an error for an int64_t, a float or a double.
     template <class F, class Owner>
     void Optional(std::string_view path, F Owner::*field, const char* name = nullptr,
                   Reader<F> read = &ReadValue<HeldBy<F>>) {

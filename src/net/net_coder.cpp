@@ -32,6 +32,7 @@ Json DecodeFireBroadCast(BigEndianReader& in) {
 
 Json DecodeRewards(BigEndianReader& in) {
     const size_t count = in.U8();
+    // A count that does not match the bytes means a layout we do not know: drop the catch rather than pay wrong items.
     if (in.Left() != count * kRewardEntrySize) Fail("{} bytes are not {} reward entries", in.Left(), count);
     Json items = Json::Array();
     while (in.Left() > 0) items.Push(Json::Object({{"itemId", in.U16()}, {"count", in.I32()}}));

@@ -168,6 +168,8 @@ private:
     }
 
     /// Gives back the buffers just sent and waits for all that are filled next. False once the connection has ended.
+    /// Every waiting buffer leaves on one wake: sending only the oldest would strand the rest of a burst until the next
+    /// request, which may be a heartbeat five seconds later.
     bool TakeBatch(std::list<NetBuffer>& batch) {
         std::unique_lock lock(sendMutex);
         idleBufferList.splice(idleBufferList.end(), batch);

@@ -52,7 +52,10 @@ float MsgBase::Float(const Json& object, std::string_view key, float fallback) {
 double MsgBase::Double(const Json& object, std::string_view key, double fallback) {
     return object.Double(key, fallback);
 }
-bool MsgBase::Bool(const Json& object, std::string_view key, bool fallback) { return object.Bool(key, fallback); }
+bool MsgBase::Bool(const Json& object, std::string_view key, bool fallback) {
+    const std::optional<Json> value = object.Find(key);
+    return value && value->IsNull() ? fallback : object.Bool(key, fallback);
+}
 
 std::string MsgBase::String(const Json& object, std::string_view key, std::string_view fallback) {
     return object.String(key, fallback);

@@ -16,7 +16,8 @@ namespace reef {
 ///   - `static MsgX Read(const Json& message)`, written by hand (a Describe beside it then serves scripts only);
 ///   - neither, when the key alone is the message.
 struct MsgBase {
-    /// An absent key gives the fallback. A null gives it too in `Int`, is empty in `String` and is an error elsewhere.
+    /// An absent key gives the fallback. A null gives it too in `Int` and `Bool`, is empty in `String` and is an error
+    /// elsewhere.
     static int Int(const Json& object, std::string_view key, int fallback = 0);
     static int64_t Long(const Json& object, std::string_view key, int64_t fallback = 0);
     static float Float(const Json& object, std::string_view key, float fallback = 0);

@@ -88,6 +88,7 @@ REEF_EXPOSE(NetSender, s) {
     s.Function("SendDressWingMsg", &SendDressWingMsg);
 
     s.Function("SignInInfo", &SignInInfo);
+    // The festival check-in window is the module's own, so the module sends its two requests.
     s.Function("SendFestivalCheckIn", &SendFestivalCheckIn);
     s.Function("SendFestivalCheckInReward", &SendFestivalCheckInReward);
     s.Function("SendLoginBenefit", &SendLoginBenefit);

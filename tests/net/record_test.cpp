@@ -95,11 +95,13 @@ TEST(Record, ScalarsConvertAndKeepTheirDefaults) {
     EXPECT_EQ(std::tie(given.count, given.gold, given.ratio, given.open, given.text),
               std::tuple(12, 5'000'000'000, 2.f, true, "True"));
 
-    const auto nulls = From<MsgScalars>(R"({"count": null, "text": null})");
-    EXPECT_EQ(std::tie(nulls.count, nulls.text), std::tuple(-1, ""));
+    const auto nulls = From<MsgScalars>(R"({"count": null, "open": null, "text": null})");
+    EXPECT_EQ(std::tie(nulls.count, nulls.open, nulls.text), std::tuple(-1, false, ""));
+    const Json nullFlag = Json::Parse(R"({"open": null})");
+    EXPECT_EQ(std::pair(MsgBase::Bool(nullFlag, "open", true), MsgBase::Int(nullFlag, "open", 4)), std::pair(true, 4));
 
-    for (const char* bad : {R"({"gold": null})", R"({"open": null})", R"({"count": "x"})", R"({"count": 5000000000})",
-                            R"({"ratio": []})", "3", "null", "[]"}) {
+    for (const char* bad : {R"({"gold": null})", R"({"count": "x"})", R"({"count": 5000000000})", R"({"ratio": []})",
+                            "3", "null", "[]"}) {
         EXPECT_THROW(From<MsgScalars>(bad), Error) << bad;
     }
     EXPECT_THROW(ReadMessage<MsgScalars>(Json::Parse(R"({"error": {}})")), Error);

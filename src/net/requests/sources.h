@@ -5,7 +5,8 @@
 #include <string_view>
 
 /// What the request builders take from the features above this layer. An empty result means that the source is missing,
-/// and the builder then sends nothing.
+/// and the builder then sends nothing: a request with a made-up room, skill or version would only be refused or, worse,
+/// acted on.
 namespace reef::NetSender::Sources {
 
 /// Whether a room was unlocked since the last call.

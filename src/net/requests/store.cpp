@@ -14,7 +14,8 @@ constexpr int kDrawAll = 2;
 /// An order whose outcome has not come by then is taken as lost.
 constexpr int64_t kOrderPatienceSeconds = 15;
 
-/// The products whose orders wait for their outcome, with the time when they were ordered.
+/// The products whose orders wait for their outcome, with the time when they were ordered. A second tap on a product
+/// while its order waits would otherwise open a second payment for it.
 std::map<std::string, int64_t, std::less<>> awaited;
 
 bool IsAwaited(std::string_view productId) {
