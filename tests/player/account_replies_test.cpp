@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "battle/protocol/game.h"
@@ -14,8 +16,11 @@
 #include "platform/certification/certificate.h"
 #include "player/handler_state.h"
 #include "player/me.h"
+#include "player/records/battery.h"
 #include "player/records/friends.h"
+#include "player/records/mail.h"
 #include "player/records/union.h"
+#include "player/records/wings.h"
 #include "player/wallet.h"
 #include "player/weapon.h"
 #include "tests/support/client_fixture.h"
@@ -187,6 +192,39 @@ TEST(SocialRecords, UnionTextsAreTakenApart) {
     const auto chat = Read<MsgUnionChat>(R"({"allMsg": ["[30, \"a\", 1, \"late\"]", "[10, \"b\", 2, \"early\"]"]})");
     EXPECT_EQ(chat.unionMsgs.at(0).content, "early");
     EXPECT_ANY_THROW(Read<MsgUnionBankInfo>(R"({"res": {"items": [{"id": 1, "count": 1}, {"id": 1, "count": 2}]}})"));
+}
+
+TEST(AccountRecords, AWingsStateComesFromTheServersStateThenFromTheLocks) {
+    const auto wings = Read<MsgUserWingInfo>(
+        R"({"udata": {"wingsInfo": {}, "wing_effect_state": {"13902": 1}, "have_lock": [13902, 13903]}})");
+    EXPECT_EQ(wings.wingState, (std::map<int, int>{{3902, 2}, {3903, 1}}));
+}
+
+TEST(AccountRecords, RepliesThatCannotBeReadAreRefusedWhole) {
+    const std::string owned = R"("new_batterys": [3, 5], "upgraded_levels": [1, 1], "cur_battery": {})";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a reward name without an item id", [] { Read<MsgMailReceive>(R"({"rewards": {"bogus": 1}})"); }},
+        {"an attachment without assets", [] { Read<MsgMail>(R"({"msgs": [{"attachment": {}}]})"); }},
+        {"fewer levels than skins",
+         [] {
+             Read<MsgNewBatteryUpgradeInfo>(
+                 R"({"ret": {"new_batterys": [3, 5], "upgraded_levels": [1], "consumes": [{}, {}], "cur_battery": {}}})");
+         }},
+        {"a cost that is no object",
+         [&] { Read<MsgNewBatteryUpgradeInfo>(R"({"ret": {)" + owned + R"(, "consumes": [{}, 5]}})"); }},
+        {"a worn skin that is no number",
+         [] {
+             Read<MsgNewBatteryUpgradeInfo>(
+                 R"({"ret": {"new_batterys": [], "upgraded_levels": [], "consumes": [], "cur_battery": {"x": 1}}})");
+         }},
+        {"an upgrade without its level", [] { Read<MsgNewBatteryUpgradeBattery>(R"({"ret": {"batteryId": 3}})"); }},
+        {"a wing id that is no number",
+         [] { Read<MsgUserWingInfo>(R"({"udata": {"wingsInfo": {"x": 1}, "wing_effect_state": {}}})"); }},
+        {"wings without their times", [] { Read<MsgUserWingInfo>(R"({"udata": {"wing_effect_state": {}}})"); }},
+        {"union rooms that are no list", [] { Read<MsgUnionRoomList>(R"({"unionRooms": {"a": 5}})"); }},
+    };
+    for (const auto& [what, read] : cases) EXPECT_ANY_THROW(read()) << what;
+    EXPECT_NO_THROW(Read<MsgNewBatteryUpgradeBattery>(R"({"ret": {"code": 2}})")) << "a refusal names no skin";
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ void OnSDKCheckUserIdentifySucess(const Args& args) {
     const auto check = ReadMessage<MsgCheckIdentify>(args.Get<Json>(0));
     Certificate& certificate = Certificate::inst;
     const int64_t due = check.nextCheckTime + static_cast<int64_t>(Time::Now());
+    // A long interval late in a long run would wrap round into a time that has passed.
     certificate.nextCheckTime = static_cast<int>(std::min<int64_t>(due, std::numeric_limits<int>::max()));
     certificate.checkInterval = check.nextCheckTime;
     Certificate::leftTime = check.remaining_time;

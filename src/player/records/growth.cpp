@@ -57,7 +57,8 @@ void DressCell(MsgGrowUpItemData& cell, const std::string& item, int count) {
     }
 }
 
-/// From {"itemId", "count"}, where the id is the server's or already the client's. It queues no credit.
+/// From {"itemId", "count"}, where the id is the server's or already the client's. It queues no credit: an offer's
+/// levels only show what a claim would pay, and a claim credits its own entries once it is granted.
 MsgGiftItem ReadGrowthItem(const Json& entry) {
     const int id = entry.Int("itemId");
     return {id > ItemId::kServerOffset ? id - ItemId::kServerOffset : id,

@@ -7,7 +7,8 @@
 
 namespace reef {
 
-/// "message_list" and "message_read": the whole mailbox. Scripts know each `typeId` as "typeid".
+/// "message_list" and "message_read": the whole mailbox. Scripts know each `typeId` as "typeid", a word that C++
+/// keeps for itself.
 struct MsgMail : MsgBase {
     /// One mail.
     struct Msgs {

@@ -39,6 +39,7 @@ void MsgStoreFishOrderTransaction::Describe(Keys<MsgStoreFishOrderTransaction>& 
     REEF_OPTIONAL(code, orderId, prodId, free);
     k.Computed(REEF_FIELD(errorInfo));
     k.Then([](MsgStoreFishOrderTransaction& msg, const Json&) {
+        // Code 5 is our server's refusal of an order for money: it sells nothing that needs a payment.
         msg.errorInfo = Texts(1, {"string_qitacuowu", "string_shangpinbucunzai", "string_yijinghuanquguogaidaojule",
                                   "string_bumanzugoumaitiaojian", "string_payments_refused"});
     });

@@ -16,7 +16,8 @@ struct MsgStoreFishOrderTransaction : MsgBase {
     static void Describe(Keys<MsgStoreFishOrderTransaction>& k);
 };
 
-/// What a purchase has granted. The credits of `content3` are queued unless the purchase was refused.
+/// What a purchase has granted. The credits of `content3` are queued unless the purchase was refused. A delivery
+/// keeps its amounts as wide as an exchange's, so that a big grant is shown rather than dropped with its reply.
 struct MsgPurchasedGoods : MsgBase {
     std::string prodId;
     int64_t chip = 0;
