@@ -52,7 +52,8 @@ std::vector<std::shared_ptr<Player>> RealPlayers(Link& link) {
     return players;
 }
 
-Json Tab(const Board& board, std::vector<std::shared_ptr<Player>> players, const Player& asker, std::string_view issue) {
+Json Tab(const Board& board, std::vector<std::shared_ptr<Player>> players, const Player& asker,
+         std::string_view issue) {
     std::erase_if(players, [&](const auto& player) { return board.value(*player) <= 0; });
     // The earlier account stands first on a tie, so that places do not swap between two asks.
     std::stable_sort(players.begin(), players.end(),
@@ -64,7 +65,7 @@ Json Tab(const Board& board, std::vector<std::shared_ptr<Player>> players, const
         ++place;
         if (player->id == asker.id) own = place;
         rows.Push(Json::Object({{"rank", place},
-                                {"rankPic", place <= kMedalPlaces ? fmt::format("common_medal_{}", place) : ""},
+                                {"rankPic", place <= kMedalPlaces ? fmt::format("common_medal_{}.png", place) : ""},
                                 {"userId", player->id},
                                 {"detail", Json::Object({{"name", player->name},
                                                          {"headUrl", player->HeadPicture()},
@@ -85,8 +86,9 @@ void SendRanking(Link& link, const Json&) {
     const std::string issue = DateTime::Utc(static_cast<int64_t>(ServerTime() * kMsPerSecond)).Format("yyyyMMdd");
     Json tabs = Json::Array();
     for (const Board& board : kBoards) tabs.Push(Tab(board, players, *link.player, issue));
-    link.Send("fish", "ranking",
-              Json::Object({{"gameId", kHallGameId}, {"userId", link.player->id}, {"rankKey", "lobby"}, {"tabs", tabs}}));
+    link.Send(
+        "fish", "ranking",
+        Json::Object({{"gameId", kHallGameId}, {"userId", link.player->id}, {"rankKey", "lobby"}, {"tabs", tabs}}));
 }
 
 const Request kRanking{"fish/ranking", &SendRanking};

@@ -37,12 +37,13 @@ TEST_F(StandInRanking, RanksTheRealPlayersByWhatEachTabCounts) {
     Change(broke.userId, R"({"gold": 0, "level": 1, "charm": 0})");
 
     const Json gold = Tab(poor, "gold");
-    EXPECT_EQ(RowsOf(gold), (Rows{{1, rich.userId, "1,234,567"}, {2, poor.userId, "900"}})) << "the broke are not on it";
+    EXPECT_EQ(RowsOf(gold), (Rows{{1, rich.userId, "1,234,567"}, {2, poor.userId, "900"}}))
+        << "the broke are not on it";
     EXPECT_EQ(gold.At("myself").Int("rank"), 2);
     EXPECT_EQ(gold.At("myself").String("score"), "900");
     EXPECT_EQ(gold.At("type").String("typeName"), "金币");
     const Json top = gold.At("rankDatas").At(size_t{0});
-    EXPECT_EQ(top.String("rankPic"), "common_medal_1");
+    EXPECT_EQ(top.String("rankPic"), "common_medal_1.png");
     EXPECT_EQ(top.At("detail").Int("vipLv"), 4);
     EXPECT_EQ(top.At("detail").String("headUrl"), PlayerOf(rich.userId).HeadPicture());
 
