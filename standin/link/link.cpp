@@ -28,7 +28,7 @@ constexpr double kWarningSeconds = 60;
 constexpr int kFailed = 1;  // the "code" of a reply to a request that could not be served
 /// The requests whose answers the client reads no code in: it is never told that one of them failed.
 constexpr std::string_view kAnsweredWithoutCode = R"(
-activity_fish/update daily_quest/reward daily_quest/update game/abandon_luck_roulette game/chg_new_battery
+activity_fish/update daily_quest/reward daily_quest/update fish/ranking game/abandon_luck_roulette game/chg_new_battery
 game/close_luck_roulette_settle_tip game/data game/dgb_get_lottery_indexs game/discount_gift_bkrpt
 game/discount_gift_lottery game/enterCNYDefend game/getCNYRank game/getCNYSingleDamageRank
 game/get_achievement_info_new game/get_cannon_list game/get_free_coin_info game/get_free_coin_rewards

@@ -186,5 +186,22 @@ TEST(Ranking, KeepsItsCardsUnderFixedNames) {
     EXPECT_EQ(tab.rankDatas.at(0).detail.at("detail").rankValue, "1万");
 }
 
+TEST(Ranking, WantsEveryPartOfATabAndOfARankedPlayer) {
+    const std::string kWhole = R"({"type": {}, "myself": {}, "rankDatas": [{"detail": {}}]})";
+    EXPECT_NO_THROW(Read<MsgLobbyRanking>(R"({"tabs": [)" + kWhole + "]}"));
+    for (const std::string_view tab : {
+             R"({"myself": {}, "rankDatas": []})",
+             R"({"type": {}, "rankDatas": []})",
+             R"({"type": {}, "myself": {}})",
+             R"({"type": "gold", "myself": {}, "rankDatas": []})",
+             R"({"type": {}, "myself": 3, "rankDatas": []})",
+             R"({"type": {}, "myself": {}, "rankDatas": {}})",
+             R"({"type": {}, "myself": {}, "rankDatas": [{"rank": 1}]})",
+             R"({"type": {}, "myself": {}, "rankDatas": [{"detail": []}]})",
+         })
+        EXPECT_ANY_THROW(Read<MsgLobbyRanking>(R"({"tabs": [)" + std::string(tab) + "]}")) << tab;
+    EXPECT_ANY_THROW(Read<MsgLobbyRanking>(R"({"gameId": 9999})"));
+}
+
 }  // namespace
 }  // namespace reef

@@ -63,6 +63,8 @@ TEST_F(Docks, FillTheirSlotsByRankAndMoveUp) {
 
 TEST_F(Docks, AColumnGrowsScrollsPointsAtHiddenDotsAndShrinks) {
     LoadBar("dock_lobby");
+    // Only the docks below stand in the column, not the bar's own buttons that are always shown.
+    for (const Ref<Dock>& dock : bar->GetComponents<Dock>()) dock->visible = false;
     std::vector<Ref<Dock>> docks;
     for (int i = 0; i < 6; ++i) docks.push_back(AddDock(Place::Right, i));
     Run(0.25f);

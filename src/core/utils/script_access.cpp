@@ -74,6 +74,7 @@ REEF_EXPOSE(Utils, s) {
     s.Function("HttpGet", &HttpGet);
     s.Function("HttpGet2", &HttpGet2);
     s.Function("HttpImg", &HttpImg);
+    s.Function("ShowPicture", &ShowPicture);
     s.Function("HttpImgPngToNative", &HttpImgPngToNative);
     s.Function("SharePicturePath", &SharePicturePath);
     s.Function("AdjustUrl", &AdjustUrl);
