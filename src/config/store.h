@@ -31,6 +31,7 @@ struct Store {
     /// Fills an empty store, table by table, until the first error.
     void Load(const TextSource& source);
 
+    // Sorted rather than in file order: both are only ever read by key, and a text lookup takes a view uncopied.
     std::map<std::string, std::string, std::less<>> strs;
     std::map<int, int> fragmentMap;
     Json jObjPublicConfig = Json::Object();
