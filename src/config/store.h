@@ -34,6 +34,7 @@ struct Store {
     // Sorted rather than in file order: both are only ever read by key, and a text lookup takes a view uncopied.
     std::map<std::string, std::string, std::less<>> strs;
     std::map<int, int> fragmentMap;
+    // The public values are read by name from this object's top-level members; no second map copies them.
     Json jObjPublicConfig = Json::Object();
 
     RecordMap<Fish> fishes;
