@@ -49,6 +49,7 @@ std::string RewardIcon(std::string_view name, std::string Item::*icon) {
     return itemId ? inst.items.Field(*itemId, icon) : "";
 }
 
+/// The big icon is the small one, so that windows which show big icons show gold and diamonds too.
 Row<Item> Currency(std::string icon, std::string_view nameKey) {
     return std::make_shared<const Item>(
         Item{.icon = icon, .bigIcon = icon, .itemName = Str(nameKey), .itemDesc = Str(nameKey)});

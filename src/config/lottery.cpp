@@ -42,11 +42,10 @@ template <class Amount>
 void LotteryGrade<Amount>::Describe(Columns<LotteryGrade>& c) {
     c.Key("lotteryId", &LotteryGrade::lotteryId);
     c.Column("threshold", &LotteryGrade::threshold, "threshold_value");
-    for (const auto& prize : kPrizes<Amount>) {
-        c.Column(prize.name, prize.item);
-        c.Column(prize.iconColumn, prize.icon);
-        c.Column(prize.numberColumn, prize.number);
-    }
+    // In the record's order: the six items, then the six icons, then the six counts.
+    for (const auto& prize : kPrizes<Amount>) c.Column(prize.name, prize.item);
+    for (const auto& prize : kPrizes<Amount>) c.Column(prize.iconColumn, prize.icon);
+    for (const auto& prize : kPrizes<Amount>) c.Column(prize.numberColumn, prize.number);
 }
 
 template struct LotteryGrade<int64_t>;

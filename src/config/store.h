@@ -31,8 +31,10 @@ struct Store {
     /// Fills an empty store, table by table, until the first error.
     void Load(const TextSource& source);
 
+    // Sorted rather than in file order: both are only ever read by key, and a text lookup takes a view uncopied.
     std::map<std::string, std::string, std::less<>> strs;
     std::map<int, int> fragmentMap;
+    // The public values are read by name from this object's top-level members; no second map copies them.
     Json jObjPublicConfig = Json::Object();
 
     RecordMap<Fish> fishes;

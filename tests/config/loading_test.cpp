@@ -5,6 +5,7 @@
 #include "config/public_config.h"
 #include "config/store.h"
 #include "config/texts.h"
+#include "engine/base/convert.h"
 #include "engine/base/members.h"
 #include "tests/support/tables.h"
 
@@ -91,6 +92,13 @@ TEST(ConfigLoad, ScriptsReachTheColumnsByFieldName) {
         Classes::FindNamespace("Config")->FindMethod("GetWeapon")->Call(nullptr, std::array{Value(2114)});
     EXPECT_EQ(Described::Of(weapon).Get("weaponId").Int(), 2114);
     EXPECT_EQ(Described::Of(weapon).Get("weaponCost").Int(), 300);
+
+    std::vector<std::string_view> lotteryFields;
+    for (const auto& field : ClassOf<Lottery>().fields) lotteryFields.push_back(field.name);
+    EXPECT_THAT(lotteryFields, ElementsAre("lotteryId", "threshold", "prize1", "prize2", "prize3", "prize4", "prize5",
+                                           "prize6", "prize1_icon", "prize2_icon", "prize3_icon", "prize4_icon",
+                                           "prize5_icon", "prize6_icon", "prize1_number", "prize2_number",
+                                           "prize3_number", "prize4_number", "prize5_number", "prize6_number"));
 }
 
 TEST(ConfigLoad, PublicValuesFailOnlyWhenRead) {
