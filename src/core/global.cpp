@@ -35,6 +35,7 @@ class FramePump final : public Component {
 
 void Init() {
     nextCheckTime() = checkInterval() + static_cast<int>(Time::Now());
+    // The display already swaps without waiting for the monitor and keeps running while it is in the background.
     Screen::SetTargetFrameRate(kFramesPerSecond);
     SystemLanguage = SystemInfo::Language();
     sdkInterface = &Sdk();

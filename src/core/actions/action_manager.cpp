@@ -87,6 +87,7 @@ void GActionManager::Update() {
         for (const ActionPtr& action : ended) std::erase(entry.list, action);
         ended.clear();
     }
+    // Every spent entry goes at once: nothing waits on them, and the map stays as small as the running actions.
     std::erase_if(actions, [](const auto& pair) { return !pair.second.target || pair.second.list.empty(); });
 }
 

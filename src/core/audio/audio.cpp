@@ -74,10 +74,12 @@ void PlayFunc(Emitter& emitter, const EventParam* entry, float initialVolume) {
     if (!entry) return;
     const bool hasPrefix = entry->eventName.find(kEventPrefix) != std::string::npos;
     emitter.SetEventNmae(hasPrefix ? entry->eventName : std::string(kEventPrefix) + entry->eventName);
+    // The parameter follows the start, so that a sound just begun takes its entry's value too.
     if (!entry->isTransition || host->lastMusicEvent != emitter.eventNmae()) emitter.Play(initialVolume);
     if (!entry->paramName.empty()) emitter.SetParameter(entry->paramName, entry->paramValue);
 }
 
+/// Each slider moves its own sounds: turning the effects down leaves a music that follows an object alone.
 void ApplyPooledVolume(bool toMusic, float volume) {
     ForEachPooled([&](AudrixSound3D& emitter) {
         if (emitter.playsMusic == toMusic) emitter.SetVolume(volume);
@@ -134,6 +136,7 @@ void SetParameterEffect(std::string_view name) {
     if (!entry) return;
     bool matched = false;
     ForEachPooled([&](Emitter& emitter) {
+        // A sound that has ended is played afresh below rather than moved in silence.
         if (emitter.eventNmae() != entry->eventName || !emitter.IsSounding()) return;
         emitter.SetParameter(entry->paramName, entry->paramValue);
         matched = true;

@@ -28,6 +28,7 @@ void AudrixSound3D::Follow() {
 }
 
 void AudrixSound3D::Update() {
+    // A copy that was stopped, or never got a sound, goes back too: otherwise every stop would cost the pool one.
     if (IsSounding()) {
         Follow();
     } else if (auto* pool = Audio::soundPool3D()) {

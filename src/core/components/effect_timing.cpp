@@ -32,6 +32,7 @@ private:
     void ForeverStep() { ShowCopy(); }
 
     void ShowCopy() {
+        // Shown before it is copied, so that the first copy of the forever step is seen like the others.
         Object().SetActive(true);
         const ObjectRef copy = Clone(Object(), Object().Parent());
         copy->GetComponent<Repeat>()->SetEnabled(false);

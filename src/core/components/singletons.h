@@ -7,6 +7,7 @@ namespace reef {
 namespace SingletonHost {
 
 /// The object on which singleton components live. It belongs to the current scene and is made on demand.
+/// Like every making of objects, this runs on the main thread only, so it takes no lock.
 ObjectRef Instance();
 
 }  // namespace SingletonHost

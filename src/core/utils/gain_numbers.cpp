@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kRollStepSeconds = 1.f / 30;
 
+/// A variant's suffix is looked for at the end of the name, where it is put, so a base name that merely holds the
+/// letters keeps them.
 std::string Without(std::string_view name, std::string_view suffix) {
     return std::string(name.substr(0, name.size() - (name.ends_with(suffix) ? suffix.size() : 0)));
 }

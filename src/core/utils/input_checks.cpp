@@ -60,6 +60,7 @@ bool CheckResetPasswordFormat(std::string_view text) {
 }
 
 bool CheckIDCard15(std::string_view id) {
+    // Exactly fifteen digits: a longer number would otherwise pass on its leading digits alone.
     // The century only decides whether 29 February exists in the year "00", and it does.
     return id.size() == 15 && Strings::IsDigits(id) && HasProvince(id) &&
            IsDate(std::string("20").append(id.substr(kBirthdayStart, 6)));

@@ -22,6 +22,7 @@ int64_t ToMs(double seconds) {
 }  // namespace
 
 int64_t Tick() { return Clock::NowMs(); }
+// Read from the UTC clock, so that a change to summer time since 1970 does not shift the stamp by an hour.
 int64_t GetTimeStamp() { return Clock::NowSeconds(); }
 std::string GetTimeStampStr() { return std::to_string(GetTimeStamp()); }
 

@@ -56,6 +56,7 @@ void Convert2UINode(ObjectRef go, bool setScale, bool setRoot, bool setChildren,
 
 void _AddSortingNode(ObjectRef root) {
     for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>(true)) {
+        // The window's own graphics are renderers here too, and they already take their order from the canvas.
         if (!renderer->SortsByCanvas() && !renderer->GetComponent<ParticleSystem>()) MarkForSorting(renderer->Object());
     }
 }
