@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/date_time.h"
 #include "standin/hall/activities.h"
 #include "standin/hall/wallet.h"
 #include "standin/table/arena.h"
@@ -97,6 +98,22 @@ void AwardRanks(Table& table, const std::vector<Fighter>& ranking) {
     }
 }
 
+void Remember(Table& table, const Player* killer, const std::vector<Fighter>& ranking) {
+    const DateTime now = DateTime::Now();
+    std::vector<WorldBossRound>& rounds = table.backend.State<WorldBossHistory>().rounds;
+    WorldBossRound round{
+        .key = now.Format("yyyy-MM-dd HH:mm:ss"), .day = now.Format("yyyyMMdd"), .room = table.room.IntKey()};
+    // Two tables may see the boss off in the same second; a round's key names it alone.
+    const std::string second = round.key;
+    for (int twin = 2; std::any_of(rounds.begin(), rounds.end(), [&](auto& seen) { return seen.key == round.key; });
+         ++twin)
+        round.key = second + "-" + std::to_string(twin);
+    if (killer) round.killerId = killer->id, round.killerVip = killer->vip, round.killerName = killer->name;
+    for (const auto& [player, damage] : ranking)
+        round.ranking.push_back({player->id, player->vip, player->name, player->HeadPicture(), damage});
+    rounds.push_back(std::move(round));
+}
+
 /// Without a killer, its time has run out.
 void EndVisit(Table& table, const Player* killer) {
     Visit& visit = table.State<Visit>();
@@ -104,6 +121,7 @@ void EndVisit(Table& table, const Player* killer) {
     table.sea.Kill(visit.fishId);
     const std::vector<Fighter> ranking = Ranking(visit);
     if (killer) AwardRanks(table, ranking);
+    if (!ranking.empty()) Remember(table, killer, ranking);
 
     Json ranks = Json::Array();
     for (const auto& [player, damage] : ranking) {
