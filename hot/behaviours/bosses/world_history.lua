@@ -2,6 +2,8 @@
 local WorldHistory = require("frame.behaviour"):Extend()
 
 local FIGHTERS_SHOWN = 3
+-- A card holds its heading and one line a fighter shown.
+local CARD_WIDTH, HEADING_HEIGHT, LINE_HEIGHT = 580, 60, 30
 local OWN_COLOR = Color(1, 0.88, 0.3, 1)
 
 local function setText(parent, path, text)
@@ -27,6 +29,7 @@ function WorldHistory:ShowRounds()
         setText(card, "outcome", round.catchUserId ~= 0
             and Config.StrFormat("string_monster_history_killed", round.catchUserName)
             or Config.Str("string_monster_history_escaped"))
+        card.size = Vec2(CARD_WIDTH, HEADING_HEIGHT + LINE_HEIGHT * math.min(#round.ranks, FIGHTERS_SHOWN))
         for place = 1, FIGHTERS_SHOWN do
             local row, fighter = card:Find("fighter" .. place), round.ranks[place]
             row.active = fighter ~= nil
