@@ -86,15 +86,9 @@ void AwardRanks(Table& table, const std::vector<Fighter>& ranking) {
         const auto own = std::find_if(ranking.begin(), ranking.end(),
                                       [&](const Fighter& fighter) { return fighter.player->id == seat->player->id; });
         const int rank = static_cast<int>(own - ranking.begin()) + 1;
-        const TsvRow* row = table.backend.catalogue.Find("ct_big_monster_ranking", rank);
-        if (own == ranking.end() || !row || seat->IsRobot()) continue;
-        // Every prize shrinks with the room, items and diamonds as well as gold, or a cheap room would pay them whole.
-        Goods prize;
-        for (const std::string slot : {"1", "2", "3"}) {
-            const int64_t count = std::llround(row->Long("reward_number_" + slot) * PrizeScale(table));
-            if (count > 0) prize[row->Int("reward_type_" + slot)] += count;
-        }
-        seat->State<Prizes>().boxes[table.State<Visit>().version] = PutInBox(*seat, prize);
+        const std::optional<Goods> prize = WorldBossPrize(table.backend.catalogue, &table, rank);
+        if (own == ranking.end() || !prize || seat->IsRobot()) continue;
+        seat->State<Prizes>().boxes[table.State<Visit>().version] = PutInBox(*seat, *prize);
     }
 }
 
@@ -232,6 +226,19 @@ const HitRule kHit{kWorldBoss, &Hit};
 const Request kClaim{"game/server_big_nian_get_reward", &Claim};
 
 }  // namespace
+
+std::optional<Goods> WorldBossPrize(const Catalogue& catalogue, const Table* table, int rank) {
+    const TsvRow* row = catalogue.Find("ct_big_monster_ranking", rank);
+    if (!row) return std::nullopt;
+    // Every prize shrinks with the room, items and diamonds as well as gold, or a cheap room would pay them whole.
+    const double scale = table ? PrizeScale(*table) : 1;
+    Goods prize;
+    for (const std::string slot : {"1", "2", "3"}) {
+        const int64_t count = std::llround(row->Long("reward_number_" + slot) * scale);
+        if (count > 0) prize[row->Int("reward_type_" + slot)] += count;
+    }
+    return prize;
+}
 
 void AnnounceWorldBoss(Table& table) {
     Visit& visit = table.State<Visit>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@ namespace reef::standin {
 
 /// Announces the world boss, which comes a little later. Does nothing while its event runs.
 void AnnounceWorldBoss(Table& table);
+
+/// What a rank wins at that table, or at the dearest room's without one; nothing beyond the last rank.
+std::optional<Goods> WorldBossPrize(const Catalogue& catalogue, const Table* table, int rank);
 
 /// One visit of the world boss that has ended, with its fighters by rank.
 struct WorldBossRound {

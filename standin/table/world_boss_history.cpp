@@ -15,6 +15,18 @@ constexpr size_t kRoundsShown = 20;
 
 std::string UnixSecondsText(const DateTime& day) { return std::to_string(day.LocalToUnixMs() / kMsPerSecond); }
 
+/// What each rank wins where the player sits: as the table pays it, or the dearest room's from the lobby.
+Json DescribePrizes(const Link& link) {
+    Json ranks = Json::Array();
+    const Table* table = link.seat ? &link.seat->table : nullptr;
+    for (int rank = 1; const std::optional<Goods> prize = WorldBossPrize(link.backend.catalogue, table, rank); ++rank) {
+        Json goods = Json::Array();
+        for (const auto& [item, count] : *prize) goods.Push(Json::Object({{"itemId", item}, {"count", count}}));
+        ranks.Push(goods);
+    }
+    return ranks;
+}
+
 /// The boss comes every day while the stand-in plays its own timetable; without it, on no day.
 void SendIntro(Link& link, const Json&) {
     const DateTime today = DateTime::Now().Date();
@@ -26,7 +38,8 @@ void SendIntro(Link& link, const Json&) {
               Json::Object({{"code", 0},
                             {"startDate", UnixSecondsText(today)},
                             {"endDate", UnixSecondsText(today.AddDays(kDaysShown - 1))},
-                            {"dayList", days}}));
+                            {"dayList", days},
+                            {"rankRewards", DescribePrizes(link)}}));
 }
 
 Json DescribeRound(const WorldBossRound& round) {

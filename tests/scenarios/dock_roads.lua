@@ -67,6 +67,11 @@ shot "table"
 tap "btnMonster"
 wait "monster_info/rank1"
 assert(not find "monster_info/btnGo", "no way to a room from a table")
+-- At a table the ranks show what this room pays: 300 / 8000 of the dearest room's.
+wait_until(function() return (text "monster_info/rules" or ""):find "本渔场" ~= nil end)
+assert(text "monster_info/rank1/prizes/prize1/count" == Utils.FormatNumberReward(18750))
+sleep(0.6)
+shot "monster_table"
 tap "monster_info/btnClose"
 wait_gone "monster_info"
 

@@ -408,6 +408,9 @@ TEST_F(StandInTable, TheWorldBossHistoryRanksTheDaysRoundsAndItsIntroTheDaysItCo
     const Json intro = fighter.TakeOne("game_get_bigNianInfo");
     EXPECT_EQ(intro.At("dayList").Elements().size(), 7u);
     EXPECT_EQ(intro.At("dayList").Elements()[0], Json(intro.String("startDate")));
+    const Json first = intro.At("rankRewards").Elements()[0].Elements()[0];
+    EXPECT_EQ(first.Int("itemId"), kGold);
+    EXPECT_EQ(first.Long("count"), 18'750) << "what the first rank is paid in this room";
 }
 
 // A seat fires no faster than its cannon allows: the network may bunch an honest client's shots, but a flood is refused
