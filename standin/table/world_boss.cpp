@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/date_time.h"
 #include "standin/hall/activities.h"
 #include "standin/hall/wallet.h"
 #include "standin/table/arena.h"
@@ -85,16 +86,26 @@ void AwardRanks(Table& table, const std::vector<Fighter>& ranking) {
         const auto own = std::find_if(ranking.begin(), ranking.end(),
                                       [&](const Fighter& fighter) { return fighter.player->id == seat->player->id; });
         const int rank = static_cast<int>(own - ranking.begin()) + 1;
-        const TsvRow* row = table.backend.catalogue.Find("ct_big_monster_ranking", rank);
-        if (own == ranking.end() || !row || seat->IsRobot()) continue;
-        // Every prize shrinks with the room, items and diamonds as well as gold, or a cheap room would pay them whole.
-        Goods prize;
-        for (const std::string slot : {"1", "2", "3"}) {
-            const int64_t count = std::llround(row->Long("reward_number_" + slot) * PrizeScale(table));
-            if (count > 0) prize[row->Int("reward_type_" + slot)] += count;
-        }
-        seat->State<Prizes>().boxes[table.State<Visit>().version] = PutInBox(*seat, prize);
+        const std::optional<Goods> prize = WorldBossPrize(table.backend.catalogue, &table, rank);
+        if (own == ranking.end() || !prize || seat->IsRobot()) continue;
+        seat->State<Prizes>().boxes[table.State<Visit>().version] = PutInBox(*seat, *prize);
     }
+}
+
+void Remember(Table& table, const Player* killer, const std::vector<Fighter>& ranking) {
+    const DateTime now = DateTime::Now();
+    std::vector<WorldBossRound>& rounds = table.backend.State<WorldBossHistory>().rounds;
+    WorldBossRound round{
+        .key = now.Format("yyyy-MM-dd HH:mm:ss"), .day = now.Format("yyyyMMdd"), .room = table.room.IntKey()};
+    // Two tables may see the boss off in the same second; a round's key names it alone.
+    const std::string second = round.key;
+    for (int twin = 2; std::any_of(rounds.begin(), rounds.end(), [&](auto& seen) { return seen.key == round.key; });
+         ++twin)
+        round.key = second + "-" + std::to_string(twin);
+    if (killer) round.killerId = killer->id, round.killerVip = killer->vip, round.killerName = killer->name;
+    for (const auto& [player, damage] : ranking)
+        round.ranking.push_back({player->id, player->vip, player->name, player->HeadPicture(), damage});
+    rounds.push_back(std::move(round));
 }
 
 /// Without a killer, its time has run out.
@@ -104,6 +115,7 @@ void EndVisit(Table& table, const Player* killer) {
     table.sea.Kill(visit.fishId);
     const std::vector<Fighter> ranking = Ranking(visit);
     if (killer) AwardRanks(table, ranking);
+    if (!ranking.empty()) Remember(table, killer, ranking);
 
     Json ranks = Json::Array();
     for (const auto& [player, damage] : ranking) {
@@ -214,6 +226,19 @@ const HitRule kHit{kWorldBoss, &Hit};
 const Request kClaim{"game/server_big_nian_get_reward", &Claim};
 
 }  // namespace
+
+std::optional<Goods> WorldBossPrize(const Catalogue& catalogue, const Table* table, int rank) {
+    const TsvRow* row = catalogue.Find("ct_big_monster_ranking", rank);
+    if (!row) return std::nullopt;
+    // Every prize shrinks with the room, items and diamonds as well as gold, or a cheap room would pay them whole.
+    const double scale = table ? PrizeScale(*table) : 1;
+    Goods prize;
+    for (const std::string slot : {"1", "2", "3"}) {
+        const int64_t count = std::llround(row->Long("reward_number_" + slot) * scale);
+        if (count > 0) prize[row->Int("reward_type_" + slot)] += count;
+    }
+    return prize;
+}
 
 void AnnounceWorldBoss(Table& table) {
     Visit& visit = table.State<Visit>();

@@ -19,8 +19,17 @@ wait_gone "message_box"
 tap "btnMonster"
 wait "monster_info/rank1"
 assert(find "monster_info/rank3", "every rank's prizes are listed")
+wait_until(function() return (text "monster_info/days" or ""):find "开放日期" ~= nil end)
 sleep(0.6)
 shot "monster_lobby"
+-- Before the boss has been anywhere today, its history says why it is empty.
+tap "monster_info/btnHistory"
+wait "monster_history/empty"
+assert(not find "monster_history/round1")
+sleep(0.6)
+shot "monster_history_empty"
+tap "monster_history/btnClose"
+wait_gone "monster_history"
 tap "monster_info/btnClose"
 wait_gone "monster_info"
 
@@ -58,6 +67,11 @@ shot "table"
 tap "btnMonster"
 wait "monster_info/rank1"
 assert(not find "monster_info/btnGo", "no way to a room from a table")
+-- At a table the ranks show what this room pays: 300 / 8000 of the dearest room's.
+wait_until(function() return (text "monster_info/rules" or ""):find "本渔场" ~= nil end)
+assert(text "monster_info/rank1/prizes/prize1/count" == Utils.FormatNumberReward(18750))
+sleep(0.6)
+shot "monster_table"
 tap "monster_info/btnClose"
 wait_gone "monster_info"
 

@@ -55,6 +55,15 @@ wait("monster_result", 80)
 sleep(1)
 shot "escaped"
 assert(results.args[1] == 2 and NianMonster.bigNianStat == 0)
+-- The report leads to the day's rounds, newest first.
+tap "monster_result/btnHistory"
+wait "monster_history/round2"
+assert(text "monster_history/round1/outcome" == "它逃回了深海" and not find "monster_history/empty")
+assert(text "monster_history/round2/fighter1/name" == Me.name)
+sleep(0.6)
+shot "history"
+tap "monster_history/btnClose"
+wait_gone "monster_history"
 tap "monster_result/btnOk"
 sleep(1)
 assert(standin.requests "game/server_big_nian_get_reward" == 1 and BattleWorld.current.fishCount == 0)

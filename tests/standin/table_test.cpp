@@ -39,6 +39,26 @@ protected:
         client.TakeKeys();
         return client;
     }
+
+    /// Calls the world boss to the client's table and waits for it to swim in. Returns its fish id.
+    int CallTheWorldBoss() {
+        int boss = 0;
+        server->With([&](Backend& backend) { AnnounceWorldBoss(backend.State<Tables>().back()); });
+        Run(12);
+        server->With([&](Backend& backend) {
+            for (const Group& group : backend.State<Tables>().back().sea.Groups())
+                if (group.track->name == "bignian_01") boss = group.firstId;
+        });
+        return boss;
+    }
+
+    static void FightUntilDead(TestClient& fighter, int boss, int weapon) {
+        for (int shot = 0; fighter.Take("game_big_nian_dead").empty() && shot < 200; ++shot) {
+            fighter.Fire(shot % 200 + 1, weapon);
+            fighter.Hit(shot % 200 + 1, boss);
+            Clock::Advance(0.2);
+        }
+    }
 };
 
 TEST_F(StandInTable, ChargesEachShotAndPaysByTheMultipleThatWasCharged) {
@@ -332,25 +352,65 @@ TEST_F(StandInTable, TheWorldBossPaysEveryRankPrizeInProportionToTheRoom) {
     TestClient& fighter = Join();
     Change(fighter.userId, R"({"level": 100, "gold": 10000000, "diamonds": 0, "weapon": 2114})");
     fighter.Sit(28002);
-    int boss = 0;
-    server->With([&](Backend& backend) { AnnounceWorldBoss(backend.State<Tables>().back()); });
-    Run(12);
-    server->With([&](Backend& backend) {
-        for (const Group& group : backend.State<Tables>().back().sea.Groups())
-            if (group.track->name == "bignian_01") boss = group.firstId;
-    });
+    const int boss = CallTheWorldBoss();
     ASSERT_NE(boss, 0);
-    for (int shot = 0; fighter.Take("game_big_nian_dead").empty() && shot < 200; ++shot) {
-        fighter.Fire(shot % 200 + 1, 2114);
-        fighter.Hit(shot % 200 + 1, boss);
-        Clock::Advance(0.2);
-    }
+    FightUntilDead(fighter, boss, 2114);
     const int64_t goldBefore = Gold(fighter);
     fighter.Ask("game", "server_big_nian_get_reward", Json::Object({{"bigNianVersion", 1}}));
     EXPECT_EQ(fighter.TakeOne("game_server_big_nian_get_reward").Int("code"), 0);
     EXPECT_EQ(Gold(fighter) - goldBefore, 18'750);
     EXPECT_EQ(PlayerOf(fighter.userId).Count(kDiamonds), 4);
     EXPECT_EQ(PlayerOf(fighter.userId).Count(3108), 0) << "a laser worth 80,000 is no prize of the cheap room";
+}
+
+// The history lists the day's rounds by when they ended: the killer's name as a list of one, the one that got away
+// with no killer, and each round's fighters by damage.
+TEST_F(StandInTable, TheWorldBossHistoryRanksTheDaysRoundsAndItsIntroTheDaysItComes) {
+    TestClient& fighter = Join();
+    Change(fighter.userId, R"({"level": 100, "gold": 10000000, "weapon": 2114})");
+    fighter.Sit(28002);
+    fighter.Ask("game", "big_nian_rank_info", Json::Object({{"dtStr", ""}}));
+    EXPECT_TRUE(fighter.TakeOne("game_big_nian_rank_info").At("rankInfo").Members().empty()) << "no round yet";
+
+    const int boss = CallTheWorldBoss();
+    ASSERT_NE(boss, 0);
+    FightUntilDead(fighter, boss, 2114);
+    const int escaping = CallTheWorldBoss();
+    fighter.Fire(1, 2114);
+    fighter.Hit(1, escaping);
+    Run(70);
+    CallTheWorldBoss();
+    Run(70);
+    fighter.TakeKeys();
+
+    fighter.Ask("game", "big_nian_rank_info", Json::Object({{"dtStr", ""}}));
+    const std::vector<JsonMember> rounds = fighter.TakeOne("game_big_nian_rank_info").At("rankInfo").Members();
+    ASSERT_EQ(rounds.size(), 2u) << "a round that nobody fought is no history";
+    EXPECT_NE(rounds[0].key, rounds[1].key);
+    const Json killed = rounds[0].value, escaped = rounds[1].value;
+    EXPECT_EQ(escaped.Int("catchUserId"), 0);
+    EXPECT_EQ(escaped.At("catchUserName"), Json(""));
+    EXPECT_EQ(escaped.At("rank").Elements()[0].Long("damage"), 300) << "one shot of the cannon of multiple 300";
+    EXPECT_EQ(killed.Int("catchUserId"), fighter.userId);
+    EXPECT_EQ(killed.At("catchUserName").Elements()[0], Json(PlayerOf(fighter.userId).name));
+    ASSERT_EQ(killed.At("rank").Elements().size(), 1u);
+    EXPECT_EQ(killed.At("rank").Elements()[0].Int("userId"), fighter.userId);
+    EXPECT_GT(killed.At("rank").Elements()[0].Long("damage"), 0);
+
+    fighter.Ask("game", "big_nian_rank_info", Json::Object({{"dtStr", "20000101"}}));
+    EXPECT_TRUE(fighter.TakeOne("game_big_nian_rank_info").At("rankInfo").Members().empty()) << "another day";
+
+    fighter.Ask("game", "get_bigNianInfo");
+    EXPECT_TRUE(fighter.TakeOne("game_get_bigNianInfo").At("dayList").Elements().empty())
+        << "the boss keeps no timetable of its own here";
+    SetRules("standin.schedule=all");
+    fighter.Ask("game", "get_bigNianInfo");
+    const Json intro = fighter.TakeOne("game_get_bigNianInfo");
+    EXPECT_EQ(intro.At("dayList").Elements().size(), 7u);
+    EXPECT_EQ(intro.At("dayList").Elements()[0], Json(intro.String("startDate")));
+    const Json first = intro.At("rankRewards").Elements()[0].Elements()[0];
+    EXPECT_EQ(first.Int("itemId"), kGold);
+    EXPECT_EQ(first.Long("count"), 18'750) << "what the first rank is paid in this room";
 }
 
 // A seat fires no faster than its cannon allows: the network may bunch an honest client's shots, but a flood is refused

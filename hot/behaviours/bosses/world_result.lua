@@ -21,6 +21,10 @@ local function showPrizes(row, prizes)
     end
 end
 
+function WorldResult:Awake()
+    self:OnClick("btnHistory", function() UIPopup.Load("ui_monster", "monster_history", true) end)
+end
+
 function WorldResult:Show(wasKilled, rankInfo, ownDamage)
     self:Find("outcome", "Text").text = wasKilled and Config.StrFormat("string_monster_killed", rankInfo.catchUserName)
         or Config.Str("string_monster_escaped")
