@@ -8,6 +8,7 @@
 #include "config/items.h"
 #include "config/texts.h"
 #include "core/assets/asset.h"
+#include "core/events/board_events.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/text.h"
 #include "tests/activities/activity_fixture.h"
@@ -196,6 +197,36 @@ TEST_F(DiceBoard, DroppedDiceSwellThenFlyInTurnAndReachTheWalletAfterTheLast) {
     EXPECT_THAT(heard, IsEmpty());
     until(38 * kFrame);
     EXPECT_THAT(heard, ElementsAre("event_add_property"));
+}
+
+TEST_F(DiceBoard, TheWindowOpensAFullDaysTreasureOnceAndCountsTheDiceThatTasksHold) {
+    const ObjectRef window = UIPopup::Load("ui_monopoly", "monopoly", false);
+    Run(0.1f);
+    const auto treasures = [&] {
+        int found = 0;
+        for (const SceneObject* child : window->Children()) found += child->Name() == "monopoly_treasure";
+        return found;
+    };
+    MonopolyData::dailyRewardDayUseCount = MonopolyData::dailyRewardTotalCount = 10;
+    MonopolyData::alreadyGet = false;
+    for (int notice = 0; notice < 2; ++notice) EventCenter::Trigger(Events::EVT_MONOPOLY_NOTIFY_DAILY_REWARD);
+    EXPECT_EQ(treasures(), 1) << "opened by itself on the first notice only";
+    EXPECT_EQ(window->FindDeep("btnDaily/bar/Text")->GetComponent<Text>()->GetText(), "100%");
+
+    MsgMonopolyGetTaskInfo tasks;
+    const auto task = [](int count, int value, bool rewarded) {
+        MsgMonopolyGetTaskInfo::Item item;
+        item.itemCount = count, item.curValue = value, item.maxValue = 3, item.rewarded = rewarded;
+        return item;
+    };
+    tasks.items = {task(2, 3, false), task(3, 4, false), task(7, 2, false), task(9, 3, true)};
+    EventCenter::Trigger(Events::EVT_MONOPOLY_GET_TASK_INFO, {tasks});
+    const ObjectRef dot = window->FindDeep("btnGetDice/dot");
+    EXPECT_TRUE(dot->ActiveSelf());
+    EXPECT_EQ(dot->FindDeep("count")->GetComponent<Text>()->GetText(), "5");
+    tasks.items = {task(7, 2, false)};
+    EventCenter::Trigger(Events::EVT_MONOPOLY_GET_TASK_INFO, {tasks});
+    EXPECT_FALSE(dot->ActiveSelf());
 }
 
 TEST_F(DiceBoard, DiamondsAreNamedByTheItemTableBesideAStepsOwnNote) {
