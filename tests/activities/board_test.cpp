@@ -1,11 +1,15 @@
 #include "activities/board/ball_track.h"
 #include "activities/board/ballinko.h"
+#include "activities/board/monopoly/monopoly_docks.h"
 #include "activities/board/monopoly/monopoly_panels.h"
 #include "activities/protocol/corsair.h"
 #include "activities/protocol/monopoly.h"
 #include "activities/protocol/pinball.h"
 #include "config/items.h"
 #include "config/texts.h"
+#include "core/assets/asset.h"
+#include "core/events/board_events.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/text.h"
 #include "tests/activities/activity_fixture.h"
 #include "ui/windows/ui_popup.h"
@@ -159,6 +163,70 @@ TEST_F(DiceBoard, TheDailyTreasureOffersWhatTheDayAllows) {
         Destroy(*panel);
         Run(0.1f);
     }
+}
+
+TEST_F(DiceBoard, DroppedDiceSwellThenFlyInTurnAndReachTheWalletAfterTheLast) {
+    const ObjectRef canvas = World::Find("main_canvas");
+    const ObjectRef dock = SceneObject::Create("dock", canvas);
+    dock->SetLocalPosition(Vec3(780, 0, 0));  // 750 from the middle, where dice of a fish that is gone start
+    const auto flight = Asset::LoadPrefab<MonopolyItem>(canvas, "ui_monopoly", "monopoly_item");
+    ASSERT_TRUE(flight);
+    Hear({"event_add_property"});
+    flight->Init(HandlerPlayerProperty::Inst().RegisterPropertyEvent(30, 3, 3564), dock, 3, 0);
+    ASSERT_EQ(flight->Object().ChildCount(), 4);  // the die to copy, and its three copies
+    const auto die = [&](int i) { return flight->Object().Child(i + 1); };
+    constexpr float kFrame = 1 / 16.f;
+    float at = 0;
+    const auto until = [&](float seconds) {
+        Run(seconds - at);
+        at = seconds;
+    };
+    until(7 * kFrame);
+    EXPECT_FALSE(die(0)->ActiveSelf()) << "hidden for half a second";
+    until(10 * kFrame);
+    EXPECT_TRUE(die(2)->ActiveSelf());
+    // They swell for 0.45 s and settle for 0.2 s, then leave a fifth of a second apart.
+    until(20 * kFrame);
+    EXPECT_GT(die(0)->LocalPosition().x, 0);
+    EXPECT_EQ(die(1)->LocalPosition().x, 0);
+    until(23 * kFrame);
+    EXPECT_GT(die(1)->LocalPosition().x, 0);
+    EXPECT_EQ(die(2)->LocalPosition().x, 0);
+    // A second's flight, three dice's turns and 0.7 s more: the wallet gets them 2.3 s after the launch.
+    until(36 * kFrame);
+    EXPECT_THAT(heard, IsEmpty());
+    until(38 * kFrame);
+    EXPECT_THAT(heard, ElementsAre("event_add_property"));
+}
+
+TEST_F(DiceBoard, TheWindowOpensAFullDaysTreasureOnceAndCountsTheDiceThatTasksHold) {
+    const ObjectRef window = UIPopup::Load("ui_monopoly", "monopoly", false);
+    Run(0.1f);
+    const auto treasures = [&] {
+        int found = 0;
+        for (const SceneObject* child : window->Children()) found += child->Name() == "monopoly_treasure";
+        return found;
+    };
+    MonopolyData::dailyRewardDayUseCount = MonopolyData::dailyRewardTotalCount = 10;
+    MonopolyData::alreadyGet = false;
+    for (int notice = 0; notice < 2; ++notice) EventCenter::Trigger(Events::EVT_MONOPOLY_NOTIFY_DAILY_REWARD);
+    EXPECT_EQ(treasures(), 1) << "opened by itself on the first notice only";
+    EXPECT_EQ(window->FindDeep("btnDaily/bar/Text")->GetComponent<Text>()->GetText(), "100%");
+
+    MsgMonopolyGetTaskInfo tasks;
+    const auto task = [](int count, int value, bool rewarded) {
+        MsgMonopolyGetTaskInfo::Item item;
+        item.itemCount = count, item.curValue = value, item.maxValue = 3, item.rewarded = rewarded;
+        return item;
+    };
+    tasks.items = {task(2, 3, false), task(3, 4, false), task(7, 2, false), task(9, 3, true)};
+    EventCenter::Trigger(Events::EVT_MONOPOLY_GET_TASK_INFO, {tasks});
+    const ObjectRef dot = window->FindDeep("btnGetDice/dot");
+    EXPECT_TRUE(dot->ActiveSelf());
+    EXPECT_EQ(dot->FindDeep("count")->GetComponent<Text>()->GetText(), "5");
+    tasks.items = {task(7, 2, false)};
+    EventCenter::Trigger(Events::EVT_MONOPOLY_GET_TASK_INFO, {tasks});
+    EXPECT_FALSE(dot->ActiveSelf());
 }
 
 TEST_F(DiceBoard, DiamondsAreNamedByTheItemTableBesideAStepsOwnNote) {

@@ -2,6 +2,7 @@
 
 #include "activities/board/ballinko.h"
 #include "activities/board/ballinko_board.h"
+#include "activities/board/ballinko_parts.h"
 #include "activities/protocol/pinball.h"
 #include "config/config.h"
 #include "core/events/board_events.h"
@@ -179,6 +180,69 @@ TEST_F(PinballReward, APlainGamesEndShowsAndCreditsNoGaugePrizeThatAProGameLeft)
         Destroy(window);
         Run(1);
     }
+}
+
+class PinballGauge : public ActivityFixture {
+protected:
+    /// A gauge of that kind with four ticks and a bubbling effect, as the templates give it.
+    Ref<BallinkoGauge> Make(std::string_view kind) {
+        const ObjectRef tube = SceneObject::Create("tube", UIPopup::inst->Object());
+        const Ref<BallinkoGauge> gauge = tube->AddComponent(kind).As<BallinkoGauge>();
+        for (int i = 0; i < 4; ++i) gauge->proTips.push_back(SceneObject::Create("tick", tube)->AddComponent<Image>());
+        gauge->eff = SceneObject::Create("bubbles", tube);
+        gauge->eff->SetActive(false);
+        return gauge;
+    }
+
+    static std::vector<std::string> Ticks(const BallinkoGauge& gauge) {
+        std::vector<std::string> shown;
+        for (const Ref<Image>& tick : gauge.proTips) {
+            const SpritePtr& sprite = tick->GetSprite();
+            const std::string name = sprite ? sprite->Name() : "none";
+            shown.push_back(tick->Object().ActiveSelf() ? name.substr(name.rfind('/') + 1) : "hidden");
+        }
+        return shown;
+    }
+};
+
+TEST_F(PinballGauge, EachGaugeEndsItsFillWhereItsTableSaysAndElsewhereAtOne) {
+    const std::pair<std::string_view, std::vector<float>> kEnds[] = {
+        {"BallinkoBall1", {2.0f, -0.57f, -2.2f, -3.6f, -5.8f, 1, 1, 1, 1, 1}},
+        {"BallinkoBall2", {2.0f, -0.57f, -2.2f, -3.6f, -5.8f, 1, 1, 1, 1, 1}},
+        {"BallinkoBall3", {1, 0.19f, -0.59f, -1.32f, -1.98f, -2.76f, -3.59f, -4.34f, -10.0f, 1}},
+        {"BallinkoBall1Unclock", {1, -0.45f, -2.0f, -3.6f, -5.8f, 1, 1, 1, 1, 1}},
+        {"BallinkoBall2Unclock", {1, -0.5f, -2.0f, -3.63f, -5.0f, 1, 1, 1, 1, 1}},
+        {"BallinkoBall3Unclock", {1, 0.19f, -0.59f, -1.32f, -1.98f, -2.76f, -3.59f, -4.34f, -4.94f, 1}},
+    };
+    for (const auto& [kind, ends] : kEnds) {
+        const Ref<BallinkoGauge> gauge = Make(kind);
+        EXPECT_EQ(gauge->GetEndValue(-1), 1.0f) << kind;
+        for (int count = 0; count < std::ssize(ends); ++count)
+            EXPECT_EQ(gauge->GetEndValue(count), ends[count]) << kind << " " << count;
+    }
+}
+
+TEST_F(PinballGauge, ABoardGaugeBubblesUntilFullAndAFullGaugeHidesItsTicks) {
+    Ballinko::ballAMaxHit = 4;
+    const Ref<BallinkoGauge> board = Make("BallinkoBall1");
+    board->ShowPro(0, 0.25f);
+    EXPECT_THAT(Ticks(*board), ElementsAre("ballinko_heat_column", "ballinko_heat_column", "ballinko_heat_column",
+                                           "ballinko_heat_column"));
+    EXPECT_TRUE(board->eff->ActiveSelf());
+    board->eff->SetActive(false);
+    board->ShowPro(4, 0.25f);
+    EXPECT_THAT(Ticks(*board), ElementsAre("hidden", "hidden", "hidden", "hidden"));
+    EXPECT_FALSE(board->eff->ActiveSelf()) << "a full gauge leaves its bubbles as they were";
+
+    const Ref<BallinkoGauge> panel = Make("BallinkoBall1Unclock");
+    panel->ShowPro(2, 0.25f);
+    EXPECT_THAT(Ticks(*panel), ElementsAre("ballinko_heat_column_white", "ballinko_heat_column_white",
+                                           "ballinko_heat_column", "ballinko_heat_column"));
+    EXPECT_FALSE(panel->eff->ActiveSelf()) << "the panel's copies never bubble";
+    const Ref<BallinkoGauge> centre = Make("BallinkoBall3");
+    centre->ShowPro(8, 0.25f);
+    EXPECT_FALSE(centre->eff->ActiveSelf());
+    EXPECT_TRUE(centre->proTips[0]->Object().ActiveSelf()) << "gauge C keeps its ticks";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ void DropFlight::Launch(Component& owner, const SceneObject& item, int index, Ve
         .Append(Tweens::Scale(copy, Vec3(1.1f, 1.1f, 1), grow))
         .Append(Tweens::Scale(copy, Vec3(1, 1, 1), kSettle))
         .AppendInterval(static_cast<float>(index) * kInterval)
+        // They gather pace into the button, as if it drew them in.
         .Append(Tweens::LocalMove(copy, Vec3(to, 0), flyTime).Ease(EaseType::QuadIn))
         .Join(Tweens::Scale(copy, Vec3(0.7f, 0.7f, 1), flyTime))
         .AppendCallback(Callback<void()>(&owner, [copy, landed] {
@@ -40,6 +41,7 @@ void DropFlock::Aim(int fish, ObjectRef target, int count, int creditId) {
     fishId = fish;
     itemCount = count;
     evtId = creditId;
+    // The button's place in this object's own space, where the copies move, whatever parent the button has.
     destPos = Vec2(Object().ToLocal(target->Position())) + Vec2(-30, 0);
     const Ref<BattleWorld> world = BattleWorld::Current();
     fishPos = world && world->GetFishByFishId(fishId) ? world->GetFishPosUI(fishId) : Vec2(0);

@@ -77,6 +77,7 @@ void HuntShark::OnStart() {
     hook(*rank1, kHeroTab);
     hook(*rank2, kHurtTab);
     ShowTorpedoes();
+    // A toggle that is on already says nothing when it is switched on again.
     if (shark->IsOn()) return OnToggle(kMainTab, true);
     shark->SetOn(true);
 }
@@ -85,7 +86,7 @@ void HuntShark::OnToggle(const std::string& tabName, bool isOn) {
     if (!isOn) {
         if (currTab) Destroy(currTab);
         currTab = {};
-        currTabName.clear();
+        currTabName.clear();  // so that the tab is made again when it is chosen again
         return;
     }
     if (tabName != currTabName) {

@@ -191,6 +191,7 @@ public:
     ObjectRef scrooView;
 
 private:
+    // The list sizes itself to the six rows it holds, with no room for rows it never shows.
     void OnStart() override { FillHurtRows<HuntSharkYesterdayItem>(scrooView, Hunt::yesterday, "yesterday_item"); }
 };
 
