@@ -1,5 +1,6 @@
 #include "activities/board/ball_track.h"
 #include "activities/board/ballinko.h"
+#include "activities/board/corsair/corsair_main.h"
 #include "activities/board/monopoly/monopoly_docks.h"
 #include "activities/board/monopoly/monopoly_panels.h"
 #include "activities/protocol/corsair.h"
@@ -275,6 +276,28 @@ TEST_F(TreasureMap, MovesAndAttacksCostACompassButTransfersDoNot) {
     net.Reply("game_attack_pirate", R"({"res": {"hitValue": 1200, "isDouble": true}})");
     EXPECT_EQ(hitValue, 2400);
     EXPECT_EQ(wallet.GetItemCount(itemId), 3);
+}
+
+TEST_F(TreasureMap, TheNeedleTurnsThreeTimesFromNorthAndOnToTheWayAhead) {
+    // The way's bearing is counted clockwise from north, 0 to 360, so a way west turns a quarter more than east.
+    const std::pair<Vec2, float> kCases[] = {{Vec2(0, 1), 0}, {Vec2(1, 0), 270}, {Vec2(-1, 0), 90}, {Vec2(0, -1), 180}};
+    for (const auto& [way, bearing] : kCases) {
+        const ObjectRef dial = SceneObject::Create("compass");
+        const ObjectRef needle = SceneObject::Create("needle", dial);
+        const Ref<CorsairCompass> compass = dial->AddComponent<CorsairCompass>();
+        compass->needleTran = needle;
+        compass->Init(way);
+        float turned = 0, last = needle->LocalEuler().z;
+        for (int frame = 0; frame < 3 * 60; ++frame) {  // short of the settle's last wait, which sails the ship
+            World::Step(1 / 60.f);
+            const float now = needle->LocalEuler().z;
+            turned += std::remainder(now - last, 360.f);
+            last = now;
+        }
+        EXPECT_NEAR(turned, 3 * 360 + bearing, 0.5f) << way.x << "," << way.y;
+        EXPECT_NEAR(std::remainder(needle->LocalEuler().z - bearing, 360.f), 0, 0.5f) << way.x << "," << way.y;
+        Destroy(dial);
+    }
 }
 
 }  // namespace

@@ -218,4 +218,12 @@ sleep(0.5)
 assert(not find "corsair_item", "an old drop flew again")
 sleep(2)
 wait_until(function() return wallet:GetItemCount(COMPASS) == standin.item(COMPASS) end, 40)
+
+-- Compasses from no fish fly nowhere and ask for no limit tip; a notice of the limit alone shows it.
+standin.push("game", {action = "notify_pirate_info",
+    res = {fishId = 0, isShowTip = true, rewards = {{name = "item:" .. COMPASS, count = 1}}}})
+sleep(0.3)
+assert(not find "game_ui_corsair/limit" and not find "corsair_item", "a drop without its fish shows the limit tip")
+standin.push("game", {action = "notify_pirate_info", res = {fishId = 0, isShowTip = true}})
+wait("game_ui_corsair/limit", 2)
 sitting.settle()

@@ -277,7 +277,7 @@ private:
         panel->InitItem(Data::rewardItems);
         if (const Ref<Button> button = panel->Object().GetComponentInChildren<Button>(true))
             button->onClick.Add(Callback<void()>(this, [this] { Destroy(Object()); }));
-        Data::leftBlood = Data::totalBlood;
+        Data::leftBlood = Data::totalBlood;  // his full blood is the server's figure, as in every shot
     }
 
     float BloodShare() const {

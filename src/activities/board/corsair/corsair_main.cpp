@@ -40,7 +40,11 @@ std::string_view ItemTemplate(int code) {
     return code >= 0 && code < std::ssize(kTemplates) ? kTemplates[code] : std::string_view{};
 }
 
-float UpTowards(Vec2 direction) { return glm::degrees(std::atan2(-direction.x, direction.y)); }
+/// The needle's bearing for a way, 0 to 360 as the needle reads it back, so that the spin always makes its full turns.
+float UpTowards(Vec2 direction) {
+    const float bearing = glm::degrees(std::atan2(-direction.x, direction.y));
+    return bearing < 0 ? bearing + 360 : bearing;
+}
 
 int Compasses() { return HandlerPlayerProperty::Inst().GetItemCount(Data::itemId); }
 

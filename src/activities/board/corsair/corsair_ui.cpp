@@ -104,13 +104,14 @@ private:
     }
 
     void OnEventNotifyInfo() {
-        if (Data::isGetItem && Data::fishId != 0) {
+        if (std::exchange(Data::isGetItem, false)) {
+            // Compasses from no fish have nowhere to fly from, and the notice ends there, tip and all.
+            if (Data::fishId == 0) return void(Data::isShowTip = false);
             const int credit =
                 HandlerPlayerProperty::Inst().RegisterPropertyEvent(kCreditSeconds, Data::itemCount, Data::itemId);
             if (const auto flight = Asset::LoadPrefab<CorsairItem>(UI::view, kBundle, "corsair_item"))
                 flight->Init(credit, Object().Parent());
         }
-        Data::isGetItem = false;
         if (!std::exchange(Data::isShowTip, false)) return;
         shangxianGo->SetActive(true);
         CallAfter(kTipSeconds, [this] { shangxianGo->SetActive(false); });
