@@ -4,7 +4,8 @@ local aimed = require "lib.aimed"
 aimed.sit { seat = 4, schedule = "none", weapon = 2114 }
 local caught, ended = aimed.watch "catch_boss", aimed.watch "boss_end"
 
-local function catch(kind, fishId, drops)
+-- `notice`: an achievement reached while the panel counts, which waits until the show has left the middle.
+local function catch(kind, fishId, drops, notice)
     local before = caught.times
     standin.catches "always"
     aimed.shoot_at(fishId, function() return caught.times > before end)
@@ -12,17 +13,24 @@ local function catch(kind, fishId, drops)
     local gold, gain = standin.gold(), caught.args[8]
     assert(Game.isBossEvent and gain > 0)
     sleep(1.8)
+    if notice then
+        standin.push("game", {action = "get_achievement_detail", ret = {main_id = 1, sub_id = 1,
+            active_achievement_id = 10101, achievement_point = 5, title = notice, icon = "icon_gold"}})
+    end
     shot(kind .. "_round")
     wait "boss_final_burst"
     sleep(0.15)
     shot(kind .. "_final_wave")
     sleep(0.35)
+    -- The own catch's panel holds the middle, so that the small notices wait for it.
+    assert(CentreStage.Busy() and not find "slot1", "the final panel leaves the middle free")
     shot(kind .. "_final")
     wait "gold_bigwin"
     sleep(2.2)
     shot(kind .. "_win")
     assert(ended.times == before and HandlerPlayerProperty.inst.gold == gold, "paid before the show's end")
     wait_until(function() return ended.times > before end)
+    if notice then wait("slot1", 2) end
     assert(ended.args[1] == fishId and ended.args[2] == kind and not Game.isBossEvent)
     aimed.wait_for_wallet()
     wait_until(function() return standin.gold() == gold + gain end)
@@ -38,7 +46,7 @@ aimed.wait_in_sight(dragon)
 shot "1542_enters"
 -- A boss that comes glows: the sea's outline draws its parts.
 assert(#OutlinePostEffectCmdBuffer._inst.rendererList == 13, "the dragon's outline was not recorded")
-catch(1542, dragon, { 3109, 3126 })
+catch(1542, dragon, { 3109, 3126 }, "string_ach_10101")
 
 -- The toad king pays what its hits have made it worth.
 local toad = standin.spawn "boss_1512"

@@ -54,7 +54,7 @@ function CatchShow:Play()
     self:Collect(rounds, catch.gain, row.extendExplodeFishDieDelayTime, row.extendExplodeTime)
     self:Wait(row.extendRoundTime + row.extendExplodeFishDieDelayTime + row.explodeTime)
 
-    self:Find("panel").active = false
+    World.Destroy(self:Find("panel"))
     if credit then self:ShowWin(credit) end
     if credit then
         self:Wait(BIG_WIN_SECONDS)
@@ -74,6 +74,8 @@ function CatchShow:OpenPanel()
     end
     panel.localPosition = Vec3(place.x, place.y, 0)
     panel.active = true
+    -- The own catch's panel holds the middle until its last round: the small notices wait for it.
+    if self.isOwn then CentreStage.Keep(panel) end
     self.counter = self:Find("counter", "GameEffectBossPanelRoundGain")
     self.counter.seatId, self.counter.bossId = self.catch.seat, self.catch.fishId
     self.counter.isAscend = false

@@ -4,6 +4,7 @@
 #include "activities/tasks/newbie_task/task_bar_parts.h"
 #include "activities/tasks/newbie_task_model.h"
 #include "battle/effects/drops/item_collect.h"
+#include "battle/effects/shows/centre_stage.h"
 #include "battle/engine/game_view.h"
 #include "battle/protocol/game.h"
 #include "config/constants.h"
@@ -116,6 +117,24 @@ private:
     }
 
     void Update() override {
+        // A band or a win across the middle comes first: the pane steps aside while it is up, and comes back after.
+        if (CentreStage::Busy()) {
+            if (isTaskPaneVisible) {
+                steppedAside = true;
+                SlideOut();
+                // The claim's pointer goes with the pane, and points again once it is back.
+                if (CompleteTipsObj->ActiveSelf()) {
+                    HideGetRewardHintEffect();
+                    ShowGetRewardHintEffect();
+                }
+            }
+        } else if (steppedAside) {
+            steppedAside = false;
+            PlayTaskPaneShowAnim(false);
+            if (claimHintWaits && taskInfo.isFinish)
+                CallAfter(kSlideSeconds, &NewbieTaskTitleFree::ShowGetRewardHintEffect);
+            claimHintWaits = false;
+        }
         if (!isTaskPaneVisible) return;
         if ((autoHideTimer += Time::Delta()) >= kAutoHideSeconds && !autoHideFired) {
             autoHideFired = true;
@@ -128,6 +147,10 @@ private:
         autoHideTimer = 0;
         autoHideFired = false;
         if (isPlayingUnlock || isPlayingTaskStart || isTaskPaneVisible) return;
+        if (CentreStage::Busy()) {
+            steppedAside = true;
+            return;
+        }
         isTaskPaneVisible = true;
         const Vec2 target = AnchoredToLocal(kShownX);
         if (fromStart) Root->SetLocalPosition(AnchoredToLocal(kStartX));
@@ -143,6 +166,10 @@ private:
             return;
         }
         if (taskInfo.isFinish || !isTaskPaneVisible) return;
+        SlideOut();
+    }
+
+    void SlideOut() {
         isTaskPaneVisible = false;
         StopAllActions(Root);
         RunAction(Root, GAction::Sequence(GAction::Show(), GAction::MoveTo(kSlideSeconds, AnchoredToLocal(kHiddenX))));
@@ -210,6 +237,12 @@ private:
     void HideGetRewardHintEffect() { FreeGuideHintMgr::SendHideFreeGuideHintEvent(EFreeGuideHintType::NewbieTask); }
 
     void ShowGetRewardHintEffect() {
+        if (steppedAside) {
+            claimHintWaits = true;
+            CompleteTipsObj->SetActive(false);
+            FrameEffectObj->SetActive(false);
+            return;
+        }
         FreeGuideHintMgr::SendShowFreeGuideHintEvent(EFreeGuideHintType::NewbieTask, overlay,
                                                      CompleteFlagObj->Position(), kHintScale, kClaimHintAngle);
         CompleteTipsObj->SetActive(true);
@@ -261,6 +294,8 @@ private:
 
     float autoHideTimer = 0;
     bool autoHideFired = false;
+    /// Whether the pane keeps out of the way of what holds the middle, to come back once it is free.
+    bool steppedAside = false, claimHintWaits = false;
     bool isPlayingUnlock = false, isPlayingTaskStart = false, isTaskPaneVisible = false, isStampVisbile = false;
 };
 
