@@ -19,9 +19,11 @@ end
 service:ListenReply("user_get_vip_privilege", function(_, reply)
     service.waiting = false
     if reply.code == 0 then
+        local ids = {}
+        for id in pairs(reply.rewards) do table.insert(ids, id) end
+        table.sort(ids)
         local items = {}
-        for id, count in pairs(reply.rewards) do table.insert(items, MsgGiftItem.New(id, count)) end
-        table.sort(items, function(a, b) return a.itemId < b.itemId end)
+        for _, id in ipairs(ids) do table.insert(items, MsgGiftItem.New(id, reply.rewards[id])) end
         if #items > 0 then GameReward.ShowReward(items) end
         return
     end
