@@ -4,6 +4,10 @@ standin.set { weapon = 2136, vip = 4, gold = 9876543210 }
 login()
 wait "notice/webView"
 tap "notice/btnClose"
+-- A super VIP is offered the gift of the day next; "not now" leaves it for later.
+wait "message_box/btnCancel"
+tap "message_box/btnCancel"
+wait_gone "message_box"
 sleep(1)
 assert(not find "room_28001" and not find "room_28005/lock")
 shot "veteran"

@@ -5,6 +5,10 @@ local store = require "lib.store"
 
 standin.set { vip = 3 }
 login()
+-- The super VIP's gift of the day, offered first, is left for later.
+wait "message_box/btnCancel"
+tap "message_box/btnCancel"
+wait_gone "message_box"
 wait "vip_btn"
 -- The offers' buttons keep clear of the room cards on every screen.
 sizes.shots "lobby"

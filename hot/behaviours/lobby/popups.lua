@@ -1,6 +1,8 @@
 -- What greets the player in the lobby, one window at a time and only while no other is open.
 local Popups = require("frame.behaviour"):Extend()
 
+local SuperVip = require("services.super_vip")
+
 local function showTopUp()
     local state = LobbyPopNotice.inst
     local message = state.isShowVipAddStr
@@ -67,6 +69,15 @@ local function showWeekReward()
     return UIPopup.Load("ui_lobby", "member_week", true)
 end
 
+-- The super VIP's gift of the day, while it waits: a tap on yes claims it.
+local function showSuperVipGift()
+    if not SuperVip.waiting then return nil end
+    SuperVip.waiting = false
+    local box = MessageBox.Inst
+    box:Show(SuperVip.Claim, nil, Config.Str("string_super_vip_gift_waits"))
+    return box
+end
+
 -- The discount offer that came while the player was away from the lobby, while it still runs.
 local function showDoleOffer()
     if DoleData.showType <= 0 then return nil end
@@ -76,7 +87,8 @@ local function showDoleOffer()
 end
 
 -- Each gives the window that it has opened, if any.
-local CHAIN = { showTopUp, showNotice, showGifts, showMemberReward, showWeekReward, showDoleOffer }
+local CHAIN = { showTopUp, showNotice, showGifts, showMemberReward, showWeekReward, showSuperVipGift,
+    showDoleOffer }
 
 function Popups:Awake()
     self:Listen("evt_notice_init", function() self:Run(self.ShowChain) end)
