@@ -15,6 +15,11 @@ tap "btnStart"
 wait_until(function() return Game.play.isSkillFury and hud.me().lockFishId > 0 end)
 sleep(2)
 shot "running"
+-- The ring around the button turns while auto fire is at work.
+local ring = find "skill_auto/effect"
+local turned = ring.localEuler.z
+sleep(0.2)
+assert(ring:GetComponent("EffectRotate") and ring.active and ring.localEuler.z ~= turned, "the auto fire ring stands still")
 
 -- A window over the sea holds the cannon until it closes.
 hud.menu "btnFishBook"

@@ -18,6 +18,9 @@ tap "offer"
 wait "unlock_fishroom"
 sleep(0.5)
 shot "new_room"
+-- The pages' sparkles are clipped to the pages' window.
+local pages = find("unlock_fishroom/pages"):GetComponent("ParticleMask")
+assert(pages and pages.maxX > pages.minX and pages.maxY > pages.minY, "the pages' mask has no rectangle")
 assert(standin.player().weapon == 2114 and standin.diamonds() == 0 and standin.gold() == gold + step.unlockAward)
 tap "btnGo"
 wait_until(function() return Game.BigRoomID == 28002 end, 30)
