@@ -293,7 +293,11 @@ local PASS = {
 -- A lost link ends in a box whose button tries again.
 login()
 while true do
-  if find "message_box/btnOk" then
+  if find "message_box/btnOk" and text "message_box/tips" == Config.Str("string_super_vip_gift_waits") then
+    -- The super VIP's gift of the day is left for later, so that a login changes no goods but what the kill left.
+    pcall(tap, "message_box/btnCancel")
+    sleep(0.5)
+  elseif find "message_box/btnOk" then
     pcall(tap, "message_box/btnOk")
     sleep(0.5)
   elseif scene() == "game" and not busy then
