@@ -107,10 +107,14 @@ public:
     Medians MedianFrame() {
         std::vector<double> frames, floors, updates, builds;
         std::vector<gl::Quad> quads;
+        std::vector<uint32_t> handOvers;
         for (int frame = -kWarmUpFrames; frame < kTimedFrames; ++frame) {
             const bool recording = frame % kFramesARecording == 0;
-            if (recording) quads.clear();
-            gl::Batcher::Shared().RecordInto(recording ? &quads : nullptr);
+            if (recording) {
+                quads.clear();
+                handOvers.clear();
+            }
+            gl::Batcher::Shared().RecordInto(recording ? &quads : nullptr, &handOvers);
             const double seconds = Frame();
             gl::Batcher::Shared().RecordInto(nullptr);
             if (frame < 0) continue;
@@ -119,10 +123,11 @@ public:
                 updates.push_back(lastUpdate);
                 builds.push_back(DrawStats().buildSeconds);
             }
-            floors.push_back(SecondsOf([&] { floor.Frame(quads); }));
+            floors.push_back(SecondsOf([&] { floor.Frame(quads, handOvers); }));
         }
-        Log::Info("lobby: {} quads, {:.2f} Mpixels, {} draw calls, {:.1f} MiB of textures", quads.size(),
-                  Pixels(quads) / 1e6, DrawStats().drawCalls, DrawStats().drawnTextureBytes / double(1 << 20));
+        Log::Info("lobby: {} quads in {} hand-overs, {:.2f} Mpixels, {} draw calls, {:.1f} MiB of textures",
+                  quads.size(), handOvers.size(), Pixels(quads) / 1e6, DrawStats().drawCalls,
+                  DrawStats().drawnTextureBytes / double(1 << 20));
         return {Median(frames), Median(floors), Median(updates), Median(builds)};
     }
 
