@@ -61,8 +61,9 @@ void QuadFloor::Frame(std::span<const gl::Quad> quads, std::span<const uint32_t>
         glFlush();
         first = end;
     }
-    if (first < quads.size()) glDrawElements(GL_TRIANGLES, GLsizei((quads.size() - first) * 6), GL_UNSIGNED_INT,
-                                             Offset(first * 6 * sizeof(uint32_t)));
+    if (first < quads.size())
+        glDrawElements(GL_TRIANGLES, GLsizei((quads.size() - first) * 6), GL_UNSIGNED_INT,
+                       Offset(first * 6 * sizeof(uint32_t)));
     glFinish();
 }
 

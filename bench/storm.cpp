@@ -103,8 +103,7 @@ public:
         figures.logicToBare = Median(logicToBare);
         figures.frameToFloor = Median(frameToFloor);
         Log::Info("storm: {} fish, {} coins, {} quads in {} hand-overs, {} MiB of textures", FishOnScreen(), Coins(),
-                  DrawStats().quads, handOvers.size(),
-                  figures.textureBytes >> 20);
+                  DrawStats().quads, handOvers.size(), figures.textureBytes >> 20);
         for (const Texture* texture : gl::DrawnTextures())
             Log::Info("  {:6} KiB {}", texture->Bytes() >> 10, texture->Name().empty() ? "(glyphs)" : texture->Name());
         return figures;
