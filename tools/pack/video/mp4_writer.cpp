@@ -1,0 +1,178 @@
+#include "tools/pack/video/mp4_writer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+}
+
+#include "engine/base/error.h"
+
+namespace reef {
+namespace {
+
+constexpr int kBufferBytes = 1 << 16;
+/// MPEG-4's quantiser, 2 (finest) to 31: 9 keeps the sea's gradients smooth at a few hundred KiB a film.
+constexpr int kQuantiser = 9;
+constexpr int kSecondsBetweenKeyPictures = 2;
+
+/// The file grows in memory; the muxer comes back to the start to write the sizes.
+struct Output {
+    std::string bytes;
+    int64_t at = 0;
+
+    static int Write(void* opaque, uint8_t* data, int size) {
+        auto& out = *static_cast<Output*>(opaque);
+        if (out.at + size > static_cast<int64_t>(out.bytes.size()))
+            out.bytes.resize(static_cast<size_t>(out.at + size));
+        std::memcpy(out.bytes.data() + out.at, data, static_cast<size_t>(size));
+        out.at += size;
+        return size;
+    }
+    static int64_t Seek(void* opaque, int64_t offset, int whence) {
+        auto& out = *static_cast<Output*>(opaque);
+        const auto size = static_cast<int64_t>(out.bytes.size());
+        switch (whence & ~AVSEEK_FORCE) {
+            case AVSEEK_SIZE: return size;
+            case SEEK_SET: out.at = offset; break;
+            case SEEK_CUR: out.at += offset; break;
+            case SEEK_END: out.at = size + offset; break;
+            default: return -1;
+        }
+        return out.at;
+    }
+};
+
+void Check(int result, const char* what) {
+    if (result < 0) {
+        char message[AV_ERROR_MAX_STRING_SIZE] = {};
+        av_strerror(result, message, sizeof message);
+        Fail("the film cannot be encoded: {} failed ({})", what, message);
+    }
+}
+
+struct IoFreer {
+    void operator()(AVIOContext* io) const {
+        // The context may have swapped its buffer for another, which is then its to free.
+        av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+};
+
+template <auto Free>
+struct Freer {
+    template <class T>
+    void operator()(T* p) const {
+        Free(&p);
+    }
+};
+
+/// Limited-range BT.601, which is what the player assumes of a film that does not say.
+void ToYuv(const Raster& picture, AVFrame& frame) {
+    const auto channel = [](uint32_t pixel, int shift) { return static_cast<float>(pixel >> shift & 255); };
+    const auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); };
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const uint32_t p = picture.At(x, y);
+            const float r = channel(p, 0), g = channel(p, 8), b = channel(p, 16);
+            frame.data[0][y * frame.linesize[0] + x] = byte(16 + (65.738f * r + 129.057f * g + 25.064f * b) / 256);
+        }
+    }
+    for (int y = 0; y < picture.height / 2; ++y) {
+        for (int x = 0; x < picture.width / 2; ++x) {
+            float r = 0, g = 0, b = 0;
+            for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                const uint32_t p = picture.At(2 * x + dx, 2 * y + dy);
+                r += channel(p, 0) / 4, g += channel(p, 8) / 4, b += channel(p, 16) / 4;
+            }
+            frame.data[1][y * frame.linesize[1] + x] = byte(128 + (-37.945f * r - 74.494f * g + 112.439f * b) / 256);
+            frame.data[2][y * frame.linesize[2] + x] = byte(128 + (112.439f * r - 94.154f * g - 18.285f * b) / 256);
+        }
+    }
+}
+
+}  // namespace
+
+std::string EncodeMp4(const FilmFrames& frames) {
+    if (frames.width % 2 || frames.height % 2 || frames.width <= 0 || frames.height <= 0)
+        Fail("a film's sides are even, not {}x{}", frames.width, frames.height);
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    if (!codec) Fail("this FFmpeg has no MPEG-4 encoder");
+
+    Output output;
+    AVFormatContext* rawContainer = nullptr;
+    Check(avformat_alloc_output_context2(&rawContainer, nullptr, "mp4", nullptr), "choosing the container");
+    const std::unique_ptr<AVFormatContext, decltype(&avformat_free_context)> container(rawContainer,
+                                                                                       &avformat_free_context);
+    container->flags |= AVFMT_FLAG_BITEXACT;
+    const std::unique_ptr<AVIOContext, IoFreer> io(avio_alloc_context(static_cast<uint8_t*>(av_malloc(kBufferBytes)),
+                                                                      kBufferBytes, 1, &output, nullptr, &Output::Write,
+                                                                      &Output::Seek));
+    container->pb = io.get();
+
+    const std::unique_ptr<AVCodecContext, Freer<avcodec_free_context>> encoder(avcodec_alloc_context3(codec));
+    encoder->width = frames.width;
+    encoder->height = frames.height;
+    encoder->pix_fmt = AV_PIX_FMT_YUV420P;
+    encoder->time_base = {1, frames.fps};
+    encoder->framerate = {frames.fps, 1};
+    encoder->gop_size = frames.fps * kSecondsBetweenKeyPictures;
+    encoder->max_b_frames = 0;
+    encoder->thread_count = 1;
+    encoder->flags |= AV_CODEC_FLAG_BITEXACT | AV_CODEC_FLAG_QSCALE;
+    encoder->global_quality = FF_QP2LAMBDA * kQuantiser;
+    if (container->oformat->flags & AVFMT_GLOBALHEADER) encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    Check(avcodec_open2(encoder.get(), codec, nullptr), "opening the encoder");
+
+    AVStream* stream = avformat_new_stream(container.get(), nullptr);
+    if (!stream) Fail("the film cannot be encoded: no stream");
+    Check(avcodec_parameters_from_context(stream->codecpar, encoder.get()), "describing the stream");
+    stream->time_base = encoder->time_base;
+    Check(avformat_write_header(container.get(), nullptr), "writing the header");
+
+    const std::unique_ptr<AVPacket, Freer<av_packet_free>> packet(av_packet_alloc());
+    const auto drain = [&] {
+        while (true) {
+            const int result = avcodec_receive_packet(encoder.get(), packet.get());
+            if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
+            Check(result, "encoding");
+            // Without a length the container gives the last picture none, and players never show it.
+            packet->duration = 1;
+            av_packet_rescale_ts(packet.get(), encoder->time_base, stream->time_base);
+            packet->stream_index = stream->index;
+            Check(av_interleaved_write_frame(container.get(), packet.get()), "writing a picture");
+        }
+    };
+
+    const std::unique_ptr<AVFrame, Freer<av_frame_free>> frame(av_frame_alloc());
+    frame->format = encoder->pix_fmt;
+    frame->width = frames.width;
+    frame->height = frames.height;
+    Check(av_frame_get_buffer(frame.get(), 0), "making a picture");
+    for (int n = 0; n < frames.count; ++n) {
+        const Raster picture = frames.picture(n);
+        if (picture.width != frames.width || picture.height != frames.height)
+            Fail("picture {} of the film is {}x{}, not {}x{}", n, picture.width, picture.height, frames.width,
+                 frames.height);
+        Check(av_frame_make_writable(frame.get()), "reusing a picture");
+        ToYuv(picture, *frame);
+        frame->pts = n;
+        // With a fixed quantiser the encoder takes each picture's quality from the picture.
+        frame->quality = encoder->global_quality;
+        Check(avcodec_send_frame(encoder.get(), frame.get()), "encoding");
+        drain();
+    }
+    Check(avcodec_send_frame(encoder.get(), nullptr), "finishing the encoding");
+    drain();
+    Check(av_write_trailer(container.get()), "writing the trailer");
+    avio_flush(io.get());
+    container->pb = nullptr;
+    return output.bytes;
+}
+
+}  // namespace reef

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "tools/pack/art/raster.h"
+
+namespace reef {
+
+/// The pictures of a silent film, one by one: `picture(n)` for n from 0 to count - 1, each of the given size.
+struct FilmFrames {
+    int width = 0, height = 0, fps = 25, count = 0;
+    std::function<Raster(int)> picture;
+};
+
+/// An MP4 file of MPEG-4 video, the same bytes for the same pictures on every machine.
+std::string EncodeMp4(const FilmFrames& frames);
+
+}  // namespace reef
