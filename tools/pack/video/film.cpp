@@ -252,10 +252,11 @@ Track Track::Parse(std::string_view text) {
     Track track;
     const auto words = Strings::Tokens(text, " ");
     if (!words.empty() && words[0] == "wave") {
-        if (words.size() != 3) Fail("a wave is written \"wave depth period\"");
+        if (words.size() != 3 && words.size() != 4) Fail("a wave is written \"wave depth period [delay]\"");
         track.keys = {{0, 0}};
         track.waveDepth = Number(words[1]);
         track.wavePeriod = Number(words[2]);
+        if (words.size() == 4) track.waveDelay = Number(words[3]);
         if (track.wavePeriod <= 0) Fail("a wave's period is more than 0");
         return track;
     }
@@ -271,7 +272,7 @@ Track Track::Parse(std::string_view text) {
 }
 
 float Track::At(float seconds) const {
-    if (wavePeriod > 0) return waveDepth * std::sin(seconds * 2 * std::numbers::pi_v<float> / wavePeriod);
+    if (wavePeriod > 0) return waveDepth * std::sin((seconds - waveDelay) * 2 * std::numbers::pi_v<float> / wavePeriod);
     if (seconds <= keys.front().seconds) return keys.front().value;
     for (size_t i = 1; i < keys.size(); ++i) {
         if (seconds < keys[i].seconds) {

@@ -10,13 +10,13 @@
 namespace reef {
 
 /// A number over a film's time: "3" holds, "0:-200, 4:900" runs straight between its keys and holds past the ends,
-/// and "wave 12 1.5" swings from -12 to 12 and back every 1.5 seconds.
+/// and "wave 12 1.5" swings from -12 to 12 and back every 1.5 seconds; "wave 12 1.5 0.2" does so 0.2 seconds late.
 struct Track {
     struct Key {
         float seconds, value;
     };
     std::vector<Key> keys;
-    float waveDepth = 0, wavePeriod = 0;
+    float waveDepth = 0, wavePeriod = 0, waveDelay = 0;
 
     /// Throws for text that is no track.
     static Track Parse(std::string_view text);

@@ -17,8 +17,9 @@ namespace reef {
 namespace {
 
 constexpr int kBufferBytes = 1 << 16;
-/// MPEG-4's quantiser, 2 (finest) to 31: 9 keeps the sea's gradients smooth at a few hundred KiB a film.
-constexpr int kQuantiser = 9;
+/// x264's constant quality, 0 (lossless) to 51: 27 keeps the art's edges and the sea's gradients clean at a few
+/// hundred KiB a film.
+constexpr const char* kQuality = "27";
 constexpr int kSecondsBetweenKeyPictures = 2;
 
 /// The file grows in memory; the muxer comes back to the start to write the sizes.
@@ -101,8 +102,8 @@ void ToYuv(const Raster& picture, AVFrame& frame) {
 std::string EncodeMp4(const FilmFrames& frames) {
     if (frames.width % 2 || frames.height % 2 || frames.width <= 0 || frames.height <= 0)
         Fail("a film's sides are even, not {}x{}", frames.width, frames.height);
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
-    if (!codec) Fail("this FFmpeg has no MPEG-4 encoder");
+    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    if (!codec) Fail("this FFmpeg has no H.264 encoder");
 
     Output output;
     AVFormatContext* rawContainer = nullptr;
@@ -122,10 +123,12 @@ std::string EncodeMp4(const FilmFrames& frames) {
     encoder->time_base = {1, frames.fps};
     encoder->framerate = {frames.fps, 1};
     encoder->gop_size = frames.fps * kSecondsBetweenKeyPictures;
-    encoder->max_b_frames = 0;
+    // One thread, so that the pictures are cut into the same slices and guesses on every machine.
     encoder->thread_count = 1;
-    encoder->flags |= AV_CODEC_FLAG_BITEXACT | AV_CODEC_FLAG_QSCALE;
-    encoder->global_quality = FF_QP2LAMBDA * kQuantiser;
+    encoder->flags |= AV_CODEC_FLAG_BITEXACT;
+    Check(av_opt_set(encoder->priv_data, "crf", kQuality, 0), "choosing the quality");
+    Check(av_opt_set(encoder->priv_data, "preset", "slow", 0), "choosing the effort");
+    Check(av_opt_set(encoder->priv_data, "tune", "animation", 0), "choosing the tuning");
     if (container->oformat->flags & AVFMT_GLOBALHEADER) encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     Check(avcodec_open2(encoder.get(), codec, nullptr), "opening the encoder");
 
@@ -162,8 +165,6 @@ std::string EncodeMp4(const FilmFrames& frames) {
         Check(av_frame_make_writable(frame.get()), "reusing a picture");
         ToYuv(picture, *frame);
         frame->pts = n;
-        // With a fixed quantiser the encoder takes each picture's quality from the picture.
-        frame->quality = encoder->global_quality;
         Check(avcodec_send_frame(encoder.get(), frame.get()), "encoding");
         drain();
     }

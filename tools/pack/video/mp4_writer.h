@@ -13,7 +13,7 @@ struct FilmFrames {
     std::function<Raster(int)> picture;
 };
 
-/// An MP4 file of MPEG-4 video, the same bytes for the same pictures on every machine.
+/// An MP4 file of H.264 video, the same bytes for the same pictures wherever the same FFmpeg and x264 run.
 std::string EncodeMp4(const FilmFrames& frames);
 
 }  // namespace reef
