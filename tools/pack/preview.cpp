@@ -86,7 +86,7 @@ void WritePng(cairo_surface_t* sheet, const std::string& pngPath) {
 void WriteFilmPreview(PackRun& run, const ArtLibrary& art, const std::string& name, const std::string& pngPath) {
     constexpr int kAcross = 3;
     constexpr float kStepSeconds = 0.5f;
-    const FilmSource source = FilmSource::Read(run, art, name);
+    const FilmSource source = FilmSource::Read(run, art, nullptr, name);
     const FilmArt pictures = source.Draw(art);
     const FilmRecipe& film = *source.film;
     const int step = std::max(1, static_cast<int>(std::lround(kStepSeconds * static_cast<float>(film.fps))));

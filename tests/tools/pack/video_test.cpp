@@ -61,14 +61,41 @@ TEST(PackedFilm, IsAnMp4ThatThePlayerDecodesPictureByPicture) {
     ExpectColour(last.At(32, 24), Color::FromBytes(0, 51, 0), "middle at the end");
 }
 
-TEST(PackedFilm, TheSamePicturesGiveTheSameBytes) {
+TEST(PackedFilm, CarriesTheSoundThatItNamesAsLongAsItself) {
+    const PackProject project;
+    project.Write("content/sounds/tones.xml", R"(<sounds>
+        <sound name="hum" family="cue"><sine freq="440" attack="0.01" length="3" release="0.1"/></sound></sounds>)");
+    project.Write("content/video/loud.xml", R"(<film size="32 32" fps="5" seconds="1" sound="hum"/>)");
+    project.Write("content/video/quiet.xml", R"(<film size="32 32" fps="5" seconds="1"/>)");
+    ASSERT_THAT(project.Pack().problems, IsEmpty());
+    MountPackedFolder(project.Packed());
+
+    EXPECT_FALSE(Movie(Content::Read("video/quiet.mp4").value()).OpenSound(0));
+    const auto sound = Movie(Content::Read("video/loud.mp4").value()).OpenSound(0);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->Channels(), 2);
+    std::vector<int16_t> samples(static_cast<size_t>(sound->Rate()) * 4);
+    const size_t read = sound->Read(samples);
+    // The three seconds of the tone are cut to the film's one, give or take the encoder's padding.
+    EXPECT_NEAR(static_cast<double>(read) / 2 / sound->Rate(), 1, 0.05);
+    const auto loudest = *std::max_element(samples.begin(), samples.begin() + static_cast<ptrdiff_t>(read));
+    EXPECT_GT(loudest, 2000);
+
+    project.Write("content/video/loud.xml", R"(<film size="32 32" sound="none"/>)");
+    EXPECT_THAT(project.Pack().problems, ElementsAre(HasSubstr("loud.xml:1: there is no sound \"none\"")));
+}
+
+TEST(PackedFilm, TheSameFilmGivesTheSameBytes) {
     const auto frames = [](int shade) {
-        return FilmFrames{32, 16, 5, 6, [shade](int n) {
-                              Raster picture(32, 16);
-                              for (uint32_t& pixel : picture.pixels)
-                                  pixel = 0xFF000000u | static_cast<uint32_t>(shade + 20 * n);
-                              return picture;
-                          }};
+        FilmFrames film{32, 16, 5, 6, [shade](int n) {
+                            Raster picture(32, 16);
+                            for (uint32_t& pixel : picture.pixels)
+                                pixel = 0xFF000000u | static_cast<uint32_t>(shade + 20 * n);
+                            return picture;
+                        }};
+        film.sound = {std::vector<float>(30000)};
+        for (size_t i = 0; i < film.sound[0].size(); ++i) film.sound[0][i] = std::sin(static_cast<float>(i) / 9);
+        return film;
     };
     EXPECT_EQ(EncodeMp4(frames(40)), EncodeMp4(frames(40)));
     EXPECT_NE(EncodeMp4(frames(40)), EncodeMp4(frames(60)));

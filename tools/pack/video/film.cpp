@@ -286,7 +286,7 @@ float Track::At(float seconds) const {
 FilmRecipe FilmRecipe::Read(std::string_view path, std::string_view xml) {
     const XmlNode root = XmlNode::Read(xml, path);
     if (root.tag != "film") root.place.Refuse("a film recipe is a <film>");
-    root.AllowOnly({"size", "fps", "seconds", "top", "bottom", "fade"});
+    root.AllowOnly({"size", "fps", "seconds", "top", "bottom", "fade", "sound"});
     FilmRecipe film;
     const Vec2 size = root.Get<Vec2>("size", Vec2(960, 540));
     film.width = static_cast<int>(size.x), film.height = static_cast<int>(size.y);
@@ -303,6 +303,7 @@ FilmRecipe FilmRecipe::Read(std::string_view path, std::string_view xml) {
     film.bottom = root.Get<Color>("bottom", film.bottom);
     const Vec2 fade = root.Get<Vec2>("fade", Vec2(0));
     film.fadeIn = fade.x, film.fadeOut = fade.y;
+    film.sound = root.Get<std::string>("sound", "");
     for (const XmlNode& child : root.children) film.layers.push_back(ReadLayer(child));
     return film;
 }

@@ -43,6 +43,8 @@ struct FilmRecipe {
     float seconds = 4;
     Color top = Color::FromBytes(18, 120, 190), bottom = Color::FromBytes(4, 30, 70);
     float fadeIn = 0, fadeOut = 0;
+    /// A sound recipe's name (content/sounds), played from the start and faded out with the pictures; empty for none.
+    std::string sound;
     std::vector<FilmLayer> layers;
 
     /// Mistakes are thrown as "path:line: message".

@@ -1,6 +1,7 @@
 #include "tools/pack/video/film_source.h"
 
 #include "engine/base/error.h"
+#include "tools/pack/sound/synthesiser.h"
 
 namespace reef {
 namespace {
@@ -34,10 +35,17 @@ const FilmLayer* FirstUse(const std::vector<FilmLayer>& layers, const std::strin
 
 }  // namespace
 
-FilmSource FilmSource::Read(const PackRun& run, const ArtLibrary& art, const std::string& name) {
+FilmSource FilmSource::Read(const PackRun& run, const ArtLibrary& art,
+                            const std::shared_ptr<const synth::RecipeBook>& sounds, const std::string& name) {
     const std::string text = run.Read(name);
     FilmSource source{std::make_shared<const FilmRecipe>(FilmRecipe::Read(run.PathOf(name), text))};
     source.key = run.CodeDigest("tools/pack/video") + name + "\n" + text;
+    if (sounds && !source.film->sound.empty()) {
+        if (!sounds->Recipes().contains(source.film->sound))
+            Fail("{}:1: there is no sound \"{}\"", run.PathOf(name), source.film->sound);
+        source.sounds = sounds;
+        source.key += run.CodeDigest("tools/pack/sound") + sounds->Fingerprint(sounds->At(source.film->sound));
+    }
     for (const std::string& reference : source.film->Art()) {
         source.drawings.emplace_back(reference,
                                      FindArt(art, reference, FirstUse(source.film->layers, reference)->where));
@@ -57,6 +65,18 @@ FilmArt FilmSource::Draw(const ArtLibrary& art) const {
                          FilmPicture{rasters[i], drawing.scale, {drawing.pivot[0], drawing.pivot[1]}});
     }
     return pictures;
+}
+
+std::vector<std::vector<float>> FilmSource::Sound() const {
+    if (!sounds) return {};
+    synth::Channels sound = synth::Synthesise(*sounds, sounds->At(film->sound));
+    const size_t length = synth::Frames(film->seconds), fade = synth::Frames(film->fadeOut);
+    for (synth::Samples& channel : sound) {
+        channel.resize(length);
+        for (size_t i = 0; i < std::min(fade, length); ++i)
+            channel[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    }
+    return sound;
 }
 
 }  // namespace reef

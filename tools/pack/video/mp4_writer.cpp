@@ -21,6 +21,7 @@ constexpr int kBufferBytes = 1 << 16;
 /// hundred KiB a film.
 constexpr const char* kQuality = "27";
 constexpr int kSecondsBetweenKeyPictures = 2;
+constexpr int64_t kSoundBitsPerSecond = 96000;
 
 /// The file grows in memory; the muxer comes back to the start to write the sizes.
 struct Output {
@@ -97,6 +98,75 @@ void ToYuv(const Raster& picture, AVFrame& frame) {
     }
 }
 
+using Encoder = std::unique_ptr<AVCodecContext, Freer<avcodec_free_context>>;
+
+/// Hands the container whatever the encoder has ready.
+void Drain(AVFormatContext& container, AVCodecContext& encoder, AVStream& stream, AVPacket& packet) {
+    while (true) {
+        const int result = avcodec_receive_packet(&encoder, &packet);
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
+        Check(result, "encoding");
+        // Without a length the container gives the last picture none, and players never show it. A picture lasts one
+        // tick of the film's time.
+        if (packet.duration == 0) packet.duration = 1;
+        av_packet_rescale_ts(&packet, encoder.time_base, stream.time_base);
+        packet.stream_index = stream.index;
+        Check(av_interleaved_write_frame(&container, &packet), "writing");
+    }
+}
+
+AVStream& AddStream(AVFormatContext& container, AVCodecContext& encoder) {
+    AVStream* stream = avformat_new_stream(&container, nullptr);
+    if (!stream) Fail("the film cannot be encoded: no stream");
+    Check(avcodec_parameters_from_context(stream->codecpar, &encoder), "describing a stream");
+    stream->time_base = encoder.time_base;
+    return *stream;
+}
+
+Encoder OpenSoundEncoder(const AVFormatContext& container, int sampleRate) {
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
+    if (!codec) Fail("this FFmpeg has no AAC encoder");
+    Encoder encoder(avcodec_alloc_context3(codec));
+    encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    encoder->sample_rate = sampleRate;
+    av_channel_layout_default(&encoder->ch_layout, 2);
+    encoder->bit_rate = kSoundBitsPerSecond;
+    encoder->time_base = {1, sampleRate};
+    encoder->thread_count = 1;
+    encoder->flags |= AV_CODEC_FLAG_BITEXACT;
+    if (container.oformat->flags & AVFMT_GLOBALHEADER) encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    Check(avcodec_open2(encoder.get(), codec, nullptr), "opening the sound encoder");
+    return encoder;
+}
+
+/// A mono sound plays on both sides.
+void EncodeSound(AVFormatContext& container, AVCodecContext& encoder, AVStream& stream, AVPacket& packet,
+                 const std::vector<std::vector<float>>& sound) {
+    const std::unique_ptr<AVFrame, Freer<av_frame_free>> frame(av_frame_alloc());
+    frame->format = encoder.sample_fmt;
+    frame->sample_rate = encoder.sample_rate;
+    frame->nb_samples = encoder.frame_size;
+    Check(av_channel_layout_copy(&frame->ch_layout, &encoder.ch_layout), "laying out the sound");
+    Check(av_frame_get_buffer(frame.get(), 0), "making a stretch of sound");
+    const size_t length = sound.at(0).size();
+    for (size_t at = 0; at < length; at += static_cast<size_t>(encoder.frame_size)) {
+        Check(av_frame_make_writable(frame.get()), "reusing a stretch of sound");
+        for (int channel = 0; channel < 2; ++channel) {
+            const std::vector<float>& from = sound[std::min<size_t>(static_cast<size_t>(channel), sound.size() - 1)];
+            auto* to = reinterpret_cast<float*>(frame->data[channel]);
+            for (int i = 0; i < encoder.frame_size; ++i) {
+                const size_t index = at + static_cast<size_t>(i);
+                to[i] = index < length ? std::clamp(from[index], -1.f, 1.f) : 0;
+            }
+        }
+        frame->pts = static_cast<int64_t>(at);
+        Check(avcodec_send_frame(&encoder, frame.get()), "encoding the sound");
+        Drain(container, encoder, stream, packet);
+    }
+    Check(avcodec_send_frame(&encoder, nullptr), "finishing the sound");
+    Drain(container, encoder, stream, packet);
+}
+
 }  // namespace
 
 std::string EncodeMp4(const FilmFrames& frames) {
@@ -116,7 +186,7 @@ std::string EncodeMp4(const FilmFrames& frames) {
                                                                       &Output::Seek));
     container->pb = io.get();
 
-    const std::unique_ptr<AVCodecContext, Freer<avcodec_free_context>> encoder(avcodec_alloc_context3(codec));
+    const Encoder encoder(avcodec_alloc_context3(codec));
     encoder->width = frames.width;
     encoder->height = frames.height;
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -132,25 +202,14 @@ std::string EncodeMp4(const FilmFrames& frames) {
     if (container->oformat->flags & AVFMT_GLOBALHEADER) encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     Check(avcodec_open2(encoder.get(), codec, nullptr), "opening the encoder");
 
-    AVStream* stream = avformat_new_stream(container.get(), nullptr);
-    if (!stream) Fail("the film cannot be encoded: no stream");
-    Check(avcodec_parameters_from_context(stream->codecpar, encoder.get()), "describing the stream");
-    stream->time_base = encoder->time_base;
+    AVStream& stream = AddStream(*container, *encoder);
+    if (frames.sound.size() > 2 || (!frames.sound.empty() && frames.sound[0].empty()))
+        Fail("a film's sound is one or two channels");
+    Encoder soundEncoder = frames.sound.empty() ? nullptr : OpenSoundEncoder(*container, frames.sampleRate);
+    AVStream* soundStream = soundEncoder ? &AddStream(*container, *soundEncoder) : nullptr;
     Check(avformat_write_header(container.get(), nullptr), "writing the header");
 
     const std::unique_ptr<AVPacket, Freer<av_packet_free>> packet(av_packet_alloc());
-    const auto drain = [&] {
-        while (true) {
-            const int result = avcodec_receive_packet(encoder.get(), packet.get());
-            if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
-            Check(result, "encoding");
-            // Without a length the container gives the last picture none, and players never show it.
-            packet->duration = 1;
-            av_packet_rescale_ts(packet.get(), encoder->time_base, stream->time_base);
-            packet->stream_index = stream->index;
-            Check(av_interleaved_write_frame(container.get(), packet.get()), "writing a picture");
-        }
-    };
 
     const std::unique_ptr<AVFrame, Freer<av_frame_free>> frame(av_frame_alloc());
     frame->format = encoder->pix_fmt;
@@ -166,10 +225,11 @@ std::string EncodeMp4(const FilmFrames& frames) {
         ToYuv(picture, *frame);
         frame->pts = n;
         Check(avcodec_send_frame(encoder.get(), frame.get()), "encoding");
-        drain();
+        Drain(*container, *encoder, stream, *packet);
     }
     Check(avcodec_send_frame(encoder.get(), nullptr), "finishing the encoding");
-    drain();
+    Drain(*container, *encoder, stream, *packet);
+    if (soundEncoder) EncodeSound(*container, *soundEncoder, *soundStream, *packet, frames.sound);
     Check(av_write_trailer(container.get()), "writing the trailer");
     avio_flush(io.get());
     container->pb = nullptr;
