@@ -10,4 +10,6 @@ enter_room(28002)
 standin.spawn "boss_1526"
 assert(wait("warnings/detail"):GetComponent("Text").text == Config.Str "string_fish_1526")
 assert(not find "boss_cutin", "the cut-scene plays once a device")
+sleep(1.5)
+assert(not find "boss_cutin")
 shot "boss_again"
