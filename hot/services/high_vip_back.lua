@@ -3,7 +3,9 @@
 local service = require("frame.scope"):New()
 local Claims = require("frame.claims")
 
-local PAID, NOT_REACHED = 0, 2
+local PAID = 0
+-- What a refused claim says, by its code; a second claim of a day has the shared text of the claims.
+local REFUSALS = { [2] = "string_high_vip_back_not_reached", [3] = "string_high_vip_back_ended" }
 service.DAYS = 7
 service.NOT_YET, service.CLAIMABLE, service.CLAIMED = 0, 1, 2
 -- A claimed day's gifts fly off their cell before the reward popup shows them.
@@ -95,7 +97,9 @@ service:ListenMessage("game_high_vip_back_reward", function(_, message)
     if reply.code == PAID then
         -- Made at once, so that the wallet holds the gifts back until the popup lets them go.
         local gifts = {}
-        for _, reward in ipairs(reply.rewards) do table.insert(gifts, MsgGiftItem.New(reward.itemId, reward.itemCount)) end
+        for _, reward in ipairs(reply.rewards) do
+            table.insert(gifts, MsgGiftItem.New(reward.itemId, reward.itemCount))
+        end
         local known = service.days[reply.dayIndex]
         if known then known.state = service.CLAIMED end
         EventCenter.Trigger("high_vip_back_fly", { reply.dayIndex })
@@ -103,8 +107,7 @@ service:ListenMessage("game_high_vip_back_reward", function(_, message)
             if #gifts > 0 then GameReward.ShowReward(gifts) end
         end)
     else
-        Claims.Answer(reply.code, {},
-            reply.code == NOT_REACHED and "string_high_vip_back_not_reached" or "string_high_vip_back_ended")
+        Claims.Answer(reply.code, {}, REFUSALS[reply.code] or "string_jianglilingqushibai2")
     end
     refresh()
     service.AskStatus()

@@ -47,6 +47,11 @@ assert(text(day(2, "state")) == "明日可领" and text(day(3, "state")) == "未
 assert(not find(day(2, "btnClaim")), "a day not reached has no claim")
 claim(1)
 assert(text "high_vip_back/tip":find("明天再来", 1, true))
+wait_gone("message_tips", 5)
+local gold = standin.gold()
+NetSender.SendFishMsg("game", "high_vip_back_reward", { "day", 3 })
+wait_until(function() return text "message_tips" == "这一天还没到，到时再来领取吧" end)
+assert(standin.gold() == gold and not find(day(3, "btnClaim")), "a day not reached pays nothing")
 sleep(0.3)
 shot "claimed"
 tap "high_vip_back/btnClose"
