@@ -3,17 +3,15 @@
 local HighVipBack = require("frame.behaviour"):Extend()
 
 local Back = require "services.high_vip_back"
+local Claims = require "frame.claims"
 
 local SECONDS_PER_DAY, SECONDS_PER_HOUR = 86400, 3600
 -- Where a claimed gift flies, above the window's title, and how small it gets there.
 local FLY_TO, FLY_SCALE = Vec3(0, 330, 0), 0.3
 
-local function showGift(cell, gift)
-    cell.active = gift ~= nil
-    if not gift then return end
-    local item = Config.GetItem(gift.itemId)
-    cell:FindDeep("icon"):GetComponent("Image").sprite = Asset.LoadSprite("atlas_icon", item.bigIcon)
-    cell:FindDeep("count"):GetComponent("Text").text = Utils.GetGainNumberStringWithWan(gift.itemCount)
+-- A gift as the game data lists it, as a reward of the kit's cells.
+local function rewardOf(gift)
+    return gift and { id = gift.itemId, count = gift.itemCount }
 end
 
 local function countdown(seconds)
@@ -48,8 +46,8 @@ end
 function HighVipBack:ShowGifts()
     for day, view in ipairs(self.days) do
         local gifts = Back.GiftsOf(day)
-        showGift(view.node:FindDeep("gift1"), gifts[1])
-        showGift(view.node:FindDeep("gift2"), gifts[2])
+        Claims.ShowInCell(view.node:FindDeep("gift1"), rewardOf(gifts[1]))
+        Claims.ShowInCell(view.node:FindDeep("gift2"), rewardOf(gifts[2]))
     end
 end
 
