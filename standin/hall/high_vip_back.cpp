@@ -20,6 +20,8 @@ constexpr int kLeastVip = 5;
 constexpr int kDaysAway = 7;
 constexpr int kDays = 7;
 constexpr int kSecondsPerDay = 86'400;
+/// A forge crystal, which the client shows as one of any colour.
+constexpr int kBlueCrystal = 3112;
 
 /// The gift of each day, the seventh the richest.
 constexpr std::array<std::array<std::pair<int, int>, 2>, kDays> kGifts{{
@@ -28,7 +30,7 @@ constexpr std::array<std::array<std::pair<int, int>, 2>, kDays> kGifts{{
     {{{kDiamonds, 50}, {3101, 10}}},
     {{{kGold, 200'000}, {3106, 2}}},
     {{{kDiamonds, 80}, {3102, 10}}},
-    {{{kGold, 300'000}, {3106, 3}}},
+    {{{kGold, 300'000}, {kBlueCrystal, 3}}},
     {{{kDiamonds, 200}, {kGold, 500'000}}},
 }};
 

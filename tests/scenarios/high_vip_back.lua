@@ -45,6 +45,7 @@ assert(text "high_vip_back/left":find("活动剩余：6天", 1, true), "the week
 assert(find(day(1, "today")) and not find(day(2, "today")), "today is the first day")
 assert(text(day(2, "state")) == "明日可领" and text(day(3, "state")) == "未开启")
 assert(not find(day(2, "btnClaim")), "a day not reached has no claim")
+assert(Me.highVipBack.rewards[6][2].itemId == 3511, "a day's crystals show as a crystal of any colour")
 claim(1)
 assert(text "high_vip_back/tip":find("明天再来", 1, true))
 wait_gone("message_tips", 5)
