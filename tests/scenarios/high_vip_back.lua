@@ -43,7 +43,7 @@ sleep(0.6)
 shot "greeting"
 assert(text "high_vip_back/left":find("活动剩余：6天", 1, true), "the week's time left")
 assert(find(day(1, "today")) and not find(day(2, "today")), "today is the first day")
-assert(text(day(2, "state")) == "明日可领" and text(day(3, "state")) == "未开启")
+assert(text(day(2, "state")) == "明日可领" and text(day(3, "state")) == "登录1/3天")
 assert(not find(day(2, "btnClaim")), "a day not reached has no claim")
 assert(Me.highVipBack.rewards[6][2].itemId == 3511, "a day's crystals show as a crystal of any colour")
 claim(1)
@@ -67,6 +67,8 @@ skip_time(86400)
 tap "btnHighVipBack"
 wait(day(2, "btnClaim"))
 assert(find(day(2, "today")) and find(day(1, "over")), "the second day has come, the first stays claimed")
+assert(text(day(3, "state")) == "明日可领" and text(day(4, "state")) == "登录2/4天")
+wait_gone("message_tips", 5)
 sleep(0.6)
 shot "second_day"
 claim(2)

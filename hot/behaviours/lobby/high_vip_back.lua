@@ -84,9 +84,13 @@ function HighVipBack:Show()
         elseif state == Back.CLAIMABLE then
             view.state.text = ""
             waiting = waiting + 1
+        elseif day == Back.dayIndex + 1 then
+            view.state.text = Config.Str "string_high_vip_back_tomorrow"
+        elseif info and info.target > 0 then
+            -- How far the logins of the week have come towards the day.
+            view.state.text = Config.StrFormat("string_high_vip_back_progress", info.value, info.target)
         else
-            view.state.text = Config.Str(day == Back.dayIndex + 1 and "string_high_vip_back_tomorrow"
-                or "string_high_vip_back_not_yet")
+            view.state.text = Config.Str "string_high_vip_back_not_yet"
         end
     end
     if not running then
