@@ -1,8 +1,9 @@
 -- A VIP 5 who comes back after long away: the lobby greets them with the welcome back at their first login, the first
 -- day's gift is claimed by touch and flies off, a second claim is refused, and the button on the lobby's left column
--- opens the window again. The next day's gift waits the day after, beside the first one ticked. The wallet and the bag
--- end as the server has them.
+-- opens the window again. The day after, back from a table, the button marks the next day's gift, which waits beside
+-- the first one ticked. The wallet and the bag end as the server has them.
 local dock_column = require "lib.dock_column"
+local hud = require "lib.hud"
 local store = require "lib.store"
 local sizes = require "lib.sizes"
 local held = HandlerPlayerProperty.inst
@@ -43,6 +44,7 @@ sleep(0.6)
 shot "greeting"
 assert(text "high_vip_back/left":find("活动剩余：6天", 1, true), "the week's time left")
 assert(find(day(1, "today")) and not find(day(2, "today")), "today is the first day")
+assert(find "btnHighVipBack/dot", "the lobby's button marks the gift that waits")
 assert(text(day(2, "state")) == "明日可领" and text(day(3, "state")) == "登录1/3天")
 assert(not find(day(2, "btnClaim")), "a day not reached has no claim")
 assert(Me.highVipBack.rewards[6][2].itemId == 3511, "a day's crystals show as a crystal of any colour")
@@ -64,6 +66,14 @@ wait_gone "message_box"
 dock_column.reveal "btnHighVipBack"
 assert(not find "btnHighVipBack/dot", "nothing waits today")
 skip_time(86400)
+-- Back in the lobby from a table the next day, the button marks the new day's gift.
+enter_room(28001)
+wait_gone "loading"
+hud.menu "btnLeave"
+tap "btnOk"
+wait_scene "lobby"
+dock_column.reveal "btnHighVipBack"
+wait "btnHighVipBack/dot"
 tap "btnHighVipBack"
 wait(day(2, "btnClaim"))
 assert(find(day(2, "today")) and find(day(1, "over")), "the second day has come, the first stays claimed")

@@ -6,6 +6,8 @@ local Back = require "services.high_vip_back"
 function Dock:Awake()
     self:Listen("high_vip_refresh", self.Check)
     self:Check()
+    -- A lobby that opens on a later day of the week has a new gift waiting.
+    if Back.Running() then Back.AskStatus() end
 end
 
 function Dock:Check()
