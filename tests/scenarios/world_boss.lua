@@ -10,6 +10,16 @@ wait "monster_title/notice"
 sleep(1)
 shot "coming"
 wait("monster_title/hp", 12)
+-- A new boss's hit points pile up over its bar stage by stage, each stage's total held with a flash.
+local pool = wait("monster_title/hp/monster_pool"):GetComponent("GameEffectRollingNumberSection")
+wait_until(function() return pool.stepCounter == 1 and not pool.startRotate end, 3)
+local firstStage = NianMonster.stageHpInfo[1]
+assert(text "monster_title/hp/monster_pool" == Utils.FormatNumber(firstStage), text "monster_title/hp/monster_pool")
+shot "filling"
+wait_until(function() return pool.stepCounter == 3 end, 4)
+assert(text "monster_title/hp/monster_pool" == Utils.FormatNumber(NianMonster.totalHp))
+wait_gone("monster_title/hp/monster_pool", 3)
+assert(text("monster_title/hp/Text"):find("^第1阶段"), text "monster_title/hp/Text")
 wait_until(function() return arrivals.times == 1 end)
 local boss = arrivals.args[1]
 aimed.wait_in_sight(boss, 480)
