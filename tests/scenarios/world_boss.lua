@@ -48,6 +48,14 @@ for rank = 1, 3 do
 end
 assert(#shown == 1 and text("monster_result/rank" .. shown[1] .. "/name") == Me.name, "prizes beside others' names")
 shot "result_paid"
+-- Once the prize is put away, the own damage counts up, for longer the nearer it is to the best of the table.
+local damage = wait("monster_result/mine/monster_damage"):GetComponent("GameEffectRollingNumberChangeTime")
+assert(damage.rollTime > 0.5 and damage.rollTime <= 2)
+sleep(0.25)
+assert(tonumber((text "monster_result/mine/monster_damage"):gsub(",", ""), 10) < results.args[3])
+shot "result_counting"
+wait_until(function() return damage.RollingEnd end, 3)
+assert(text "monster_result/mine/monster_damage" == Utils.GetGainNumberString(results.args[3]))
 tap "monster_result/btnOk"
 -- The first room's share of the dearest room's prizes is gold alone: too little for a laser or a diamond.
 wait_until(function() return standin.requests "game/server_big_nian_get_reward" == 1 end)
