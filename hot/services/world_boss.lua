@@ -30,9 +30,11 @@ service:Listen("big_monster_del_title", removeTitle)
 -- The boss's entrance, over the sea, once the middle is free of the boss's warning. A skip also silences its roar.
 local ENTRANCE_POLL_SECONDS = 0.2
 
-local function enter(self)
-    if not Game.playing then return end
-    if CentreStage.Busy() then return self:After(ENTRANCE_POLL_SECONDS, enter) end
+local function enter(self, tableId)
+    if not Game.playing or Game.tableId ~= tableId then return end
+    if CentreStage.Busy() then
+        return self:After(ENTRANCE_POLL_SECONDS, function() enter(self, tableId) end)
+    end
     local scene = Asset.LoadPrefab(UI.view, "ui_monster", "monster_cut_scene")
     CentreStage.Keep(scene)
     local motion = scene:GetComponent("GameEffectMotion")
@@ -44,7 +46,7 @@ local function enter(self)
     end)
 end
 
-service:Listen("big_monster_start", enter)
+service:Listen("big_monster_start", function(self) enter(self, Game.tableId) end)
 
 -- After a lost link the event may be over; if it is not, the server tells of it again.
 service:Listen("table_info", function()
