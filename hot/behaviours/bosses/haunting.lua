@@ -1,4 +1,4 @@
--- A boss that brings the night: the sea darkens while it is in sight, but round its head and its tail.
+-- A boss that brings the night: the sea darkens while it is in sight, but round the two parts that its "lights" hold.
 local Boss = require "behaviours.bosses.boss"
 
 local Haunting = Boss:Extend()
@@ -12,8 +12,8 @@ function Haunting:Enter()
     local fish = self.node.object
     self.veil = Asset.LoadPrefab(nil, "effect", "ghost_veil")
     self.veil.position = Vec3(0, 0, VEIL_DEPTH)
-    local mask = self.veil:GetComponent("FishMask")
-    mask.target1, mask.target2 = fish:FindDeep("head"), fish:FindDeep("tail")
+    local mask, lights = self.veil:GetComponent("FishMask"), fish:FindDeep("lights"):GetComponent("GameEffectObject")
+    mask.target1, mask.target2 = lights.gameObjects[1], lights.gameObjects[2]
 end
 
 function Haunting:Update()
