@@ -4,10 +4,10 @@ Prefs.SetInt("quality_level", 1)
 aimed.sit { seat = 1, schedule = "none", weapon = 2114, catches = "never" }
 
 local cameras = find "Camera_EffectBloom"
-local full, cheap = cameras:GetComponent("CameraBloom"), cameras:GetComponent("CameraBloom1")
-local function blooms() return (full.enabled and "full" or "") .. (cheap.enabled and "cheap" or "") end
-assert(blooms() == "cheap", "the middle level takes the cheaper bloom, not " .. blooms())
-for _, case in ipairs { { 0, "" }, { 2, "full" }, { 3, "full" }, { 1, "cheap" } } do
+local full = cameras:GetComponent("CameraBloom")
+local function blooms() return full.enabled and "full" or "" end
+assert(blooms() == "full", "the middle level blooms")
+for _, case in ipairs { { 0, "" }, { 3, "" }, { 2, "full" }, { 3, "full" }, { 1, "full" } } do
     Prefs.SetInt("quality_level", case[1])
     EventCenter.Trigger("set_graphic_quality", { case[1] })
     assert(blooms() == case[2], ("level %d: %s"):format(case[1], blooms()))
@@ -32,11 +32,11 @@ local body = BattleWorld.current:GetFishByFishId(ghost).object
 assert(not body:FindDeep("shadow").active, "the ghost dragon casts a shadow")
 shot "ghost_dragon"
 
--- A boss caught at the middle level flares through the cheaper bloom.
+-- A boss caught at the middle level flares through the bloom.
 local caught = aimed.watch "catch_boss"
 standin.catches "always"
 aimed.shoot_at(toad, function() return caught.times > 0 end)
 wait "boss_flare"
 sleep(0.5)
-assert(cheap.enabled and not full.enabled)
-shot "flare_cheap_bloom"
+assert(full.enabled)
+shot "flare_bloom"

@@ -120,11 +120,7 @@ private:
         const int level = Prefs::GetInt("quality_level", 1);
         if (level < 0 || level > 2) return;
         const ObjectRef camera = World::Find("Camera_EffectBloom");
-        // Where the camera also has the cheaper bloom, the middle level takes that one.
-        const auto cheap = camera ? camera->GetComponent<CameraBloom1>() : nullptr;
-        if (cheap) cheap->SetEnabled(level == 1);
-        if (const auto bloom = camera ? camera->GetComponent<CameraBloom>() : nullptr)
-            bloom->SetEnabled(level == 2 || (level == 1 && !cheap));
+        if (const auto bloom = camera ? camera->GetComponent<CameraBloom>() : nullptr) bloom->SetEnabled(level > 0);
         Quality::level = Quality::kLow + level;
         Screen::SetResolution(Screen::Width(), Screen::Height(), Screen::IsFullScreen());
         Shader::SetMaximumLod(level == 0 ? kLowDetail : kFullDetail);
