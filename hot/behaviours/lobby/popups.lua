@@ -14,6 +14,13 @@ local function showTopUp()
     return box
 end
 
+-- The start film comes first, on a device that has not seen it, so that it plays before the sign-in's voice.
+local function showStartFilm()
+    if not Sign.showStartVideo or Sign.showVideoName == "" then return nil end
+    if Prefs.GetInt(Sign.showVideoName) ~= 0 then return nil end
+    return UIPopup.Load("ui_lobby", "start_video", true)
+end
+
 -- Once for each player in a run.
 local function showNotice()
     if not NoticeFlapData.needFlapFace or NoticeFlapData.noticeCount == 0 then return nil end
@@ -94,7 +101,7 @@ local function showDoleOffer()
 end
 
 -- Each gives the window that it has opened, if any.
-local CHAIN = { showTopUp, showNotice, showGifts, showHighVipBack, showMemberReward, showWeekReward,
+local CHAIN = { showStartFilm, showTopUp, showNotice, showGifts, showHighVipBack, showMemberReward, showWeekReward,
     showSuperVipGift, showDoleOffer }
 
 function Popups:Awake()
