@@ -51,7 +51,7 @@ function Cards:ShowCard(i, card)
         if prize then
             local item = Config.GetItem(Config.GetItemId(prize.name))
             cell:FindDeep("icon"):GetComponent("Image").sprite = Asset.LoadSprite("atlas_icon", item.bigIcon)
-            cell:FindDeep("count"):GetComponent("Text").text = Utils.FormatNumberToIntKMB(prize.count)
+            cell:FindDeep("count"):GetComponent("Text").text = Utils.GetGainNumberStringWithWan(prize.count)
         end
     end
     local claim = panel:FindDeep("btnClaim"):GetComponent("Button")
