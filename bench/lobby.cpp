@@ -286,14 +286,6 @@ void MeasureLobby() {
     script.Run(FullBag(), "bag");
 
     Lobby lobby(session);
-    Lobby::ShowEveryDock();
-    lobby.Settle(kSettlingSeconds);
-    const Lobby::Medians frame = lobby.MedianFrame();
-    Log::Info("lobby frame {:.2f} ms (update {:.2f} ms, building {:.2f} ms), its floor {:.2f} ms", frame.frame * 1000,
-              frame.update * 1000, frame.build * 1000, frame.floor * 1000);
-
-    // Each window from the lobby as it first opens, with its template and its lists not seen before. A button that
-    // opens none, as the menu or a column's arrow, may bring others within reach.
     // The lobby's greeting opens its windows one after another as each closes.
     const auto reset = [&] {
         for (int attempt = 0; attempt == 0 || (ShownWindows() > 0 && attempt < kMostGreetings); ++attempt) {
@@ -308,6 +300,15 @@ void MeasureLobby() {
             Fail("the windows do not stay closed: {}", Join(shown));
         }
     };
+    // The lobby alone: a greeting's window over it would hide most of it.
+    reset();
+    const Lobby::Medians frame = lobby.MedianFrame();
+    if (ShownWindows() > 0) Fail("a window opened over the lobby while it was timed: {}", Join(OpenWindows()));
+    Log::Info("lobby frame {:.2f} ms (update {:.2f} ms, building {:.2f} ms), its floor {:.2f} ms", frame.frame * 1000,
+              frame.update * 1000, frame.build * 1000, frame.floor * 1000);
+
+    // Each window from the lobby as it first opens, with its template and its lists not seen before. A button that
+    // opens none, as the menu or a column's arrow, may bring others within reach.
     reset();
     std::vector<std::vector<ObjectRef>> roads;
     for (const ObjectRef& button : Lobby::Buttons()) roads.push_back({button});
