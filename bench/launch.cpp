@@ -119,7 +119,7 @@ public:
             unsetenv("LP_NUM_THREADS");
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
             execl(program.c_str(), "reefshot", "--data-dir", dataDir.c_str(), "--mute", "--verbose", "--set",
-                  "standin.welcome_gifts=false", nullptr);
+                  "standin.welcome_gifts=false", "--set", "standin.start_film=false", nullptr);
             _exit(127);
         }
         close(ends[1]);

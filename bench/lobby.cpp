@@ -37,8 +37,11 @@ namespace {
 constexpr int kBareSprites = 2000;
 constexpr float kBareSpritePixels = 48;
 constexpr int kWarmUpFrames = 60, kTimedFrames = 200;
-// One frame in this many gives its quads to the floor, and is not timed for the lobby.
+// One frame in this many gives its quads to the floor, and the frame after it its quads to compare with them; neither
+// is timed for the lobby.
 constexpr int kFramesARecording = 20;
+// The tiles of the screen, in pixels, over which two frames' quads are compared.
+constexpr int kTileSide = 32;
 constexpr int kMails = 40, kItemsEach = 5;
 // A window that has not shown by then does not open from this button.
 constexpr double kLongestOpening = 5;
@@ -105,20 +108,25 @@ public:
 
     /// Of the lobby's frames, and of its own quads drawn by the floor beside each.
     Medians MedianFrame() {
-        std::vector<double> frames, floors, updates, builds;
-        std::vector<gl::Quad> quads;
+        std::vector<double> frames, floors, updates, builds, changed;
+        std::vector<gl::Quad> quads, next;
         std::vector<uint32_t> handOvers;
         for (int frame = -kWarmUpFrames; frame < kTimedFrames; ++frame) {
-            const bool recording = frame % kFramesARecording == 0;
+            const bool recording = frame % kFramesARecording == 0, following = frame % kFramesARecording == 1;
             if (recording) {
                 quads.clear();
                 handOvers.clear();
             }
-            gl::Batcher::Shared().RecordInto(recording ? &quads : nullptr, &handOvers);
+            if (following) next.clear();
+            gl::Batcher::Shared().RecordInto(recording   ? &quads
+                                             : following ? &next
+                                                         : nullptr,
+                                             recording ? &handOvers : nullptr);
             const double seconds = Frame();
             gl::Batcher::Shared().RecordInto(nullptr);
             if (frame < 0) continue;
-            if (!recording) {
+            if (following) changed.push_back(ChangedTiles(quads, next));
+            if (!recording && !following) {
                 frames.push_back(seconds);
                 updates.push_back(lastUpdate);
                 builds.push_back(DrawStats().buildSeconds);
@@ -128,6 +136,9 @@ public:
         Log::Info("lobby: {} quads in {} hand-overs, {:.2f} Mpixels, {} draw calls, {:.1f} MiB of textures",
                   quads.size(), handOvers.size(), Pixels(quads) / 1e6, DrawStats().drawCalls,
                   DrawStats().drawnTextureBytes / double(1 << 20));
+        const auto [fewest, most] = std::minmax_element(changed.begin(), changed.end());
+        Log::Info("lobby: {:.3f} of its tiles of {} px change from one frame to the next ({:.3f} to {:.3f})",
+                  Median(changed), kTileSide, *fewest, *most);
         return {Median(frames), Median(floors), Median(updates), Median(builds)};
     }
 
@@ -201,6 +212,38 @@ private:
         return GameFrame();
     }
 
+    /// The share of the screen's tiles over which the quads of two frames, in their order, are not the same: what a
+    /// frame drawn again only where its quads changed would have to draw. The quads carry no texture and no state, so
+    /// a change of those alone goes unseen, and a clipped quad counts over all that it would cover.
+    static double ChangedTiles(std::span<const gl::Quad> before, std::span<const gl::Quad> after) {
+        const glm::ivec2 screen(Screen::Size()), tiles = (screen + kTileSide - 1) / kTileSide;
+        const auto hashes = [&](std::span<const gl::Quad> quads) {
+            std::vector<size_t> hash(size_t(tiles.x) * tiles.y, 0);
+            for (const gl::Quad& quad : quads) {
+                const size_t bytes = std::hash<std::string_view>()({reinterpret_cast<const char*>(&quad), sizeof quad});
+                Vec2 low(INFINITY), high(-INFINITY);
+                for (const gl::ClipVertex& corner : quad) {
+                    const Vec2 pixel = (Vec2(corner.position) / corner.position.w + 1.f) * 0.5f * Vec2(screen);
+                    low = glm::min(low, pixel);
+                    high = glm::max(high, pixel);
+                }
+                if (!(low.x < screen.x && low.y < screen.y && high.x > 0 && high.y > 0)) continue;
+                const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(low)), glm::ivec2(0), screen - 1) / kTileSide;
+                const glm::ivec2 last = glm::clamp(glm::ivec2(glm::ceil(high)), glm::ivec2(0), screen - 1) / kTileSide;
+                for (int y = first.y; y <= last.y; ++y)
+                    for (int x = first.x; x <= last.x; ++x) {
+                        size_t& tile = hash[size_t(y) * tiles.x + x];
+                        tile = (tile ^ bytes) * 0x100000001b3;
+                    }
+            }
+            return hash;
+        };
+        const std::vector<size_t> a = hashes(before), b = hashes(after);
+        size_t differing = 0;
+        for (size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+        return double(differing) / double(a.size());
+    }
+
     static double Pixels(std::span<const gl::Quad> quads) {
         const Vec2 halfScreen = Screen::Size() / 2.f;
         double pixels = 0;
@@ -251,14 +294,6 @@ void MeasureLobby() {
     script.Run(FullBag(), "bag");
 
     Lobby lobby(session);
-    Lobby::ShowEveryDock();
-    lobby.Settle(kSettlingSeconds);
-    const Lobby::Medians frame = lobby.MedianFrame();
-    Log::Info("lobby frame {:.2f} ms (update {:.2f} ms, building {:.2f} ms), its floor {:.2f} ms", frame.frame * 1000,
-              frame.update * 1000, frame.build * 1000, frame.floor * 1000);
-
-    // Each window from the lobby as it first opens, with its template and its lists not seen before. A button that
-    // opens none, as the menu or a column's arrow, may bring others within reach.
     // The lobby's greeting opens its windows one after another as each closes.
     const auto reset = [&] {
         for (int attempt = 0; attempt == 0 || (ShownWindows() > 0 && attempt < kMostGreetings); ++attempt) {
@@ -273,6 +308,15 @@ void MeasureLobby() {
             Fail("the windows do not stay closed: {}", Join(shown));
         }
     };
+    // The lobby alone: a greeting's window over it would hide most of it.
+    reset();
+    const Lobby::Medians frame = lobby.MedianFrame();
+    if (ShownWindows() > 0) Fail("a window opened over the lobby while it was timed: {}", Join(OpenWindows()));
+    Log::Info("lobby frame {:.2f} ms (update {:.2f} ms, building {:.2f} ms), its floor {:.2f} ms", frame.frame * 1000,
+              frame.update * 1000, frame.build * 1000, frame.floor * 1000);
+
+    // Each window from the lobby as it first opens, with its template and its lists not seen before. A button that
+    // opens none, as the menu or a column's arrow, may bring others within reach.
     reset();
     std::vector<std::vector<ObjectRef>> roads;
     for (const ObjectRef& button : Lobby::Buttons()) roads.push_back({button});

@@ -8,7 +8,9 @@ pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET
     libpcre2-8 nettle hogweed stb icu-uc)
 # Only their headers are built in: the video player loads these libraries when it first needs them.
 pkg_check_modules(VIDEO_LIBS REQUIRED libavformat libavcodec libswscale)
-pkg_check_modules(PACK_LIBS REQUIRED IMPORTED_TARGET librsvg-2.0 cairo vorbisenc vorbis ogg pugixml stb lua5.4-c++)
+# The packer encodes the films with FFmpeg, and links it: only the game loads it late.
+pkg_check_modules(PACK_LIBS REQUIRED IMPORTED_TARGET librsvg-2.0 cairo vorbisenc vorbis ogg pugixml stb lua5.4-c++
+    libavformat libavcodec libavutil)
 pkg_check_modules(STANDIN_LIBS REQUIRED IMPORTED_TARGET sqlite3 nettle)
 # The stand-in's web server; Asio and Beast are headers alone.
 find_package(Boost 1.74 REQUIRED)

@@ -11,6 +11,14 @@ function claims.Sorted(counts)
     return rewards
 end
 
+-- Shows a reward of the day in a cell of the kit, { id, count }; a cell without one is hidden.
+function claims.ShowInCell(cell, reward)
+    cell.active = reward ~= nil
+    if not reward then return end
+    cell:FindDeep("icon"):GetComponent("Image").sprite = Asset.LoadSprite("atlas_icon", Config.GetItem(reward.id).bigIcon)
+    cell:FindDeep("count"):GetComponent("Text").text = Utils.GetGainNumberStringWithWan(reward.count)
+end
+
 -- `rewards` is a list of { id, count }; `refusal` the text of any other refusal than a second claim of the day.
 function claims.Answer(code, rewards, refusal)
     if code == PAID then

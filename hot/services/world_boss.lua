@@ -27,6 +27,27 @@ for _, event in ipairs { "big_monster_ready", "big_monster_start", "big_monster_
 end
 service:Listen("big_monster_del_title", removeTitle)
 
+-- The boss's entrance, over the sea, once the middle is free of the boss's warning. A skip also silences its roar.
+local ENTRANCE_POLL_SECONDS = 0.2
+
+local function enter(self, tableId)
+    if not Game.playing or Game.tableId ~= tableId then return end
+    if CentreStage.Busy() then
+        return self:After(ENTRANCE_POLL_SECONDS, function() enter(self, tableId) end)
+    end
+    local scene = Asset.LoadPrefab(UI.view, "ui_monster", "monster_cut_scene")
+    CentreStage.Keep(scene)
+    local motion = scene:GetComponent("GameEffectMotion")
+    Audio.PlayEffect("boss_1508_shout")
+    self:After(motion.duringTime, function()
+        if not IsAlive(motion) then return end
+        EventCenter.Trigger("boss_cg_end", {})
+        World.Destroy(scene)
+    end)
+end
+
+service:Listen("big_monster_start", function(self) enter(self, Game.tableId) end)
+
 -- After a lost link the event may be over; if it is not, the server tells of it again.
 service:Listen("table_info", function()
     NianMonster.bigNianStat = 0

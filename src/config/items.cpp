@@ -91,6 +91,11 @@ int GetItemIdByIcon(std::string_view icon) {
     return item ? item->itemId : 0;
 }
 
+int GetItemIdByName(std::string_view name) {
+    const auto item = inst.items.First([&](const Item& each) { return Str(each.itemName) == name; });
+    return item ? item->itemId : 0;
+}
+
 void ReplaceItemDescAction() {
     for (const auto& item : inst.items.All()) {
         item->itemDesc = item->itemDesc2;

@@ -38,6 +38,8 @@ Row<Item> GetItem(int itemId);
 std::string GetItemIcon(int itemId);
 int GetServeId(int itemId);
 int GetItemIdByIcon(std::string_view icon);
+/// The item whose name reads `name` to the player; 0 for none.
+int GetItemIdByName(std::string_view name);
 
 /// Switches every item to its second description and actions, until the next load.
 void ReplaceItemDescAction();

@@ -20,6 +20,8 @@ constexpr int kLeastVip = 5;
 constexpr int kDaysAway = 7;
 constexpr int kDays = 7;
 constexpr int kSecondsPerDay = 86'400;
+/// A forge crystal, which the client shows as one of any colour.
+constexpr int kBlueCrystal = 3112;
 
 /// The gift of each day, the seventh the richest.
 constexpr std::array<std::array<std::pair<int, int>, 2>, kDays> kGifts{{
@@ -28,7 +30,7 @@ constexpr std::array<std::array<std::pair<int, int>, 2>, kDays> kGifts{{
     {{{kDiamonds, 50}, {3101, 10}}},
     {{{kGold, 200'000}, {3106, 2}}},
     {{{kDiamonds, 80}, {3102, 10}}},
-    {{{kGold, 300'000}, {3106, 3}}},
+    {{{kGold, 300'000}, {kBlueCrystal, 3}}},
     {{{kDiamonds, 200}, {kGold, 500'000}}},
 }};
 
@@ -39,7 +41,8 @@ constexpr char kLastLogin[] = "lastLoginDay", kNotes[] = "highVipBack";
 
 int64_t Today() { return static_cast<int64_t>(std::floor(ServerTime() / kSecondsPerDay)); }
 
-/// {"start": the day of the return, "claimed": [day numbers], "first": whether the client has yet to hear of it}
+/// {"start": the day of the return, "claimed": [day numbers], "first": whether the day's first login has yet to be
+/// told of it}
 Json Event(const Player& player) {
     const Json held = player.notes.Get(kNotes);
     return held.IsObject() ? held : Json::Object();
@@ -85,13 +88,16 @@ int LeftSeconds(const Player& player) {
     return static_cast<int>(std::max<int64_t>(0, end - static_cast<int64_t>(std::ceil(ServerTime()))));
 }
 
-/// A return starts the event; every login is remembered for the next.
+/// A return starts the event, and each day's first login while it runs is greeted with it; every login is remembered
+/// for the next.
 void NoteLogin(Link& link) {
     Player& player = *link.player;
     const int64_t today = Today();
+    const bool firstToday = !player.notes.Has(kLastLogin) || player.notes.Long(kLastLogin) != today;
     const bool away = player.notes.Has(kLastLogin) && today - player.notes.Long(kLastLogin) >= kDaysAway;
     if (away && player.vip >= kLeastVip && DayIndex(player) == 0)
-        player.notes.Set(kNotes, Json::Object({{"start", today}, {"claimed", Json::Array()}, {"first", true}}));
+        player.notes.Set(kNotes, Json::Object({{"start", today}, {"claimed", Json::Array()}}));
+    if (firstToday && DayIndex(player) != 0) player.notes.Set(kNotes, Event(player).Set("first", true));
     player.notes.Set(kLastLogin, today);
 }
 

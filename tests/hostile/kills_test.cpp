@@ -28,7 +28,7 @@ namespace {
 // A player who can use every skill, laser and bomb for a long while. Every hit catches, so gold and experience move.
 // No greeting covers the lobby.
 constexpr char kRules[] =
-    R"(--set standin.catches=always --set standin.welcome_gifts=false )"
+    R"(--set standin.catches=always --set standin.welcome_gifts=false --set standin.start_film=false )"
     R"(--set 'standin.newcomer={"gold": 200000, "exp": 1, "vip": 3, "items": {)"
     R"("3101": 9999, "3102": 9999, "3103": 9999, "3104": 9999, "3106": 9999, "3107": 9999, "3108": 9999,)"
     R"("3109": 9999, "3110": 9999, "3126": 9999}}')";
@@ -267,7 +267,7 @@ TEST(Kills, EachNextLaunchWorksAndKeepsTheConfirmedBalance) {
 // The lobby's orders, claims and draws. A new player can afford every one of them, and has dice and compasses for the
 // board games, whose rolls are the same at every launch. Products for money are granted as they are ordered.
 const std::string kShopRules =
-    R"(--payments free --set standin.welcome_gifts=false )"
+    R"(--payments free --set standin.welcome_gifts=false --set standin.start_film=false )"
     R"(--set 'standin.newcomer={"gold": 200000, "diamonds": 5000, "exp": 1, "vip": 3, "level": 100, "weapon": 2136, )"
     R"("items": {"104": 100000, "3564": 12, "3559": 12}}' )" +
     fmt::format("--set standin.monopoly_dice={0} --set standin.corsair_rolls={0}", fmt::join(std::vector(60, 2), ","));
@@ -379,7 +379,8 @@ TEST(Kills, OrdersClaimsAndDrawsArePaidOnce) {
 // comes as soon as the table opens. A stand-in's first boss card starts the mermaid's coins, its second the chests and
 // the wheel, and the rest either.
 const std::string kDrawRules =
-    R"(--set standin.welcome_gifts=false --set standin.catches=always --set standin.competition=false )"
+    R"(--set standin.welcome_gifts=false --set standin.start_film=false --set standin.catches=always )"
+    R"(--set standin.competition=false )"
     R"(--set standin.mini_games=1,2 --set standin.golden_pig_first=5 )"
     R"(--set 'standin.newcomer={"gold": 0, "diamonds": 20000, "exp": 278000, "vip": 3, "level": 30, "weapon": 2134, )"
     R"("items": {"104": 100000, "3726": 12}, "notes": {"lotteryFishNum": 5, "lotteryPool": 10000000, )"

@@ -1,5 +1,6 @@
 -- The menu with the fish book, the weapon rack, the HUD on other screens, and the way back to the lobby.
 local hud = require "lib.hud"
+local layout = require "lib.layout"
 hud.sit { items = { [3106] = 3, [3110] = 12 } }
 hold(100, 100, 4)
 shot "hud"
@@ -8,6 +9,12 @@ tap "btnShowMenu"
 tap "btnWeapons"
 sleep(0.3)
 shot "menu"
+-- The open menu leaves the task bar's banner, in the middle of the top, uncovered.
+local banners = find("task_title/panels").children
+assert(#banners > 0, "no banner to look at")
+for _, banner in ipairs(banners) do
+    assert(not layout.overlap(layout.box(find "drawer"), layout.box(banner)), "the menu covers " .. banner.name)
+end
 assert(hud.count "laser1" == 3 and hud.count "superNbomb" == 2000)
 tap(200, 100)
 wait_gone "btnLeave"

@@ -11,6 +11,12 @@ tap "btnCharge"
 wait "main/pack/btnBuy"
 sleep(1)
 shot "offer"
+-- Every item of the catalogue's pack has its cell between the gold and the cannon.
+for k, item in ipairs { { "锁定", "×10" }, { "狂暴", "×5" } } do
+    local cell = ("main/pack/well/gifts/item%d/"):format(k)
+    assert(text(cell .. "caption") == item[1] and text(cell .. "count") == item[2], "the pack shows no " .. item[1])
+end
+assert(not find "main/pack/well/gifts/item3", "the pack shows an item that it lacks")
 
 tap "main/pack/btnBuy"
 wait "message_box/btnOk"

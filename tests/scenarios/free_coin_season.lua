@@ -5,6 +5,8 @@ local activity = require "lib.activity"
 local aimed = require "lib.aimed"
 local store = require "lib.store"
 
+local wallet = HandlerPlayerProperty.inst
+
 standin.set { notes = { freeCoin = { dice = 0, roulette = 4, catches = 0, coinsAt = 0, seasonDay = "" } } }
 login()
 activity.open "season"
@@ -34,6 +36,7 @@ local function pointed()
 end
 assert(pointed() == "×" .. won // 1000, ("the pointer shows %s, the server paid %d"):format(pointed(), won))
 assert(text "roulette_season/anchor/bottom/gain" == Utils.FormatNumber(won))
+assert(not find "roulette_season/anchor/bottom/extra", "nothing was paid beyond the multiple")
 tap "roulette_season/anchor/bottom/btnGet"
 store.collect()
 wait_gone("roulette_season/anchor", 25)
@@ -41,6 +44,31 @@ assert(told.times == 0, "the season's roulette tells nobody of its click")
 assert(not find "season/wheel/btnGo" and find "season/wheel/counter", "its pips start again")
 shot "pips"
 store.settle()
+
+-- A VIP's spin pays the VIP's extra as well: the window's sum and its reward say all that was paid, and the shown
+-- gold follows at once.
+standin.set { vip = 3, notes = { freeCoin = { dice = 0, roulette = 4, catches = 0, coinsAt = 0, seasonDay = "" } } }
+NetSender.FreeCoinInfo()
+wait "season/wheel/btnGo"
+gold = standin.gold()
+local shown = wallet.gold
+tap "season/wheel/btnGo"
+wait("roulette_season/anchor/wheel/btnStart", 5)
+won = standin.gold() - gold
+tap "roulette_season/anchor/wheel/btnStart"
+wait("roulette_season/anchor/bottom/btnGet", 15)
+sleep(1)
+shot "vip_wheel_claimed"
+assert(text "roulette_season/anchor/bottom/gain" == Utils.MoneyFormat(won, 9),
+    ("the window says %s, the server paid %d"):format(text "roulette_season/anchor/bottom/gain", won))
+local extra = won - tonumber(pointed():sub(#"×" + 1)) * 1000
+assert(text "roulette_season/anchor/bottom/extra" == "含额外加成 +" .. Utils.FormatNumber(extra))
+tap "roulette_season/anchor/bottom/btnGet"
+wait "reward_5/bg/1/body/num"
+assert(text "reward_5/bg/1/body/num" == Utils.FormatNumber(won),
+    ("the reward shows %s, the server paid %d"):format(text "reward_5/bg/1/body/num", won))
+store.collect()
+wait_until(function() return wallet.gold == shown + won end, 5)
 
 -- The daily free draw.
 gold = standin.gold()

@@ -1,4 +1,5 @@
--- The components that no screen of the game holds yet: the recorder, a module's dock, the developer's tools and the exit key.
+-- The components that no screen of the game holds yet: the recorder, a module's dock filled in at run time, the
+-- developer's tools and the exit key.
 stage()
 local canvas = wait "main_canvas"
 

@@ -60,6 +60,10 @@ wait_until(function() return text "date" ~= "" and text "eggs" == "0" end)
 wait_until(function() return find "cell1/icon":GetComponent("Image").sprite ~= nil end)
 sleep(0.5)
 shot "page"
+-- The board writes its amounts as the rest of the game does: in full, or in 万 where that is exact.
+local written = {}
+for i = 1, 16 do written[text("cell" .. i .. "/count")] = true end
+for _, count in ipairs { "×12,000", "×10万", "×2,000" } do assert(written[count], "no cell writes " .. count) end
 -- The ranking lists every row that the server sent, down to the one above the player's own place.
 local ranks = ActivityLuckyStrike.ranks
 assert(#ranks == 5 and find("ranks/viewport/content/rank" .. #ranks) and not find("ranks/viewport/content/rank6"),

@@ -13,6 +13,10 @@ tap "season/btnCards"
 wait_until(function() return text "season_cards/card2/name" == "白银季卡" end, 5)
 sleep(0.5)
 shot "cards"
+-- The day's gold is written in 万, as everywhere else in the game.
+for card, gold in ipairs { "2万", "5万", "12万" } do
+    assert(text(("season_cards/card%d/prize1/count"):format(card)) == gold, "card " .. card .. " writes its gold otherwise")
+end
 local function button(path) return find(path):GetComponent("Button") end
 assert(not button("season_cards/card2/btnClaim").interactable, "a card not held has nothing to claim")
 assert(text "season_cards/card2/left" == "未开通")
@@ -28,7 +32,7 @@ tap "season_cards/card2/btnRaise"
 wait "message_box/btnOk"
 tap "message_box/btnOk"
 wait_until(function() return text "season_cards/card2/level" == "等级 2/4" end, 5)
-assert(text "season_cards/card2/prize1/count" == "100K", text "season_cards/card2/prize1/count")
+assert(text "season_cards/card2/prize1/count" == "10万", text "season_cards/card2/prize1/count")
 
 tap "season_cards/card2/btnClaim"
 store.collect()

@@ -9,6 +9,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 mkfifo "$work/address"
 "$bin/reefshot-server" --data-dir "$work/server" --http-port 0 --game-port 0 --set standin.robots=0 \
     --set standin.catches=always --set standin.schedule=waves --set standin.welcome_gifts=false \
+    --set standin.start_film=false \
     --set 'standin.newcomer={"gold": 200000, "exp": 1}' >"$work/address" &
 exec 3<"$work/address"
 read -r url <&3

@@ -1,6 +1,7 @@
 -- Every shelf of the shop, from the lobby and from a table: each lists the stand-in's products with their pictures
 -- and prices, and each buys.
 local store = require "lib.store"
+local layout = require "lib.layout"
 
 -- How many products the stand-in puts on each shelf, and how the shelf shows their prices.
 local shelves = {
@@ -28,6 +29,7 @@ for _, shelf in ipairs(shelves) do
     check(shelf)
     shot(shelf.tab)
 end
+assert(not layout.covers("shop/luckyWheelIcon", "shop/ribbon"), "the lucky wheel lies under the title ribbon")
 tap "tabGift"
 wait "QV28GIFTSTORE12210"
 sleep(0.5)

@@ -10,6 +10,26 @@ wait "monster_title/notice"
 sleep(1)
 shot "coming"
 wait("monster_title/hp", 12)
+-- The boss makes its entrance over the sea, and the scene goes by itself.
+local scenes = aimed.watch "boss_cg_end"
+-- A new boss's hit points pile up over its bar stage by stage, each stage's total held with a flash.
+local pool = wait("monster_title/hp/monster_pool"):GetComponent("GameEffectRollingNumberSection")
+wait_until(function() return pool.stepCounter == 1 and not pool.startRotate end, 3)
+local firstStage = NianMonster.stageHpInfo[1]
+assert(text "monster_title/hp/monster_pool" == Utils.FormatNumber(firstStage), text "monster_title/hp/monster_pool")
+shot "filling"
+wait_until(function() return pool.stepCounter == 3 end, 4)
+assert(text "monster_title/hp/monster_pool" == Utils.FormatNumber(NianMonster.totalHp))
+wait_gone("monster_title/hp/monster_pool", 3)
+-- Once its warning has gone, the boss makes its entrance over the sea, and the scene goes by itself.
+wait_gone "warnings/detail"
+wait "monster_cut_scene/strip/guardian"
+assert(played "boss_1508_shout" == 1)
+sleep(1.6)
+shot "entrance"
+wait_gone "monster_cut_scene"
+assert(scenes.times == 1)
+assert(text("monster_title/hp/Text"):find("^第1阶段"), text "monster_title/hp/Text")
 wait_until(function() return arrivals.times == 1 end)
 local boss = arrivals.args[1]
 aimed.wait_in_sight(boss, 480)
@@ -38,6 +58,14 @@ for rank = 1, 3 do
 end
 assert(#shown == 1 and text("monster_result/rank" .. shown[1] .. "/name") == Me.name, "prizes beside others' names")
 shot "result_paid"
+-- Once the prize is put away, the own damage counts up, for longer the nearer it is to the best of the table.
+local damage = wait("monster_result/mine/monster_damage"):GetComponent("GameEffectRollingNumberChangeTime")
+assert(damage.rollTime > 0.5 and damage.rollTime <= 2)
+sleep(0.25)
+assert(tonumber((text "monster_result/mine/monster_damage"):gsub(",", ""), 10) < results.args[3])
+shot "result_counting"
+wait_until(function() return damage.RollingEnd end, 3)
+assert(text "monster_result/mine/monster_damage" == Utils.GetGainNumberString(results.args[3]))
 tap "monster_result/btnOk"
 -- The first room's share of the dearest room's prizes is gold alone: too little for a laser or a diamond.
 wait_until(function() return standin.requests "game/server_big_nian_get_reward" == 1 end)
@@ -51,6 +79,11 @@ standin.robots(0)
 standin.unseat(2)
 standin.unseat(3)
 standin.world_boss()
+-- A player who has seen the entrance before skips it, and its roar with it.
+wait("monster_cut_scene/btnSkip", 20)
+tap "monster_cut_scene/btnSkip"
+wait_gone "monster_cut_scene"
+assert(scenes.times == 2)
 wait("monster_result", 80)
 sleep(1)
 shot "escaped"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/clock.h"
 #include "engine/text/strings.h"
 #include "tests/support/standin_fixture.h"
 
@@ -72,6 +73,28 @@ TEST_F(StandInHighVipBack, AReturnOpensSevenDaysEachPaidOnceWhenReached) {
     ASSERT_TRUE(later.IsObject());
     EXPECT_EQ(later.Int("dayIndex"), 1);
     EXPECT_EQ(later.Int("is_login_first"), 0);
+}
+
+TEST_F(StandInHighVipBack, EachDaysFirstLoginIsGreetedAndADayMissedWaits) {
+    EXPECT_EQ(EventOf(ComeBack("greeted-device", 6, 10)).Int("is_login_first"), 1);
+    const auto login = [&] { return EventOf(clients.emplace_back(*server, LogInGuest("greeted-device"))); };
+    EXPECT_EQ(login().Int("is_login_first"), 0);
+
+    Clock::Advance(2 * kDay);
+    const Json third = login();
+    EXPECT_EQ(third.Int("dayIndex"), 3);
+    EXPECT_EQ(third.Int("is_login_first"), 1);
+    EXPECT_EQ(login().Int("is_login_first"), 0);
+    // The days before today are still to be claimed, and the one after is not yet.
+    for (const char* day : {"1", "2", "3"}) EXPECT_EQ(third.At("days").At(day).Int("state"), 1) << day;
+    EXPECT_EQ(third.At("days").At("4").Int("state"), 0);
+    EXPECT_EQ(Claim(clients.back(), 2).Int("code"), 0);
+
+    // A week after the return it is over.
+    Clock::Advance(5 * kDay);
+    TestClient& late = clients.emplace_back(*server, LogInGuest("greeted-device"));
+    EXPECT_TRUE(EventOf(late).IsNull());
+    EXPECT_EQ(Claim(late, 7).Int("code"), 3);
 }
 
 TEST_F(StandInHighVipBack, NoEventWithoutBothTheLevelAndTheWeekAway) {

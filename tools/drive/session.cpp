@@ -40,6 +40,7 @@ Session::Session(ClientOptions options, std::string outDir)
         Clock::Simulate(kSimulatedStartMs);
         // A scenario's lobby stays clear of the greeting windows unless it asks for them.
         Settings::Set("standin.welcome_gifts", "false");
+        Settings::Set("standin.start_film", "false");
     }
     Browser::Redirect([](const std::string&) {
         if (!kBrowser.Flag()) return false;

@@ -10,6 +10,7 @@
 #include "engine/base/error.h"
 #include "engine/io/files.h"
 #include "tools/pack/art/art_library.h"
+#include "tools/pack/video/film_source.h"
 
 namespace reef {
 namespace {
@@ -76,10 +77,45 @@ void PaintCell(cairo_t* pen, PixelBox cell, const Drawing& drawing, Raster& rast
     }
 }
 
+void WritePng(cairo_surface_t* sheet, const std::string& pngPath) {
+    if (const auto status = cairo_surface_write_to_png(sheet, pngPath.c_str()); status != CAIRO_STATUS_SUCCESS)
+        Fail("cannot write {}: {}", pngPath, cairo_status_to_string(status));
+}
+
+/// A film's pictures at each half second, at half their size, three to a row.
+void WriteFilmPreview(PackRun& run, const ArtLibrary& art, const std::string& name, const std::string& pngPath) {
+    constexpr int kAcross = 3;
+    constexpr float kStepSeconds = 0.5f;
+    const FilmSource source = FilmSource::Read(run, art, nullptr, name);
+    const FilmArt pictures = source.Draw(art);
+    const FilmRecipe& film = *source.film;
+    const int step = std::max(1, static_cast<int>(std::lround(kStepSeconds * static_cast<float>(film.fps))));
+    const int shown = (film.FrameCount() + step - 1) / step, cellWidth = film.width / 2, cellHeight = film.height / 2;
+    const Surface sheet(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, kAcross * (cellWidth + kGap) + kGap,
+                                   (shown + kAcross - 1) / kAcross * (cellHeight + kLabelHeight + kGap) + kGap),
+        cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(sheet.get()), cairo_destroy);
+    cairo_set_source_rgb(pen.get(), 0.1, 0.1, 0.1);
+    cairo_paint(pen.get());
+    for (int i = 0; i < shown; ++i) {
+        Raster frame = DrawFrame(film, pictures, i * step).Halved();
+        const Drawing label{
+            .name = fmt::format("{:.1f} s", static_cast<float>(i * step) / static_cast<float>(film.fps)),
+            .width = static_cast<float>(film.width),
+            .height = static_cast<float>(film.height)};
+        PaintCell(pen.get(),
+                  {kGap + i % kAcross * (cellWidth + kGap), kGap + i / kAcross * (cellHeight + kLabelHeight + kGap)},
+                  label, frame);
+    }
+    WritePng(sheet.get(), pngPath);
+}
+
 }  // namespace
 
 void WritePreview(PackRun& run, const std::string& subject, const std::string& pngPath) {
     const ArtLibrary art(run);
+    if (subject.starts_with("video/") && subject.ends_with(".xml")) return WriteFilmPreview(run, art, subject, pngPath);
     const auto drawings = DrawingsOf(run, art, subject);
     auto rasters = art.Draw(drawings);
     const auto cells = LayOut(drawings, rasters);
@@ -96,9 +132,7 @@ void WritePreview(PackRun& run, const std::string& subject, const std::string& p
     cairo_select_font_face(pen.get(), "WenQuanYi Micro Hei", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(pen.get(), kFontSize);
     for (size_t i = 0; i < cells.size(); ++i) PaintCell(pen.get(), cells[i], drawings[i], rasters[i]);
-
-    if (const auto status = cairo_surface_write_to_png(sheet.get(), pngPath.c_str()); status != CAIRO_STATUS_SUCCESS)
-        Fail("cannot write {}: {}", pngPath, cairo_status_to_string(status));
+    WritePng(sheet.get(), pngPath);
 }
 
 }  // namespace reef

@@ -6,6 +6,9 @@ local BOSS_TYPE = 5
 local WORLD_BOSS = 1601
 -- How long the music waits for a boss that was announced.
 local ENTRANCE_SECONDS = 12
+-- The bosses that have a cut-scene, by kind. The first time that a device meets one, the film plays before the warning.
+local CUTINS = { [1526] = "video/boss_1526.mp4" }
+local CUTIN_SEEN = "boss_cutin_seen_"
 
 local function beginMusic(name) EventCenter.Trigger("special_game_music_begin", { name }) end
 local function endMusic(name) EventCenter.Trigger("special_game_music_end", { name }) end
@@ -14,6 +17,7 @@ function Warnings:Awake()
     self.bosses = {}
     self:Listen("table_info", function() self.seated = true end)
     self:Listen("track_coming", self.OnBossComing)
+    self:Listen("boss_cg_end", self.OnCutInEnd)
     self:Listen("fish_new", self.OnFishNew)
     self:Listen("fish_die", self.OnFishDie)
     self:ListenMessage("tide_warning", self.OnTideComing)
@@ -33,11 +37,32 @@ end
 function Warnings:OnBossComing(args)
     -- The table's snapshot and a resync name the tracks of bosses that have long come.
     if not self.seated or next(self.bosses) then return end
-    local row = Config.GetFish(tonumber(args[1]:match("^boss_(%d+)")) or WORLD_BOSS)
-    local banner = self:Show("boss_warning")
-    if row then banner:FindDeep("detail"):GetComponent("Text").text = Config.Str(row.fishName) end
+    local kind = tonumber(args[1]:match("^boss_(%d+)")) or WORLD_BOSS
+    local row = Config.GetFish(kind)
     beginMusic(BOSS_MUSIC)
     self:After(ENTRANCE_SECONDS, self.EndBossMusicIfNone)
+    if CUTINS[kind] and Prefs.GetInt(CUTIN_SEEN .. kind) == 0 then
+        Prefs.SetInt(CUTIN_SEEN .. kind, 1)
+        Prefs.Save()
+        self.waitingRow = row or false
+        local scene = UIPopup.Load("ui_game", "boss_cutin", true)
+        scene:GetComponent("VideoPlayer").clip = CUTINS[kind]
+        scene:GetComponent("PlayMovie"):PlayFunc()
+        return
+    end
+    self:ShowBossWarning(row)
+end
+
+function Warnings:ShowBossWarning(row)
+    local banner = self:Show("boss_warning")
+    if row then banner:FindDeep("detail"):GetComponent("Text").text = Config.Str(row.fishName) end
+end
+
+function Warnings:OnCutInEnd()
+    if self.waitingRow == nil then return end
+    local row = self.waitingRow
+    self.waitingRow = nil
+    self:ShowBossWarning(row or nil)
 end
 
 function Warnings:OnFishNew(args)

@@ -4,6 +4,7 @@ local WorldResult = require("frame.behaviour"):Extend()
 
 local PRIZE_SLOTS = 3
 local OWN_COLOR = Color(1, 0.88, 0.3, 1)
+local LEAST_COUNT_SECONDS, MOST_COUNT_SECONDS = 0.5, 2
 
 local function setText(parent, path, text)
     parent:Find(path):GetComponent("Text").text = text
@@ -28,7 +29,8 @@ end
 function WorldResult:Show(wasKilled, rankInfo, ownDamage)
     self:Find("outcome", "Text").text = wasKilled and Config.StrFormat("string_monster_killed", rankInfo.catchUserName)
         or Config.Str("string_monster_escaped")
-    self:Find("mine", "Text").text = Config.StrFormat("string_monster_mine", Utils.FormatNumber(ownDamage))
+    self.ownDamage, self.bestDamage = ownDamage, ownDamage
+    for _, fighter in ipairs(rankInfo.rankList) do self.bestDamage = math.max(self.bestDamage, fighter.damage) end
 
     for rank, fighter in ipairs(rankInfo.rankList) do
         local row = World.Clone(self:Find("sample"), self:Find("ranks/viewport/content"))
@@ -47,6 +49,15 @@ function WorldResult:Show(wasKilled, rankInfo, ownDamage)
         NetSender.RequestMonsterReward("rank")
         self.claimed = true
     end
+end
+
+-- The own prize's popup comes first: the damage counts once the report is in front.
+function WorldResult:Update()
+    if not self.ownDamage or IsAlive(self.damage) then return end
+    if self.object.siblingIndex ~= #self.object.parent.children - 1 then return end
+    self.damage = Asset.LoadPrefab(self:Find("mine"), "ui_monster", "monster_damage")
+    self.damage:GetComponent("GameEffectRollingNumberChangeTime"):Init(self.ownDamage, 0, self.bestDamage,
+        LEAST_COUNT_SECONDS, MOST_COUNT_SECONDS, true)
 end
 
 function WorldResult:OnPaid(record)

@@ -10,6 +10,7 @@ local resultOf = Prizes.ResultOf
 local BUNDLE = "ui_activity_daily_free_coin"
 local MUSIC = "activity_free_coin_bgm"
 local ROULETTE = 3 -- the claim of the free coins' roulette
+local GAIN_WIDTH = 9 -- as the season's window writes its sum
 
 function Page:Awake()
     self.draw = self:Find("daily/btnDraw", "Button")
@@ -44,7 +45,9 @@ end
 
 local function openRoulette(multiple, base)
     local window = UIPopup.Load(BUNDLE, "roulette_season", false)
-    window:GetComponent("WarcraftFreeCoinRouletteSetData"):InitData(multiple, base)
+    local data = window:GetComponent("WarcraftFreeCoinRouletteSetData")
+    data:InitData(multiple, base)
+    return data
 end
 
 function Page:OnDrawn(message)
@@ -55,11 +58,22 @@ function Page:OnDrawn(message)
     EventCenter.Trigger("special_game_music_begin", { MUSIC })
 end
 
--- The season's window pays the spin itself, so the credit that the claim's reply queued is dropped.
+-- The season's window spins the multiple on its base, but the claim may have paid more: a VIP's extra and a bonus
+-- item's gold. So the window's sum and its reward are what the claim paid, with a line for the extra, and its own
+-- credit gives way to the claim's.
 function Page:OnRouletteClaimed()
     if ActivityFreeCoin.type ~= ROULETTE then return end
-    for _, reward in ipairs(ActivityFreeCoin.rewards) do HandlerPlayerProperty.inst:DropPropertyEvent(reward._evtId) end
-    openRoulette(ActivityFreeCoin.factor, ActivityFreeCoin.baseChip)
+    local data = openRoulette(ActivityFreeCoin.factor, ActivityFreeCoin.baseChip)
+    local paid = 0
+    for _, reward in ipairs(ActivityFreeCoin.rewards) do paid = paid + reward._count end
+    for _, reward in ipairs(data.msgGiftItems) do HandlerPlayerProperty.inst:DropPropertyEvent(reward._evtId) end
+    data.msgGiftItems = ActivityFreeCoin.rewards
+    data.totalReward = paid
+    data.textGain.text = Utils.MoneyFormat(paid, GAIN_WIDTH)
+    local extra = paid - ActivityFreeCoin.factor * ActivityFreeCoin.baseChip
+    local line = data.object:FindDeep("bottom/extra")
+    line:GetComponent("Text").text = Config.StrFormat("string_free_coin_extra", Utils.FormatNumber(extra))
+    line.active = extra > 0
     NetSender.FreeCoinInfo()
     EventCenter.Trigger("special_game_music_begin", { MUSIC })
 end

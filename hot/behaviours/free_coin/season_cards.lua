@@ -3,6 +3,7 @@
 local Cards = require("frame.behaviour"):Extend()
 
 local Prizes = require("behaviours.activity.prizes")
+local amounts = require "frame.amounts"
 local resultOf = Prizes.ResultOf
 
 local BUNDLE = "ui_activity_daily_free_coin"
@@ -51,7 +52,7 @@ function Cards:ShowCard(i, card)
         if prize then
             local item = Config.GetItem(Config.GetItemId(prize.name))
             cell:FindDeep("icon"):GetComponent("Image").sprite = Asset.LoadSprite("atlas_icon", item.bigIcon)
-            cell:FindDeep("count"):GetComponent("Text").text = Utils.FormatNumberToIntKMB(prize.count)
+            cell:FindDeep("count"):GetComponent("Text").text = amounts.Cell(prize.count)
         end
     end
     local claim = panel:FindDeep("btnClaim"):GetComponent("Button")

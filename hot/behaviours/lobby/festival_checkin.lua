@@ -2,23 +2,9 @@
 -- it greyed as taken or missed, and the check-in of today once the cannon is strong enough.
 local FestivalCheckIn = require("frame.behaviour"):Extend()
 
+local Claims = require("frame.claims")
+
 local DONE, TAKEN, CLOSED, CANNON_TOO_WEAK = 0, 1, 2, 3
-
-local function showGift(cell, reward)
-    cell.active = reward ~= nil
-    if not reward then return end
-    local item = Config.GetItem(reward.id)
-    cell:FindDeep("icon"):GetComponent("Image").sprite = Asset.LoadSprite("atlas_icon", item.bigIcon)
-    cell:FindDeep("count"):GetComponent("Text").text = Utils.GetGainNumberStringWithWan(reward.count)
-end
-
--- A day's reward, item by item, in the order of their ids.
-local function rewardOf(day)
-    local rewards = {}
-    for id, count in pairs(Config.FestivalCheckInReward(day)) do table.insert(rewards, { id = id, count = count }) end
-    table.sort(rewards, function(a, b) return a.id < b.id end)
-    return rewards
-end
 
 function FestivalCheckIn:Awake()
     self.time = self:Find("time", "Text")
@@ -28,10 +14,10 @@ function FestivalCheckIn:Awake()
     self.days = {}
     for day = 1, 7 do
         local node = self:Find("day" .. day)
-        local rewards = rewardOf(day)
+        local rewards = Claims.Sorted(Config.FestivalCheckInReward(day))
         node.active = day <= Config.FestivalCheckInDays()
-        showGift(node:FindDeep("gift1"), rewards[1])
-        showGift(node:FindDeep("gift2"), rewards[2])
+        Claims.ShowInCell(node:FindDeep("gift1"), rewards[1])
+        Claims.ShowInCell(node:FindDeep("gift2"), rewards[2])
         self.days[day] = node
     end
     self:OnClick("btnCheckIn", self.OnCheckIn)

@@ -2,6 +2,7 @@
 -- and the reward of the day to claim.
 local MemberWeek = require("frame.behaviour"):Extend()
 
+local Claims = require("frame.claims")
 local WeekCard = require("services.week_card")
 
 -- The catalogue's first member card is the month card; the week card is the one after it.
@@ -29,15 +30,7 @@ end
 function MemberWeek:ShowDailyReward()
     local cells = self:Find("daily").children
     local rewards = WeekCard.DailyReward()
-    for i, cell in ipairs(cells) do
-        local reward = rewards[i]
-        cell.active = reward ~= nil
-        if reward then
-            local item = Config.GetItem(reward.id)
-            cell:FindDeep("icon"):GetComponent("Image").sprite = Asset.LoadSprite("atlas_icon", item.bigIcon)
-            cell:FindDeep("count"):GetComponent("Text").text = Utils.GetGainNumberStringWithWan(reward.count)
-        end
-    end
+    for i, cell in ipairs(cells) do Claims.ShowInCell(cell, rewards[i]) end
 end
 
 function MemberWeek:Show()

@@ -2,6 +2,7 @@
 local Popups = require("frame.behaviour"):Extend()
 
 local SuperVip = require("services.super_vip")
+local HighVipBack = require("services.high_vip_back")
 
 local function showTopUp()
     local state = LobbyPopNotice.inst
@@ -11,6 +12,13 @@ local function showTopUp()
     local box = MessageBox.Inst
     box:Show(message)
     return box
+end
+
+-- The start film comes first, on a device that has not seen it, so that it plays before the sign-in's voice.
+local function showStartFilm()
+    if not Sign.showStartVideo or Sign.showVideoName == "" then return nil end
+    if Prefs.GetInt(Sign.showVideoName) ~= 0 then return nil end
+    return UIPopup.Load("ui_lobby", "start_video", true)
 end
 
 -- Once for each player in a run.
@@ -57,6 +65,12 @@ local function showGifts(self)
     return nil
 end
 
+-- The welcome back of a high VIP, at the first login of each day of its week.
+local function showHighVipBack()
+    if not HighVipBack.TakeGreeting() then return nil end
+    return UIPopup.Load("ui_lobby", "high_vip_back", true)
+end
+
 -- A month card's reward of the day, while it waits.
 local function showMemberReward()
     if not (Me.isMonthMember and Me.monthMemCanCheckin) then return nil end
@@ -87,8 +101,8 @@ local function showDoleOffer()
 end
 
 -- Each gives the window that it has opened, if any.
-local CHAIN = { showTopUp, showNotice, showGifts, showMemberReward, showWeekReward, showSuperVipGift,
-    showDoleOffer }
+local CHAIN = { showStartFilm, showTopUp, showNotice, showGifts, showHighVipBack, showMemberReward, showWeekReward,
+    showSuperVipGift, showDoleOffer }
 
 function Popups:Awake()
     self:Listen("evt_notice_init", function() self:Run(self.ShowChain) end)

@@ -8,6 +8,7 @@ local BUY_COUNT = 5
 local BOX_LOCKED, BOX_READY, BOX_CLAIMED = 0, 1, 2
 
 local Prizes = require("behaviours.activity.prizes")
+local amounts = require "frame.amounts"
 local resultOf = Prizes.ResultOf
 
 function Page:Awake()
@@ -88,7 +89,7 @@ function Page:ShowCell(cell, prize)
     end
     local item = Config.GetItem(Config.GetItemId(prize.name))
     icon.sprite = "icon/" .. item.icon
-    count.text = "×" .. Utils.FormatNumberToIntKMB(prize.count)
+    count.text = "×" .. amounts.Cell(prize.count)
     tip.title = Config.Str(item.itemName) .. "×" .. Utils.FormatNumber(prize.count)
     tip.desc = Config.Str(item.itemDesc)
 end

@@ -115,9 +115,8 @@ void MsgDoleLottery::Describe(Keys<MsgDoleLottery>& k) {
 namespace Handler {
 namespace {
 
+/// Every answer is the server's word on the offer, whatever its code.
 void OnMsgDoleUpdate(std::shared_ptr<const MsgDoleUpdate> msg) {
-    // A refusal carries no offer: it must not take the place of the one that runs.
-    if (msg->code != 0) return;
     DoleData::info = msg;
     if (msg->needLottery) {
         DoleData::buyGift = msg->gift1;

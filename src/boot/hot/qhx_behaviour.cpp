@@ -78,6 +78,12 @@ void QhxDock::InitDock(std::string_view className, std::string_view bundle, std:
     CreateBehaviour(*this, ClassName);
 }
 
+void QhxDock::OnWake() {
+    if (initialized || ClassName.empty()) return;
+    initialized = true;
+    CreateBehaviour(*this, ClassName);
+}
+
 void QhxDock::InitFixedDock(std::string_view className, std::string_view bundle, std::string_view prefab,
                             ObjectRef parent, bool shown) {
     if (!initialized) FixedParent = parent;

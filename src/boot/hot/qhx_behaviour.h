@@ -32,7 +32,8 @@ private:
     bool initialized = false;
 };
 
-/// A dock whose logic is a behaviour of the hot-update module. It has none until one of the two Init calls.
+/// A dock whose logic is a behaviour of the hot-update module. One that a template names with its `ClassName` and its
+/// dock's fields starts its behaviour as it wakes; one added at run time has none until one of the two Init calls.
 class QhxDock final : public Dock {
 public:
     static void Describe(Members<QhxDock>& m);
@@ -47,6 +48,7 @@ public:
     std::string ClassName;
 
 private:
+    void OnWake() override;
     void OnDestroy() override;
 
     bool initialized = false;

@@ -219,4 +219,7 @@ void LobbyUI::OnBtnConch() {
 
 REEF_COMPONENT(LobbyUI);
 
+// Whatever opens the start film sets it, or the film stops as soon as it starts.
+REEF_EXPOSE(LobbyUI, s) { s.Variable("hasPrepareVideo", &LobbyUI::hasPrepareVideo); }
+
 }  // namespace reef

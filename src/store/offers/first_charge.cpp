@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/protocol/game.h"
+#include "config/items.h"
 #include "config/texts.h"
 #include "core/assets/asset.h"
 #include "core/audio/audio.h"
@@ -13,6 +14,7 @@
 #include "core/utils/number_format.h"
 #include "core/utils/server_clock.h"
 #include "engine/anim/animator.h"
+#include "engine/text/strings.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -82,7 +84,7 @@ REEF_COMPONENT(FirstChargeNewer);
 
 void FirstChargeWindow::Describe(Members<FirstChargeWindow>& m) {
     m.Base<WindowBase>();
-    REEF_FIELDS(FirstChargeWindow, ani, pennyStr2, isShowShop, shopType, buyButton, goldCell, goods);
+    REEF_FIELDS(FirstChargeWindow, ani, pennyStr2, isShowShop, shopType, buyButton, goldCell, goods, itemCells);
     m.Method("OnBtnClose", &FirstChargeWindow::OnBtnClose);
     m.Method("OnBtnBuy", &FirstChargeWindow::OnBtnBuy);
 }
@@ -104,6 +106,7 @@ void FirstChargeWindow::OnStart() {
             goldCell->Find<Text>("count")->SetText(Utils::FormatNumberReward(product->number));
         }
         if (goods) goods->SetText(product->des);
+        ShowItems(product->des);
         if (const auto caption = buyButton ? buyButton->Object().Find<Text>("Text") : Ref<Text>())
             caption->SetText(PriceText(*product));
     }
@@ -128,6 +131,26 @@ void FirstChargeWindow::OnBtnClose() {
 void FirstChargeWindow::OnChargeSuccess() {
     NetSender::ChangeWeapon(FirstChargeOffer::kCannonSkin);
     ShowBought();
+}
+
+// The catalogue sends the pack's items only as its line of goods, "20万金币、锁定×10、狂暴×5、永久财神炮": every
+// entry of a known item and a count gets a cell; the gold and the cannon have their own.
+void FirstChargeWindow::ShowItems(std::string_view goodsLine) {
+    constexpr std::string_view kEntrySeparator = "、", kTimes = "×";
+    size_t used = 0;
+    for (const std::string& entry : Strings::Split(goodsLine, kEntrySeparator)) {
+        const size_t times = entry.rfind(kTimes);
+        if (times == std::string::npos || used == itemCells.size()) continue;
+        const std::string name = entry.substr(0, times), count = entry.substr(times + kTimes.size());
+        const int itemId = Config::GetItemIdByName(name);
+        if (!itemId || !Strings::TryParseInt(count)) continue;
+        const ObjectRef& cell = itemCells[used++];
+        cell->Find<Image>("icon")->SetSprite(Asset::LoadSprite("atlas_icon", Config::GetItemIcon(itemId)));
+        cell->Find<Text>("count")->SetText(std::string(kTimes) + count);
+        cell->Find<Text>("caption")->SetText(name);
+        cell->SetActive(true);
+    }
+    for (size_t rest = used; rest < itemCells.size(); ++rest) itemCells[rest]->SetActive(false);
 }
 
 // The pack sells once: the window may stay to show what came with it, but it offers nothing more.

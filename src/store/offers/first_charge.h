@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/audio/emitter.h"
 #include "store/catalogue/shop_data.h"
@@ -56,6 +58,8 @@ public:
     /// The pack's gold, and the line that lists the whole pack, as the catalogue has them.
     ObjectRef goldCell;
     Ref<Text> goods;
+    /// The pack's items beside its gold, one cell each, read from the line of goods ("锁定×10").
+    std::vector<ObjectRef> itemCells;
 
 protected:
     void OnStart() override;
@@ -66,6 +70,7 @@ protected:
     virtual std::string PriceText(const ShopData::CommonProduct& product) const;
     virtual void OnChargeSuccess();
     void ShowBought();
+    void ShowItems(std::string_view goodsLine);
 
     Ref<AudrixSound::AudrixSoundStudioEmitter> soundHandler;
 };

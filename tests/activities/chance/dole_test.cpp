@@ -1,4 +1,6 @@
 #include "activities/chance/dole_data.h"
+#include "core/events/event_center.h"
+#include "core/events/store_events.h"
 #include "core/global.h"
 #include "engine/widgets/text.h"
 #include "player/wallet.h"
@@ -63,13 +65,21 @@ TEST_F(DoleWindows, MissingReelValuesAreAskedForAndFilledIn) {
     EXPECT_EQ(Slot(11), "+20万");
 }
 
-// A refusal carries no offer, so the one that runs stays.
-TEST_F(DoleWindows, ARefusedOfferLeavesTheRunningOne) {
+// An answer with a code of its own is still the server's word on the offer: it is kept, shown and told.
+TEST_F(DoleWindows, AnOfferIsTakenWhateverItsCode) {
+    static int told = 0;
+    EventCenter::Listen(Events::EVT_DOLE_UPDATE, [] { ++told; });
     net.Reply("game_discount_gift_bkrpt", kOffer);
-    const auto running = DoleData::info;
-    net.Reply("game_discount_gift_bkrpt", R"({"code": 3, "gift_info": {"end_ts": 0}})");
-    EXPECT_EQ(DoleData::info, running);
-    EXPECT_TRUE(DoleData::IsRunning());
+    std::string offer = kOffer;
+    offer.replace(offer.find("\"code\": 0"), 9, "\"code\": 3");
+    offer.replace(offer.find("\"prodId\": \"b\""), 13, "\"prodId\": \"c\"");
+    net.Reply("game_discount_gift_bkrpt", offer);
+    ASSERT_TRUE(DoleData::info);
+    EXPECT_EQ(DoleData::info->code, 3);
+    EXPECT_EQ(DoleData::info->gift2.prodId, "c");
+    EXPECT_EQ(told, 2);
+    Run(0.1f);
+    EXPECT_TRUE(Main());
 }
 
 // However the reel's window goes, the wallet takes the user record again, and its hold on the gold ends.

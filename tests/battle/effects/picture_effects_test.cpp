@@ -155,6 +155,15 @@ TEST_F(PictureEffects, MasksCutWhereTheirObjectsAre) {
     EXPECT_EQ(At(0).r, 1);
     EXPECT_EQ(At(-300).r, 0);
     EXPECT_EQ(At(300, 100).r, 0);
+
+    // Stretched to a wide screen, the veil keeps its holes on their objects.
+    Show("", R"(
+        <SpriteRenderer name="veil" drawSize="6 7" scale="2 1" material="fish_mask"><FishMask target1="@a" target2="@b"/></SpriteRenderer>
+        <Node name="a" at="-3 0"/> <Node name="b" at="3 1"/>)");
+    EXPECT_EQ(At(0).r, 1);
+    EXPECT_EQ(At(-300).r, 0);
+    EXPECT_EQ(At(300, 100).r, 0);
+    EXPECT_EQ(At(-150).r, 1);
 }
 
 TEST_F(PictureEffects, AGlowCrossesItsImageAndRests) {

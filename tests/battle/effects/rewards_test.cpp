@@ -345,6 +345,48 @@ TEST_F(RewardsTest, CountsKeepTheirLeadingDigitsMovingAndEndOnTheWholeAmount) {
     EXPECT_THAT(Pending(), ElementsAre(StartsWith("123456789x101")));
 }
 
+TEST_F(RewardsTest, ATimedCountTakesLongerForMoreAndAStagedCountHoldsEachStage) {
+    const auto timed = [&](int amount, int least, int most) {
+        const auto label =
+            Asset::LoadPrefab<GameEffectRollingNumberChangeTime>(effects->Object(), "ui_monster", "monster_damage");
+        label->Init(amount, least, most, 0.5f, 2, false);
+        return label;
+    };
+    EXPECT_FLOAT_EQ(timed(100, 100, 300)->rollTime, 0.5f);
+    EXPECT_FLOAT_EQ(timed(200, 100, 300)->rollTime, 1.25f);
+    EXPECT_FLOAT_EQ(timed(7, 7, 7)->rollTime, 0.5f) << "bounds that meet give the shortest count";
+    const auto label = timed(300, 100, 300);
+    EXPECT_FLOAT_EQ(label->rollTime, 2);
+    Run(1);
+    EXPECT_EQ(label->text->GetText(), "150");
+    Run(1.1f);
+    EXPECT_TRUE(label->RollingEnd);
+    EXPECT_EQ(label->text->GetText(), "300");
+
+    // The stages move in the leading digits of the first stage's target, and each is held whole for a flash.
+    const auto pool =
+        Asset::LoadPrefab<GameEffectRollingNumberSection>(effects->Object(), "ui_monster", "monster_pool");
+    pool->Init({12'345, 20'001, 31'002}, {0.5f, 0.5f, 0.5f}, 0);
+    pool->step = 3;
+    std::vector<std::string> shown;
+    for (float t = 0; t < 3.5f; t += 1 / 16.f) {
+        Run(1 / 16.f);
+        if (shown.empty() || shown.back() != pool->text->GetText()) shown.push_back(pool->text->GetText());
+    }
+    const auto stageEnd = [&](std::string_view text) { return std::ranges::count(shown, text); };
+    EXPECT_EQ(stageEnd("12,345"), 1);
+    EXPECT_EQ(stageEnd("20,001"), 1);
+    EXPECT_EQ(shown.back(), "31,002");
+    EXPECT_EQ(pool->stepCounter, 3);
+    for (const std::string& text : shown) {
+        if (text != "12,345" && text != "20,001" && text != "31,002") {
+            EXPECT_THAT(text, testing::EndsWith("0"));
+        }
+    }
+    const auto at = [&](std::string_view text) { return std::ranges::find(shown, text) - shown.begin(); };
+    EXPECT_LT(at("12,345"), at("20,001"));
+}
+
 TEST_F(RewardsTest, ASeatHasOneMarkAndABadSeatLeavesNothing) {
     effects->FuryEffect(kOwn);
     effects->LockEffect(kOwn);

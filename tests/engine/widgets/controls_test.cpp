@@ -6,6 +6,7 @@
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/text/text_cursor.h"
 #include "engine/widgets/toggle.h"
 #include "tests/support/ui_fixture.h"
 
@@ -219,6 +220,24 @@ TEST_F(Widgets, AFieldEditsWithinItsLimit) {
     Tap({300, 0});
     Type("lost");
     EXPECT_THAT(ended, ElementsAre("x鱼"));
+}
+
+TEST_F(Widgets, TheCaretKeepsOffTheLastCharacterAndStandsOnTheBorderOfTwo) {
+    const auto field = Field({0, 0});
+    Tap({0, 0});
+    Type("船长");
+    Frames();
+    const auto caretLeft = [&] {
+        const auto& mesh = TextCursor::Of(*field->label)->Mesh();
+        EXPECT_EQ(mesh.size(), 4u);  // the caret alone
+        return mesh.empty() ? 0.f : std::min(mesh[0].position.x, mesh[2].position.x);
+    };
+    const float end = field->label->CaretAt(2).min.x;
+    EXPECT_GE(caretLeft(), end + 1.5f);
+    Hit(Key::Left);
+    Frames();
+    const float border = field->label->CaretAt(1).min.x;
+    EXPECT_NEAR(caretLeft(), border - 1, 0.01f);
 }
 
 TEST_F(Widgets, APasswordIsMaskedUncopiedAndScrollsToItsCaret) {

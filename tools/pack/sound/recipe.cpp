@@ -232,6 +232,13 @@ std::string_view Layer::Ingredient() const {
     return {};
 }
 
+void RecipeBook::AddSources(const PackRun& run, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const size_t stem = name.rfind('/') + 1, extension = name.rfind('.');
+        Add(name.substr(stem, extension - stem), run.PathOf(name), run.Read(name));
+    }
+}
+
 void RecipeBook::Add(std::string_view bank, std::string_view path, std::string_view xml) {
     const auto add = [this](auto& shelf, const auto& entry) {
         CheckNameIsFree(entry.name, entry.where);

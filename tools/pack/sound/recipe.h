@@ -11,6 +11,7 @@
 #include "engine/audio/sound_bank.h"
 #include "tools/pack/sound/dsp.h"
 #include "tools/pack/sound/notation.h"
+#include "tools/pack/step.h"
 
 /// Sound recipes, read and checked. docs/sound.md says what each field does.
 namespace reef::synth {
@@ -116,6 +117,8 @@ struct Alias {
 class RecipeBook {
 public:
     void Add(std::string_view bank, std::string_view path, std::string_view xml);
+    /// Adds each of the run's sources ("sounds/battle.xml"), in the bank of its file's name.
+    void AddSources(const PackRun& run, const std::vector<std::string>& names);
 
     /// After the last Add: every name that is used exists, and no recipe contains itself.
     void CheckReferences() const;

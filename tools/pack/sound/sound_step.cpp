@@ -43,10 +43,7 @@ void QueueBank(PackRun& run, const Book& book, const std::string& bank, const Ba
 
 void PackSounds(PackRun& run) {
     const auto book = std::make_shared<RecipeBook>();
-    for (const std::string& name : run.Take(kFolder, kExtension)) {
-        const size_t stem = name.rfind('/') + 1;
-        book->Add(name.substr(stem, name.size() - kExtension.size() - stem), run.PathOf(name), run.Read(name));
-    }
+    book->AddSources(run, run.Take(kFolder, kExtension));
     book->CheckReferences();
 
     AudrixSound::AudrixEventMapScriptable map;

@@ -103,8 +103,8 @@ REEF_COMPONENT(GameEffectRollingNumberSection);
 
 void GameEffectRollingNumberSection::Describe(Members<GameEffectRollingNumberSection>& m) {
     m.Base<Component>();
-    REEF_FIELDS(GameEffectRollingNumberSection, text, gains, floatNumberTimes, seatId, step, gain, preGain,
-                floatNumberTime, textFlashTime, startRotate);
+    REEF_FIELDS(GameEffectRollingNumberSection, text, gains, floatNumberTimes, seatId, step, stepCounter, gain, preGain,
+                timer, floatNumberTime, textFlashTime, startRotate);
     m.Method("Init", &GameEffectRollingNumberSection::Init);
     m.Method("StartRolling", &GameEffectRollingNumberSection::StartRolling);
 }

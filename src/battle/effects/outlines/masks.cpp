@@ -91,6 +91,8 @@ private:
         Material& mat = render->OwnMaterial();
         mat.SetVector("_Position", {target1->Position() / stretch, 0});
         mat.SetVector("_Position2", {target2->Position() / stretch, 0});
+        // The veil is drawn in the world's measure, so its shader takes the stretch back.
+        mat.SetFloat("_Stretch", stretch.x);
     }
 
     ObjectRef target1, target2;

@@ -65,64 +65,41 @@ void CameraBloom::Render(Material& material, const RenderTexturePtr& source, con
     material.SetTexture("_BloomTex", nullptr);  // back to the pool
 }
 
-enum class BloomResolution { Low, High };
-REEF_ENUM(BloomResolution, "Low", "High");
+REEF_ENUM(CameraBloom1::Resolution, "Low", "High");
+REEF_ENUM(CameraBloom1::BlurType, "Standard", "Sgx");
 
-enum class BlurType { Standard, Sgx };
-REEF_ENUM(BlurType, "Standard", "Sgx");
+void CameraBloom1::Describe(Members<CameraBloom1>& m) {
+    m.Base<Component>();
+    REEF_FIELDS(CameraBloom1, downsample, threshold, intensity, blurSize, resolution, blurIterations, antiFlicker,
+                blurType);
+}
 
-namespace {
-
-/// A cheaper bloom, blurred at one size.
-class CameraBloom1 final : public CameraEffect {
-public:
-    static void Describe(Members<CameraBloom1>& m) {
-        m.Base<Component>();
-        REEF_FIELDS(CameraBloom1, downsample, threshold, intensity, blurSize, resolution, blurIterations, antiFlicker,
-                    blurType);
-    }
-
-    CameraBloom1() : CameraEffect("Custom/CustomBloom1") {}
-
-private:
+void CameraBloom1::Render(Material& material, const RenderTexturePtr& source, const RenderTexturePtr& target) {
     enum Pass { kCombine, kDown, kBlurY, kBlurX, kSgxBlurY, kSgxBlurX, kPrefilter, kSteadyPrefilter, kSteadyDown };
-    static constexpr int kMostHalvings = 16;
+    constexpr int kMostHalvings = 16;
+    const int divisor = resolution == Resolution::High ? 1 : 2;
+    const int halvings = std::clamp(downsample, 0, kMostHalvings);
+    const float spread = blurSize / divisor;
+    const auto setSpread = [&](float texels) { material.SetVector("_Parameter", {texels, 0, threshold, intensity}); };
 
-    void Render(Material& material, const RenderTexturePtr& source, const RenderTexturePtr& target) override {
-        const int divisor = resolution == BloomResolution::High ? 1 : 2;
-        const int halvings = std::clamp(downsample, 0, kMostHalvings);
-        const float spread = blurSize / divisor;
-        const auto setSpread = [&](float texels) {
-            material.SetVector("_Parameter", {texels, 0, threshold, intensity});
-        };
+    setSpread(spread);
+    const auto bright = RenderTexture::Temporary(source->Width() / divisor, source->Height() / divisor);
+    Blit(*source, bright, &material, antiFlicker ? kSteadyPrefilter : kPrefilter);
+    const auto glow = RenderTexture::Temporary(bright->Width() >> halvings, bright->Height() >> halvings);
+    Blit(*bright, glow, &material, antiFlicker ? kSteadyDown : kDown);
 
-        setSpread(spread);
-        const auto bright = RenderTexture::Temporary(source->Width() / divisor, source->Height() / divisor);
-        Blit(*source, bright, &material, antiFlicker ? kSteadyPrefilter : kPrefilter);
-        const auto glow = RenderTexture::Temporary(bright->Width() >> halvings, bright->Height() >> halvings);
-        Blit(*bright, glow, &material, antiFlicker ? kSteadyDown : kDown);
-
-        const bool sgx = blurType == BlurType::Sgx;
-        for (int i = 0; i < blurIterations; ++i) {
-            setSpread(spread / (1 << halvings) + i);
-            const auto halfBlurred = RenderTexture::Temporary(glow->Width(), glow->Height());
-            Blit(*glow, halfBlurred, &material, sgx ? kSgxBlurY : kBlurY);
-            Blit(*halfBlurred, glow, &material, sgx ? kSgxBlurX : kBlurX);
-        }
-
-        material.SetTexture("_Bloom", glow);
-        Blit(*source, target, &material, kCombine);
-        material.SetTexture("_Bloom", nullptr);
+    const bool sgx = blurType == BlurType::Sgx;
+    for (int i = 0; i < blurIterations; ++i) {
+        setSpread(spread / (1 << halvings) + i);
+        const auto halfBlurred = RenderTexture::Temporary(glow->Width(), glow->Height());
+        Blit(*glow, halfBlurred, &material, sgx ? kSgxBlurY : kBlurY);
+        Blit(*halfBlurred, glow, &material, sgx ? kSgxBlurX : kBlurX);
     }
 
-    int downsample = 0, blurIterations = 1;
-    float threshold = 0.25f, intensity = 0.75f, blurSize = 1;
-    bool antiFlicker = false;
-    BloomResolution resolution = BloomResolution::Low;
-    BlurType blurType = BlurType::Standard;
-};
-
-}  // namespace
+    material.SetTexture("_Bloom", glow);
+    Blit(*source, target, &material, kCombine);
+    material.SetTexture("_Bloom", nullptr);
+}
 
 REEF_COMPONENT(CameraBloom);
 REEF_COMPONENT(CameraBloom1);

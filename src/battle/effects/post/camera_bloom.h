@@ -45,4 +45,24 @@ private:
     void Render(Material& material, const RenderTexturePtr& source, const RenderTexturePtr& target) override;
 };
 
+/// A cheaper bloom, blurred at one size.
+class CameraBloom1 final : public CameraEffect {
+public:
+    enum class Resolution { Low, High };
+    enum class BlurType { Standard, Sgx };
+
+    static void Describe(Members<CameraBloom1>& m);
+
+    CameraBloom1() : CameraEffect("Custom/CustomBloom1") {}
+
+    int downsample = 0, blurIterations = 1;
+    float threshold = 0.25f, intensity = 0.75f, blurSize = 1;
+    bool antiFlicker = false;
+    Resolution resolution = Resolution::Low;
+    BlurType blurType = BlurType::Standard;
+
+private:
+    void Render(Material& material, const RenderTexturePtr& source, const RenderTexturePtr& target) override;
+};
+
 }  // namespace reef

@@ -6,6 +6,8 @@ namespace reef {
 namespace {
 
 constexpr float kCaretWidth = 2;
+/// Room between the caret and the character before it, where no character follows.
+constexpr float kCaretGap = 2;
 constexpr Color kCaretColor = Color::FromBytes(255, 224, 110);
 constexpr Color kHighlightColor = Color::FromBytes(90, 190, 255, 100);
 
@@ -32,7 +34,12 @@ void TextCursor::Show(Text& label, int caret, int begin, int end) {
     label.SetScroll(ScrollFor(label, caret));
     Object().SetLocalPosition(Vec2(0));
     caretRect = label.CaretAt(caret);
-    caretRect.max.x += kCaretWidth;
+    // Characters of a wide script fill their whole advance: after the last one of a line the caret keeps off it,
+    // between two it stands on their border.
+    const Rect next = label.CaretAt(caret + 1);
+    const bool endsLine = next.min.y != caretRect.min.y || next.min.x == caretRect.min.x;
+    caretRect.min.x += endsLine ? kCaretGap : -kCaretWidth / 2;
+    caretRect.max.x = caretRect.min.x + kCaretWidth;
 
     highlights.clear();
     for (int i = begin; i < end; ++i) {
