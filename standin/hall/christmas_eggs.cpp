@@ -44,7 +44,7 @@ constexpr int kLevelMultiples[kTopLevel] = {1, 2, 4, 7, 12};
 struct Task {
     int id, multiple, catches, flakes;
 };
-constexpr Task kTasks[] = {{1, 1, 30, 20}, {2, 50, 100, 40}, {3, 300, 300, 80}};
+constexpr Task kTasks[] = {{1, 10, 30, 20}, {2, 100, 100, 40}, {3, 500, 300, 80}};
 
 /// The login gift of each day of the event, a week of them in turn.
 constexpr std::pair<int, int> kLoginGifts[] = {{3101, 2}, {3102, 2}, {3101, 3}, {3102, 3},
@@ -347,9 +347,10 @@ void CountCatch(const Catch& caught) {
     Player& player = *caught.seat.player;
     Eggs eggs = Eggs::Of(player);
     if (eggs.start == 0 || !IsOpen(eggs)) return;
+    const int64_t multiple = caught.seat.table.backend.catalogue.Multiple(player.weapon);
     bool counted = false;
     for (size_t i = 0; i < std::size(kTasks); ++i) {
-        if (player.weapon < kTasks[i].multiple || eggs.catches[i] >= kTasks[i].catches) continue;
+        if (multiple < kTasks[i].multiple || eggs.catches[i] >= kTasks[i].catches) continue;
         ++eggs.catches[i];
         counted = true;
     }
