@@ -52,10 +52,13 @@ constexpr std::pair<int, int> kLoginGifts[] = {{3101, 2}, {3102, 2}, {3101, 3}, 
 
 struct HouseRow {
     const char* name;
-    int score;
+    int vip, score;
 };
-constexpr HouseRow kHouse[] = {
-    {"雪夜钓星人", 2400}, {"驯鹿快递员", 1650}, {"姜饼小鱼", 980}, {"铃儿响叮当", 520}, {"白胡子船长", 260}};
+constexpr HouseRow kHouse[] = {{"雪夜钓星人", 7, 2400},
+                               {"驯鹿快递员", 5, 1650},
+                               {"姜饼小鱼", 4, 980},
+                               {"铃儿响叮当", 2, 520},
+                               {"白胡子船长", 1, 260}};
 
 enum Code {
     kDone = 0,
@@ -329,7 +332,7 @@ void SendRanking(Link& link, const Json&) {
             own = rank;
             row(player.name, player.HeadPicture(), player.vip, player.id, score);
         }
-        row(house.name, "", 0, 0, house.score);
+        row(house.name, "", house.vip, 0, house.score);
     }
     if (own == 0 && score > 0) {
         own = rank;

@@ -99,6 +99,17 @@ TEST_F(StandInChristmasEggs, RefusalsChangeNothing) {
     // An egg-open refusal still carries its rewards, which the client's record requires.
     EXPECT_TRUE(Ask(client, "egg_act_get_reward", Json::Object({{"eggIndex", 2}})).At("rewards").IsArray());
     EXPECT_EQ(PlayerOf(client.userId).Describe().Dump(), untouched);
+
+    // Full nests take no draw, and an egg at the top level no level up.
+    Json notes = PlayerOf(client.userId).notes;
+    notes.Set("christmas_eggs", Json::Object({{"start", notes.At("christmas_eggs").Long("start")},
+                                              {"flakes", 100},
+                                              {"kinds", Json::Array({1, 2, 3})},
+                                              {"levels", Json::Array({5, 1, 1})}}));
+    Change(client.userId, Json::Object({{"notes", notes}}).Dump());
+    EXPECT_EQ(Ask(client, "egg_act_lottery").Int("code"), 1);
+    EXPECT_EQ(Ask(client, "egg_act_levelup", Json::Object({{"eggIndex", 0}})).Int("code"), 4);
+    EXPECT_EQ(Info(client).Int("flakes"), 100);
 }
 
 TEST_F(StandInChristmasEggs, TheLoginGiftAndATaskPayOnceAndNothingIsPaidOnceItEnds) {
