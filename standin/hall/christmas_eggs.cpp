@@ -46,7 +46,8 @@ struct Task {
 };
 constexpr Task kTasks[] = {{1, 10, 30, 20}, {2, 100, 100, 40}, {3, 500, 300, 80}};
 
-/// The login gift of each day of the event, a week of them in turn.
+/// The login gift of each day of the event, a week of them in turn. Items only: the client reads the gift's id from
+/// its "item:1..." name, which gold and diamonds do not have.
 constexpr std::pair<int, int> kLoginGifts[] = {{3101, 2}, {3102, 2}, {3101, 3}, {3102, 3},
                                                {3106, 1}, {3101, 5}, {3106, 2}};
 

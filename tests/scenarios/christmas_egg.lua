@@ -1,6 +1,7 @@
 -- The Christmas eggs from the activity centre: the day's login gift, snowflakes bought with conches, an egg drawn,
 -- levelled up and opened, refusals told, a task's claim and the ranking; the wallet and the bag end as the server has
 -- them.
+local activity = require "lib.activity"
 local store = require "lib.store"
 local sizes = require "lib.sizes"
 local LOCK_CARD = 3101
@@ -15,12 +16,7 @@ end
 -- The first task is full already: it waits to be claimed.
 standin.set { conches = 130, notes = { christmas_eggs = { catches = { 30, 0, 0 } } } }
 login()
-tap "btnActivity"
-wait "activity_centre"
-wait "tab_christmas_egg"
-sleep(0.5)
-tap "tab_christmas_egg"
-wait "christmas_egg"
+activity.open "christmas_egg"
 wait_until(function() return text "date" ~= "" end)
 sleep(0.8)
 shot "page"

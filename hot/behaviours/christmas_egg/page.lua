@@ -8,6 +8,8 @@ local Claims = require "frame.claims"
 
 -- A level raises the egg a little on its straw.
 local GROWTH = 0.05
+-- A drawn or raised egg swells and settles.
+local POP_SECONDS, POP = 0.4, 0.25
 
 function Page:Awake()
     self.nests = {}
@@ -43,6 +45,8 @@ function Page:Awake()
         UIPopup.Load("ui_activity_christmas_egg", "christmas_egg_rank", true)
     end)
     self:Listen("christmas_egg_refresh", self.Show)
+    self:Listen("christmas_egg_drawn", function(_, args) self:Pop(args[1]) end)
+    self:Listen("christmas_egg_raised", function(_, args) self:Pop(args[1]) end)
     self:Show()
     Eggs.Ask()
 end
@@ -95,12 +99,28 @@ function Page:ShowNest(nest, view)
         return
     end
     view.image.sprite = "christmas_egg/egg_" .. egg.eggId
-    local scale = 1 + GROWTH * (egg.level - 1)
+    local scale = self:ScaleOf(nest)
     view.egg.localScale = Vec3(scale, scale, 1)
     local cost = Eggs.LevelCost(egg.level)
     view.level.text = Config.StrFormat("string_christmas_egg_level", egg.level)
     view.cost.text = cost and Config.StrFormat("string_christmas_egg_level_cost", cost) or Config.Str "string_christmas_egg_top"
     view.levelUp.interactable = cost ~= nil
+end
+
+function Page:ScaleOf(nest)
+    local egg = Eggs.EggIn(nest)
+    return 1 + GROWTH * ((egg and egg.level or 1) - 1)
+end
+
+-- The egg's size follows its level as the state arrives during the swell.
+function Page:Pop(nest)
+    local egg = self.nests[nest] and self.nests[nest].egg
+    if not egg then return end
+    Tweens.Kill(egg)
+    Tweens.Number(egg, 0, 1, POP_SECONDS, function(t)
+        local scale = self:ScaleOf(nest) * (1 + POP * math.sin(math.pi * t))
+        egg.localScale = Vec3(scale, scale, 1)
+    end)
 end
 
 function Page:ShowGift()
