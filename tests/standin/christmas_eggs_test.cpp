@@ -151,5 +151,26 @@ TEST_F(StandInChristmasEggs, TheLoginGiftAndATaskPayOnceAndNothingIsPaidOnceItEn
     EXPECT_EQ(next.TakeOne("activity_fish_update").Dump().find("christmas_egg"), std::string::npos);
 }
 
+TEST_F(StandInChristmasEggs, CatchesFillTheTasksThatTheCannonHasOpened) {
+    SetRules("standin.catches=always");
+    constexpr int kHundredCannon = 2110;
+    TestClient& client = Join();
+    Info(client);
+    Json notes = PlayerOf(client.userId).notes;
+    Json eggs = notes.At("christmas_eggs");
+    eggs.Set("catches", Json::Array({29, 99, 0}));
+    notes.Set("christmas_eggs", eggs);
+    Change(client.userId, Json::Object({{"weapon", kHundredCannon}, {"notes", notes}}).Dump());
+    client.Sit();
+    const int fish = Release("tide_1");
+    client.Fire(1, kHundredCannon);
+    client.Hit(1, fish);
+    const Json tasks = Info(client).At("info").At("info").At("task");
+    EXPECT_EQ(tasks.At(size_t{0}).Int("hasReward"), 1);
+    EXPECT_EQ(tasks.At(size_t{1}).Int("count"), 100);
+    EXPECT_EQ(tasks.At(size_t{1}).Int("hasReward"), 1);
+    EXPECT_EQ(tasks.At(size_t{2}).Int("count"), 0) << "the third task waits for a cannon of 500";
+}
+
 }  // namespace
 }  // namespace reef::standin
