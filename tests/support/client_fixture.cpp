@@ -4,6 +4,7 @@
 #include "core/events/event_center.h"
 #include "core/global.h"
 #include "engine/base/log.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/text.h"
 #include "net/handler.h"
@@ -39,6 +40,7 @@ ClientFixture::ClientFixture() {
 
 ClientFixture::~ClientFixture() {
     World::Clear();
+    Time::scale = 1;  // a test that hurries the game on would hurry every later test in the process
     Log::Observe(nullptr);
 }
 
