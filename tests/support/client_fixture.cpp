@@ -30,6 +30,7 @@ ClientFixture::ClientFixture() {
     MountPackedContent();
     Asset::InitAsset();
     Global::Inst();
+    Global::loadConfigFlag = false;  // an earlier test in the process may have replaced tables
     Global::LoadConfig();
     Global::enableHandleEventException = false;
     World::LoadScene("stage");
