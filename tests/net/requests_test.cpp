@@ -24,9 +24,13 @@ using namespace NetSender;
 
 class Requests : public testing::Test {
 protected:
+    /// In the lobby, wherever an earlier test in the process sat.
     Requests() {
         Me::userId = 5'000'000'001;
         Global::clientId = "c";
+        Game::playing = false;
+        Game::roomId = Game::seatId = 0;
+        Game::tableId = 0;
     }
 
     static void Sit() {
