@@ -28,9 +28,7 @@ protected:
     Requests() {
         Me::userId = 5'000'000'001;
         Global::clientId = "c";
-        Game::playing = false;
-        Game::roomId = Game::seatId = 0;
-        Game::tableId = 0;
+        Game::Release();
     }
 
     static void Sit() {

@@ -1,5 +1,6 @@
 #include "tests/support/client_fixture.h"
 
+#include "battle/protocol/game.h"
 #include "core/assets/asset.h"
 #include "core/events/event_center.h"
 #include "core/global.h"
@@ -41,6 +42,7 @@ ClientFixture::ClientFixture() {
 
 ClientFixture::~ClientFixture() {
     World::Clear();
+    Game::Release();  // the next test starts in the lobby
     Time::scale = 1;  // a test that hurries the game on would hurry every later test in the process
     Log::Observe(nullptr);
 }
