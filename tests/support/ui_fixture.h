@@ -15,9 +15,11 @@ namespace reef {
 class UiFixture : public testing::Test {
 protected:
     UiFixture() { canvas->AddComponent<Canvas>(); }
-    /// A test's sound player may hold its locals, and the player is shared by every later test in the process.
+    /// The sound player and the screen are shared by every later test in the process, and a test's player may hold
+    /// its locals.
     ~UiFixture() override {
         Control::SetSoundPlayer({});
+        Screen::NoteSize(Screen::kDesignWidth, Screen::kDesignHeight);
         World::Clear();
     }
 

@@ -70,7 +70,7 @@ TEST_F(Widgets, AClickBubblesAndNeedsPressAndReleaseOnTheButton) {
     EXPECT_THAT(sounds, ElementsAre("common_click"));
 }
 
-TEST(WidgetsFixture, LeavesNoSoundPlayerToTheNextTest) {
+TEST(WidgetsFixture, LeavesNoSoundPlayerOrScreenSizeToTheNextTest) {
     struct Clicking : Widgets {
         void TestBody() override {}
         void Click() {
@@ -82,10 +82,12 @@ TEST(WidgetsFixture, LeavesNoSoundPlayerToTheNextTest) {
     {
         Clicking first;
         Control::SetSoundPlayer([&](const std::string& name) { sounds.push_back(name); });
+        Screen::NoteSize(2340, 1080);
     }
     Clicking second;
     second.Click();
     EXPECT_THAT(sounds, testing::IsEmpty());
+    EXPECT_EQ(Screen::Size(), Screen::kDesignSize);
 }
 
 TEST_F(Widgets, ACoverTakesTheClickExceptThroughItsHole) {
