@@ -33,8 +33,11 @@ TEST(Signing, AlwaysFillsWithZeroCharacters) {
     const std::string key = "12345678";
     EXPECT_EQ(Utils::EncryptDesEcb("8 bytes!", key),
               Utils::Encrypt8("8 bytes!", key) + Utils::Encrypt8("00000000", key));
+    const auto settings = Settings::All();
+    const std::string kept = (*std::ranges::find(settings, "sign.des_key", &Setting::Key))->Text();
     Settings::Set("sign.des_key", "short");
     EXPECT_THROW(Utils::GetUrlParams(kParams), Error);
+    Settings::Set("sign.des_key", kept);  // every later request in the process is signed with it
 }
 
 TEST(Web, ReportsEachOutcomeByItsCode) {
