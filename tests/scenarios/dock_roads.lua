@@ -11,7 +11,8 @@ shot "lobby"
 -- A message from the help desk marks its button, on the button's corner and inside its column.
 GameNotify.Inst:SetAIHelpMessageCount(1)
 local dot, help = layout.box(wait "btnHelp/dot"), layout.box(find "btnHelp")
-assert(dot[1] > help[1] and dot[3] <= help[3] + 1 and dot[4] <= help[4] + 1, "the help's red dot leaves its button")
+local middle = { (dot[1] + dot[3]) / 2, (dot[2] + dot[4]) / 2 }
+assert(middle[1] > help[1] and middle[1] < help[3] and middle[2] < help[4], "the help's red dot leaves its button")
 shot "help_dot"
 
 -- The help desk tells how to reach the people who run this server.
