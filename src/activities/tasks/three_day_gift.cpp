@@ -73,10 +73,9 @@ private:
         // the next frame: two marquees would add up their moves and rest each line above the pill, out of sight.
         if (marquee) marquee->markDelete = true;
         label->SetLocalPosition(Vec2(0, -kLineRise));
-        marquee = GAction::RepeatForever(GAction::Sequence(GAction::MoveBy(kRiseSeconds, Vec2(0, kLineRise)),
-                                                           GAction::DelayTime(kLineStays),
-                                                           GAction::MoveBy(kRiseSeconds, Vec2(0, kLineRise)),
-                                                           GAction::CallFunc(this, &ThreeDayGift::NextCycle)));
+        marquee = GAction::RepeatForever(GAction::Sequence(
+            GAction::MoveBy(kRiseSeconds, Vec2(0, kLineRise)), GAction::DelayTime(kLineStays),
+            GAction::MoveBy(kRiseSeconds, Vec2(0, kLineRise)), GAction::CallFunc(this, &ThreeDayGift::NextCycle)));
         RunAction(label, marquee);
     }
 
