@@ -53,7 +53,9 @@ wait_gone("message_tips", 6)
 tap "travel_fish/btnOne"
 wait_until(function() return text "message_tips" == "食物不够了，明天再来领新的食物吧" end)
 assert(standin.gold() == gold and count(3) == "×0", "a trip without its food pays nothing")
+sleep(0.3)
 shot "refused"
+wait_gone("message_tips", 6)
 
 tap "travel_fish/btnAlbum"
 wait "travel_fish_album/entries/viewport/content/entry1"

@@ -7,6 +7,7 @@ local showStars = require "behaviours.travel_fish.stars"
 
 -- The stars of a trip light one after another.
 local STAR_SECONDS = 0.12
+local FULL, EMPTY = Color(1, 1, 1, 1), Color(1, 1, 1, 0.35)
 
 function Window:Awake()
     self.picture = self:Find("scene/picture", "Image")
@@ -52,10 +53,10 @@ function Window:Show()
         local count = Travel.CountOf(Travel.FOODS[i].name)
         card:FindDeep("count"):GetComponent("Text").text = Config.StrFormat("string_travel_fish_count", count)
         card:FindDeep("chosen").active = i == self.chosen
+        -- A food that the pantry has run out of is faded.
+        card:FindDeep("icon"):GetComponent("Image").color = count > 0 and FULL or EMPTY
     end
-    local held = Travel.CountOf(food.name)
-    self:Find("eats", "Text").text = Config.StrFormat("string_travel_fish_eats", 1, food.name) .. "  " ..
-        Config.StrFormat("string_travel_fish_count", held)
+    self:Find("eats", "Text").text = Config.StrFormat("string_travel_fish_eats", food.name)
     self:Find("maps", "Text").text = Config.StrFormat("string_travel_fish_maps", math.max(1, Travel.maps))
     self:Find("btnOthers").active = Travel.othersShown
     if not self.waiting then self:Open() end
