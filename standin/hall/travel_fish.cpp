@@ -11,6 +11,7 @@
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "standin/data/kept.h"
+#include "standin/hall/activities.h"
 #include "standin/hall/profile.h"
 #include "standin/link/link.h"
 
@@ -20,6 +21,9 @@ namespace {
 const Setting kTravel{"standin.travel_fish", "all",
                       "Whether the travelling fish runs: all (with the trips of the other players), own (the player's "
                       "own trips alone) or off"};
+const Setting kScriptedStars{"standin.travel_fish_stars", "",
+                             "The stars of the travelling fish's trips in turn, such as \"5,2\"; empty for the odds of "
+                             "their foods"};
 
 constexpr int kStars = 5;
 constexpr int kSecondsPerDay = 86'400;
@@ -60,17 +64,17 @@ constexpr Event kEvents[kMapCount][kStars] = {
      {"海葵之家", "小鱼和小丑鱼交上了朋友", 1500, ""},
      {"彩虹礁", "小鱼追着彩虹游了一圈", 3000, ""},
      {"海龟渡口", "老海龟驮着小鱼游过了礁湾", 6000, ""},
-     {"金珊瑚", "小鱼在礁心找到了一枝金珊瑚", 15000, "金珊瑚"}},
+     {"金珊瑚", "小鱼游进了礁心最亮的地方", 15000, "金珊瑚"}},
     {{"船头", "小鱼在沉船的船头歇了歇脚", 1200, ""},
      {"船舱", "小鱼在船舱里翻出几枚旧金币", 2500, ""},
      {"舵轮", "小鱼转了转生锈的舵轮", 5000, ""},
      {"船长室", "小鱼在船长室里找到了航海图", 10000, ""},
-     {"宝箱", "小鱼打开了沉船里的宝箱", 25000, "船长宝箱"}},
+     {"宝箱", "小鱼摸进了沉船最深的底舱", 25000, "船长宝箱"}},
     {{"幽光", "小鱼看见了深沟里的点点幽光", 2000, ""},
      {"灯笼鱼", "灯笼鱼为小鱼照亮了前路", 4000, ""},
      {"热泉", "小鱼在海底热泉边暖了暖身子", 8000, ""},
      {"巨鲸", "小鱼和巨鲸一起唱了首歌", 16000, ""},
-     {"龙宫", "小鱼误入龙宫，带回了龙王的礼物", 40000, "龙王明珠"}},
+     {"龙宫", "小鱼误入了海底的龙宫", 40000, "龙王明珠"}},
 };
 
 /// The house's players and their best trips, for the player to envy: map, star, name, message and keepsake.
@@ -149,11 +153,17 @@ struct Trip {
     const Event& event() const { return kEvents[map][star - 1]; }
 };
 
-Trip Draw(RandomStream& random, const Food& food, int mapsOpen) {
+int DrawStar(RandomStream& random, const Food& food) {
     const int total = std::accumulate(food.weights.begin(), food.weights.end(), 0);
     int roll = random.Range(0, total), star = 1;
     while (roll >= food.weights[star - 1]) roll -= food.weights[star++ - 1];
-    return {random.Range(0, mapsOpen), star};
+    return star;
+}
+
+Trip Draw(Backend& backend, const Food& food, int mapsOpen) {
+    const int star =
+        kScriptedStars.Text().empty() ? DrawStar(backend.random, food) : NextRoll(backend, kScriptedStars, kStars);
+    return {backend.random.Range(0, mapsOpen), star};
 }
 
 /// Tells every player in the house, when the others' trips are shown, and the traveller in any case.
@@ -187,7 +197,7 @@ void SendOff(Link& link, const Json& params, int count, std::string_view action)
     std::vector<Trip> trips;
     int64_t gain = 0;
     for (int i = 0; i < count; ++i) {
-        const Trip trip = Draw(link.backend.random, *food, travel.MapsOpen());
+        const Trip trip = Draw(link.backend, *food, travel.MapsOpen());
         trips.push_back(trip);
         gain += trip.event().gain;
         ++travel.trips;

@@ -1,5 +1,5 @@
 -- The travelling fish from the lobby's left column: one trip on dried shrimp lights its stars and pays its gold, ten
--- trips list what each met, the one pearl of the day goes once and a second is refused for want of food, the album
+-- trips list what each met, the one pearl of the day makes a trip of five stars that the house hears of, and a second is refused for want of food, the album
 -- keeps each place met and the other players' trips are there to envy. The wallet ends as the server has it.
 local dock_column = require "lib.dock_column"
 local store = require "lib.store"
@@ -7,6 +7,8 @@ local sizes = require "lib.sizes"
 
 local function count(food) return text(("travel_fish/foods/food%d/count"):format(food)) end
 
+-- One trip, ten, and the pearl's trip of five stars.
+set("standin.travel_fish_stars", "2,1,1,2,3,1,1,4,2,1,3,5")
 login()
 dock_column.reveal "btnTravelFish"
 tap "btnTravelFish"
@@ -25,7 +27,7 @@ sleep(1)
 shot "one"
 store.collect()
 store.settle()
-assert(standin.gold() > gold, "a trip pays gold")
+assert(standin.gold() - gold == 1500, "a trip of two stars on the reef pays its gold")
 
 gold = standin.gold()
 tap "travel_fish/btnTen"
@@ -37,7 +39,7 @@ store.collect()
 store.settle()
 sleep(0.3)
 shot "ten"
-assert(text "travel_fish_trips/total":find(Utils.GetGainNumberStringWithWan(standin.gold() - gold), 1, true),
+assert(text "travel_fish_trips/total":find(Utils.FormatNumber(standin.gold() - gold), 1, true),
     "the total is what the ten paid")
 tap "travel_fish_trips/btnClose"
 wait_gone "travel_fish_trips"
@@ -46,6 +48,11 @@ tap "travel_fish/foods/food3"
 wait "travel_fish/foods/food3/chosen"
 tap "travel_fish/btnOne"
 wait_until(function() return count(3) == "×0" end)
+-- The highest star is announced to the house, the traveller too.
+wait_until(function() return (text "message_tips" or ""):find("渔友10001的小鱼", 1, true) ~= nil end)
+wait "travel_fish/scene/maxStar"
+sleep(0.3)
+shot "max_star"
 store.collect()
 store.settle()
 gold = standin.gold()

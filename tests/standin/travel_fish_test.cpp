@@ -103,24 +103,27 @@ TEST_F(StandInTravelFish, ThePantryIsToppedUpOnceADay) {
     EXPECT_EQ(Trip(later, "travel_fish_one", "珍珠贝").Int("code"), 1);
 }
 
-TEST_F(StandInTravelFish, TheHighestStarIsAnnouncedToEveryPlayer) {
+TEST_F(StandInTravelFish, TheHighestStarIsAnnouncedToTheHouseUnlessOnlyTheirOwnTripsAreShown) {
     TestClient& traveller = Join();
     TestClient& watcher = Join();
-    // Until a trip of five stars comes, each top-up's pearls are spent; a pearl trip has the best odds.
-    for (int day = 0; day < 40; ++day) {
-        const Json trip = Trip(traveller, "travel_fish_one", "珍珠贝");
-        ASSERT_EQ(trip.Int("code"), 0);
-        if (trip.Int("isMaxStar") == 1) {
-            const Json seen = watcher.TakeOne("game_travel_fish_honours");
-            EXPECT_EQ(seen.Int("eventType"), trip.Int("eventType"));
-            EXPECT_EQ(seen.String("name"), PlayerOf(traveller.userId).name);
-            EXPECT_FALSE(seen.String("artifact").empty());
-            EXPECT_EQ(seen.String("msgText"), trip.String("text"));
-            return;
-        }
-        Clock::Advance(kDay);
+    SetRules("standin.travel_fish_stars=4,5,5");
+    ASSERT_EQ(Trip(traveller, "travel_fish_one", "海藻饼").Int("isMaxStar"), 0);
+    EXPECT_TRUE(watcher.Take("game_travel_fish_honours").empty());
+
+    const Json best = Trip(traveller, "travel_fish_one", "海藻饼");
+    ASSERT_EQ(best.Int("isMaxStar"), 1);
+    for (TestClient* told : {&traveller, &watcher}) {
+        const Json seen = told->TakeOne("game_travel_fish_honours");
+        EXPECT_EQ(seen.Int("eventType"), best.Int("eventType"));
+        EXPECT_EQ(seen.String("name"), PlayerOf(traveller.userId).name);
+        EXPECT_EQ(seen.String("artifact"), "金珊瑚");
+        EXPECT_EQ(seen.String("msgText"), best.String("text"));
     }
-    FAIL() << "no trip of five stars in forty";
+
+    SetRules("standin.travel_fish=own");
+    ASSERT_EQ(Trip(traveller, "travel_fish_one", "海藻饼").Int("isMaxStar"), 1);
+    EXPECT_EQ(traveller.Take("game_travel_fish_honours").size(), 1);
+    EXPECT_TRUE(watcher.Take("game_travel_fish_honours").empty());
 }
 
 }  // namespace

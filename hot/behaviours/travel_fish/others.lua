@@ -1,6 +1,7 @@
 -- The other players' trips, to envy: who went, how many stars, what they said and brought back, and their coins.
 local Others = require("frame.behaviour"):Extend()
 
+local Amounts = require "frame.amounts"
 local Travel = require "services.travel_fish"
 local showStars = require "behaviours.travel_fish.stars"
 
@@ -36,7 +37,7 @@ function Others:Show()
         row:Find("artifact"):GetComponent("Text").text =
             trip.artifact ~= "" and Config.StrFormat("string_travel_fish_others_artifact", trip.artifact) or ""
         row:Find("chip"):GetComponent("Text").text =
-            Config.StrFormat("string_travel_fish_others_chip", Utils.GetGainNumberStringWithWan(trip.chip))
+            Config.StrFormat("string_travel_fish_others_chip", Amounts.Cell(trip.chip))
     end
 end
 

@@ -2,6 +2,7 @@
 -- the last trip; the album and the other players' trips open from here.
 local Window = require("frame.behaviour"):Extend()
 
+local Amounts = require "frame.amounts"
 local Travel = require "services.travel_fish"
 local showStars = require "behaviours.travel_fish.stars"
 
@@ -94,7 +95,7 @@ function Window:ShowTrip(trip, lit)
     traveller.active = true
     showStars(stars, lit or trip.star)
     self.story.text = trip.text
-    self.gain.text = Config.StrFormat("string_travel_fish_gain", Utils.GetGainNumberStringWithWan(trip.gain))
+    self.gain.text = Config.StrFormat("string_travel_fish_gain", Amounts.Cell(trip.gain))
     self:Find("scene/maxStar").active = trip.isMaxStar ~= 0 and (lit or trip.star) >= trip.star
 end
 
