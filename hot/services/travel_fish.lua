@@ -104,21 +104,20 @@ service:ListenMessage("game_travel_fish_ten", function(_, message)
     if record then answer(record, "lastTen", "travel_fish_back_ten") end
 end)
 
-service:ListenMessage("game_travel_fish_albums", function(_, message)
-    local record = recordOf("MsgTravelFishAlbums", message)
-    if record then
-        service.album = record.datas
-        EventCenter.Trigger("travel_fish_album")
-    end
-end)
-
-service:ListenMessage("game_travel_fish_envy_others", function(_, message)
-    local record = recordOf("MsgTravelFishEnvyOthers", message)
-    if record then
-        service.others = record.datas
-        EventCenter.Trigger("travel_fish_others")
-    end
-end)
+-- The lists that windows ask for: the album and the others' trips, each kept and announced as it comes.
+for _, list in ipairs {
+    { key = "game_travel_fish_albums", record = "MsgTravelFishAlbums", slot = "album", event = "travel_fish_album" },
+    { key = "game_travel_fish_envy_others", record = "MsgTravelFishEnvyOthers", slot = "others",
+        event = "travel_fish_others" },
+} do
+    service:ListenMessage(list.key, function(_, message)
+        local record = recordOf(list.record, message)
+        if record then
+            service[list.slot] = record.datas
+            EventCenter.Trigger(list.event)
+        end
+    end)
+end
 
 -- Another player's best trip, or the player's own, told in the lobby's tip.
 service:ListenMessage("game_travel_fish_honours", function(_, message)
