@@ -8,6 +8,7 @@ local showStars = require "behaviours.travel_fish.stars"
 
 -- The stars of a trip light one after another.
 local STAR_SECONDS = 0.12
+local ANSWER_SECONDS = 6
 local FULL, EMPTY = Color(1, 1, 1, 1), Color(1, 1, 1, 0.35)
 
 function Window:Awake()
@@ -76,6 +77,8 @@ function Window:Go(times)
     self:Find("btnOne", "Button").interactable = false
     self:Find("btnTen", "Button").interactable = false
     Travel.Go(Travel.FOODS[self.chosen].name, times)
+    -- An answer lost on the way does not keep the fish at home for good.
+    self:After(ANSWER_SECONDS, function() if self.waiting then self:Open() end end)
 end
 
 -- The last trip's picture, stars, text and gold; before any, the fish at home.
