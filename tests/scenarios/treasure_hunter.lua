@@ -75,6 +75,8 @@ shot "dug_ten"
 store.collect()
 wait_until(function() return text(COPPER .. "held") == "持有：2张" end)
 paid_as_dug(before, "ten digs")
+sleep(0.5)
+shot "finds"
 assert(text "score" == "我的寻宝积分：100", "each copper dig scores ten")
 before, dug = held(), nil
 tap(COPPER .. "btnDig1")

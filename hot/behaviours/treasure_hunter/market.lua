@@ -41,7 +41,7 @@ function Market:Show()
     end
     self:Find("empty"):SetActive(#list == 0)
     self:Find("refreshCost", "Text").text =
-        Config.StrFormat("string_treasure_hunter_price", market and market.black_market_refresh_cost or 0)
+        Config.StrFormat("string_treasure_hunter_market_refresh_cost", market and market.black_market_refresh_cost or 0)
     self.shownSeconds = nil
 end
 
