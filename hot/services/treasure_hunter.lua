@@ -49,14 +49,19 @@ function service.Shown(name, count)
     return { sprite = "icon/" .. item.icon, name = Config.Str(item.itemName), count = count }
 end
 
--- Pays out a reply's items through the reward popup, which holds the wallet back until it lets them go.
-local function showItems(rewards)
-    local items = {}
+-- What a reply paid: its maps, which go to the hunt and not the bag, in a toast, and its items through the reward
+-- popup, which holds the wallet back until it lets them go.
+local function pay(rewards)
+    local items, maps = {}, {}
     for _, reward in ipairs(rewards) do
-        if not service.MapKindOf(reward.name) then
+        local kind = service.MapKindOf(reward.name)
+        if kind then
+            table.insert(maps, Config.StrFormat("string_treasure_hunter_got_maps", reward.count, service.MapName(kind)))
+        else
             table.insert(items, MsgGiftItem.New(Config.GetItemId(reward.name), reward.count))
         end
     end
+    if #maps > 0 then MessageTip.Inst:Show(table.concat(maps, "，"), 2) end
     if #items > 0 then GameReward.ShowReward(items) end
 end
 
@@ -124,19 +129,13 @@ service:ListenMessage("game_treasure_hunter_dig", function(_, message)
         table.insert(finds, { name = reward.name, count = reward.count, higher = reward.is_higher_value ~= 0 })
     end
     EventCenter.Trigger("treasure_hunter_dug", { finds })
-    showItems(reply.dig_rewards)
+    pay(reply.dig_rewards)
 end)
 
 service:ListenMessage("game_treasure_hunter_login_reward", function(_, message)
     local reply = MsgBase.New("MsgTreasureLoginRewardInfo", message)
     if reply.code ~= DONE then return refused(reply.code) end
-    local maps = {}
-    for _, reward in ipairs(reply.login_rewards) do
-        local kind = service.MapKindOf(reward.name)
-        if kind then table.insert(maps, Config.StrFormat("string_treasure_hunter_got_maps", reward.count, service.MapName(kind))) end
-    end
-    if #maps > 0 then MessageTip.Inst:Show(table.concat(maps, "，"), 2) end
-    showItems(reply.login_rewards)
+    pay(reply.login_rewards)
 end)
 
 service:ListenMessage("game_treasure_hunter_led", function(_, message)
@@ -155,13 +154,7 @@ end)
 service:ListenMessage("game_treasure_hunter_market_buy", function(_, message)
     local reply = message.result or message
     if reply.code ~= DONE then return refused(reply.code) end
-    for _, reward in ipairs(reply.rewards or {}) do
-        local kind = service.MapKindOf(reward.name)
-        if kind then
-            MessageTip.Inst:Show(Config.StrFormat("string_treasure_hunter_got_maps", reward.count, service.MapName(kind)), 2)
-        end
-    end
-    showItems(reply.rewards or {})
+    pay(reply.rewards or {})
 end)
 
 service:ListenMessage("game_treasure_hunter_refresh_market", function(_, message)
