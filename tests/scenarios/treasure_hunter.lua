@@ -75,6 +75,10 @@ shot "dug_ten"
 store.collect()
 wait_until(function() return text(COPPER .. "held") == "持有：2张" end)
 paid_as_dug(before, "ten digs")
+for i, reward in ipairs(dug) do
+    assert((find(("finds/row/find%d/higher"):format(i)) ~= nil) == (reward.is_higher_value ~= 0),
+        "a find of higher value is marked, and only such a find")
+end
 sleep(0.5)
 shot "finds"
 assert(text "score" == "我的寻宝积分：100", "each copper dig scores ten")
