@@ -99,6 +99,7 @@ function Page:ShowAnnouncements()
             Hunt.MapName(item.treasure_map_type), Hunt.Shown(item.item_name, 0).name))
     end
     self.ledText.text = #lines > 0 and table.concat(lines, "　　　") or Config.Str "string_treasure_hunter_led_none"
+    self.ledTextWidth = self.ledText.preferredWidth
     self.ledX = self.ledWidth
 end
 
@@ -106,8 +107,7 @@ end
 function Page:Update()
     if not self.ledX then return end
     self.ledX = self.ledX - LED_SPEED * Time.delta
-    local width = self.ledText.preferredWidth or 900
-    if self.ledX < -width then
+    if self.ledX < -self.ledTextWidth then
         self.ledX = self.ledWidth
         Hunt.AskAnnouncements()
     end
