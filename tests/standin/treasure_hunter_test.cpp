@@ -84,8 +84,18 @@ TEST_F(StandInTreasureHunter, RefusalsHaveCodesAndChangeNothing) {
     Change(client.userId, R"({"diamonds": 100000})");
     EXPECT_EQ(Ask(client, "treasure_hunter_buy_map", Map("copper", 50)).code, 0);
     EXPECT_EQ(Ask(client, "treasure_hunter_buy_map", Map("copper", 1)).code, 5);
+    const auto states = [&] {
+        std::vector<int> held;
+        for (const Json& offered : Info(client).At("black_market_list").Elements())
+            held.push_back(offered.Int("black_market_goods_state"));
+        return held;
+    };
+    EXPECT_THAT(states(), ElementsAre(1, 0, 0, 0));
+    // A day on, the login reward and the maps are there again, and the offer has been drawn afresh.
     Clock::Advance(86'400);
     EXPECT_EQ(Ask(client, "treasure_hunter_buy_map", Map("copper", 1)).code, 0);
+    EXPECT_EQ(Ask(client, "treasure_hunter_login_reward").code, 0);
+    EXPECT_THAT(states(), ElementsAre(0, 0, 0, 0));
 
     const int64_t end = Info(client).Long("end_time");
     Clock::Advance(static_cast<double>(end + 1 - Clock::NowMs() / kMsPerSecond));
