@@ -3,6 +3,7 @@
 -- it. Every dig pays what the stand-in drew, and the wallet and the bag end as the stand-in has them.
 local store = require "lib.store"
 local sizes = require "lib.sizes"
+local activity = require "lib.activity"
 local wallet = HandlerPlayerProperty.inst
 local TORPEDO, LASER = 3725, 3106
 local COPPER = "maps/copper/"
@@ -33,12 +34,7 @@ local function held() return { gold = standin.gold(), diamonds = standin.diamond
 
 standin.set { diamonds = 300, gold = 200000 }
 login()
--- Its tab stands high in the centre's column, in sight without a scroll.
-tap "btnActivity"
-wait "tab_treasure_hunter"
-sleep(0.5)
-tap "tab_treasure_hunter"
-wait "treasure_hunter"
+activity.open "treasure_hunter"
 wait_until(function() return text(COPPER .. "held") == "持有：0张" end)
 wait_until(function() return text "led/window/text":find("恭喜", 1, true) ~= nil end)
 sleep(0.5)
