@@ -46,10 +46,8 @@ struct Exchange {
     int id, need;
     Goods goods;
 };
-const Exchange kExchanges[] = {{1, 100, {{kGold, 50'000}}},
-                               {2, 300, {{kLock, 5}, {kFreeze, 5}}},
-                               {3, 600, {{kDiamonds, 50}}},
-                               {4, 1000, {{kGold, 300'000}}}};
+const Exchange kExchanges[] = {
+    {1, 100, {{kGold, 50'000}}}, {2, 300, {{kLock, 10}}}, {3, 600, {{kDiamonds, 50}}}, {4, 1000, {{kGold, 300'000}}}};
 
 constexpr const char* kHouse[] = {"摇钱树下", "金叶飘飘", "聚宝盆",   "满树铜钱",
                                   "珊瑚园丁", "福禄双全", "深海财主", "一叶知秋"};
@@ -190,17 +188,15 @@ bool Taken(const Json& tree, int id) {
     return false;
 }
 
-/// Each exchange's text: {"need", "name", "count", "state"} as JSON, state 0 while its score is not reached, 1 when it
-/// may be taken and 2 once taken. Its first good is the one shown.
+/// Each exchange's text is "need|name|count|state": the score that opens it, its first good's name and count, and its
+/// state, 0 while the score is not reached, 1 when it may be taken and 2 once taken.
 void SendExchanges(Link& link, const Json&) {
     const Json tree = TreeOf(*link.player);
     Json list = Json::Object();
     for (const Exchange& exchange : kExchanges) {
         const auto& [item, count] = *exchange.goods.begin();
         const int state = Taken(tree, exchange.id) ? 2 : tree.Int("score") >= exchange.need ? 1 : 0;
-        list.Set(std::to_string(exchange.id),
-                 Json::Object({{"need", exchange.need}, {"name", WireName(item)}, {"count", count}, {"state", state}})
-                     .Dump());
+        list.Set(std::to_string(exchange.id), fmt::format("{}|{}|{}|{}", exchange.need, WireName(item), count, state));
     }
     link.Send("game", "mt_huanqu_list", Reply(link, Running() ? kDone : kClosed, list));
 }

@@ -82,7 +82,8 @@ TEST_F(StandInMoneyTree, EachDonationIsPaidForScoredAndRewardedAndRefusedPastIts
 TEST_F(StandInMoneyTree, AnExchangeOpensAtItsScoreAndIsTakenOnce) {
     const auto state = [&](int id) {
         const Json list = Ask("mt_huanqu_list").At("res");
-        return Json::Parse(list.String(std::to_string(id))).Int("state");
+        const std::string text = list.String(std::to_string(id));
+        return text.back() - '0';
     };
     EXPECT_EQ(state(1), 0);
     Player before = PlayerOf(client.userId);
