@@ -1,16 +1,13 @@
 -- The money cat from the activity centre: a number bought for gold, the drawn days and the places' gold, and a day
 -- that the player's number won, paid by the stand-in the next time the page opens.
+local activity = require "lib.activity"
 local wallet = HandlerPlayerProperty.inst
 local PRICE = 20000
 
 local function settled() return wallet.gold == standin.gold() and wallet.diamond == standin.diamonds() end
 
 login()
-tap "btnActivity"
-wait "activity_centre"
-wait "tab_money_cat"
-tap "tab_money_cat"
-wait "money_cat"
+activity.open "money_cat"
 wait_until(function() return text "period" ~= "" and text "day" ~= "" and text "rank1/who" ~= "" end)
 sleep(0.5)
 shot "page"
@@ -47,8 +44,8 @@ standin.set { notes = { money_cat = { days = {
     [yesterday:match("%d+")] = { numbers = { drawn } },
     [today] = { numbers = { bought } },
 } } } }
-tap "tab_hunt_shark"
-wait "hunt_shark"
+tap "tab_money_tree"
+wait "money_tree"
 gold = standin.gold()
 tap "tab_money_cat"
 wait "money_cat"
@@ -65,8 +62,8 @@ shot "mine"
 
 -- Leaving and coming back pays nothing more.
 local paid = standin.gold()
-tap "tab_hunt_shark"
-wait "hunt_shark"
+tap "tab_money_tree"
+wait "money_tree"
 tap "tab_money_cat"
 wait "money_cat"
 sleep(1.5)

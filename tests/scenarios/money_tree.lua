@@ -1,5 +1,6 @@
 -- The money tree from the activity centre: the day's free can, a gold and a crystal donation, each rewarded by the
 -- stand-in; the week's score opening an exchange, taken once; a refused donation; and the weeks before.
+local activity = require "lib.activity"
 local wallet = HandlerPlayerProperty.inst
 local CRYSTAL, LOCK, FREEZE = 3112, 3101, 3102
 
@@ -24,14 +25,7 @@ end
 
 standin.set { items = { [CRYSTAL] = 1 } }
 login()
-tap "btnActivity"
-wait "activity_centre"
-wait "tab_money_tree"
-sleep(0.5)
-drag(-378, -140, -378, -20, 0.6)
-sleep(1)
-tap "tab_money_tree"
-wait "money_tree"
+activity.open "money_tree"
 wait_until(function() return text "week" ~= "" and text "rank1/who" ~= "" and text "left" ~= "" end)
 sleep(0.5)
 shot "page"

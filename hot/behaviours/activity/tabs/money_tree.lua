@@ -2,7 +2,7 @@
 -- ladder of exchanges each pays once.
 require("behaviours.activity.registry").Register {
     title = "摇钱树",
-    order = 38,
+    order = 71,
     activity = "money_tree",
     bundle = "ui_activity_money_tree",
     template = "money_tree",
