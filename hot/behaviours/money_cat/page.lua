@@ -8,6 +8,8 @@ local resultOf = Prizes.ResultOf
 local GOLD = 101
 local BALLS = 5
 local DONE = 0
+-- The player's own rows stand out in gold.
+local OWN = Color(1, 0.84, 0.3, 1)
 -- What a refused purchase says, by its code.
 local REFUSALS = { [1] = "string_money_cat_closed", [2] = "string_money_cat_poor", [3] = "string_money_cat_full" }
 -- Once the period's clock runs out the server is asked again after this long, when the new day has begun there.
@@ -127,8 +129,9 @@ function Page:OnDraw(record)
     local rows = 0
     for i, rank in ipairs(list.rankList) do
         rows = i
-        self:AddRow(self.rankList, "rank" .. i, tostring(rank.rank), rank.name, rank.lotteryNumber,
+        local row = self:AddRow(self.rankList, "rank" .. i, tostring(rank.rank), rank.name, rank.lotteryNumber,
             tonumber(rank.reward) or 0)
+        if rank.userId == tostring(Me.userId) then row:Find("who"):GetComponent("Text").color = OWN end
     end
     local empty = self:Find("side/results/empty")
     empty:SetActive(rows == 0)
@@ -164,6 +167,7 @@ function Page:AddRow(list, name, place, who, number, gold)
     row:Find("who"):GetComponent("Text").text = who
     row:Find("number"):GetComponent("Text").text = number
     row:Find("reward"):GetComponent("Text").text = Utils.FormatNumber(gold)
+    return row
 end
 
 -- One day older or newer, within the days that the server keeps.

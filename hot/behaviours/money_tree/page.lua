@@ -6,6 +6,8 @@ local Page = require("frame.behaviour"):Extend()
 local Claims = require("frame.claims")
 
 local DONE = 0
+-- The player's own rows stand out in gold.
+local OWN = Color(1, 0.84, 0.3, 1)
 local LOCKED, READY, TAKEN = 0, 1, 2   -- an exchange's states
 local OFFERS = 4
 -- What a refusal says, by its code and then by the request.
@@ -92,7 +94,8 @@ function Page:OnTotal(record)
     local rows = 0
     for i, row in ipairs(res.ranks) do
         rows = i
-        self:AddRow(self.rankList, "rank" .. i, row.rank, row.name, row.score)
+        local shown = self:AddRow(self.rankList, "rank" .. i, row.rank, row.name, row.score)
+        if row.uid == Me.userId then shown:Find("who"):GetComponent("Text").color = OWN end
     end
     self:Find("side/ranking/empty"):SetActive(rows == 0)
 end
@@ -108,6 +111,7 @@ function Page:AddRow(list, name, place, who, score)
     row:Find("place"):GetComponent("Text").text = tostring(place)
     row:Find("who"):GetComponent("Text").text = who
     row:Find("score"):GetComponent("Text").text = Utils.FormatNumber(score)
+    return row
 end
 
 function Page:Update()
