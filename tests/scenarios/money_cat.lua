@@ -1,6 +1,7 @@
 -- The money cat from the activity centre: a number bought for gold, the drawn days and the places' gold, and a day
 -- that the player's number won, paid by the stand-in the next time the page opens.
 local activity = require "lib.activity"
+local sizes = require "lib.sizes"
 local wallet = HandlerPlayerProperty.inst
 local PRICE = 20000
 
@@ -11,6 +12,7 @@ activity.open "money_cat"
 wait_until(function() return text "period" ~= "" and text "day" ~= "" and text "rank1/who" ~= "" end)
 sleep(0.5)
 shot "page"
+sizes.shots "page"
 
 -- A number: the stand-in draws it and takes its gold.
 local gold = standin.gold()

@@ -1,6 +1,7 @@
 -- The money tree from the activity centre: the day's free can, a gold and a crystal donation, each rewarded by the
 -- stand-in; the week's score opening an exchange, taken once; a refused donation; and the weeks before.
 local activity = require "lib.activity"
+local sizes = require "lib.sizes"
 local wallet = HandlerPlayerProperty.inst
 local CRYSTAL, LOCK, FREEZE = 3112, 3101, 3102
 
@@ -29,6 +30,7 @@ activity.open "money_tree"
 wait_until(function() return text "week" ~= "" and text "rank1/who" ~= "" and text "left" ~= "" end)
 sleep(0.5)
 shot "page"
+sizes.shots "page"
 
 local gold = standin.gold()
 rewarded("btnFree", "free")
