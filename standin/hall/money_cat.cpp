@@ -90,10 +90,10 @@ std::vector<Entry> Entries(Link& link, const std::string& day) {
 
 int PlaceGold(size_t index) { return index < std::size(kPlaceGold) ? kPlaceGold[index] : 0; }
 
-/// The players who paid in that day, the house's among them.
-int PayedCount(Link& link, const std::string& day) {
+/// The players among a day's entries, the house's among them.
+int PayedCount(const std::vector<Entry>& entries) {
     std::vector<std::string> players;
-    for (const Entry& entry : Entries(link, day))
+    for (const Entry& entry : entries)
         if (std::ranges::find(players, entry.name + entry.userId) == players.end())
             players.push_back(entry.name + entry.userId);
     return static_cast<int>(players.size());
@@ -131,7 +131,7 @@ void SendInfo(Link& link, int paid) {
     for (int number : NumbersOf(DaysOf(player).Get(today))) numbers.Push(number);
     link.Send("game", "money_cat_act_info",
               Json::Object({{"actInfo", Json::Object({{"leftTime", Running() ? SecondsToMidnight() : 0},
-                                                      {"payedUserCnt", PayedCount(link, today)},
+                                                      {"payedUserCnt", PayedCount(Entries(link, today))},
                                                       {"myLotteryNumberList", numbers},
                                                       {"numberOfPeriods", today},
                                                       {"daysBefore", kPastDays}})},
@@ -173,7 +173,7 @@ void SendLotteryList(Link& link, const Json& params) {
         Json::Object({{"lotteryList",
                        Json::Object({{"numberOfPeriods", day},
                                      {"numberA", Drawn(day)},
-                                     {"payedUserCnt", PayedCount(link, day)},
+                                     {"payedUserCnt", PayedCount(entries)},
                                      {"rankList", rows},
                                      {"myLotteryInfo", Json::Object({{"rank", ownRank ? std::to_string(ownRank) : ""},
                                                                      {"reward", ownReward},
