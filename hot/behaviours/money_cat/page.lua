@@ -124,6 +124,7 @@ end
 function Page:OnDraw(record)
     local list = record.lotteryList
     self:Find("side/results/day", "Text").text = Config.StrFormat("string_money_cat_period", list.numberOfPeriods)
+    self:Find("side/results/dayPayed", "Text").text = Config.StrFormat("string_money_cat_day_payed", list.payedUserCnt)
     self:Find("side/results/drawnBall/drawn", "Text").text = list.numberA >= 0 and numberText(list.numberA) or "—"
     self.rankList:DestroyChildren()
     local rows = 0
