@@ -110,11 +110,18 @@ public:
     Medians MedianFrame() {
         std::vector<double> frames, floors, updates, builds, changed;
         std::vector<gl::Quad> quads, next;
+        std::vector<uint32_t> handOvers;
         for (int frame = -kWarmUpFrames; frame < kTimedFrames; ++frame) {
             const bool recording = frame % kFramesARecording == 0, following = frame % kFramesARecording == 1;
-            if (recording) quads.clear();
+            if (recording) {
+                quads.clear();
+                handOvers.clear();
+            }
             if (following) next.clear();
-            gl::Batcher::Shared().RecordInto(recording ? &quads : following ? &next : nullptr);
+            gl::Batcher::Shared().RecordInto(recording   ? &quads
+                                             : following ? &next
+                                                         : nullptr,
+                                             recording ? &handOvers : nullptr);
             const double seconds = Frame();
             gl::Batcher::Shared().RecordInto(nullptr);
             if (frame < 0) continue;
@@ -124,10 +131,11 @@ public:
                 updates.push_back(lastUpdate);
                 builds.push_back(DrawStats().buildSeconds);
             }
-            floors.push_back(SecondsOf([&] { floor.Frame(quads); }));
+            floors.push_back(SecondsOf([&] { floor.Frame(quads, handOvers); }));
         }
-        Log::Info("lobby: {} quads, {:.2f} Mpixels, {} draw calls, {:.1f} MiB of textures", quads.size(),
-                  Pixels(quads) / 1e6, DrawStats().drawCalls, DrawStats().drawnTextureBytes / double(1 << 20));
+        Log::Info("lobby: {} quads in {} hand-overs, {:.2f} Mpixels, {} draw calls, {:.1f} MiB of textures",
+                  quads.size(), handOvers.size(), Pixels(quads) / 1e6, DrawStats().drawCalls,
+                  DrawStats().drawnTextureBytes / double(1 << 20));
         const auto [fewest, most] = std::minmax_element(changed.begin(), changed.end());
         Log::Info("lobby: {:.3f} of its tiles of {} px change from one frame to the next ({:.3f} to {:.3f})",
                   Median(changed), kTileSide, *fewest, *most);

@@ -37,7 +37,7 @@ QuadFloor::QuadFloor() : program(TintedProgram(kVertexShader)), texture(DiscText
     for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
 }
 
-void QuadFloor::Frame(std::span<const gl::Quad> quads) {
+void QuadFloor::Frame(std::span<const gl::Quad> quads, std::span<const uint32_t> handOvers) {
     gl::BindTarget(nullptr);
     glClear(GL_COLOR_BUFFER_BIT);
     glUseProgram(program);
@@ -54,7 +54,16 @@ void QuadFloor::Frame(std::span<const gl::Quad> quads) {
     }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, quads.size_bytes(), quads.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(quads.size() * 6), GL_UNSIGNED_INT, nullptr);
+    uint32_t first = 0;
+    for (const uint32_t end : handOvers) {
+        glDrawRangeElements(GL_TRIANGLES, first * 4, end * 4 - 1, GLsizei((end - first) * 6), GL_UNSIGNED_INT,
+                            Offset(first * 6 * sizeof(uint32_t)));
+        glFlush();
+        first = end;
+    }
+    if (first < quads.size())
+        glDrawElements(GL_TRIANGLES, GLsizei((quads.size() - first) * 6), GL_UNSIGNED_INT,
+                       Offset(first * 6 * sizeof(uint32_t)));
     glFinish();
 }
 

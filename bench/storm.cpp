@@ -102,8 +102,8 @@ public:
         figures.frameToBare = Median(frameToBare);
         figures.logicToBare = Median(logicToBare);
         figures.frameToFloor = Median(frameToFloor);
-        Log::Info("storm: {} fish, {} coins, {} quads, {} MiB of textures", FishOnScreen(), Coins(), DrawStats().quads,
-                  figures.textureBytes >> 20);
+        Log::Info("storm: {} fish, {} coins, {} quads in {} hand-overs, {} MiB of textures", FishOnScreen(), Coins(),
+                  DrawStats().quads, handOvers.size(), figures.textureBytes >> 20);
         for (const Texture* texture : gl::DrawnTextures())
             Log::Info("  {:6} KiB {}", texture->Bytes() >> 10, texture->Name().empty() ? "(glyphs)" : texture->Name());
         return figures;
@@ -189,13 +189,16 @@ private:
         if (frame < -kTimedFrames / 10) return timed;
         // Now and then a frame gives its quads to the floor, and is not timed for it.
         const bool recording = frame % kFramesARecording == 0;
-        if (recording) quads.clear();
-        gl::Batcher::Shared().RecordInto(recording ? &quads : nullptr);
+        if (recording) {
+            quads.clear();
+            handOvers.clear();
+        }
+        gl::Batcher::Shared().RecordInto(recording ? &quads : nullptr, &handOvers);
         timed.draw = SecondsOf([&] { Draw(); });
         gl::Batcher::Shared().RecordInto(nullptr);
         timed.build = DrawStats().buildSeconds;
         timed.bare = SecondsOf([&] { bare.Frame(); });
-        timed.floor = SecondsOf([&] { floor.Frame(quads); });
+        timed.floor = SecondsOf([&] { floor.Frame(quads, handOvers); });
         timed.counts = frame >= 0 && !recording;
         return timed;
     }
@@ -254,6 +257,7 @@ private:
     BareLoop bare{kBareSprites, kBareSpritePixels, true};
     QuadFloor floor;
     std::vector<gl::Quad> quads;
+    std::vector<uint32_t> handOvers;
     int waves = 0;
     float flightsDue = 0;
 };

@@ -30,7 +30,8 @@ constexpr int kFailed = 1;  // the "code" of a reply to a request that could not
 constexpr std::string_view kAnsweredWithoutCode = R"(
 activity_fish/update daily_quest/reward daily_quest/update fish/ranking game/abandon_luck_roulette
 game/big_nian_rank_info game/chg_new_battery game/close_luck_roulette_settle_tip game/data
-game/dgb_get_lottery_indexs game/discount_gift_bkrpt game/discount_gift_lottery game/enterCNYDefend game/getCNYRank
+game/dgb_get_lottery_indexs game/discount_gift_bkrpt game/discount_gift_lottery game/egg_act_get_reward
+game/egg_act_score_rank game/egg_active_info game/egg_active_reward game/enterCNYDefend game/getCNYRank
 game/getCNYSingleDamageRank game/get_achievement_info_new game/get_bigNianInfo game/get_cannon_list
 game/get_free_coin_info game/get_free_coin_rewards game/get_golden_pig_lottery_record game/get_pinball_info
 game/get_pirate_mission game/hitNian game/luck_roulette_buy game/member_daily_reward game/money_cat_act_info

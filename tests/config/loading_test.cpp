@@ -46,6 +46,7 @@ TEST(ConfigLoad, AMalformedTableNamesItsRowAndColumn) {
 }
 
 TEST(ConfigLoad, AFailedLoadKeepsEarlierTablesAndHeldRecords) {
+    inst = Store();  // no tables yet, whatever an earlier test loaded
     EXPECT_FALSE(GetWeapon(2101));
     EXPECT_THROW((void)GetWeapon(2101)->multiple, Error);
     EXPECT_TRUE(IsUseFishMedal());

@@ -115,6 +115,7 @@ TEST(ServerClock, StampsDoNotShiftWithSummerTime) {
     Clock::SetUtcOffset(std::nullopt);
     const int64_t july = DateTime::Parse("2024-07-01 12:00").UtcToUnixMs();
     Clock::Simulate(july);
+    SetServerTime(july / 1000.0);  // the server agrees with the device, whatever an earlier stamp said
     EXPECT_EQ(GetTimeStampMs(), july);
     EXPECT_EQ(GetServerDateTime().hour, 14);
 }

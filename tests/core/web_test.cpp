@@ -33,8 +33,11 @@ TEST(Signing, AlwaysFillsWithZeroCharacters) {
     const std::string key = "12345678";
     EXPECT_EQ(Utils::EncryptDesEcb("8 bytes!", key),
               Utils::Encrypt8("8 bytes!", key) + Utils::Encrypt8("00000000", key));
+    const auto settings = Settings::All();
+    const std::string kept = (*std::ranges::find(settings, "sign.des_key", &Setting::Key))->Text();
     Settings::Set("sign.des_key", "short");
     EXPECT_THROW(Utils::GetUrlParams(kParams), Error);
+    Settings::Set("sign.des_key", kept);  // every later request in the process is signed with it
 }
 
 TEST(Web, ReportsEachOutcomeByItsCode) {
@@ -86,12 +89,23 @@ TEST(Hosts, ASettingMovesOneService) {
 
 class AnalyticsTest : public testing::Test {
 protected:
-    AnalyticsTest() { Global::SetHosts(server.Url("")); }
+    /// The reporter lives as long as the process, so each test points it at its own server and starts it without
+    /// the player's consent.
+    AnalyticsTest() {
+        Global::SetHosts(server.Url(""));
+        BI::Inst().InitULR(Global::analyticsUrl);
+        Me::privacyChecked = false;
+    }
 
     Json LastRecord() {
         FinishHttp();
+        const auto requests = server.Requests();
+        if (requests.empty()) {
+            ADD_FAILURE() << "nothing was posted";
+            return {};
+        }
         const Regex onlyPart("^--\\S+\r\nContent-Disposition: form-data\r\n\r\n(.*)\r\n--\\S+--\r\n$");
-        return Json::Parse(onlyPart.Match(server.Requests().back().body).value().at(1));
+        return Json::Parse(onlyPart.Match(requests.back().body).value().at(1));
     }
 
     TestWebServer server;
@@ -121,6 +135,24 @@ TEST_F(AnalyticsTest, SendsNothingWithoutConsentAndAOnceEventOnlyOnce) {
     for (const int id : {1, 2, 2}) BI::Inst().ReportBiJustOnce(id);
     EXPECT_EQ(LastRecord().String("event"), "2");
     EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST(AnalyticsFixture, EachTestReportsToItsOwnServerAndWaitsForConsent) {
+    struct Reporting : AnalyticsTest {
+        void TestBody() override {}
+        using AnalyticsTest::server;
+    };
+    {
+        Reporting first;
+        Me::privacyChecked = true;
+        BI::Inst().InitULR(first.server.Url("/moved"));
+    }
+    Reporting second;
+    BI::Inst().ReportBi(BIEvents::GRAPHIC_FPS);
+    Me::privacyChecked = true;
+    BI::Inst().ReportBi(BIEvents::GRAPHIC_FPS);
+    FinishHttp();
+    EXPECT_EQ(second.server.Requests().size(), 1u);
 }
 
 }  // namespace

@@ -116,6 +116,24 @@ TEST_F(Tutorial, TheGiftAndTheFarewellGrowToTheirSizeWithoutOvershooting) {
     }
 }
 
+TEST(TutorialFixture, AHurriedTestLeavesTheNextOneAtItsOwnPace) {
+    struct Bare : Tutorial {
+        void TestBody() override {}
+        using Tutorial::Begin;
+        using Tutorial::Run;
+    };
+    {
+        Bare first;
+        first.Begin(50011);
+        Time::scale = 1500;
+    }
+    Bare second;
+    second.Begin(50011);
+    const ObjectRef window = GuideManager::OpenWindow("guide_my_pos");
+    Bare::Run(0.1f);
+    EXPECT_TRUE(window);
+}
+
 TEST_F(Tutorial, TheSpotlightClosesFromTheScreenOntoItsTarget) {
     Begin(50011);
     const ObjectRef target = SceneObject::Create("target", World::FindWithTag("UICanvas"));

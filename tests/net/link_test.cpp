@@ -34,8 +34,11 @@ protected:
         Log::Observe([this](Log::Level, std::string_view line) { log.emplace_back(line); });
     }
 
+    /// What the connection left queued would reach the next test's listeners.
     ~Link() override {
         NetCenter::Close();
+        NetCenter::Clear();
+        for (int frame = 0; frame < 2; ++frame) EventCenter::Update();
         Log::Observe(nullptr);
     }
 
@@ -195,6 +198,25 @@ TEST_F(Link, ASupersededOrClosedSocketReportsNothing) {
     NetCenter::Close();
     EXPECT_EQ(next.Read(), std::nullopt);
     EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST(LinkFixture, LeavesNothingToTheNextTest) {
+    struct Bare : Link {
+        void TestBody() override {}
+        using Link::AwaitEnd;
+        using Link::Heard;
+        using Link::Open;
+    };
+    {
+        Bare first;
+        {
+            LoopbackServer peer;
+            first.Open(peer);
+        }
+        Bare::AwaitEnd();
+    }
+    Bare second;
+    EXPECT_THAT(second.Heard(), IsEmpty());
 }
 
 TEST_F(Link, ConnectingCanBeBrokenOff) {

@@ -24,9 +24,11 @@ using namespace NetSender;
 
 class Requests : public testing::Test {
 protected:
+    /// In the lobby, wherever an earlier test in the process sat.
     Requests() {
         Me::userId = 5'000'000'001;
         Global::clientId = "c";
+        Game::Release();
     }
 
     static void Sit() {

@@ -123,6 +123,8 @@ TEST_F(LoginReplies, ANoticeOfChangesAsksForEachAgain) {
 }
 
 TEST_F(LoginReplies, ANewerChangeDiscardsADelayedOne) {
+    Me::gold = Me::charm = Me::exp = 0;  // an earlier login in the process filled them
+    Me::level = 1;
     Me::diamond = 8;
     net.Reply("chg", R"({"userId": 10001, "delay": 2, "ud": {"chip": 1, "charm": 1}})");
     net.Reply("chg", R"({"userId": 10001, "delay": 1, "ud": {"chip": 800, "diamond": -1}, "gd": {"exp": 5}})");

@@ -1,9 +1,11 @@
 #include "tests/support/client_fixture.h"
 
+#include "battle/protocol/game.h"
 #include "core/assets/asset.h"
 #include "core/events/event_center.h"
 #include "core/global.h"
 #include "engine/base/log.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/text.h"
 #include "net/handler.h"
@@ -29,6 +31,7 @@ ClientFixture::ClientFixture() {
     MountPackedContent();
     Asset::InitAsset();
     Global::Inst();
+    Global::loadConfigFlag = false;  // an earlier test in the process may have replaced tables
     Global::LoadConfig();
     Global::enableHandleEventException = false;
     World::LoadScene("stage");
@@ -39,6 +42,8 @@ ClientFixture::ClientFixture() {
 
 ClientFixture::~ClientFixture() {
     World::Clear();
+    Game::Release();  // the next test starts in the lobby
+    Time::scale = 1;  // a test that hurries the game on would hurry every later test in the process
     Log::Observe(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
 
 namespace reef {
@@ -14,7 +15,13 @@ namespace reef {
 class UiFixture : public testing::Test {
 protected:
     UiFixture() { canvas->AddComponent<Canvas>(); }
-    ~UiFixture() override { World::Clear(); }
+    /// The sound player and the screen are shared by every later test in the process, and a test's player may hold
+    /// its locals.
+    ~UiFixture() override {
+        Control::SetSoundPlayer({});
+        Screen::NoteSize(Screen::kDesignWidth, Screen::kDesignHeight);
+        World::Clear();
+    }
 
     /// An object that the pointer can hit; on the canvas when no parent is given.
     ObjectRef Block(Vec2 at, Vec2 size, ObjectRef parent = {}) {

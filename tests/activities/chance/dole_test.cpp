@@ -19,7 +19,15 @@ constexpr char kReels[] = R"({"res": {"6": {"base_chip": 100000, "indexs": [[0.1
 
 class DoleWindows : public ShellFixture {
 protected:
-    DoleWindows() { Global::currentScene = "lobby"; }
+    /// With no offer yet: an earlier test's offer and reels would answer for this one's.
+    DoleWindows() {
+        Global::currentScene = "lobby";
+        DoleData::info = nullptr;
+        DoleData::reels = nullptr;
+        DoleData::win = nullptr;
+        DoleData::buyGift.reset();
+        DoleData::showType = 0;
+    }
 
     static ObjectRef Main() { return UIPopup::inst->canvas->Find("dole_main"); }
     static ObjectRef LeftReels() { return Main()->FindDeep("leftCard/LeftPart/reelHolder/reelRoot"); }

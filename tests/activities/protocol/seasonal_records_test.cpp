@@ -36,6 +36,7 @@ TEST(SeasonalRecords, EachEventNamesItsRewardsByItsOwnRule) {
 }
 
 TEST(SeasonalRecords, ARefusalCreditsNothing) {
+    HandlerPlayerProperty::Inst().ClearEvtList();  // credits that an earlier test left pending
     const auto& pending = HandlerPlayerProperty::Inst().evtLists;
     for (const int code : {1, 0}) {
         constexpr std::string_view kGift = R"([{"name": "item:13101", "count": 1}])";

@@ -283,6 +283,7 @@ TEST_F(RewardsTest, ABlastsAmountsNeverCoverOneAnotherAndEveryFishStillPaysItsCo
         }
         return boxes;
     };
+    Run(2);  // the amounts of an earlier test in the process hold their places for as long
     blast();
     EXPECT_EQ(effects->Object().GetComponentsInChildren<CoinFlock>().size(), 25u);
     const std::vector<Rect> boxes = shownAmounts();

@@ -53,7 +53,12 @@ protected:
             {{"sounds/test.bank", WriteSoundBank(events)}, {"sounds/EventMapConfig.json", map.ToJson()}});
         Audio::InitAudio();
     }
-    void TearDown() override { World::Clear(); }
+    /// The volumes are the player's settings and outlive the audio's objects.
+    void TearDown() override {
+        World::Clear();
+        Audio::SetMusicVolume(1);
+        Audio::SetEffectVolume(1);
+    }
 };
 
 TEST_F(AudioTest, RapidFireKeepsToItsGapAndVoices) {

@@ -34,7 +34,10 @@ TEST(Curve, ReadsEveryFormAndRefusesTheRest) {
 
 class Tweening : public testing::Test {
 protected:
-    ~Tweening() override { World::Clear(); }
+    ~Tweening() override {
+        World::Clear();
+        Time::scale = 1;  // a stopped clock would stop every later test in the process
+    }
 
     float X() const { return object->LocalPosition().x; }
 

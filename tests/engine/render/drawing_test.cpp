@@ -13,6 +13,7 @@
 #include "engine/render/command_buffer.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_scene.h"
+#include "engine/render/gl/batcher.h"
 #include "engine/render/painter.h"
 #include "engine/render/post/bloom.h"
 #include "engine/render/screen.h"
@@ -384,15 +385,35 @@ TEST_F(Drawing, ASwarmDrawsAsItsSpritesOneByOneWhereverItIsTurned) {
     }
 }
 
-TEST_F(Drawing, ALongBatchIsHandedOverInPartsAndKeepsItsOrder) {
+TEST_F(Drawing, OnlyALongBatchIsHandedOverInPartsAndTheOrderHolds) {
     // Thousands of squares over one another: the last one drawn is the one seen.
-    constexpr int kSquares = 4100;
-    for (int i = 0; i + 1 < kSquares; ++i) Square(i % 2 ? kRed : kBlue);
-    Square(kGreen);
-    DrawScene();
-    EXPECT_EQ(DrawStats().quads, kSquares);
-    EXPECT_EQ(DrawStats().drawCalls, 3);
-    EXPECT_THAT(Pixel(), Is(kGreen));
+    const SpritePtr red = Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(2, 2, kRed)));
+    const SpritePtr blue = Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(2, 2, kBlue)));
+    struct Case {
+        std::vector<std::pair<SpritePtr, int>> runs;  // squares of one texture each, in turn
+        int drawCalls;
+        std::vector<uint32_t> handOvers;
+        Color seen;
+    };
+    const Case cases[] = {
+        {{{red, 4100}}, 3, {2048, 4096, 4100}, kRed},
+        {{{red, 1500}, {blue, 1500}}, 2, {3000}, kBlue},
+        {{{red, 1000}, {blue, 2500}, {red, 10}}, 4, {3048, 3510}, kRed},
+    };
+    for (const Case& each : cases) {
+        for (const auto& [sprite, count] : each.runs)
+            for (int i = 0; i < count; ++i) Square(kWhite)->sprite = sprite;
+        std::vector<gl::Quad> quads;
+        std::vector<uint32_t> handOvers;
+        gl::Batcher::Shared().RecordInto(&quads, &handOvers);
+        EXPECT_THAT(Pixel(), Is(each.seen));
+        gl::Batcher::Shared().RecordInto(nullptr);
+        EXPECT_EQ(DrawStats().drawCalls, each.drawCalls);
+        EXPECT_EQ(handOvers, each.handOvers);
+        EXPECT_EQ(quads.size(), each.handOvers.back());
+        World::Clear();
+        camera = SceneObject::Create("camera")->AddComponent<Camera>();
+    }
 }
 
 TEST_F(Drawing, AUniformComesFromOverrideThenMaterialThenGlobal) {

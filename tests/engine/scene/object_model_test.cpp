@@ -94,7 +94,30 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
     EXPECT_LT(glm::distance(actual, expected), 1e-3f) << actual.x << " " << actual.y << " " << actual.z;
 }
 
-TEST(ObjectModel, WakesInsideInstantiationAndStartsBeforeTheFirstUpdate) {
+/// The world and the notes outlive a test, so each test leaves both empty for the next.
+class ObjectModel : public testing::Test {
+protected:
+    ~ObjectModel() override {
+        World::Clear();
+        steps.clear();
+    }
+};
+
+TEST(ObjectModelFixture, LeavesNoObjectsToTheNextTest) {
+    struct Bare : ObjectModel {
+        void TestBody() override {}
+    };
+    {
+        [[maybe_unused]] Bare first;
+        Settled(R"(<Probe name="a"><Probe name="b"/></Probe>)");
+        World::KeepAcrossScenes(Settled(R"(<Probe name="kept"/>)")->Object());
+    }
+    [[maybe_unused]] Bare second;
+    EXPECT_EQ(SceneObject::LiveCount(), 0);
+    EXPECT_THAT(TakeSteps(), ElementsAre());
+}
+
+TEST_F(ObjectModel, WakesInsideInstantiationAndStartsBeforeTheFirstUpdate) {
     const ObjectRef root = Make(R"(<Probe name="a" word="a"><Probe name="b" word="b" active="false"/></Probe>)");
     EXPECT_THAT(TakeSteps(), ElementsAre("a wake", "a enable"));
 
@@ -113,7 +136,7 @@ TEST(ObjectModel, WakesInsideInstantiationAndStartsBeforeTheFirstUpdate) {
     EXPECT_THAT(TakeSteps(), ElementsAre());
 }
 
-TEST(ObjectModel, DestructionWaitsForTheFramesEndAndThenKillsHandles) {
+TEST_F(ObjectModel, DestructionWaitsForTheFramesEndAndThenKillsHandles) {
     const Ref<Probe> probe = Settled(R"(<Probe name="a" word="a"><Probe name="b" word="b" active="false"/></Probe>)");
     Destroy(probe->Object(), 0.15f);
     World::Step(0.1f);
@@ -128,7 +151,7 @@ TEST(ObjectModel, DestructionWaitsForTheFramesEndAndThenKillsHandles) {
     EXPECT_FALSE(probe) << "a reused slot must not revive the handle";
 }
 
-TEST(ObjectModel, UnloadingIsReentrantAndSparesKeptObjects) {
+TEST_F(ObjectModel, UnloadingIsReentrantAndSparesKeptObjects) {
     Content::MountFiles(
         {{"scenes/next.xml",
           R"(<Scene><Probe name="n" word="next" other="@m"/><Probe name="m" enabled="false"/></Scene>)"}});
@@ -150,7 +173,7 @@ TEST(ObjectModel, UnloadingIsReentrantAndSparesKeptObjects) {
     EXPECT_EQ(SceneObject::LiveCount(), 3);
 }
 
-TEST(ObjectModel, DelayedCallsFireOnInactiveObjectsAndDieWithTheirOwner) {
+TEST_F(ObjectModel, DelayedCallsFireOnInactiveObjectsAndDieWithTheirOwner) {
     const Ref<Probe> probe = Settled(R"(<Probe name="a" word="a"/>)");
     probe->Object().SetActive(false);
     steps.clear();
@@ -171,7 +194,7 @@ TEST(ObjectModel, DelayedCallsFireOnInactiveObjectsAndDieWithTheirOwner) {
     EXPECT_THAT(TakeSteps(), ElementsAre("a destroy"));
 }
 
-TEST(ObjectModel, RoutinesWaitForAFrameSecondsAndACondition) {
+TEST_F(ObjectModel, RoutinesWaitForAFrameSecondsAndACondition) {
     const Ref<Probe> probe = Settled(R"(<Probe name="a" word="a"/>)");
     bool go = false;
     probe->StartRoutine(probe->Count(&go));
@@ -188,7 +211,7 @@ TEST(ObjectModel, RoutinesWaitForAFrameSecondsAndACondition) {
     EXPECT_THAT(TakeSteps(), ElementsAre("a 4", "a 1", "a disable"));
 }
 
-TEST(ObjectModel, CallbacksAreEqualByObjectAndMethod) {
+TEST_F(ObjectModel, CallbacksAreEqualByObjectAndMethod) {
     const Ref<Probe> a = Settled(R"(<Probe name="a" word="a"/>)"), b = Settled(R"(<Probe name="b" word="b"/>)");
     Signal<int> signal;
     signal.Add(a.Get(), &Probe::Take);
@@ -203,7 +226,7 @@ TEST(ObjectModel, CallbacksAreEqualByObjectAndMethod) {
     EXPECT_THAT(TakeSteps(), ElementsAre("a 1", "b 1", "b ring", "b disable", "b destroy", "a 2"));
 }
 
-TEST(ObjectModel, ReparentingKeepsTheLocalOrTheWorldPlacement) {
+TEST_F(ObjectModel, ReparentingKeepsTheLocalOrTheWorldPlacement) {
     const ObjectRef turned = Make(R"(<Node at="10 0" turn="-270" scale="2"/>)"), child = Make(R"(<Node at="1 0"/>)");
     EXPECT_EQ(turned->LocalAngle(), 90);
     child->SetParent(turned);
@@ -218,7 +241,7 @@ TEST(ObjectModel, ReparentingKeepsTheLocalOrTheWorldPlacement) {
 }
 
 // Objects that only move take their parent's axes as they are; the rest turn and scale them.
-TEST(ObjectModel, WorldMatricesComposeDownAChainOfMovedAndTurnedObjects) {
+TEST_F(ObjectModel, WorldMatricesComposeDownAChainOfMovedAndTurnedObjects) {
     const auto local = [](const SceneObject& object) {
         return glm::translate(Mat4(1), object.LocalPosition()) * glm::mat4_cast(object.LocalRotation()) *
                glm::scale(Mat4(1), object.LocalScale());
@@ -251,7 +274,7 @@ TEST(ObjectModel, WorldMatricesComposeDownAChainOfMovedAndTurnedObjects) {
     }
 }
 
-TEST(ObjectModel, RectanglesFollowTheirAnchors) {
+TEST_F(ObjectModel, RectanglesFollowTheirAnchors) {
     const ObjectRef root = Make(R"(<Node size="200 100">
         <Node name="corner" anchor="top-right" pivot="top-right" at="-5 -5" size="10"/>
         <Node name="body" inset="10 0 30 20"/></Node>)");
@@ -261,7 +284,9 @@ TEST(ObjectModel, RectanglesFollowTheirAnchors) {
     EXPECT_EQ(root->Find("body")->OffsetMax(), Vec2(-30, -20));
 }
 
-TEST(Templates, ReferencesAndBindingsLeadIntoTheInstanceAndIntoItsCopy) {
+using Templates = ObjectModel;
+
+TEST_F(Templates, ReferencesAndBindingsLeadIntoTheInstanceAndIntoItsCopy) {
     const Ref<Probe> outside = Settled(R"(<Probe name="outside"/>)");
     const Ref<Probe> source =
         Settled(R"x(<Probe name="root" word="root" objects="@list/*" onPoke="@b:Probe.Take(7); Probe.Take">
@@ -283,7 +308,7 @@ TEST(Templates, ReferencesAndBindingsLeadIntoTheInstanceAndIntoItsCopy) {
     EXPECT_EQ(copiedB->Object().LocalPosition().x, -20);
 }
 
-TEST(Templates, DefinitionsStylesAndNestedTemplatesCombine) {
+TEST_F(Templates, DefinitionsStylesAndNestedTemplatesCombine) {
     Content::MountFiles({{"theme/kit.xml", R"(<Theme>
         <Define tag="Frame" title="" size="10 10"><Probe size="$size" word="frame">
             <Node name="body"><Probe name="title" word="$title" if="$title" at="0 ${size.y / 2}"/><Slot/><Node name="close"/></Node>
@@ -303,7 +328,7 @@ TEST(Templates, DefinitionsStylesAndNestedTemplatesCombine) {
     EXPECT_EQ(compiled->Mentions().at(1).name, "edited");
 }
 
-TEST(Templates, AMistakeIsRefusedWithItsFileAndLine) {
+TEST_F(Templates, AMistakeIsRefusedWithItsFileAndLine) {
     Content::MountFiles({{"loop.xml", "<Node>\n<Use template='loop'/></Node>"}});
     const std::pair<const char*, const char*> cases[] = {
         {"<Prob/>", "test.xml:2: unknown component"},

@@ -43,6 +43,7 @@ TEST(LuaHost, ScriptsReachDescribedMembers) {
 }
 
 TEST(LuaHost, AFunctionKeepsItsIdentityAndFallsSilentWithItsHost) {
+    pearls = 0;  // whatever an earlier test left
     {
         LuaHost host;
         host.Run(R"(

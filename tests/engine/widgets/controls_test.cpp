@@ -70,6 +70,26 @@ TEST_F(Widgets, AClickBubblesAndNeedsPressAndReleaseOnTheButton) {
     EXPECT_THAT(sounds, ElementsAre("common_click"));
 }
 
+TEST(WidgetsFixture, LeavesNoSoundPlayerOrScreenSizeToTheNextTest) {
+    struct Clicking : Widgets {
+        void TestBody() override {}
+        void Click() {
+            CountingButton(Block({0, 0}, {100, 50}));
+            Tap({0, 0});
+        }
+    };
+    std::vector<std::string> sounds;
+    {
+        Clicking first;
+        Control::SetSoundPlayer([&](const std::string& name) { sounds.push_back(name); });
+        Screen::NoteSize(2340, 1080);
+    }
+    Clicking second;
+    second.Click();
+    EXPECT_THAT(sounds, testing::IsEmpty());
+    EXPECT_EQ(Screen::Size(), Screen::kDesignSize);
+}
+
 TEST_F(Widgets, ACoverTakesTheClickExceptThroughItsHole) {
     CountingButton(Block({0, 0}, {100, 50}));
     const ObjectRef cover = Block({0, 0}, {500, 500});

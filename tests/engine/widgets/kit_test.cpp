@@ -14,6 +14,8 @@ namespace {
 class Kit : public UiFixture {
 protected:
     Kit() { MountPackedContent(); }
+    /// The translator is the game's, shared by every later test in the process.
+    ~Kit() override { Text::SetTranslator({}); }
 };
 
 TEST_F(Kit, OnlyATemplatesKeysAreTranslated) {
@@ -32,6 +34,9 @@ TEST_F(Kit, OnlyATemplatesKeysAreTranslated) {
 TEST_F(Kit, AFaultyFontIsRefusedByName) {
     Content::MountFiles({{"fonts/bad.xml", R"(<Fonts><Font name="loop" like="loop"/></Fonts>)"}});
     EXPECT_THAT([] { Font::Find("loop"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Font \"loop\"")));
+    // Mounted files stay for the process; an empty list hides the faulty one from every later font lookup.
+    Content::MountFiles({{"fonts/bad.xml", "<Fonts/>"}});
+    EXPECT_NO_THROW(Font::Find("loop"));
 }
 
 TEST_F(Kit, AWebViewFinishesOnlyItsLatestPageAndClosesOnBack) {

@@ -183,27 +183,30 @@ void Batcher::Flush() {
     const std::vector<Quad>& ordered = GroupByBatch();
     if (recorded) recorded->insert(recorded->end(), ordered.begin(), ordered.begin() + quads.size());
     Upload(ordered);
-    uint32_t sinceHandOver = 0;
+    const size_t recordedBefore = recorded ? recorded->size() - quads.size() : 0;
+    uint32_t handedOver = 0;
+    const auto handOver = [&](uint32_t upTo) {
+        glFlush();
+        handedOver = upTo;
+        if (recordedHandOvers) recordedHandOvers->push_back(static_cast<uint32_t>(recordedBefore + upTo));
+    };
     for (const Batch& batch : batches) {
         const DrawState& state = states[batch.state];
         const bool smaller = NeedsHalfSize({&ordered[batch.first], batch.count}, *state.texture);
         if (smaller) state.texture->PrepareHalfSize();
         Apply(state);
         state.texture->UseHalfSize(smaller);
+        const bool inParts = batch.count > kQuadsAHandOver;
         for (uint32_t first = batch.first, end = batch.first + batch.count; first < end;) {
-            const uint32_t count = std::min(end - first, kQuadsAHandOver - sinceHandOver);
+            const uint32_t count = inParts ? std::min(end - first, kQuadsAHandOver) : batch.count;
             glDrawRangeElements(GL_TRIANGLES, first * 4, (first + count) * 4 - 1, count * std::size(kQuadIndices),
                                 GL_UNSIGNED_INT, BufferOffset(first * sizeof kQuadIndices));
             Stats().drawCalls += 1;
             first += count;
-            sinceHandOver += count;
-            if (sinceHandOver == kQuadsAHandOver) {
-                glFlush();
-                sinceHandOver = 0;
-            }
+            if (inParts && count == kQuadsAHandOver) handOver(first);
         }
     }
-    if (sinceHandOver > 0) glFlush();
+    if (handedOver < quads.size()) handOver(static_cast<uint32_t>(quads.size()));
     glDisable(GL_SCISSOR_TEST);
     Stats().quads += quads.size();
 }

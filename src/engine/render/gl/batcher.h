@@ -38,9 +38,10 @@ struct DrawState {
 /// screen. So labels between buttons, or fish from several atlases, cost calls only where they really cover each other.
 class Batcher {
 public:
-    /// What is drawn is handed to the rasteriser this many quads at a time, and at the end of each flush, so that its
-    /// threads fill the pixels of the first while the vertices of the next are still being set up. Each hand-over
-    /// costs a pass over the target's tiles, which a few thousand quads are worth.
+    /// What is drawn is handed to the rasteriser at the end of each flush, and a batch longer than this this many
+    /// quads at a time, so that its threads fill the pixels of the first part while the vertices of the next are
+    /// still being set up. Each hand-over costs a pass over the target's tiles, which a few thousand quads of one
+    /// batch are worth, and a hand-over between short batches is not.
     static constexpr uint32_t kQuadsAHandOver = 2048;
 
     /// Its buffers keep their size from frame to frame.
@@ -55,8 +56,12 @@ public:
     void Add(const Quad& quad, const Rect& bounds);
     /// Draws onto the bound target, and hands what it drew to the graphics driver.
     void Flush();
-    /// While set, Flush also appends there each quad that it draws, in the order drawn. Null stops it.
-    void RecordInto(std::vector<Quad>* record) { recorded = record; }
+    /// While set, Flush also appends to `record` each quad that it draws, in the order drawn, and to `handOvers` the
+    /// length that `record` has at each hand-over. Null stops it.
+    void RecordInto(std::vector<Quad>* record, std::vector<uint32_t>* handOvers = nullptr) {
+        recorded = record;
+        recordedHandOvers = record ? handOvers : nullptr;
+    }
 
 private:
     static constexpr int kGridSide = 48;
@@ -82,6 +87,7 @@ private:
     std::vector<uint32_t> batchOfQuad;
     bool inOrder = true;
     std::vector<Quad>* recorded = nullptr;
+    std::vector<uint32_t>* recordedHandOvers = nullptr;
     uint32_t lastBatchAt[kGridSide][kGridSide] = {};
 
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
