@@ -215,21 +215,13 @@ void Join(Link& link, const Json&) {
     SendInfo(link, paid);
 }
 
-void ListCat(Link&, Json& info) {
-    if (Running()) info.Push(Json::Object({{"Id", kActivity}, {"name", "招财猫"}, {"isOpen", 1}}));
-}
-void OpenCat(Link&, std::vector<std::string>& open) {
-    if (Running()) open.emplace_back(kActivity);
-}
-
 const Request kRequests[] = {
     {"game/money_cat_act_info", [](Link& link, const Json&) { SendInfo(link, Settle(link)); }},
     {"game/money_cat_lottery_list", &SendLotteryList},
     {"game/money_cat_reward_list", &SendRewardList},
     {"game/money_cat_join", &Join},
 };
-const OnActivityList kEntry{&ListCat};
-const OnOpenActivities kOpen{&OpenCat};
+const ListedActivity kListed{kActivity, "招财猫", [](const Player&) { return Running(); }};
 
 }  // namespace
 }  // namespace reef::standin

@@ -234,13 +234,6 @@ void SendPastRanks(Link& link, const Json&) {
     link.Send("game", "mt_get_pastrank", Reply(link, Running() ? kDone : kClosed, weeks));
 }
 
-void ListTree(Link&, Json& info) {
-    if (Running()) info.Push(Json::Object({{"Id", kActivity}, {"name", "摇钱树"}, {"isOpen", 1}}));
-}
-void OpenTree(Link&, std::vector<std::string>& open) {
-    if (Running()) open.emplace_back(kActivity);
-}
-
 const Request kRequests[] = {
     {"game/mt_get_total", &SendTotal},
     {"game/mt_donate_money", [](Link& link, const Json&) { Donate(link, "mt_donate_money", kCoins, "coins"); }},
@@ -252,8 +245,7 @@ const Request kRequests[] = {
     {"game/mt_huanqu", &TakeExchange},
     {"game/mt_get_pastrank", &SendPastRanks},
 };
-const OnActivityList kEntry{&ListTree};
-const OnOpenActivities kOpen{&OpenTree};
+const ListedActivity kListed{kActivity, "摇钱树", [](const Player&) { return Running(); }};
 
 }  // namespace
 }  // namespace reef::standin

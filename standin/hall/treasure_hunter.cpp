@@ -413,13 +413,6 @@ void RefreshMarket(Link& link, const Json&) {
     reply(kDone);
 }
 
-void ListHunt(Link& link, Json& info) {
-    if (IsOpen(*link.player)) info.Push(Json::Object({{"Id", kActivity}, {"name", "寻宝猎人"}, {"isOpen", 1}}));
-}
-void OpenHunt(Link& link, std::vector<std::string>& open) {
-    if (IsOpen(*link.player)) open.emplace_back(kActivity);
-}
-
 const Request kRequests[] = {
     {"game/treasure_hunter_info", [](Link& link, const Json&) { SendInfo(link); }},
     {"game/treasure_hunter_buy_map", &BuyMap},
@@ -430,8 +423,7 @@ const Request kRequests[] = {
     {"game/treasure_hunter_market_buy", &BuyGoods},
     {"game/treasure_hunter_refresh_market", &RefreshMarket},
 };
-const OnActivityList kEntry{&ListHunt};
-const OnOpenActivities kOpen{&OpenHunt};
+const ListedActivity kListed{kActivity, "寻宝猎人", &IsOpen};
 
 }  // namespace
 }  // namespace reef::standin
