@@ -37,7 +37,7 @@ wait_until(function() return text "message_tips" == "任务还没有完成，继
 assert(standin.gold() == gold and chain().step == 0)
 
 tap "btnTake"
-wait_scene "battle"
+wait_scene "game"
 wait_gone "loading"
 for _ = 1, 30 do
     if (chain().progress or 0) >= 10 then break end
@@ -55,7 +55,7 @@ sleep(0.5)
 shot "reached"
 gold = standin.gold()
 tap "btnTake"
-wait("reward", 5)
+wait("reward_5", 5)
 sleep(0.5)
 shot "paid"
 store.collect()
@@ -71,6 +71,7 @@ assert(standin.gold() == gold + 2000 and chain().step == 1, "a second take pays 
 standin.set { notes = { gun_task = { step = 3, progress = 100 } } }
 tap "activity_centre/btnClose"
 wait_gone "activity_centre"
+wait_gone("message_tips", 5)
 open_page()
 wait_until(function() return text "btnTake/Text" == "领取终极大奖" end)
 assert(text "name" == "最终任务" and text "multiple" == "×5" and find "finalNote", "the last task says what it pays")
@@ -79,14 +80,14 @@ shot "final"
 gold = standin.gold()
 local diamonds, locks = standin.diamonds(), standin.item(LOCKS)
 tap "btnTake"
-wait("reward", 5)
+wait("reward_5", 5)
 sleep(0.5)
 shot "final_paid"
 store.collect()
 assert(standin.gold() == gold + 25000 and standin.diamonds() == diamonds + 50 and standin.item(LOCKS) == locks + 5,
     "the last task's gold and the final prize")
-wait "over"
-assert(text "over" == "炮台任务已全部完成，奖励已发放")
+wait "over/text"
+assert(text "over/text" == "炮台任务已全部完成，奖励已发放")
 sleep(0.3)
 shot "over"
 NetSender.SendFishMsg("game", "getGunTaskFinalReward")

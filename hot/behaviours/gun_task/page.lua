@@ -11,7 +11,8 @@ local ANY_ROOM = 0
 
 function Page:Awake()
     self.panel = self.object:FindDeep("task")
-    self.over = self:Find("over", "Text")
+    self.over = self.object:FindDeep("over")
+    self.overText = self:Find("over/text", "Text")
     self.name = self:Find("name", "Text")
     self.goal = self:Find("goal", "Text")
     self.bar = self:Find("progress", "Slider")
@@ -30,9 +31,9 @@ end
 function Page:Show()
     local task = Chain.task
     self.panel.active = task ~= nil
-    self.over.object.active = task == nil and Chain.closed ~= nil
+    self.over.active = task == nil and Chain.closed ~= nil
     if not task then
-        self.over.text = Config.Str(Chain.closed == 1 and "string_gun_task_ended" or "string_gun_task_done")
+        self.overText.text = Config.Str(Chain.closed == 1 and "string_gun_task_ended" or "string_gun_task_done")
         return
     end
     self.name.text = task.final and Config.Str "string_gun_task_final_name"
