@@ -128,6 +128,7 @@ void BeginNext(Link& link, const Json&) {
     chain.Keep(player);
     player.Give({{kGold, gold}});
     Answer(link, "beginNextGunTask", kOk, Fields(chain), Json::Object({{"rewardChip", gold}}));
+    SendModuleTips(link);
 }
 
 /// The last task's gold and the final prize, once.
@@ -145,6 +146,7 @@ void FinalReward(Link& link, const Json&) {
     chain.Keep(player);
     player.Give(prize);
     Answer(link, "getGunTaskFinalReward", kOk, NamedGoods(prize));
+    SendModuleTips(link);
 }
 
 /// Each fish that a player's seat takes counts towards the task on hand until it is reached.
@@ -158,6 +160,14 @@ void CountCatch(const Catch& caught) {
     chain.progress += 1;
     chain.Keep(player);
     Answer(*link, "refreshGunTaskInfo", kOk, Fields(chain));
+    if (chain.Reached()) SendModuleTips(*link);
+}
+
+/// The red dot of the tab, while a task reached waits to be taken.
+void AddDot(Link& link, Json& modules) {
+    const Player& player = *link.player;
+    const bool waiting = Started(player) && Refusal(player) == kOk && Chain::Of(player).Reached();
+    modules.Push(Json::Object({{"name", kActivity}, {"type", 0}, {"count", waiting ? 1 : 0}}));
 }
 
 void ListChain(Link& link, Json& info) {
@@ -175,6 +185,7 @@ const Request kRequests[] = {
 const OnFishTaken kCount{&CountCatch};
 const OnActivityList kEntry{&ListChain};
 const OnOpenActivities kOpen{&OpenChain};
+const OnModuleTips kDot{&AddDot};
 
 }  // namespace
 }  // namespace reef::standin

@@ -49,7 +49,11 @@ hud.menu "btnLeave"
 tap "btnOk"
 wait_scene "lobby"
 
-open_page()
+tap "btnActivity"
+wait "tab_gun_task/notice/dot"
+sleep(0.5)
+tap "tab_gun_task"
+wait "gun_task"
 wait_until(function() return text "btnTake/Text" == "领取并继续" end)
 sleep(0.5)
 shot "reached"
@@ -62,6 +66,7 @@ store.collect()
 assert(standin.gold() == gold + 2000 and chain().step == 1, "the first task pays its gold once")
 wait_until(function() return text "name" == "第2个任务" and text "gold/count" == "4000" end)
 assert(text "progress/Text" == "0/30" and text "multiple" == "×2" and text "btnTake/Text" == "前往捕鱼")
+wait_gone "tab_gun_task/notice/dot"
 wait_gone("message_tips", 5)
 NetSender.SendFishMsg("game", "beginNextGunTask")
 wait_until(function() return text "message_tips" == "任务还没有完成，继续捕鱼吧" end)

@@ -6,4 +6,5 @@ require("behaviours.activity.registry").Register {
     activity = "gun_task",
     bundle = "ui_activity_gun_task",
     template = "gun_task",
+    dot = "gun_task",
 }
