@@ -38,8 +38,12 @@ local function take(record)
     }
 end
 
-local function refuse(code)
-    MessageTip.Inst:Show(Config.Str(REFUSALS[code] or "string_gun_task_wrong_step"), 2)
+-- A take that the server refused says why, and the page asks again for where the chain stands.
+local function refused(record)
+    if record.code == OK then return false end
+    MessageTip.Inst:Show(Config.Str(REFUSALS[record.code] or "string_gun_task_wrong_step"), 2)
+    service.Ask()
+    return true
 end
 
 function service.Reached() return service.task ~= nil and service.task.state == service.REACHED end
@@ -77,11 +81,7 @@ service:ListenReply("game_refreshGunTaskInfo", function(_, record)
 end)
 
 service:ListenReply("game_beginNextGunTask", function(_, record)
-    if record.code ~= OK then
-        refuse(record.code)
-        service.Ask()
-        return
-    end
+    if refused(record) then return end
     take(record)
     -- The next task's gold.
     NetSender.SendFishMsg("game", "getGunTaskInfo")
@@ -97,11 +97,7 @@ service:ListenMessage("game_beginNextGunTask", function(_, message)
 end)
 
 service:ListenReply("game_getGunTaskFinalReward", function(_, record)
-    if record.code ~= OK then
-        refuse(record.code)
-        service.Ask()
-        return
-    end
+    if refused(record) then return end
     service.task, service.closed, service.gold = nil, CHAIN_OVER, 0
     refresh()
 end)

@@ -108,12 +108,6 @@ void SendInfo(Link& link, const Json&) {
     Answer(link, "getGunTaskInfo", kOk, std::move(res));
 }
 
-void Refresh(Link& link, const Json&) {
-    const Player& player = *link.player;
-    const int code = Started(player) ? Refusal(player) : kNotRunning;
-    Answer(link, "refreshGunTaskInfo", code, code == kOk ? Fields(Chain::Of(player)) : Json::Object());
-}
-
 /// Pays the task reached and hands out the next, in one save.
 void BeginNext(Link& link, const Json&) {
     Player& player = *link.player;
@@ -178,8 +172,9 @@ void OpenChain(Link& link, std::vector<std::string>& open) {
 }
 
 const Request kRequests[] = {
-    {"game/checkStartGunTask", &CheckStart},      {"game/getGunTaskInfo", &SendInfo},
-    {"game/refreshGunTaskInfo", &Refresh},        {"game/beginNextGunTask", &BeginNext},
+    {"game/checkStartGunTask", &CheckStart},
+    {"game/getGunTaskInfo", &SendInfo},
+    {"game/beginNextGunTask", &BeginNext},
     {"game/getGunTaskFinalReward", &FinalReward},
 };
 const OnFishTaken kCount{&CountCatch};

@@ -35,12 +35,12 @@ game/getCNYSingleDamageRank game/getGunTaskFinalReward game/getGunTaskInfo game/
 game/get_bigNianInfo game/get_cannon_list game/get_free_coin_info game/get_free_coin_rewards
 game/get_golden_pig_lottery_record game/get_pinball_info game/get_pirate_mission game/hitNian game/luck_roulette_buy
 game/member_daily_reward game/notify_peal_task_info game/peal_present_free_discount_rewards game/prod_list
-game/raise_cannon game/refreshGunTaskInfo game/second_anniversary_lottery_info
-game/second_anniversary_lottery_ranking game/second_anniversary_lottery_reward game/server_big_nian_get_reward
-game/upgrade_new_battery game/vx3_prod_list game/weapon_privilege growth_gift/get growth_gift/info item/list
-menu_list message/list message/read module_tip/report module_tip/update month_checkin_fish/update_new
-table_call2/discount_gift_bkrpt table_call2/discount_gift_lottery table_call2/get_free_coin_info
-table_call2/get_free_coin_rewards user/get_vip_privilege user_info)";
+game/raise_cannon game/second_anniversary_lottery_info game/second_anniversary_lottery_ranking
+game/second_anniversary_lottery_reward game/server_big_nian_get_reward game/upgrade_new_battery game/vx3_prod_list
+game/weapon_privilege growth_gift/get growth_gift/info item/list menu_list message/list message/read
+module_tip/report module_tip/update month_checkin_fish/update_new table_call2/discount_gift_bkrpt
+table_call2/discount_gift_lottery table_call2/get_free_coin_info table_call2/get_free_coin_rewards
+user/get_vip_privilege user_info)";
 
 bool WouldBlock() { return errno == EAGAIN || errno == EINTR; }
 

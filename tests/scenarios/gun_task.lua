@@ -2,6 +2,7 @@
 -- table where each catch moves the task on, the page back in the lobby takes the task's gold with the next task, a
 -- second take is refused, and the last task pays its gold with the final prize, once. The wallet and the bag end as the
 -- server has them.
+local activity = require "lib.activity"
 local hud = require "lib.hud"
 local sitting = require "lib.sitting"
 local store = require "lib.store"
@@ -11,19 +12,10 @@ local LOCKS = 3101
 
 local function chain() return standin.player().notes.gun_task or {} end
 
--- The tab stands high in the centre's column, where the centre opens.
-local function open_page()
-    tap "btnActivity"
-    wait "tab_gun_task"
-    sleep(0.5)
-    tap "tab_gun_task"
-    wait "gun_task"
-end
-
 standin.catches "always"
 standin.set { notes = { gun_task = { step = 0, progress = 7 } } }
 login()
-open_page()
+activity.open "gun_task"
 wait_until(function() return text "progress/Text" == "7/10" end)
 sleep(0.5)
 shot "page"
@@ -49,11 +41,8 @@ hud.menu "btnLeave"
 tap "btnOk"
 wait_scene "lobby"
 
-tap "btnActivity"
+activity.open "gun_task"
 wait "tab_gun_task/notice/dot"
-sleep(0.5)
-tap "tab_gun_task"
-wait "gun_task"
 wait_until(function() return text "btnTake/Text" == "领取并继续" end)
 sleep(0.5)
 shot "reached"
@@ -77,7 +66,7 @@ standin.set { notes = { gun_task = { step = 3, progress = 100 } } }
 tap "activity_centre/btnClose"
 wait_gone "activity_centre"
 wait_gone("message_tips", 5)
-open_page()
+activity.open "gun_task"
 wait_until(function() return text "btnTake/Text" == "领取终极大奖" end)
 assert(text "name" == "最终任务" and text "multiple" == "×5" and find "finalNote", "the last task says what it pays")
 sleep(0.5)

@@ -2,7 +2,7 @@
 -- the last pays the final prize.
 require("behaviours.activity.registry").Register {
     title = "炮台任务",
-    order = 37,
+    order = 90,
     activity = "gun_task",
     bundle = "ui_activity_gun_task",
     template = "gun_task",
