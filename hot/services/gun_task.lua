@@ -75,8 +75,13 @@ service:ListenReply("game_getGunTaskInfo", function(_, record)
     refresh()
 end)
 
+-- Pushed as the table's catches count; the catch that reaches the task says so where the player is.
 service:ListenReply("game_refreshGunTaskInfo", function(_, record)
+    local before = service.task
     take(record)
+    if service.Reached() and not (before and before.id == record.id and before.state == service.REACHED) then
+        MessageTip.Inst:Show(Config.Str "string_gun_task_reached", 2)
+    end
     refresh()
 end)
 

@@ -36,6 +36,8 @@ for _ = 1, 30 do
     sitting.hunt(1)
 end
 assert(chain().progress == 10, "ten fish caught")
+wait_until(function() return text "message_tips" == "炮台任务已完成，去活动中心领取奖励吧" end, 3)
+shot "reached_at_table"
 sitting.settle()
 hud.menu "btnLeave"
 tap "btnOk"
