@@ -81,9 +81,9 @@ void Answer(Link& link, std::string_view action, int code, Json res, Json result
     link.Send("game", action, std::move(result));
 }
 
-/// Why the chain cannot be played now, or 0.
+/// Why the chain cannot be played now, or 0. Before the first look it is not yet running.
 int Refusal(const Player& player) {
-    if (!IsOpen(player)) return kNotRunning;
+    if (!Started(player) || !IsOpen(player)) return kNotRunning;
     if (!Chain::Of(player).Task()) return kChainOver;
     return kOk;
 }
@@ -100,7 +100,7 @@ void CheckStart(Link& link, const Json&) {
 
 void SendInfo(Link& link, const Json&) {
     const Player& player = *link.player;
-    const int code = Started(player) ? Refusal(player) : kNotRunning;
+    const int code = Refusal(player);
     if (code != kOk) return Answer(link, "getGunTaskInfo", code, Json::Object());
     const Chain chain = Chain::Of(player);
     Json res = Fields(chain);
@@ -112,7 +112,7 @@ void SendInfo(Link& link, const Json&) {
 void BeginNext(Link& link, const Json&) {
     Player& player = *link.player;
     Chain chain = Chain::Of(player);
-    int code = Started(player) ? Refusal(player) : kNotRunning;
+    int code = Refusal(player);
     if (code == kOk && chain.step == kSteps - 1) code = kLastTask;
     if (code == kOk && !chain.Reached()) code = kNotReached;
     if (code != kOk) return Answer(link, "beginNextGunTask", code, Json::Object());
@@ -129,7 +129,7 @@ void BeginNext(Link& link, const Json&) {
 void FinalReward(Link& link, const Json&) {
     Player& player = *link.player;
     Chain chain = Chain::Of(player);
-    int code = Started(player) ? Refusal(player) : kNotRunning;
+    int code = Refusal(player);
     if (code == kOk && chain.step != kSteps - 1) code = kNotLastTask;
     if (code == kOk && !chain.Reached()) code = kNotReached;
     if (code != kOk) return Answer(link, "getGunTaskFinalReward", code, Json::Array());
@@ -148,7 +148,7 @@ void CountCatch(const Catch& caught) {
     Link* link = caught.seat.link;
     if (!link || !caught.seat.player) return;
     Player& player = *caught.seat.player;
-    if (!Started(player) || Refusal(player) != kOk) return;
+    if (Refusal(player) != kOk) return;
     Chain chain = Chain::Of(player);
     if (chain.Reached()) return;
     chain.progress += 1;
@@ -160,7 +160,7 @@ void CountCatch(const Catch& caught) {
 /// The red dot of the tab, while a task reached waits to be taken.
 void AddDot(Link& link, Json& modules) {
     const Player& player = *link.player;
-    const bool waiting = Started(player) && Refusal(player) == kOk && Chain::Of(player).Reached();
+    const bool waiting = Refusal(player) == kOk && Chain::Of(player).Reached();
     modules.Push(Json::Object({{"name", kActivity}, {"type", 0}, {"count", waiting ? 1 : 0}}));
 }
 
