@@ -164,13 +164,6 @@ void AddDot(Link& link, Json& modules) {
     modules.Push(Json::Object({{"name", kActivity}, {"type", 0}, {"count", waiting ? 1 : 0}}));
 }
 
-void ListChain(Link& link, Json& info) {
-    if (IsOpen(*link.player)) info.Push(Json::Object({{"Id", kActivity}, {"name", "炮台任务"}, {"isOpen", 1}}));
-}
-void OpenChain(Link& link, std::vector<std::string>& open) {
-    if (IsOpen(*link.player)) open.emplace_back(kActivity);
-}
-
 const Request kRequests[] = {
     {"game/checkStartGunTask", &CheckStart},
     {"game/getGunTaskInfo", &SendInfo},
@@ -178,8 +171,7 @@ const Request kRequests[] = {
     {"game/getGunTaskFinalReward", &FinalReward},
 };
 const OnFishTaken kCount{&CountCatch};
-const OnActivityList kEntry{&ListChain};
-const OnOpenActivities kOpen{&OpenChain};
+const ListedActivity kListed{kActivity, "炮台任务", &IsOpen};
 const OnModuleTips kDot{&AddDot};
 
 }  // namespace
