@@ -30,7 +30,9 @@ constexpr int kFailed = 1;  // the "code" of a reply to a request that could not
 constexpr std::string_view kAnsweredWithoutCode = R"(
 activity_fish/update daily_quest/reward daily_quest/update fish/ranking game/abandon_luck_roulette
 game/big_nian_rank_info game/chg_new_battery game/close_luck_roulette_settle_tip game/data
-game/dgb_get_lottery_indexs game/discount_gift_bkrpt game/discount_gift_lottery game/enterCNYDefend game/getCNYRank
+game/dgb_get_lottery_indexs game/discount_gift_bkrpt game/discount_gift_lottery game/duanwu_active_info
+game/duanwu_active_reward game/duanwu_buy_super_box game/duanwu_lottery game/duanwu_super_reward_list
+game/enterCNYDefend game/getCNYRank
 game/getCNYSingleDamageRank game/get_achievement_info_new game/get_bigNianInfo game/get_cannon_list
 game/get_free_coin_info game/get_free_coin_rewards game/get_golden_pig_lottery_record game/get_pinball_info
 game/get_pirate_mission game/hitNian game/luck_roulette_buy game/member_daily_reward game/notify_peal_task_info
