@@ -1,6 +1,7 @@
 -- The dragon-boat event from the activity centre: dumpling boxes bought with conches and opened into dumplings, the
 -- VIP box taken once, super boxes bought, one of which holds the super reward that puts the player on the winners'
 -- list, and a refusal for want of conches. The wallet and the bag end as the server has them.
+local activity = require "lib.activity"
 local store = require "lib.store"
 local wallet = HandlerPlayerProperty.inst
 local CONCHES, LOCK, FREEZE, LASER = 104, 3101, 3102, 3106
@@ -15,12 +16,7 @@ end
 standin.set { conches = 330, vip = 3 }
 set("standin.duanwu_super", "1,50")
 login()
-tap "btnActivity"
-wait "activity_centre"
-wait "tab_dragon_boat"
-sleep(0.5)
-tap "tab_dragon_boat"
-wait "dragon_boat"
+activity.open "dragon_boat"
 wait_until(function() return text "boxes" == "粽子礼盒×0" end)
 sleep(0.5)
 shot "page"
