@@ -47,7 +47,7 @@ function Page:Show()
     self:ShowWinners()
 end
 
--- Each kind with the first of its prizes under it, and all of them in its bubble.
+-- Each kind with its prizes under it, a line each, and in its bubble.
 function Page:ShowKinds(kinds)
     for i, kind in ipairs(KINDS) do
         local node = self:Find("kind" .. i)
@@ -55,10 +55,12 @@ function Page:ShowKinds(kinds)
         for _, listed in ipairs(kinds) do
             if listed.type == kind then rewards = listed.reward end
         end
-        local first = rewards[1]
-        local item = first and Config.GetItem(Config.GetItemId(first.name))
-        node:FindDeep("prize"):GetComponent("Text").text =
-            item and (Config.Str(item.itemName) .. "×" .. Utils.GetGainNumberStringWithWan(first.count)) or ""
+        local lines = {}
+        for _, reward in ipairs(rewards) do
+            local item = Config.GetItem(Config.GetItemId(reward.name))
+            table.insert(lines, Config.Str(item.itemName) .. "×" .. Utils.GetGainNumberStringWithWan(reward.count))
+        end
+        node:FindDeep("prize"):GetComponent("Text").text = table.concat(lines, "\n")
         local tip = node:GetComponent("ActivityTipsPointer")
         tip.title = Config.Str("string_duanwu_" .. kind)
         tip.desc = Prizes.Text(rewards)
