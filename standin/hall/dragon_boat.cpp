@@ -1,9 +1,10 @@
 // The dragon-boat event: dumpling boxes, bought with conches, each opened into a dumpling drawn here by the kinds'
 // weights and paid with the draw; a VIP box that a VIP takes once; a super box bought with conches, a few times, which
-// now and then holds the super reward; and the list of those who won it. The odds, prizes and prices are this file's
-// data, and whatever the player holds of the event is kept in their notes.
+// now and then holds the super reward; and the list of the players who won it. The odds, prizes and prices are this
+// file's data, and whatever the player holds of the event is kept in their notes.
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include "standin/data/kept.h"
 #include "standin/hall/activities.h"
 #include "standin/hall/profile.h"
+#include "standin/hall/ranking.h"
 #include "standin/hall/wallet.h"
 
 namespace reef::standin {
@@ -235,13 +237,17 @@ Json Winner(int64_t when, std::string_view name, std::string_view head, int vip,
                          {"uLevel", level}});
 }
 
-/// The newest first: the player's own wins, then the house's.
+/// Every real player's wins, the newest first, then the house's.
 void SendWinners(Link& link, const Json&) {
-    const Player& player = *link.player;
     const Event event = Opened(*link.player);
+    std::vector<std::pair<int64_t, const Player*>> wins;
+    const auto players = RealPlayers(link);
+    for (const auto& player : players)
+        for (const int64_t won : Event::Of(*player).superWins) wins.emplace_back(won, player.get());
+    std::ranges::stable_sort(wins, std::greater{}, &std::pair<int64_t, const Player*>::first);
     Json list = Json::Array();
-    for (auto won = event.superWins.rbegin(); won != event.superWins.rend(); ++won)
-        list.Push(Winner(*won, player.name, player.HeadPicture(), player.vip, player.level));
+    for (const auto& [won, player] : wins)
+        list.Push(Winner(won, player->name, player->HeadPicture(), player->vip, player->level));
     for (auto house = std::rbegin(kHouseWinners); house != std::rend(kHouseWinners); ++house)
         list.Push(
             Winner(event.start + int64_t{house->day} * kSecondsPerDay, house->name, "", house->vip, house->level));

@@ -134,6 +134,10 @@ TEST_F(StandInDragonBoat, TheVipBoxIsTakenOnceAndTheSuperBoxesAreLimited) {
     EXPECT_EQ(winners.At(size_t{0}).String("userName"), PlayerOf(vip.userId).name);
     EXPECT_EQ(winners.At(size_t{0}).Int("vip_level"), 3);
     EXPECT_EQ(winners.At(size_t{0}).String("rewardDate").size(), 10U);
+    TestClient& other = Guest("other-device", "{}");
+    const Json seen = Ask(other, "duanwu_super_reward_list").At("rewardList");
+    ASSERT_EQ(seen.Size(), 4U) << "another player sees the win";
+    EXPECT_EQ(seen.At(size_t{0}).String("userName"), PlayerOf(vip.userId).name);
 }
 
 TEST_F(StandInDragonBoat, OnceOverEverythingIsRefusedAndTheCentreNoLongerListsIt) {
