@@ -120,7 +120,8 @@ void SendInfo(Link& link, const Json&) {
     const Event event = Opened(player);
     Json kinds = Json::Array();
     for (const Kind& kind : kKinds) kinds.Push(Json::Object({{"type", kind.type}, {"reward", NamedGoods(kind.goods)}}));
-    const VipBox* vipBox = VipBoxOf(player.vip);
+    // Below the least level, the box that the least level would take.
+    const VipBox* vipBox = VipBoxOf(player.vip) ? VipBoxOf(player.vip) : &kVipBoxes[0];
     link.Send(
         "game", "duanwu_active_info",
         Json::Object({{"info", Json::Object({{"info", Json::Object({
@@ -131,7 +132,7 @@ void SendInfo(Link& link, const Json&) {
                                                           {"endTime", event.End() - 1},
                                                           {"boxPrice", kBoxPrice},
                                                           {"kinds", kinds},
-                                                          {"vipBox", NamedGoods(vipBox ? vipBox->goods : Goods{})},
+                                                          {"vipBox", NamedGoods(vipBox->goods)},
                                                           {"vipBoxLevel", kVipBoxes[0].vip},
                                                           {"superBoxCount", event.superBoxes},
                                                           {"superBoxMost", kMostSuperBoxes},

@@ -70,14 +70,15 @@ end
 function Page:ShowVipBox(info, extra)
     local gifts = extra.vipBox or {}
     for i = 1, VIP_GIFTS do Claims.ShowInCell(self:Find("vipGift" .. i), cellReward(gifts[i])) end
-    local canTake = not info.hasGotVipBox and #gifts > 0 and Event.Running()
+    local least = extra.vipBoxLevel or 1
+    local canTake = not info.hasGotVipBox and info.vipLevel >= least and Event.Running()
     self.btnVip.object.active = canTake
     self.btnVip.interactable = canTake
     local state = self:Find("vipState", "Text")
     if info.hasGotVipBox then
         state.text = Config.Str "string_duanwu_vip_taken"
-    elseif #gifts == 0 then
-        state.text = Config.StrFormat("string_duanwu_vip_need", extra.vipBoxLevel or 1)
+    elseif info.vipLevel < least then
+        state.text = Config.StrFormat("string_duanwu_vip_need", least)
     else
         state.text = ""
     end
