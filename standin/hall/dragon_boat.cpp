@@ -122,24 +122,23 @@ void SendInfo(Link& link, const Json&) {
     for (const Kind& kind : kKinds) kinds.Push(Json::Object({{"type", kind.type}, {"reward", NamedGoods(kind.goods)}}));
     // Below the least level, the box that the least level would take.
     const VipBox* vipBox = VipBoxOf(player.vip) ? VipBoxOf(player.vip) : &kVipBoxes[0];
-    link.Send(
-        "game", "duanwu_active_info",
-        Json::Object({{"info", Json::Object({{"info", Json::Object({
-                                                          {"vipLevel", player.vip},
-                                                          {"hasGotVipBox", event.vipBoxTaken},
-                                                          {"boxCount", event.boxes},
-                                                          {"startTime", event.start},
-                                                          {"endTime", event.End() - 1},
-                                                          {"boxPrice", kBoxPrice},
-                                                          {"kinds", kinds},
-                                                          {"vipBox", NamedGoods(vipBox->goods)},
-                                                          {"vipBoxLevel", kVipBoxes[0].vip},
-                                                          {"superBoxCount", event.superBoxes},
-                                                          {"superBoxMost", kMostSuperBoxes},
-                                                          {"superBoxPrice", kSuperBoxPrice},
-                                                          {"superBox", NamedGoods(kSuperBox)},
-                                                          {"superReward", NamedGoods(kSuperReward)},
-                                                      })}})}}));
+    link.Send("game", "duanwu_active_info",
+              Json::Object({{"info", Json::Object({{"info", Json::Object({
+                                                                {"vipLevel", player.vip},
+                                                                {"hasGotVipBox", event.vipBoxTaken},
+                                                                {"boxCount", event.boxes},
+                                                                {"startTime", event.start},
+                                                                {"endTime", event.End() - 1},
+                                                                {"boxPrice", kBoxPrice},
+                                                                {"kinds", kinds},
+                                                                {"vipBox", NamedGoods(vipBox->goods)},
+                                                                {"vipBoxLevel", kVipBoxes[0].vip},
+                                                                {"superBoxCount", event.superBoxes},
+                                                                {"superBoxMost", kMostSuperBoxes},
+                                                                {"superBoxPrice", kSuperBoxPrice},
+                                                                {"superBox", NamedGoods(kSuperBox)},
+                                                                {"superReward", NamedGoods(kSuperReward)},
+                                                            })}})}}));
 }
 
 void BuyBoxes(Link& link, const Json& params) {
