@@ -3,6 +3,11 @@
 // of which becomes the card of the player's choice. A group whose cards are all held pays its prize once, and every
 // card received is told to the client as extra cards. The seasons, their cards, odds, prices and prizes are this
 // file's data; the book is kept in the player's notes.
+//
+// The book's wish pool is a lottery of wishing coins, bought with conches. Each draw stops on a cell of the pool's
+// board; a card cell gives a card of the running season, and a player who has named a wish gets the wished card at
+// every tenth draw since. Draws fill the lottery energy, which composes a prize, and the week's draws open the week's
+// rewards, each claimed once a week.
 
 #include <algorithm>
 #include <cmath>
@@ -250,17 +255,247 @@ void ClaimGroup(Link& link, const Json& params) {
     answer(kDone, &prize);
 }
 
+// The wish pool.
+constexpr int kCoinConches = 10, kMostCoinsBought = 100;
+constexpr int kDrawCounts[] = {1, 10};
+constexpr int kWishEvery = 10;
+constexpr int kComposeEnergy = 30;
+constexpr int kDaysAWeek = 7;
+/// The board's cells; a cell without goods gives a card.
+struct PoolCell {
+    Goods goods;
+    int weight = 0;
+};
+const PoolCell kPool[] = {{{}, 12},
+                          {{{kGold, 5'000}}, 30},
+                          {{{kGold, 20'000}}, 14},
+                          {{{kDiamonds, 5}}, 16},
+                          {{{kDiamonds, 20}}, 5},
+                          {{{3101, 2}}, 12},
+                          {{{3106, 1}}, 5},
+                          {{}, 6}};
+const Goods kComposed{{3106, 1}};
+/// The week's rewards by the draws that open them. Only gold may come in more than one: the client reads one of any
+/// other item.
+struct WeekReward {
+    int draws;
+    Goods goods;
+};
+const WeekReward kWeekRewards[] = {{10, {{kGold, 50'000}}}, {30, {{3106, 1}}}, {60, {{kGold, 200'000}, {3101, 1}}}};
+
+/// {"coins", "energy", "wish": card id or 0, "counter": draws since the wish was named or last granted, "week": the
+/// week's number, "week_draws", "week_claimed": [reward ids]}
+class Pool {
+public:
+    explicit Pool(Player& player) : player(player) {
+        const Json held = player.notes.Get(kPoolNotes);
+        pool = held.IsObject() ? held : Json::Object();
+        if (pool.Int("week", -1) != Week()) {
+            pool.Set("week", Week());
+            pool.Set("week_draws", 0);
+            pool.Set("week_claimed", Json::Array());
+        }
+    }
+    void Keep() { player.notes.Set(kPoolNotes, pool); }
+    static int Week() { return Today() / kDaysAWeek; }
+    static int64_t WeekLeft() {
+        return int64_t{Week() + 1} * kDaysAWeek * kSecondsPerDay - static_cast<int64_t>(std::ceil(ServerTime()));
+    }
+    int Get(std::string_view key) const { return pool.Int(key); }
+    void Set(std::string_view key, int value) { pool.Set(key, value); }
+    bool WeekClaimed(int id) const {
+        return std::ranges::any_of(pool.Get("week_claimed").Elements(),
+                                   [&](const Json& mark) { return mark.AsInt() == id; });
+    }
+    void ClaimWeek(int id) {
+        Json claimed = pool.Get("week_claimed");
+        claimed.Push(id);
+        pool.Set("week_claimed", claimed);
+    }
+
+private:
+    static constexpr char kPoolNotes[] = "wish_pool";
+    Player& player;
+    Json pool;
+};
+
+bool IsCurrentCard(int card) {
+    const int group = card / 10 % 100, place = card % 10;
+    return card / 1000 == kCurrentSeason && group >= 1 && group <= kGroups && place >= 1 && place <= kCardsInGroup;
+}
+
+Json PoolHeader(const Link& link, int code) {
+    return Json::Object({{"code", code}, {"userId", link.player->id}, {"gameId", kFishGameId}});
+}
+
+void SendPool(Link& link, const Json& params) {
+    Player& player = *link.player;
+    Pool pool(player);
+    int code = kDone;
+    // A wish is named with the state's request.
+    if (params.Has("specify_card_id")) {
+        const int wish = params.Int("specify_card_id");
+        if (wish != 0 && !IsCurrentCard(wish)) {
+            code = kBadRequest;
+        } else if (wish != pool.Get("wish")) {
+            pool.Set("wish", wish);
+            pool.Set("counter", 0);
+            pool.Keep();
+        }
+    }
+    const int wish = pool.Get("wish");
+    Json states = Json::Array();
+    for (size_t i = 0; i < std::size(kWeekRewards); ++i)
+        states.Push(pool.WeekClaimed(static_cast<int>(i) + 1)         ? kClaimed
+                    : pool.Get("week_draws") >= kWeekRewards[i].draws ? kComplete
+                                                                      : kCollecting);
+    Json board = Json::Array(), week = Json::Array();
+    for (const PoolCell& cell : kPool) board.Push(NamedGoods(cell.goods));
+    for (const WeekReward& reward : kWeekRewards)
+        week.Push(Json::Object({{"draws", reward.draws}, {"rewards", NamedGoods(reward.goods)}}));
+    Json info = Json::Object({{"wishing_coin_count", pool.Get("coins")},
+                              {"lottery_energy", pool.Get("energy")},
+                              {"specify_card_id", wish},
+                              {"specify_card_owned", wish != 0 && Book(player).Held(wish) > 0},
+                              {"specify_card_counter", pool.Get("counter")},
+                              {"wish_every", kWishEvery},
+                              {"compose_energy", kComposeEnergy},
+                              {"coin_conches", kCoinConches},
+                              {"board", board},
+                              {"week_rewards", week},
+                              {"week_reward_info", Json::Object({{"week_end_interval", Pool::WeekLeft()},
+                                                                 {"week_lottery_count", pool.Get("week_draws")},
+                                                                 {"week_lottery_reward_states", states}})}});
+    link.Send("card_book", "get_conch_lottery_info", PoolHeader(link, code).Set("info", info));
+}
+
+int DrawCell(RandomStream& random) {
+    static const int total = std::accumulate(std::begin(kPool), std::end(kPool), 0,
+                                             [](int sum, const PoolCell& cell) { return sum + cell.weight; });
+    int roll = random.Range(0, total), cell = 0;
+    while (roll >= kPool[cell].weight) roll -= kPool[cell++].weight;
+    return cell;
+}
+
+void PoolDraw(Link& link, const Json& params) {
+    Player& player = *link.player;
+    Pool pool(player);
+    Book book(player);
+    const int times = params.Int("times", 1);
+    Json indexes = Json::Array(), rewards = Json::Array();
+    const auto answer = [&](int code) {
+        link.Send("card_book", "conch_lottery_handler",
+                  PoolHeader(link, code).Set("reward_index_list", indexes).Set("rewards", rewards));
+    };
+    if (std::ranges::find(kDrawCounts, times) == std::end(kDrawCounts)) return answer(kBadRequest);
+    if (pool.Get("coins") < times) return answer(kShort);
+    Goods won;
+    std::vector<int> cards;
+    const int wish = pool.Get("wish");
+    for (int draw = 0; draw < times; ++draw) {
+        int cell = DrawCell(link.backend.random);
+        int card = 0;
+        if (wish != 0 && pool.Get("counter") + 1 >= kWishEvery) {
+            cell = 0;
+            card = wish;
+            pool.Set("counter", 0);
+        } else {
+            if (wish != 0) pool.Set("counter", pool.Get("counter") + 1);
+            if (kPool[cell].goods.empty()) card = DrawFromBag(link.backend.random);
+        }
+        indexes.Push(cell);
+        if (card != 0) {
+            cards.push_back(card);
+            book.Add(card);
+            rewards.Push(Json::Object({{"name", "card_book"}, {"count", card}}));
+        } else {
+            for (const auto& [item, count] : kPool[cell].goods) {
+                won[item] += count;
+                rewards.Push(Json::Object({{"name", WireName(item)}, {"count", count}}));
+            }
+        }
+    }
+    pool.Set("coins", pool.Get("coins") - times);
+    pool.Set("energy", pool.Get("energy") + times);
+    pool.Set("week_draws", pool.Get("week_draws") + times);
+    pool.Keep();
+    book.Keep();
+    player.Give(won);
+    answer(kDone);
+    if (!cards.empty()) SendCards(link, cards);
+}
+
+void BuyCoins(Link& link, const Json& params) {
+    Player& player = *link.player;
+    Pool pool(player);
+    const int count = params.Int("count");
+    Json res = Json::Array();
+    const auto answer = [&](int code) {
+        link.Send("card_book", "conch_lottery_huanqu_to_wishing_coin", PoolHeader(link, code).Set("res", res));
+    };
+    if (count < 1 || count > kMostCoinsBought) return answer(kBadRequest);
+    if (!player.Pay({{kConches, int64_t{count} * kCoinConches}})) return answer(kShort);
+    pool.Set("coins", pool.Get("coins") + count);
+    pool.Keep();
+    res.Push(Json::Object({{"name", "user:wishing_coin"}, {"count", count}}));
+    answer(kDone);
+}
+
+void Compose(Link& link, const Json&) {
+    Player& player = *link.player;
+    Pool pool(player);
+    Json res = Json::Array();
+    const auto answer = [&](int code) {
+        link.Send("card_book", "conch_lottery_lucky_medal_huanqu", PoolHeader(link, code).Set("res", res));
+    };
+    if (pool.Get("energy") < kComposeEnergy) return answer(kShort);
+    pool.Set("energy", pool.Get("energy") - kComposeEnergy);
+    pool.Keep();
+    player.Give(kComposed);
+    res = NamedGoods(kComposed);
+    answer(kDone);
+}
+
+void ClaimWeek(Link& link, const Json& params) {
+    Player& player = *link.player;
+    Pool pool(player);
+    const int id = params.Int("reward_id");
+    Json rewards = Json::Array();
+    const auto answer = [&](int code) {
+        link.Send("card_book", "get_conch_lottery_week_reward",
+                  PoolHeader(link, code).Set("reward_id", id).Set("rewards", rewards));
+    };
+    if (id < 1 || id > std::ssize(kWeekRewards)) return answer(kBadRequest);
+    if (pool.WeekClaimed(id)) return answer(kAlready);
+    const WeekReward& reward = kWeekRewards[id - 1];
+    if (pool.Get("week_draws") < reward.draws) return answer(kIncomplete);
+    pool.ClaimWeek(id);
+    pool.Keep();
+    player.Give(reward.goods);
+    rewards = NamedGoods(reward.goods);
+    answer(kDone);
+}
+
 void AddToGameData(Link&, int gameId, Json& gdata) {
     if (gameId != kFishGameId) return;
     gdata.Set("card_book_icon", 1);
     gdata.Set("card_book_season_open", 1);
+    gdata.Set("conch_lottery_icon", 1);
 }
 
 const OnGameData kGameData{&AddToGameData};
 const Request kRequests[] = {
-    {"card_book/get_main_view_info", &SendSeasons}, {"card_book/get_card_book_info", &SendBook},
-    {"card_book/open_card_bag", &OpenBag},          {"card_book/flash_card_lottery", &FlashDraw},
-    {"card_book/use_general_card", &UseGeneral},    {"card_book/check_card_group_collected", &ClaimGroup},
+    {"card_book/get_main_view_info", &SendSeasons},
+    {"card_book/get_card_book_info", &SendBook},
+    {"card_book/open_card_bag", &OpenBag},
+    {"card_book/flash_card_lottery", &FlashDraw},
+    {"card_book/use_general_card", &UseGeneral},
+    {"card_book/check_card_group_collected", &ClaimGroup},
+    {"card_book/get_conch_lottery_info", &SendPool},
+    {"card_book/conch_lottery_handler", &PoolDraw},
+    {"card_book/conch_lottery_huanqu_to_wishing_coin", &BuyCoins},
+    {"card_book/conch_lottery_lucky_medal_huanqu", &Compose},
+    {"card_book/get_conch_lottery_week_reward", &ClaimWeek},
 };
 
 }  // namespace

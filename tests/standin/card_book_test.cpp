@@ -1,6 +1,9 @@
+#include "activities/protocol/card_book.h"
+
 #include <gmock/gmock.h>
 
 #include "standin/data/player.h"
+#include "tests/support/records.h"
 #include "tests/support/standin_fixture.h"
 
 namespace reef::standin {
@@ -116,6 +119,74 @@ TEST_F(StandInCardBook, AFullGroupPaysOnceAndItsGeneralCardBecomesTheCardChosen)
     EXPECT_EQ(Book(again).At("has_collected").Int("1"), 2);
     EXPECT_EQ(Book(again).At("user_card_info").Int("2022"), 1);
     EXPECT_EQ(Ask(again, "check_card_group_collected", Json::Object({{"season_ver", 2}, {"group", 1}})).Int("code"), 3);
+}
+
+/// The pool's replies, read as the module reads them.
+template <class Record>
+Record Read(const Json& result) {
+    return ReadMessage<Record>(Json::Object({{"result", result}}));
+}
+
+TEST_F(StandInCardBook, TheWishPoolDrawsOnCoinsBoughtWithConchesAndGrantsTheWishEveryTenthDraw) {
+    TestClient& player = Guest(0);
+    const auto state = [&](Json params = Json::Object()) {
+        return Read<MsgWishPoolBaseInfo>(Ask(player, "get_conch_lottery_info", std::move(params)));
+    };
+    const auto draw = [&](int times) { return Ask(player, "conch_lottery_handler", Json::Object({{"times", times}})); };
+    EXPECT_EQ(draw(1).Int("code"), 2) << "no coins";
+    EXPECT_EQ(Ask(player, "conch_lottery_huanqu_to_wishing_coin", Json::Object({{"count", 12}})).Int("code"), 2)
+        << "no conches";
+    EXPECT_FALSE(state().weekLotteryRewardStates->empty());
+
+    Change(player.userId, R"({"conches": 125})");
+    const auto coins =
+        Read<MsgWishPoolHuanquCoin>(Ask(player, "conch_lottery_huanqu_to_wishing_coin", Json::Object({{"count", 12}})));
+    EXPECT_EQ(coins.huanquRewards->at(3500), 12);
+    EXPECT_EQ(PlayerOf(player.userId).Count(kConches), 5);
+    EXPECT_EQ(draw(3).Int("code"), 1) << "one or ten at a time";
+    EXPECT_EQ(state(Json::Object({{"specify_card_id", 1011}})).code, 1) << "a card of a past season";
+
+    const MsgWishPoolBaseInfo wished = state(Json::Object({{"specify_card_id", 2034}}));
+    EXPECT_EQ(wished.specifyCardId, 2034);
+    EXPECT_FALSE(wished.specifyCardOwned);
+    const Player before = PlayerOf(player.userId);
+    const Json ten = draw(10);
+    ASSERT_EQ(ten.Int("code"), 0);
+    const auto drawn = Read<MsgWishPoolLottery>(ten);
+    ASSERT_THAT(drawn.giftItems, SizeIs(10));
+    EXPECT_EQ(drawn.giftItems.back()._id, 2034) << "the tenth draw since the wish grants it";
+    EXPECT_THAT(CardsTold(player), testing::Contains(2034));
+    // What is not a card is paid.
+    const Player after = PlayerOf(player.userId);
+    std::map<int, int64_t> paid;
+    for (const Json& reward : ten.At("rewards").Elements())
+        if (reward.String("name") != "card_book")
+            paid[reward.String("name") == "user:chip"      ? kGold
+                 : reward.String("name") == "user:diamond" ? kDiamonds
+                                                           : std::stoi(reward.String("name").substr(6))] +=
+                reward.Long("count");
+    for (const auto& [item, count] : paid) EXPECT_EQ(after.Count(item) - before.Count(item), count) << item;
+
+    const MsgWishPoolBaseInfo now = state();
+    EXPECT_TRUE(now.specifyCardOwned);
+    EXPECT_EQ(now.specifyCardCounter, 0);
+    EXPECT_EQ(now.wishCoinCount, 2);
+    EXPECT_EQ(now.lotteryEnergy, 10);
+    EXPECT_EQ(now.weekLotteryCount, 10);
+    EXPECT_GT(now.weekEndInterval, 0);
+    EXPECT_THAT(*now.weekLotteryRewardStates, testing::ElementsAre(1, 0, 0));
+
+    // The week's first reward, once; the second is not reached; the energy composes at thirty.
+    const auto week = [&](int id) {
+        return Ask(player, "get_conch_lottery_week_reward", Json::Object({{"reward_id", id}}));
+    };
+    const int64_t gold = PlayerOf(player.userId).Count(kGold);
+    EXPECT_EQ(Read<MsgWishPoolWeekReward>(week(1)).rewards->at(101), 50'000);
+    EXPECT_EQ(PlayerOf(player.userId).Count(kGold), gold + 50'000);
+    EXPECT_EQ(week(1).Int("code"), 3);
+    EXPECT_EQ(week(2).Int("code"), 4);
+    EXPECT_EQ(Ask(player, "conch_lottery_lucky_medal_huanqu").Int("code"), 2);
+    EXPECT_EQ(PlayerOf(player.userId).Count(kGold), gold + 50'000);
 }
 
 }  // namespace
