@@ -19,7 +19,7 @@ for group = 1, 3 do
     end
 end
 login()
-standin.set { diamonds = 100, notes = { card_book = { cards = cards } } }
+standin.set { diamonds = 100, conches = 200, notes = { card_book = { cards = cards } } }
 dock_column.reveal "btnCardBook"
 sleep(0.3)
 shot "lobby"
@@ -80,6 +80,47 @@ wait_until(function() return text(BOOK .. "actions/general") == "万能卡：0" 
 assert(standin.player().notes.card_book.cards["2031"] == before + 1)
 wait_until(function() return text(card(3, 1, "count")) == "x" .. (before + 1) end)
 
+-- The wish pool: coins bought with conches, a wish named, and the tenth draw since grants it.
+local POOL = "wish_pool/"
+tap(BOOK .. "btnWishPool")
+wait(POOL .. "board/cell8/card")
+wait_until(function() return text(POOL .. "coins") == "许愿币：0" end)
+assert(text(POOL .. "wish/state") == "尚未许愿，选一张卡片许愿吧")
+tap(POOL .. "btnBuy")
+wait "message_box/btnOk"
+assert(text("message_box/tips"):find("100点券", 1, true), "ten coins at ten conches each")
+tap "message_box/btnOk"
+wait_until(function() return text(POOL .. "coins") == "许愿币：10" end)
+assert(standin.item(104) == 100)
+tap(POOL .. "wish/btnPrev") -- from the first card back to the last, the wreck's chest
+assert(text(POOL .. "wish/chosen") == "宝箱")
+tap(POOL .. "wish/btnWish")
+wait_until(function() return text(POOL .. "wish/state") == "心愿“宝箱”（已拥有）：0/10次后必得" end)
+local chests = standin.player().notes.card_book.cards["2034"]
+wait_gone("message_tips", 5)
+tap(POOL .. "draws/btnDraw10")
+store.collect()
+store.settle()
+assert(standin.player().notes.card_book.cards["2034"] == chests + 1, "the wish comes at the tenth draw")
+wait_until(function() return text(POOL .. "coins") == "许愿币：0" end)
+assert(find(POOL .. "board/cell1/lit"), "the wished card's cell is lit")
+assert(text(POOL .. "energy") == "能量：10/30")
+wait(POOL .. "week/reward1/btnClaim")
+assert(text(POOL .. "week/reward2/state") == "未达成")
+sleep(0.3)
+shot "wish_pool"
+gold = standin.gold()
+tap(POOL .. "week/reward1/btnClaim")
+store.collect()
+store.settle()
+assert(standin.gold() == gold + 50000, "the week's first reward")
+wait_until(function() return text(POOL .. "week/reward1/state") == "已领取" end)
+tap(POOL .. "draws/btnDraw1")
+wait_until(function() return text "message_tips" == "许愿币或能量不足" end)
+sizes.shots "pool_sizes"
+tap(POOL .. "btnClose")
+wait_gone "wish_pool"
+
 -- A past season is shown, and nothing is bought for it.
 tap(BOOK .. "seasons/season1")
 wait_until(function() return not find(BOOK .. "actions/btnBag") end)
@@ -91,3 +132,6 @@ sizes.shots "sizes"
 tap(BOOK .. "btnClose")
 wait_gone "card_book"
 store.settle()
+for _, item in ipairs { 3101, 3106 } do
+    wait_until(function() return Bag.GetItemCount(item) == standin.item(item) end)
+end

@@ -4,6 +4,7 @@
 local Window = require("frame.behaviour"):Extend()
 
 local Book = require "services.card_book"
+local Pool = require "services.wish_pool"
 
 local SEASON_TABS = 3
 
@@ -29,11 +30,24 @@ function Window:Awake()
     self:OnClick("actions/btnBag", self.OpenBag)
     self:OnClick("actions/btnFlash", self.Flash)
     self:OnClick("actions/btnGeneral", self.TogglePicking)
+    self:OnClick("btnWishPool", function()
+        Audio.PlayEffect("common_click")
+        UIPopup.Load("ui_lobby", "wish_pool", true)
+    end)
+    self:Listen("wish_pool_refresh", self.ShowWishPool)
     self:Listen("card_book_refresh", self.Show)
     self:Listen("card_book_cards", self.OnCards)
     self:Show()
+    self:ShowWishPool()
     Book.AskSeasons()
+    if Pool.shown then Pool.Ask() end
     if Book.season ~= 0 then Book.AskBook(Book.season) end
+end
+
+function Window:ShowWishPool()
+    local button = self:Find("btnWishPool")
+    button.active = Pool.shown
+    button:FindDeep("dot").active = Pool.AnyClaimable()
 end
 
 function Window:ChooseSeason(s)
