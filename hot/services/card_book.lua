@@ -88,7 +88,16 @@ service:ListenMessage("game_data", function(_, message)
     refresh()
 end)
 
+-- A failed request is answered with its code alone, which no record of the book reads.
+local function failed(message)
+    local result = Prizes.ResultOf(message)
+    if result.info ~= nil then return false end
+    MessageTip.Inst:Show(Config.Str(REFUSALS[result.code] or "string_card_book_bad_request"), 2)
+    return true
+end
+
 service:ListenMessage("card_book_get_main_view_info", function(_, message)
+    if failed(message) then return end
     local record = MsgBase.New("MsgCardBookMainInfo", message)
     service.seasons = {}
     for _, season in ipairs(record.info) do table.insert(service.seasons, season) end
@@ -97,6 +106,7 @@ service:ListenMessage("card_book_get_main_view_info", function(_, message)
 end)
 
 service:ListenMessage("card_book_get_card_book_info", function(_, message)
+    if failed(message) then return end
     local record = MsgBase.New("MsgCardBookInfo", message)
     if record.season_ver ~= service.season then return end
     service.book = record

@@ -68,8 +68,11 @@ local function refused(code)
 end
 
 service:ListenMessage("card_book_get_conch_lottery_info", function(_, message)
+    -- A failed request is answered with its code alone, which the state's record does not read.
+    if Prizes.ResultOf(message).info == nil then return refused(Prizes.ResultOf(message).code) end
     local state = MsgBase.New("MsgWishPoolBaseInfo", message)
-    if refused(state.code) then return service.Ask() end
+    -- A wish refused still brings the state.
+    refused(state.code)
     service.state = state
     service.extra = Prizes.ResultOf(message).info
     leftAt = Time.unscaledNow
