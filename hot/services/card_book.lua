@@ -30,6 +30,11 @@ local function refresh() EventCenter.Trigger("card_book_refresh") end
 
 function service.CardId(season, group, place) return season * 1000 + group * 10 + place end
 
+-- A card's name, which its group and place give.
+function service.CardName(card)
+    return Config.Str(("string_card_book_card_%d%d"):format(card // 10 % 100, card % 10))
+end
+
 function service.CurrentSeason()
     for _, season in ipairs(service.seasons) do
         if season.is_current_season ~= 0 then return season.season_ver end

@@ -167,10 +167,18 @@ void Answer(Link& link, std::string_view action, int code, Json extra = Json::Ob
     link.Send("card_book", action, reply);
 }
 
+/// The index of an entry drawn by the weights.
+template <class Entry, size_t n, class Weight>
+int DrawWeighted(RandomStream& random, const Entry (&entries)[n], Weight weightOf) {
+    const int total = std::accumulate(std::begin(entries), std::end(entries), 0,
+                                      [&](int sum, const Entry& entry) { return sum + weightOf(entry); });
+    int roll = random.Range(0, total), index = 0;
+    while (roll >= weightOf(entries[index])) roll -= weightOf(entries[index++]);
+    return index;
+}
+
 int DrawFromBag(RandomStream& random) {
-    constexpr int total = std::accumulate(std::begin(kPlaceWeights), std::end(kPlaceWeights), 0);
-    int roll = random.Range(0, total), place = 0;
-    while (roll >= kPlaceWeights[place]) roll -= kPlaceWeights[place++];
+    const int place = DrawWeighted(random, kPlaceWeights, [](int weight) { return weight; });
     return CardId(kCurrentSeason, random.Range(1, kGroups + 1), place + 1);
 }
 
@@ -369,14 +377,6 @@ void SendPool(Link& link, const Json& params) {
     link.Send("card_book", "get_conch_lottery_info", PoolHeader(link, code).Set("info", info));
 }
 
-int DrawCell(RandomStream& random) {
-    static const int total = std::accumulate(std::begin(kPool), std::end(kPool), 0,
-                                             [](int sum, const PoolCell& cell) { return sum + cell.weight; });
-    int roll = random.Range(0, total), cell = 0;
-    while (roll >= kPool[cell].weight) roll -= kPool[cell++].weight;
-    return cell;
-}
-
 void PoolDraw(Link& link, const Json& params) {
     Player& player = *link.player;
     Pool pool(player);
@@ -393,7 +393,7 @@ void PoolDraw(Link& link, const Json& params) {
     std::vector<int> cards;
     const int wish = pool.Get("wish");
     for (int draw = 0; draw < times; ++draw) {
-        int cell = DrawCell(link.backend.random);
+        int cell = DrawWeighted(link.backend.random, kPool, [](const PoolCell& entry) { return entry.weight; });
         int card = 0;
         if (wish != 0 && pool.Get("counter") + 1 >= kWishEvery) {
             cell = 0;

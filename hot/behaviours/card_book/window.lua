@@ -8,8 +8,6 @@ local Pool = require "services.wish_pool"
 
 local SEASON_TABS = 3
 
-local function cardName(group, place) return Config.Str(("string_card_book_card_%d%d"):format(group, place)) end
-
 function Window:Awake()
     self.tip = self:Find("tip", "Text")
     self.general = self:Find("actions/general", "Text")
@@ -144,7 +142,7 @@ function Window:Pick(group, place)
     MessageBox.Inst:Show(function()
         self.picking = false
         Book.UseGeneral(card)
-    end, nil, Config.StrFormat("string_card_book_ask_general", cardName(group, place)))
+    end, nil, Config.StrFormat("string_card_book_ask_general", Book.CardName(Book.CardId(Book.season, group, place))))
 end
 
 function Window:Claim(group)
@@ -159,7 +157,7 @@ function Window:OnCards(cards)
     local names = {}
     for _, card in ipairs(cards) do
         self.fresh[card] = true
-        table.insert(names, cardName(card // 10 % 100, card % 10))
+        table.insert(names, Book.CardName(card))
     end
     self.flash.interactable = true
     MessageTip.Inst:Show(Config.StrFormat("string_card_book_got", table.concat(names, "、")), 2)

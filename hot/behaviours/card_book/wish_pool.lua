@@ -11,8 +11,6 @@ local CELLS, WEEK_REWARDS = 8, 3
 local COINS_BOUGHT = 10
 local SECONDS_PER_DAY, SECONDS_PER_HOUR = 86400, 3600
 
-local function cardName(card) return Config.Str(("string_card_book_card_%d%d"):format(card // 10 % 100, card % 10)) end
-
 local function countdown(seconds)
     local rest = seconds % SECONDS_PER_DAY
     return ("%d天%02d:%02d:%02d"):format(seconds // SECONDS_PER_DAY, rest // SECONDS_PER_HOUR,
@@ -78,7 +76,7 @@ end
 
 function Window:ShowChoice()
     local card = self:Chosen()
-    self.chosenText.text = card and cardName(card) or ""
+    self.chosenText.text = card and Book.CardName(card) or ""
 end
 
 function Window:Update()
@@ -113,7 +111,7 @@ function Window:Show()
         end
         self.wishState.text = Config.StrFormat(
             state.specifyCardOwned and "string_wish_pool_wished_owned" or "string_wish_pool_wished",
-            cardName(state.specifyCardId), state.specifyCardCounter, extra.wish_every or 0)
+            Book.CardName(state.specifyCardId), state.specifyCardCounter, extra.wish_every or 0)
     else
         self.wishState.text = Config.Str "string_wish_pool_no_wish"
     end
