@@ -26,6 +26,9 @@ service.season = 0
 service.book = nil
 service.extra = {}
 
+-- The groups' states of the running season, for the button's red dot.
+local runningGroups = {}
+
 local function refresh() EventCenter.Trigger("card_book_refresh") end
 
 function service.CardId(season, group, place) return season * 1000 + group * 10 + place end
@@ -60,9 +63,10 @@ function service.GeneralCards()
     return book and book.info.general_card_info.count or 0
 end
 
+-- Whether a full group of the running season waits to be claimed.
 function service.AnyClaimable()
     for group = 1, service.GROUPS do
-        if service.GroupState(group) == service.COMPLETE then return true end
+        if runningGroups[tostring(group)] == service.COMPLETE then return true end
     end
     return false
 end
@@ -113,7 +117,8 @@ end)
 service:ListenMessage("card_book_get_card_book_info", function(_, message)
     if failed(message) then return end
     local record = MsgBase.New("MsgCardBookInfo", message)
-    if record.season_ver ~= service.season then return end
+    if record.season_ver == service.CurrentSeason() then runningGroups = record.info.has_collected end
+    if record.season_ver ~= service.season then return refresh() end
     service.book = record
     service.extra = Prizes.ResultOf(message).info.flash_card_lottery_info
     refresh()

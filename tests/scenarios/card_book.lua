@@ -131,6 +131,8 @@ shot "past_season"
 sizes.shots "sizes"
 tap(BOOK .. "btnClose")
 wait_gone "card_book"
+dock_column.reveal "btnCardBook"
+wait "btnCardBook/dot" -- the two other groups are full and unclaimed
 store.settle()
 for _, item in ipairs { 3101, 3106 } do
     wait_until(function() return Bag.GetItemCount(item) == standin.item(item) end)
