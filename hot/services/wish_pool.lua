@@ -4,6 +4,7 @@
 -- and "wish_pool_drawn" [cells] the cells that a draw stopped on.
 local service = require("frame.scope"):New()
 local Prizes = require("behaviours.activity.prizes")
+local Claims = require("frame.claims")
 
 local DONE = 0
 service.COLLECTING, service.REACHED, service.CLAIMED = 0, 1, 2
@@ -85,8 +86,13 @@ service:ListenMessage("card_book_conch_lottery_handler", function(_, message)
         local drawn = MsgBase.New("MsgWishPoolLottery", message)
         local items = {}
         for _, item in ipairs(drawn.giftItems) do
-            -- Cards join the book and are told as extra cards; the rest shows in the reward popup.
-            if item._id >= 3000 or item._id < 1000 then table.insert(items, item) end
+            -- Cards join the book and are told as extra cards, and the rest shows in the reward popup. A card is no
+            -- wallet item: its queued credit would hold the wallet's updates back until it timed out.
+            if item._id >= 1000 and item._id < 3000 then
+                HandlerPlayerProperty.inst:DropPropertyEvent(item._evtId)
+            else
+                table.insert(items, item)
+            end
         end
         EventCenter.Trigger("wish_pool_drawn", drawn.lotteryIndexs)
         if #items > 0 then GameReward.ShowReward(items) end
@@ -94,9 +100,15 @@ service:ListenMessage("card_book_conch_lottery_handler", function(_, message)
     service.Ask()
 end)
 
+-- The week's reward and a composition show what their records' maps hold.
+local function showMap(rewards)
+    if rewards then Claims.Answer(DONE, Claims.Sorted(rewards)) end
+end
+
 service:ListenMessage("card_book_get_conch_lottery_week_reward", function(_, message)
-    local answer = Prizes.ResultOf(message)
-    if not refused(answer.code) then Prizes.Show(answer.rewards) end
+    if not refused(Prizes.ResultOf(message).code) then
+        showMap(MsgBase.New("MsgWishPoolWeekReward", message).rewards)
+    end
     service.Ask()
 end)
 
@@ -111,11 +123,7 @@ service:ListenMessage("card_book_conch_lottery_huanqu_to_wishing_coin", function
 end)
 
 service:ListenMessage("card_book_conch_lottery_lucky_medal_huanqu", function(_, message)
-    local answer = Prizes.ResultOf(message)
-    if not refused(answer.code) then
-        MsgBase.New("MsgWishPoolCompose", message)
-        Prizes.Show(answer.res)
-    end
+    if not refused(Prizes.ResultOf(message).code) then showMap(MsgBase.New("MsgWishPoolCompose", message).rewards) end
     service.Ask()
 end)
 

@@ -19,7 +19,7 @@ for group = 1, 3 do
     end
 end
 login()
-standin.set { diamonds = 100, conches = 200, notes = { card_book = { cards = cards } } }
+standin.set { diamonds = 100, conches = 300, notes = { card_book = { cards = cards } } }
 dock_column.reveal "btnCardBook"
 sleep(0.3)
 shot "lobby"
@@ -91,7 +91,7 @@ wait "message_box/btnOk"
 assert(text("message_box/tips"):find("100点券", 1, true), "ten coins at ten conches each")
 tap "message_box/btnOk"
 wait_until(function() return text(POOL .. "coins") == "许愿币：10" end)
-assert(standin.item(104) == 100)
+assert(standin.item(104) == 200)
 tap(POOL .. "wish/btnPrev") -- from the first card back to the last, the wreck's chest
 assert(text(POOL .. "wish/chosen") == "宝箱")
 tap(POOL .. "wish/btnWish")
@@ -117,6 +117,30 @@ assert(standin.gold() == gold + 50000, "the week's first reward")
 wait_until(function() return text(POOL .. "week/reward1/state") == "已领取" end)
 tap(POOL .. "draws/btnDraw1")
 wait_until(function() return text "message_tips" == "许愿币或能量不足" end)
+
+-- Twenty draws more: thirty energy compose a laser, and the week's second reward opens.
+for _ = 1, 2 do
+    wait_gone("message_tips", 5)
+    tap(POOL .. "btnBuy")
+    wait "message_box/btnOk"
+    tap "message_box/btnOk"
+    wait_gone "message_box"
+    wait_until(function() return text(POOL .. "coins") == "许愿币：10" end)
+    tap(POOL .. "draws/btnDraw10")
+    store.collect()
+    wait_until(function() return text(POOL .. "coins") == "许愿币：0" end)
+end
+wait_until(function() return text(POOL .. "energy") == "能量：30/30" end)
+store.settle()
+local lasers = standin.item(3106)
+tap(POOL .. "btnCompose")
+store.collect()
+wait_until(function() return standin.item(3106) == lasers + 1 end)
+wait_until(function() return text(POOL .. "energy") == "能量：0/30" end)
+tap(POOL .. "week/reward2/btnClaim")
+store.collect()
+wait_until(function() return standin.item(3106) == lasers + 2 end)
+wait_until(function() return text(POOL .. "week/reward2/state") == "已领取" end)
 sizes.shots "pool_sizes"
 tap(POOL .. "btnClose")
 wait_gone "wish_pool"
