@@ -112,6 +112,7 @@ function Page:Spin()
     local chip = self:Stake()
     if self.spinning or not chip then return end
     self:Find("jackpot").active = false
+    self:Find("bigPrize").active = true
     if Me.gold < chip then
         MessageTip.Inst:Show(Config.Str("string_fortune_slot_poor"), 2)
         return
@@ -157,22 +158,22 @@ function Page:OnSpun(rewardId, gifts)
     end)
 end
 
--- What the last spin paid, once: when the reels stop, or as the page goes if it goes before that.
-function Page:ShowWon()
+-- What the last spin paid, once: when the reels stop, or as the page goes (`leaving`) if it goes before that, when
+-- only the popup is shown.
+function Page:ShowWon(leaving)
     local won = self.unshown
     if not won then return end
     self.unshown = nil
     EventCenter.Trigger("evt_activity_unlock", {})
+    if #won.gifts > 0 and UIPopup.IsReady() then GameReward.ShowReward(won.gifts) end
+    if leaving then return end
     self:SetSpinning(false)
-    local big = Slot.info and won.rewardId == Slot.info.big_slot_rewardid
+    local big = Slot.info ~= nil and won.rewardId == Slot.info.big_slot_rewardid
     self:Find("jackpot").active = big
-    if #won.gifts == 0 then
-        self:Find("state", "Text").text = Config.Str("string_fortune_slot_missed")
-    elseif UIPopup.IsReady() then
-        GameReward.ShowReward(won.gifts)
-    end
+    self:Find("bigPrize").active = not big
+    if #won.gifts == 0 then self:Find("state", "Text").text = Config.Str("string_fortune_slot_missed") end
 end
 
-function Page:OnDestroy() self:ShowWon() end
+function Page:OnDestroy() self:ShowWon(true) end
 
 return Page
