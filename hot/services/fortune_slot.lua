@@ -24,6 +24,8 @@ service.wins = {}
 local totalAt = 0
 
 local function refresh() EventCenter.Trigger("fortune_slot_refresh") end
+-- A request that fails on the server's side is answered with its code alone, which no record of these can read.
+local function coded(message) return (message.result or message).res == nil end
 local function send(action, ...) NetSender.SendFishMsg("game", action, { ... }) end
 
 function service.Ask()
@@ -40,11 +42,13 @@ function service.SecondsLeft()
 end
 
 service:ListenMessage("game_mammon_info", function(_, message)
+    if (message.result or message).chips == nil then return end
     service.info = MsgBase.New("MsgMammonInfo", message.result or message)
     refresh()
 end)
 
 service:ListenMessage("game_mammon_get_total_info", function(_, message)
+    if coded(message) then return end
     local total = MsgBase.New("MsgMammonGetTotalInfo", message)
     if total.code ~= PAID then return end
     service.total, totalAt = total, Time.unscaledNow
@@ -52,6 +56,7 @@ service:ListenMessage("game_mammon_get_total_info", function(_, message)
 end)
 
 service:ListenMessage("game_mammon_recent_slot_record", function(_, message)
+    if coded(message) then return end
     local record = MsgBase.New("MsgMammonRecentSlotRecord", message)
     if record.code ~= PAID then return end
     service.wins = record.res
@@ -59,7 +64,8 @@ service:ListenMessage("game_mammon_recent_slot_record", function(_, message)
 end)
 
 service:ListenMessage("game_mammon_slot_once", function(_, message)
-    local spin = MsgBase.New("MsgMammonSlotOnce", message)
+    local code = (message.result or message).code
+    local spin = coded(message) and { code = code ~= PAID and code or -1 } or MsgBase.New("MsgMammonSlotOnce", message)
     if spin.code == PAID then
         -- Made at once, so that the wallet holds the prize back until the page has stopped its reels and shown it.
         local gifts = {}

@@ -34,8 +34,7 @@ game/dgb_get_lottery_indexs game/discount_gift_bkrpt game/discount_gift_lottery 
 game/egg_act_score_rank game/egg_active_info game/egg_active_reward game/enterCNYDefend game/getCNYRank
 game/getCNYSingleDamageRank game/get_achievement_info_new game/get_bigNianInfo game/get_cannon_list
 game/get_free_coin_info game/get_free_coin_rewards game/get_golden_pig_lottery_record game/get_pinball_info
-game/get_pirate_mission game/hitNian game/luck_roulette_buy game/mammon_get_total_info game/mammon_info
-game/mammon_recent_slot_record game/mammon_slot_once game/member_daily_reward game/notify_peal_task_info
+game/get_pirate_mission game/hitNian game/luck_roulette_buy game/member_daily_reward game/notify_peal_task_info
 game/peal_present_free_discount_rewards game/prod_list game/raise_cannon game/second_anniversary_lottery_info
 game/second_anniversary_lottery_ranking game/second_anniversary_lottery_reward game/server_big_nian_get_reward
 game/upgrade_new_battery game/vx3_prod_list game/weapon_privilege growth_gift/get growth_gift/info item/list
