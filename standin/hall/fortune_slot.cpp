@@ -23,7 +23,8 @@ constexpr int kSpinsPerDay = 30;
 constexpr int kDaysOpen = 7;
 constexpr int kWinsKept = 10;
 
-/// A spin's prize: gold in tenths of the stake, and goods of its own. Reward 0 is a spin that wins nothing.
+/// A spin's prize: gold in tenths of the stake, and goods of its own. Reward 0 is a spin that wins nothing; a prize's
+/// place is its reward id.
 struct SlotPrize {
     int rewardId, weight, stakeTenths;
     Goods goods;
@@ -101,10 +102,16 @@ void SendTotal(Link& link, const Json&) {
                                   {"left_seconds", std::max<int64_t>(0, EndOf(slot) - Now())}})));
 }
 
-const SlotPrize& Draw(RandomStream& random) {
+const Setting kScriptedRewards{"standin.fortune_slot_rewards", "",
+                               "The reward ids that the slot machine's spins draw in turn, such as \"0,6\"; empty for "
+                               "chance"};
+
+const SlotPrize& Draw(Backend& backend) {
+    if (const std::optional<int> scripted = NextScripted(backend, kScriptedRewards, 0, std::ssize(kPrizes) - 1))
+        return kPrizes[*scripted];
     static const int total = std::accumulate(std::begin(kPrizes), std::end(kPrizes), 0,
                                              [](int sum, const SlotPrize& prize) { return sum + prize.weight; });
-    int roll = random.Range(0, total);
+    int roll = backend.random.Range(0, total);
     const SlotPrize* prize = std::begin(kPrizes);
     while (roll >= prize->weight) roll -= (prize++)->weight;
     return *prize;
@@ -134,7 +141,7 @@ void Spin(Link& link, const Json& params) {
     if (std::ranges::find(kChips, chip) == std::end(kChips)) return answer(kBadChip, 0, Json::Array());
     if (SpinsLeft(slot) == 0) return answer(kNoSpins, 0, Json::Array());
     if (!player.Pay({{kGold, chip}})) return answer(kNoGold, 0, Json::Array());
-    const SlotPrize& prize = Draw(link.backend.random);
+    const SlotPrize& prize = Draw(link.backend);
     Goods won = prize.goods;
     if (prize.stakeTenths > 0) won[kGold] += int64_t{chip} * prize.stakeTenths / 10;
     if (slot.day != Today()) slot.spins = 0;

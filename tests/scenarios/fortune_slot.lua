@@ -1,6 +1,6 @@
 -- The fortune god's slot machine from the activity centre: a stake the wallet cannot cover is refused before it is
--- sent, then three spins of the least stake turn the reels to what the stand-in drew, each prize shown and the recent
--- wins listed; the wallet ends as the server has it.
+-- sent, then three spins of the least stake turn the reels to what the stand-in drew (nothing, a prize, the big prize),
+-- each prize shown and the recent wins listed; the wallet ends as the server has it.
 local store = require "lib.store"
 local sizes = require "lib.sizes"
 
@@ -8,6 +8,7 @@ local sizes = require "lib.sizes"
 local spun
 NetCenter.ListenHot("game_mammon_slot_once", function(message) spun = (message.result or message) end)
 
+set("standin.fortune_slot_rewards", "0,2,6")
 standin.set { gold = 30000 }
 login()
 -- Its tab is high in the centre's column, above the fold.
@@ -32,7 +33,6 @@ assert(standin.requests "game/mammon_slot_once" == 0, "a stake beyond the wallet
 wait_gone("message_tips", 5)
 
 tap "chips/chip1"
-local wins = 0
 for spin = 1, 3 do
     spun = nil
     local gold = standin.gold()
@@ -48,8 +48,14 @@ for spin = 1, 3 do
         sleep(0.3)
         shot "turning"
     end
+    assert(spun.res.rewardId == ({ 0, 2, 6 })[spin])
     if #spun.res.rewards > 0 then
-        wins = wins + 1
+        if spin == 3 then
+            wait("reward_5", 5)
+            sleep(1)
+            shot "big_prize"
+            assert(find "jackpot" and find "jackpot".activeInHierarchy, "the big prize has its fanfare")
+        end
         store.collect()
     else
         wait_until(function() return text "state" == "这次没有中奖，再转一次试试手气" end)
@@ -57,11 +63,11 @@ for spin = 1, 3 do
     wait_until(function() return find "btnSpin":GetComponent("Button").interactable end, 5)
 end
 wait_until(function() return text "spins" == "今日剩余：27次" and text "charged" == "已投入：3,000" end)
-if wins > 0 then
-    wait("wins/viewport/content/win" .. wins)
-    assert(not find "empty", "the wins are listed")
-    assert(text("wins/viewport/content/win1/when") == "刚刚")
-end
+-- The big prize paid gold and diamonds: the board lists each, newest first, after the second spin's gold.
+wait "wins/viewport/content/win3"
+assert(not find "empty", "the wins are listed")
+assert(text "wins/viewport/content/win2/what" == "钻石×50" and text "wins/viewport/content/win3/what" == "金币×2,000")
+assert(text "wins/viewport/content/win1/when" == "刚刚")
 sleep(0.5)
 shot "spun"
 store.settle()

@@ -24,9 +24,13 @@ end
 local function ago(seconds)
     local past = math.max(0, Utils.GetServerNowTime() // 1000 - seconds)
     if past < SECONDS_PER_MINUTE then return Config.Str("string_fortune_slot_just_now") end
-    if past < SECONDS_PER_HOUR then return Config.StrFormat("string_fortune_slot_minutes_ago", past // SECONDS_PER_MINUTE) end
-    if past < SECONDS_PER_DAY then return Config.StrFormat("string_fortune_slot_hours_ago", past // SECONDS_PER_HOUR) end
-    return Config.StrFormat("string_fortune_slot_days_ago", past // SECONDS_PER_DAY)
+    local unit, key = SECONDS_PER_DAY, "string_fortune_slot_days_ago"
+    if past < SECONDS_PER_HOUR then
+        unit, key = SECONDS_PER_MINUTE, "string_fortune_slot_minutes_ago"
+    elseif past < SECONDS_PER_DAY then
+        unit, key = SECONDS_PER_HOUR, "string_fortune_slot_hours_ago"
+    end
+    return Config.StrFormat(key, past // unit)
 end
 
 function Page:Awake()
