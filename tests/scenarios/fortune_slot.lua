@@ -49,12 +49,14 @@ for spin = 1, 3 do
         shot "turning"
     end
     assert(spun.res.rewardId == ({ 0, 2, 6 })[spin])
+    wait_until(function() return played "activity_fortune_slot_stop" == 3 * spin end, 5)
     if #spun.res.rewards > 0 then
         if spin == 3 then
             wait("reward_5", 5)
             sleep(1)
             shot "big_prize"
-            assert(find "jackpot" and find "jackpot".activeInHierarchy, "the big prize has its fanfare")
+            assert(find "jackpot" and find "jackpot".activeInHierarchy, "the big prize has its glow")
+            assert(played "activity_fortune_slot_jackpot" == 1, "and its fanfare")
         end
         store.collect()
     else

@@ -147,7 +147,7 @@ function Page:OnSpun(rewardId, gifts)
     self:Run(function()
         local turning, step = REELS, 0
         local stopAt = Time.unscaledNow + TURN_SECONDS
-        Audio.PlayEffect("lottery_roll")
+        Audio.PlayEffect("activity_fortune_slot_spin")
         while turning > 0 do
             step = step + 1
             for i = REELS - turning + 1, REELS do self.reels[i].sprite = symbol((step + i * 2) % SYMBOLS + 1) end
@@ -155,6 +155,7 @@ function Page:OnSpun(rewardId, gifts)
             if Time.unscaledNow >= stopAt then
                 local reel = REELS - turning + 1
                 self.reels[reel].sprite = symbol(faces[reel])
+                Audio.PlayEffect("activity_fortune_slot_stop")
                 turning, stopAt = turning - 1, Time.unscaledNow + STOP_SECONDS
             end
         end
@@ -174,6 +175,7 @@ function Page:ShowWon(leaving)
     self:SetSpinning(false)
     local big = Slot.info ~= nil and won.rewardId == Slot.info.big_slot_rewardid
     self:Find("jackpot").active = big
+    if big then Audio.PlayEffect("activity_fortune_slot_jackpot") end
     self:Find("bigPrize").active = not big
     if #won.gifts == 0 then self:Find("state", "Text").text = Config.Str("string_fortune_slot_missed") end
 end
