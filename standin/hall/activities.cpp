@@ -29,6 +29,23 @@ bool CompetitionRuns() {
 
 constexpr int kRoomIdScale = 10000;  // the client sends its room id times this
 
+std::vector<const ListedActivity*>& Listed() {
+    static std::vector<const ListedActivity*> listed;
+    return listed;
+}
+
+void ListRunning(Link& link, Json& info) {
+    for (const ListedActivity* activity : Listed())
+        if (activity->runs(*link.player))
+            info.Push(Json::Object({{"Id", activity->id}, {"name", activity->name}, {"isOpen", 1}}));
+}
+void OpenRunning(Link& link, std::vector<std::string>& open) {
+    for (const ListedActivity* activity : Listed())
+        if (activity->runs(*link.player)) open.emplace_back(activity->id);
+}
+const OnActivityList kListRunning{&ListRunning};
+const OnOpenActivities kOpenRunning{&OpenRunning};
+
 void SendOpenActivities(Link& link) {
     std::vector<std::string> open;
     OnOpenActivities::Run(link, open);
@@ -47,6 +64,10 @@ const Request kRequests[] = {
 };
 
 }  // namespace
+
+ListedActivity::ListedActivity(const char* id, const char* name, Runs runs) : id(id), name(name), runs(runs) {
+    Listed().push_back(this);
+}
 
 int SecondsToMidnight() {
     const DateTime now = DateTime::Now();

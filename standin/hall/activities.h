@@ -12,6 +12,18 @@ namespace reef::standin {
 /// Lets a feature name the lobby activities that are open for the player.
 using OnOpenActivities = Hook<struct OpenActivities, Link&, std::vector<std::string>& /*open*/>;
 
+/// A feature that the activity centre lists, and that the lobby counts among the open activities, while it runs for
+/// the player: `const ListedActivity kListed{"treasure_hunter", "寻宝猎人", &IsOpen};` in the feature's file.
+class ListedActivity {
+public:
+    using Runs = bool (*)(const Player&);
+    ListedActivity(const char* id, const char* name, Runs runs);
+
+    const char* id;
+    const char* name;
+    Runs runs;
+};
+
 /// Until the day turns, by the stand-in's clock.
 int SecondsToMidnight();
 

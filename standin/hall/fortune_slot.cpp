@@ -9,7 +9,6 @@
 #include "engine/text/date_time.h"
 #include "standin/data/kept.h"
 #include "standin/hall/activities.h"
-#include "standin/hall/profile.h"
 #include "standin/hall/wallet.h"
 #include "standin/link/link.h"
 
@@ -160,17 +159,13 @@ void SendRecent(Link& link, const Json&) {
     link.Send("game", "mammon_recent_slot_record", Reply(link, kPaid, held.IsArray() ? held : Json::Array()));
 }
 
-void ListSlot(Link& link, Json& info) {
-    if (IsOpen(Slot::Of(*link.player))) info.Push(Json::Object({{"Id", kActivity}, {"name", "财神到"}, {"isOpen", 1}}));
-}
-
 const Request kRequests[] = {
     {"game/mammon_info", &SendInfo},
     {"game/mammon_get_total_info", &SendTotal},
     {"game/mammon_slot_once", &Spin},
     {"game/mammon_recent_slot_record", &SendRecent},
 };
-const OnActivityList kEntry{&ListSlot};
+const ListedActivity kListed{kActivity, "财神到", [](const Player& player) { return IsOpen(Slot::Of(player)); }};
 
 }  // namespace
 }  // namespace reef::standin

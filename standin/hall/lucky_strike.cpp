@@ -271,13 +271,6 @@ void ReturnUnused(Link& link) {
     SendReturn(link, "lottery_return", boxes, "鸿运当头已结束，未领取的积分宝箱已返还");
 }
 
-void ListStrike(Link& link, Json& info) {
-    if (IsOpen(*link.player)) info.Push(Json::Object({{"Id", kActivity}, {"name", "鸿运当头"}, {"isOpen", 1}}));
-}
-void OpenStrike(Link& link, std::vector<std::string>& open) {
-    if (IsOpen(*link.player)) open.emplace_back(kActivity);
-}
-
 const Request kRequests[] = {
     {"game/second_anniversary_lottery_info", [](Link& link, const Json&) { SendInfo(link); }},
     {"game/second_anniversary_lottery_ranking", &SendRanking},
@@ -285,8 +278,7 @@ const Request kRequests[] = {
     {"game/second_anniversary_lottery_lock_box_reward", &ClaimBox},
     {"game/second_anniversary_buy_egg", &BuyEggs},
 };
-const OnActivityList kEntry{&ListStrike};
-const OnOpenActivities kOpen{&OpenStrike};
+const ListedActivity kListed{kActivity, "鸿运当头", &IsOpen};
 const OnLogin kReturnUnused{&ReturnUnused};
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The lobby's ranking board: the real players ranked by the gold they hold, by their level and by their charm, as
 // they stand at the moment of asking. Today's date is the issue.
 
+#include "standin/hall/ranking.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -41,16 +43,6 @@ const Board kBoards[] = {
     {"charm", "魅力榜", "魅力", "", 30, [](const Player& p) { return int64_t{p.charm}; },
      [](const Player& p) { return Grouped(p.charm); }},
 };
-
-std::vector<std::shared_ptr<Player>> RealPlayers(Link& link) {
-    Accounts& accounts = link.backend.accounts;
-    std::vector<std::shared_ptr<Player>> players;
-    for (const Database::Row& row : accounts.Store().Run("SELECT id FROM players ORDER BY id")) {
-        const int id = std::stoi(row.at(0));
-        if (id < kFirstRobotId) players.push_back(id == link.player->id ? link.player : accounts.Load(id));
-    }
-    return players;
-}
 
 Json Tab(const Board& board, std::vector<std::shared_ptr<Player>> players, const Player& asker,
          std::string_view issue) {
@@ -94,4 +86,15 @@ void SendRanking(Link& link, const Json&) {
 const Request kRanking{"fish/ranking", &SendRanking};
 
 }  // namespace
+
+std::vector<std::shared_ptr<Player>> RealPlayers(Link& link) {
+    Accounts& accounts = link.backend.accounts;
+    std::vector<std::shared_ptr<Player>> players;
+    for (const Database::Row& row : accounts.Store().Run("SELECT id FROM players ORDER BY id")) {
+        const int id = std::stoi(row.at(0));
+        if (id < kFirstRobotId) players.push_back(id == link.player->id ? link.player : accounts.Load(id));
+    }
+    return players;
+}
+
 }  // namespace reef::standin

@@ -338,21 +338,13 @@ void SendDayHits(Link& link, const Json&) {
                                                   {"everydaySuperRewardForClientShow", prizes}})}}));
 }
 
-void ListHunt(Link& link, Json& info) {
-    if (!IsOver(*link.player)) info.Push(Json::Object({{"Id", kActivity}, {"name", "狩猎大白鲨"}, {"isOpen", 1}}));
-}
-void OpenHunt(Link& link, std::vector<std::string>& open) {
-    if (!IsOver(*link.player)) open.emplace_back(kActivity);
-}
-
 const Request kRequests[] = {
     {"game/get_cny_info", &SendBaseInfo},       {"game/enterCNYDefend", &SendState},
     {"table_call2/enterCNYDefend", &SendState}, {"game/hitNian", &Hit},
     {"game/getFirecracker", &ClaimFree},        {"game/buyFirecrackerByConch", &Buy},
     {"game/getCNYRank", &SendHeroes},           {"game/getCNYSingleDamageRank", &SendDayHits},
 };
-const OnActivityList kEntry{&ListHunt};
-const OnOpenActivities kOpen{&OpenHunt};
+const ListedActivity kListed{kActivity, "狩猎大白鲨", [](const Player& player) { return !IsOver(player); }};
 
 }  // namespace
 

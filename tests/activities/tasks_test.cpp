@@ -20,6 +20,7 @@
 #include "player/records/game_data.h"
 #include "tests/activities/activity_fixture.h"
 #include "tests/support/tables.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -152,6 +153,18 @@ TEST_F(FreeRewards, TheThreeDayGiftAsksForItsStateAfterAClaim) {
     net.Reply("game_get_new_user_3day_gift_leds",
               R"({"msgs": [{"show_type": 1, "user_name": "小鱼", "reward_name": "整整88万金币"}]})");
     EXPECT_EQ(ThreeDayGiftModel::ledItems.at(0).strLed, "恭喜小鱼开启女神宝箱，获得88万金币");
+}
+
+TEST_F(FreeRewards, TheThreeDayMarqueeRestsInItsPillWhenTwoRepliesComeInOneFrame) {
+    ThreeDayGiftModel::Init();
+    const ObjectRef window = UIPopup::Load("ui_lobby", "3day_gift");
+    Run(0.1f);
+    // The window asks for the day and the lines at once, and both replies may redraw it before the next frame.
+    net.Reply("game_get_new_user_3day_gift_info", R"({"code": 0, "reward_day": 0, "today_state": 0})");
+    net.Reply("game_get_new_user_3day_gift_leds",
+              R"({"msgs": [{"show_type": 1, "user_name": "小鱼", "reward_name": "整整88万金币"}]})");
+    Run(1);
+    EXPECT_EQ(window->FindDeep("marquee/txt_1")->LocalPosition().y, 0) << "the line rests in the middle of its pill";
 }
 
 TEST_F(FreeRewards, ThePushGiftIsClaimedOnceAndHatchingNoticesShareASwitch) {

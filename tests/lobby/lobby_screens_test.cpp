@@ -53,7 +53,15 @@ TEST_F(LobbyScreens, AVeteransTilesShiftOnceAndOpenWithTheCannon) {
 }
 
 TEST_F(LobbyScreens, TheTipComesAfterABattleAndOnceOnADevice) {
-    const auto tipShows = [] { return static_cast<bool>(Show("ui_lobby", "lobby_mode")->Find("mode_tips")); };
+    // The tip is a window of its own, over the lobby's buttons and under its own shade.
+    const auto tipShows = [] {
+        Show("ui_lobby", "lobby_mode");
+        const ObjectRef tip = UIPopup::inst->canvas->Find("mode_tips");
+        const bool shows = tip && tip->Find<Image>("mask");
+        if (tip) Destroy(tip);
+        Run(0.1f);
+        return shows;
+    };
     Me::weaponId = 2127;
     EXPECT_FALSE(tipShows());
     LobbyModeTips::enteredRoom = true;

@@ -1,11 +1,19 @@
 -- The buttons of the help desk, the share, the world boss and the season, each to what it opens, in the lobby and at a
 -- table, and the lobby's docks clear of one another at three screen sizes.
 local aimed = require "lib.aimed"
+local layout = require "lib.layout"
 
 standin.set { level = 100, weapon = 2136 }
 login()
 for _, button in ipairs { "btnHelp", "btnMonster", "btnLobbyShare" } do wait(button) end
 shot "lobby"
+
+-- A message from the help desk marks its button, on the button's corner and inside its column.
+GameNotify.Inst:SetAIHelpMessageCount(1)
+local dot, help = layout.box(wait "btnHelp/dot"), layout.box(find "btnHelp")
+local middle = { (dot[1] + dot[3]) / 2, (dot[2] + dot[4]) / 2 }
+assert(middle[1] > help[1] and middle[1] < help[3] and middle[2] < help[4], "the help's red dot leaves its button")
+shot "help_dot"
 
 -- The help desk tells how to reach the people who run this server.
 tap "btnHelp"

@@ -47,6 +47,8 @@ for index, room in ipairs { 28001, 28002, 28003, 28005 } do
         tap "message_box/btnOk"
         wait_gone "room_28001"
         wait "mode_tips"
+        -- The tip is a window over a shade, not a card lying on the room cards.
+        assert(find "mode_tips/mask", "the tip has no shade")
         shot "tip"
         tap "mode_tips/btnTipOk"
     end

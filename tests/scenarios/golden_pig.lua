@@ -111,6 +111,7 @@ tap "btnLeave"
 tap "message_box/btnOk"
 wait_scene "lobby"
 wait_gone "/Canvas/loading"
+if find "mode_tips/btnTipOk" then tap "mode_tips/btnTipOk" end -- the deeper rooms' tip, after a big cannon's battle
 require("lib.activity").open("golden_pig")
 wait "golden_pig/pool3/amount"
 sleep(1)

@@ -1,5 +1,6 @@
 -- The whole guide, from the consent to a real table and the lobby, with a picture of every step.
 local Guide = require "lib.guide"
+local layout = require "lib.layout"
 local wallet = function() return HandlerPlayerProperty.inst end
 
 local caught, shots = {}, 0
@@ -83,6 +84,9 @@ play()
 Guide.waitForTable()
 Guide.closeOnlineGift()
 picture(1, "table")
+-- The red packets' bar hangs clear under its button's caption.
+local caption, bar = layout.box(find "btnFreeMoneyGift/caption"), layout.box(find "btnFreeMoneyGift/bar/ground")
+assert(caption[2] > bar[4], "the red packet's caption touches its bar")
 assert(Game.BigRoomID == 28001 and text "seat1/player_battery/multiple" == "20")
 assert(find "GameQuality", "a real table watches its frame rate")
 assert(standin.gold() == gold and standin.diamonds() == diamonds and wallet().gold == gold)

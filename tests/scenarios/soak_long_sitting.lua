@@ -27,6 +27,8 @@ local function back_to_lobby()
       pcall(wait_scene, "lobby", 20)
     elseif find "message_box/btnOk" then
       pcall(tap, "message_box/btnOk")
+    elseif find "mode_tips/btnTipOk" then
+      pcall(tap, "mode_tips/btnTipOk")  -- the deeper rooms' tip, which only its button closes
     elseif try % 2 == 0 and find "btnClose" then
       pcall(tap, "btnClose")  -- a window that the back key leaves up
     else

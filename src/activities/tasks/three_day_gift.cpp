@@ -69,11 +69,14 @@ private:
         txt_1->SetText(NextLine());
         const ObjectRef label = txt_1->Object();
         StopAllActions(label);
+        // Stopping reaches only started actions, and the day's reply and the lines' may both redraw the window before
+        // the next frame: two marquees would add up their moves and rest each line above the pill, out of sight.
+        if (marquee) marquee->markDelete = true;
         label->SetLocalPosition(Vec2(0, -kLineRise));
-        RunAction(label, GAction::RepeatForever(GAction::Sequence(GAction::MoveBy(kRiseSeconds, Vec2(0, kLineRise)),
-                                                                  GAction::DelayTime(kLineStays),
-                                                                  GAction::MoveBy(kRiseSeconds, Vec2(0, kLineRise)),
-                                                                  GAction::CallFunc(this, &ThreeDayGift::NextCycle))));
+        marquee = GAction::RepeatForever(GAction::Sequence(
+            GAction::MoveBy(kRiseSeconds, Vec2(0, kLineRise)), GAction::DelayTime(kLineStays),
+            GAction::MoveBy(kRiseSeconds, Vec2(0, kLineRise)), GAction::CallFunc(this, &ThreeDayGift::NextCycle)));
+        RunAction(label, marquee);
     }
 
     void NextCycle() {
@@ -107,6 +110,7 @@ private:
     ObjectRef img_ly, img_title_ly, img_fish, img_title_fish, btnGetReward, btnNextDay, anim1, anim2, anim3, mask_1,
         mask_2, mask_3, mask, distAnchor;
     Ref<Text> txt_1;
+    ActionPtr marquee;
     bool isDelaying = false, claimed = false;
 };
 

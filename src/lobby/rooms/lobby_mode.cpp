@@ -9,6 +9,7 @@
 #include "player/logic.h"
 #include "player/me.h"
 #include "player/room_list.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -41,6 +42,7 @@ std::array<LobbyMode::Room, 3> LobbyMode::Rooms() const {
 void LobbyMode::OnStart() {
     OnGameData();
     CheckDownloads();
+    LobbyModeTips::Offer();
 }
 
 void LobbyMode::OnEnable() {
@@ -107,11 +109,13 @@ REEF_COMPONENT(LobbyMode);
 
 void LobbyModeTips::Describe(Members<LobbyModeTips>& m) { m.Method("OnBtnOk", &LobbyModeTips::OnBtnOk); }
 
-void LobbyModeTips::OnStart() {
+void LobbyModeTips::Offer() {
     const bool due = !showed && Me::weaponId >= kLeastWeaponForTip && enteredRoom;
     if (due) showed = true;
-    if (!due || Prefs::GetInt(kTipShownKey) == 1) return Destroy(Object());
+    if (!due || Prefs::GetInt(kTipShownKey) == 1) return;
     Prefs::SetInt(kTipShownKey, 1);
+    // Over the lobby's buttons, which come after the rooms, and dimming them, as every window does.
+    UIPopup::Load("ui_lobby", "mode_tips");
 }
 
 REEF_COMPONENT(LobbyModeTips);

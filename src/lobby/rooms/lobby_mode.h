@@ -46,18 +46,19 @@ private:
     bool downloading = false;
 };
 
-/// A tip about the higher rooms, shown once on a device, after a battle.
+/// A tip about the higher rooms, shown once on a device, after a battle: a window of its own, which the rooms' view
+/// opens when it starts.
 class LobbyModeTips final : public Component {
 public:
     static void Describe(Members<LobbyModeTips>& m);
+
+    /// Opens the tip when it is due, and counts it as shown.
+    static void Offer();
 
     void OnBtnOk() { Destroy(Object()); }
 
     /// The battle scene sets the first when the player has sat down.
     static inline bool enteredRoom = false, showed = false;
-
-private:
-    void OnStart() override;
 };
 
 }  // namespace reef
