@@ -85,12 +85,17 @@ struct ScriptedRolls {
     std::map<std::string, std::pair<std::string, size_t>> read;
 };
 
-int NextRoll(Backend& backend, const Setting& scripted, int most) {
+std::optional<int> NextScripted(Backend& backend, const Setting& scripted, int least, int most) {
     auto& [list, next] = backend.State<ScriptedRolls>().read[std::string(scripted.Key())];
     if (list != scripted.Text()) list = scripted.Text(), next = 0;
     const std::vector<std::string> rolls = Strings::Split(list, ',');
-    if (list.empty() || next >= rolls.size()) return backend.random.Range(1, most + 1);
-    return std::clamp(Strings::ParseInt(Strings::Trim(rolls[next++])), 1, most);
+    if (list.empty() || next >= rolls.size()) return std::nullopt;
+    return std::clamp(Strings::ParseInt(Strings::Trim(rolls[next++])), least, most);
+}
+
+int NextRoll(Backend& backend, const Setting& scripted, int most) {
+    const std::optional<int> roll = NextScripted(backend, scripted, 1, most);
+    return roll ? *roll : backend.random.Range(1, most + 1);
 }
 
 std::string_view LotteryTypeOf(int roomId) {

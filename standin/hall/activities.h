@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ int SecondsToMidnight();
 /// Where a window that names its last day by the date `days` after `start` (Unix seconds) ends: at the close of that
 /// day, by the stand-in's clock.
 int64_t EndOfDayAfter(int64_t start, int days);
+
+/// The next of the numbers that the setting lists, in turn, held between `least` and `most`; none once they have run
+/// out, or with none.
+std::optional<int> NextScripted(Backend& backend, const Setting& scripted, int least, int most);
 
 /// The next of the numbers that the setting lists, in turn, such as "6,3" for a scripted play; once they have run
 /// out, or with none, a chance roll from 1 to `most`.
