@@ -3,10 +3,7 @@
 local wallet = HandlerPlayerProperty.inst
 
 login()
-tap "btnActivity"
-wait "activity_centre"
-tap "tab_jump"
-wait "jump"
+require("lib.activity").open("jump")
 wait_until(function() return text "prizes" ~= "" end)
 sleep(0.5)
 shot "page"
