@@ -106,7 +106,9 @@ Json Info(const Player& player) {
          {"mine_bonus", event.Long("bonus")},
          {"random_reward", Json::Object({{"cost", kDrawCost}})},
          {"scratch_off", Json::Object({{"cost", kScratchGold}, {"remain", kScratchesPerDay - ScratchesToday(event)}})},
-         {"aleatorycontract", Json::Object()},
+         // The shared pool is not played here. No table is sent empty: the module's copy of a reply cannot tell an
+         // empty object from an empty list.
+         {"aleatorycontract", Json::Object({{"open", 0}})},
          {"huanqu_list", list}});
 }
 
@@ -132,8 +134,8 @@ void SendScore(Link& link, const Json&) {
     const Json event = Event(*link.player);
     Json result = Reply(link, "happy_score", Running(*link.player) ? kOk : kNotRunning);
     result.Set("catch", Json::Object({{"fish", event.Long("catch")}}));
-    result.Set("arena", Json::Object());
-    result.Set("treasure", Json::Object());
+    result.Set("arena", Json::Object({{"arena", 0}}));
+    result.Set("treasure", Json::Object({{"treasure", 0}}));
     result.Set("other", Json::Object({{"scratch_off", event.Long("scratched")}}));
     link.Send("game", "happy_score", std::move(result));
 }

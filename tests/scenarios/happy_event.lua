@@ -1,0 +1,72 @@
+-- The happy event from the activity centre: the first look starts its week, a random reward is drawn with bonus points,
+-- scratch-off cards are bought with gold until the day's are gone, goods of the exchange list are bought until their
+-- stock is, and what the server refuses says why. The wallet and the bag end as the server has them.
+local activity = require "lib.activity"
+local sizes = require "lib.sizes"
+local store = require "lib.store"
+local wallet = HandlerPlayerProperty.inst
+local LURE = 3106
+
+local function event() return standin.player().notes.happy_event or {} end
+local function tips(wanted)
+    wait_until(function() return text "message_tips" == wanted end)
+    wait_gone("message_tips", 5)
+end
+
+login()
+activity.open "happy_event"
+wait_until(function() return find "goods3/btnBuy" ~= nil end)
+sleep(0.5)
+shot "first_look"
+assert(event().start ~= nil, "the first look starts the week")
+assert(text "bonus" == "0" and text "drawCost" == "每次100积分" and text "scratchCost" == "1万金币一张 · 今日剩3张")
+tap "btnDraw"
+tips "积分不足，继续捕鱼赚取积分吧"
+
+standin.set { notes = { happy_event = { start = event().start, bonus = 2000, catch = 2000 } } }
+tap "activity_centre/btnClose"
+wait_gone "activity_centre"
+activity.open "happy_event"
+wait_until(function() return text "bonus" == "2,000" or text "bonus" == "2000" end)
+wait_until(function() return text "score" == "欢乐值 2000（捕鱼 2000 · 其他 0）" end)
+sleep(0.5)
+shot "with_bonus"
+
+tap "btnDraw"
+store.collect()
+wait_until(function() return event().bonus == 1900 end)
+wait_until(function() return text "bonus" == "1,900" or text "bonus" == "1900" end)
+
+local gold = standin.gold()
+for left = 2, 0, -1 do
+    local bonus = event().bonus
+    tap "btnScratch"
+    wait_until(function() return text "scratchCost" == ("1万金币一张 · 今日剩%d张"):format(left) end)
+    assert(event().bonus > bonus, "a card scratches off bonus points")
+    wait_gone("message_tips", 5)
+end
+sleep(0.3)
+shot "scratched"
+assert(standin.gold() == gold - 30000)
+tap "btnScratch"
+tips "今天的刮刮卡已经刮完了，明天再来吧"
+assert(standin.gold() == gold - 30000, "a fourth card is refused and costs nothing")
+
+local lures = standin.item(LURE)
+for stock = 1, 0, -1 do
+    tap "goods3/btnBuy"
+    store.collect()
+    wait_until(function() return text "goods3/stock" == ("剩余%d件"):format(stock) end)
+end
+assert(standin.item(LURE) == lures + 2)
+assert(not find("goods3/btnBuy"):GetComponent("Button").interactable, "sold out")
+sleep(0.3)
+shot "exchanged"
+NetSender.SendFishMsg("game", "happy_exchange", { "index", 2 })
+tips "这件好礼已经兑换完了"
+assert(standin.item(LURE) == lures + 2, "goods sold out are not paid")
+sizes.shots "sizes"
+wait_until(function()
+    return wallet.gold == standin.gold() and wallet.diamond == standin.diamonds()
+        and Bag.GetItemCount(LURE) == standin.item(LURE) and Bag.GetItemCount(3101) == standin.item(3101)
+end)
