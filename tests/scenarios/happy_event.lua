@@ -1,7 +1,9 @@
--- The happy event from the activity centre: the first look starts its week, a random reward is drawn with bonus points,
--- scratch-off cards are bought with gold until the day's are gone, goods of the exchange list are bought until their
--- stock is, and what the server refuses says why. The wallet and the bag end as the server has them.
+-- The happy event from the activity centre: the first look starts its week, fish caught at a table earn bonus points,
+-- a random reward is drawn with them, scratch-off cards are bought with gold until the day's are gone, goods of the
+-- exchange list are bought until their stock is, and what the server refuses says why. The wallet and the bag end as the server has them.
 local activity = require "lib.activity"
+local hud = require "lib.hud"
+local sitting = require "lib.sitting"
 local sizes = require "lib.sizes"
 local store = require "lib.store"
 local wallet = HandlerPlayerProperty.inst
@@ -13,6 +15,7 @@ local function tips(wanted)
     wait_gone("message_tips", 5)
 end
 
+standin.catches "always"
 login()
 activity.open "happy_event"
 wait_until(function() return find "goods3/btnBuy" ~= nil end)
@@ -22,6 +25,26 @@ assert(event().start ~= nil, "the first look starts the week")
 assert(text "bonus" == "0" and text "drawCost" == "每次100积分" and text "scratchCost" == "1万金币一张 · 今日剩3张")
 tap "btnDraw"
 tips "积分不足，继续捕鱼赚取积分吧"
+
+-- Fish caught at a table earn bonus points and happy score.
+tap "activity_centre/btnClose"
+wait_gone "activity_centre"
+tap "btnQuickStart"
+wait_scene "game"
+wait_gone "loading"
+for _ = 1, 10 do
+    if (event().bonus or 0) >= 3 then break end
+    sitting.hunt(1)
+end
+sitting.settle()
+hud.menu "btnLeave"
+tap "btnOk"
+wait_scene "lobby"
+local caught = event().bonus
+assert(caught >= 3 and event().catch == caught, "each fish caught adds a point")
+activity.open "happy_event"
+wait_until(function() return text "bonus" == tostring(caught) end)
+assert(text "score" == ("欢乐值 %d（捕鱼 %d · 其他 0）"):format(caught, caught))
 
 standin.set { notes = { happy_event = { start = event().start, bonus = 2000, catch = 2000 } } }
 tap "activity_centre/btnClose"
