@@ -105,25 +105,27 @@ service:ListenMessage("game_happy_score", function(_, message)
     refresh()
 end)
 
-service:ListenMessage("game_happy_random_reward", function(_, message)
-    local record = MsgBase.New("MsgHappyRandomRewards", message)
-    if not refused(record.code) then
-        setBonus(record.mine_bonus)
-        GameReward.ShowReward { MsgGiftItem.New(Config.GetItemId(record.name), record.count) }
-    end
-    refresh()
+-- A reply that spends or earns bonus points: `paid` shows what it brought unless it was refused.
+local function listenSpend(action, className, paid)
+    service:ListenMessage("game_" .. action, function(_, message)
+        local record = MsgBase.New(className, message)
+        if not refused(record.code) then
+            setBonus(record.mine_bonus)
+            paid(record)
+        end
+        refresh()
+    end)
+end
+
+listenSpend("happy_random_reward", "MsgHappyRandomRewards", function(record)
+    GameReward.ShowReward { MsgGiftItem.New(Config.GetItemId(record.name), record.count) }
 end)
 
-service:ListenMessage("game_happy_scratch_off", function(_, message)
-    local record = MsgBase.New("MsgHappyScratchOff", message)
-    if not refused(record.code) then
-        setBonus(record.mine_bonus)
-        MessageTip.Inst:Show(Config.StrFormat("string_happy_event_scratched", record.bonus), 2)
-    end
+listenSpend("happy_scratch_off", "MsgHappyScratchOff", function(record)
+    MessageTip.Inst:Show(Config.StrFormat("string_happy_event_scratched", record.bonus), 2)
     if service.info then service.info.scratchesLeft = record.remain end
     -- The score of the scratch-offs moved too.
     NetSender.SendFishMsg("game", "happy_score")
-    refresh()
 end)
 
 return service
