@@ -1,7 +1,8 @@
 // The happy event: a week from the player's first look, in which each fish caught at any table adds to the player's
 // happy score and bonus points. Bonus points buy a random reward or goods of the exchange list, whose stock is the
-// player's own; gold buys a scratch-off card, a few a day, that scratches off bonus points. Every price, prize, chance
-// and stock is this table's data, and every roll is made here.
+// player's own; gold buys a scratch-off card, a few a day, that scratches off bonus points; and a stake of bonus points
+// goes into the shared pool, whose full round one of its players wins. Every price, prize, chance and stock is this
+// table's data, and every roll is made here.
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,28 @@ struct Offer {
 };
 constexpr Offer kExchange[] = {{3101, 5, 200}, {3102, 5, 300}, {3106, 2, 800}};
 
-enum Code { kOk = 0, kNotRunning = 1, kNoBonus = 2, kNoGold = 3, kNoScratches = 4, kSoldOut = 5, kNoSuchGoods = 6 };
+/// The shared pool: every player's stake goes in, and once the round holds its target one of them wins its prize, by
+/// chance in the measure of their stakes; a player puts in a few stakes a round at most.
+constexpr int kStake = 100;
+constexpr int kRoundTarget = 1'000;
+constexpr int kStakesPerRound = 5;
+const Goods kPoolPrize{{kDiamonds, 100}};
+/// The past rounds that the pool's state lists, the latest first.
+constexpr int kRoundsShown = 10;
+constexpr char kPool[] = "happy_event_pool";
+enum PoolState { kPoolClosed = 0, kPoolOpen = 1 };
+enum RoundState { kDrawn = 1 };
+
+enum Code {
+    kOk = 0,
+    kNotRunning = 1,
+    kNoBonus = 2,
+    kNoGold = 3,
+    kNoScratches = 4,
+    kSoldOut = 5,
+    kNoSuchGoods = 6,
+    kStakesSpent = 7
+};
 
 int64_t Now() { return static_cast<int64_t>(ServerTime()); }
 int64_t Today() { return static_cast<int64_t>(std::floor(ServerTime() / kSecondsPerDay)); }
@@ -106,9 +128,7 @@ Json Info(const Player& player) {
          {"mine_bonus", event.Long("bonus")},
          {"random_reward", Json::Object({{"cost", kDrawCost}})},
          {"scratch_off", Json::Object({{"cost", kScratchGold}, {"remain", kScratchesPerDay - ScratchesToday(event)}})},
-         // The shared pool is not played here. No table is sent empty: the module's copy of a reply cannot tell an
-         // empty object from an empty list.
-         {"aleatorycontract", Json::Object({{"open", 0}})},
+         {"aleatorycontract", Json::Object({{"stake", kStake}, {"target", kRoundTarget}, {"stakes", kStakesPerRound}})},
          {"huanqu_list", list}});
 }
 
@@ -199,6 +219,100 @@ void Exchange(Link& link, const Json& params) {
     SendTycoon(link, "happy_exchange", code);
 }
 
+/// The house's pool: {"round": the round on hand, from 1, "stakes": [{"userId", "name", "times"}], "past":
+/// [{"curRound", "userWinName", "winerJoinTimes", "state"}], the latest first}.
+Json Pool(const Backend& backend) {
+    Json pool = backend.accounts.house.Get(kPool);
+    if (!pool.IsObject()) pool = Json::Object({{"round", 1}, {"stakes", Json::Array()}, {"past", Json::Array()}});
+    return pool;
+}
+
+int TimesOf(const Json& pool, int userId) {
+    for (const Json& stake : pool.At("stakes").Elements())
+        if (stake.Int("userId") == userId) return stake.Int("times");
+    return 0;
+}
+
+int AllTimes(const Json& pool) {
+    int times = 0;
+    for (const Json& stake : pool.At("stakes").Elements()) times += stake.Int("times");
+    return times;
+}
+
+/// Draws the full round's winner by stake, pays the prize and opens the next round.
+void DrawRound(Backend& backend, Json& pool) {
+    const std::vector<Json> stakes = pool.At("stakes").Elements();
+    int roll = backend.random.Range(0, AllTimes(pool));
+    const Json* winner = &stakes.back();
+    for (const Json& stake : stakes) {
+        if (roll < stake.Int("times")) {
+            winner = &stake;
+            break;
+        }
+        roll -= stake.Int("times");
+    }
+    backend.accounts.Load(winner->Int("userId"))->Give(kPoolPrize);
+    Json past = Json::Array();
+    past.Push(Json::Object({{"curRound", pool.Int("round")},
+                            {"userWinName", winner->String("name")},
+                            {"winerJoinTimes", winner->Int("times")},
+                            {"state", kDrawn}}));
+    for (const Json& round : pool.At("past").Elements())
+        if (static_cast<int>(past.Size()) < kRoundsShown) past.Push(round);
+    pool = Json::Object({{"round", pool.Int("round") + 1}, {"stakes", Json::Array()}, {"past", past}});
+}
+
+Json PoolFields(Link& link, std::string_view action, int code, const Json& pool) {
+    Json result = Reply(link, action, code);
+    result.Set("mine_bonus", Event(*link.player).Long("bonus"));
+    result.Set("cathectic", TimesOf(pool, link.player->id) * kStake);
+    result.Set("allCathectic", AllTimes(pool) * kStake);
+    return result;
+}
+
+void SendPool(Link& link, const Json&) {
+    const Json pool = Pool(link.backend);
+    const bool running = Running(*link.player);
+    Json result = PoolFields(link, "happy_aleatory_contract", running ? kOk : kNotRunning, pool);
+    result.Set("actState", running ? kPoolOpen : kPoolClosed);
+    result.Set("curRound", pool.Int("round"));
+    result.Set("record", pool.At("past"));
+    link.Send("game", "happy_aleatory_contract", std::move(result));
+}
+
+/// One stake into the round on hand; the stake that fills it draws the round.
+void Stake(Link& link, const Json&) {
+    Player& player = *link.player;
+    Json event = Event(player);
+    Json pool = Pool(link.backend);
+    int code = Running(player) ? kOk : kNotRunning;
+    if (code == kOk && TimesOf(pool, player.id) >= kStakesPerRound) code = kStakesSpent;
+    if (code == kOk && event.Long("bonus") < kStake) code = kNoBonus;
+    int used = 0;
+    if (code == kOk) {
+        used = kStake;
+        event.Set("bonus", event.Long("bonus") - kStake);
+        player.notes.Set(kNotes, event);
+        Json stakes = Json::Array();
+        bool known = false;
+        for (Json stake : pool.At("stakes").Elements()) {
+            if (stake.Int("userId") == player.id) {
+                stake.Set("times", stake.Int("times") + 1);
+                known = true;
+            }
+            stakes.Push(stake);
+        }
+        if (!known) stakes.Push(Json::Object({{"userId", player.id}, {"name", player.name}, {"times", 1}}));
+        pool.Set("stakes", stakes);
+    }
+    Json result = PoolFields(link, "happy_aleatory", code, pool);
+    if (code == kOk && AllTimes(pool) * kStake >= kRoundTarget) DrawRound(link.backend, pool);
+    link.backend.accounts.house.Set(kPool, pool);
+    result.Set("use", used);
+    result.Set("remain", kRoundTarget - AllTimes(pool) * kStake);
+    link.Send("game", "happy_aleatory", std::move(result));
+}
+
 /// Each fish that a player's seat takes while the event runs.
 void CountCatch(const Catch& caught) {
     if (!caught.seat.player) return;
@@ -211,9 +325,13 @@ void CountCatch(const Catch& caught) {
 }
 
 const Request kRequests[] = {
-    {"game/happy_tycoon", &Look},        {"game/happy_score", &SendScore},
-    {"game/happy_random_reward", &Draw}, {"game/happy_scratch_off", &ScratchOff},
+    {"game/happy_tycoon", &Look},
+    {"game/happy_score", &SendScore},
+    {"game/happy_random_reward", &Draw},
+    {"game/happy_scratch_off", &ScratchOff},
     {"game/happy_exchange", &Exchange},
+    {"game/happy_aleatory", &Stake},
+    {"game/happy_aleatory_contract", &SendPool},
 };
 const OnFishTaken kCount{&CountCatch};
 const ListedActivity kListed{kActivity, "欢乐大亨", &IsOpen};

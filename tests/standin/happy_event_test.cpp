@@ -84,6 +84,37 @@ TEST_F(StandInHappyEvent, BonusBuysDrawsAndGoodsAndGoldBuysScratchOffsUpToTheirL
     EXPECT_EQ(PlayerOf(client.userId).Describe(), sold.Describe());
 }
 
+TEST_F(StandInHappyEvent, TheStakeThatFillsTheRoundDrawsItsWinnerWhoIsPaid) {
+    TestClient& first = Started(2'000);
+    TestClient& second = Started(400);
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(Ask(first, "happy_aleatory").Int("code"), 0);
+    EXPECT_EQ(Ask(first, "happy_aleatory").Int("code"), 7) << "five stakes a round at most";
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(Ask(second, "happy_aleatory").Int("code"), 0);
+    const Json put = Ask(second, "happy_aleatory");
+    EXPECT_EQ(std::tuple(put.Int("use"), put.Int("cathectic"), put.Int("allCathectic"), put.Int("remain")),
+              std::tuple(100, 400, 900, 100));
+    EXPECT_EQ(Ask(second, "happy_aleatory").Int("code"), 2) << "no bonus left";
+    EXPECT_EQ(Bonus(second), 0);
+
+    const int64_t diamonds = PlayerOf(first.userId).Count(kDiamonds) + PlayerOf(second.userId).Count(kDiamonds);
+    const Json last = Ask(first, "happy_aleatory");
+    EXPECT_EQ(std::tuple(last.Int("code"), last.Int("remain")), std::tuple(7, 100)) << "still five stakes";
+    Change(second.userId, fmt::format(R"({{"notes": {{"happy_event": {{"start": {}, "bonus": 100}}}}}})",
+                                      PlayerOf(first.userId).notes.At("happy_event").Long("start")));
+    const Json filled = Ask(second, "happy_aleatory");
+    EXPECT_EQ(std::tuple(filled.Int("code"), filled.Int("remain")), std::tuple(0, 1'000)) << "the next round is open";
+    EXPECT_EQ(PlayerOf(first.userId).Count(kDiamonds) + PlayerOf(second.userId).Count(kDiamonds), diamonds + 100);
+
+    const Json pool = Ask(first, "happy_aleatory_contract");
+    EXPECT_EQ(std::tuple(pool.Int("actState"), pool.Int("curRound"), pool.Int("allCathectic")), std::tuple(1, 2, 0));
+    ASSERT_EQ(pool.At("record").Size(), 1u);
+    const Json round = pool.At("record").Elements()[0];
+    EXPECT_EQ(round.Int("curRound"), 1);
+    EXPECT_THAT(round.String("userWinName"), testing::AnyOf(PlayerOf(first.userId).name, PlayerOf(second.userId).name));
+    EXPECT_EQ(std::tuple(round.Int("winerJoinTimes"), round.Int("state")), std::tuple(5, 1)) << "each staked five";
+    EXPECT_EQ(Ask(first, "happy_aleatory").Int("code"), 0) << "a new round, new stakes";
+}
+
 TEST_F(StandInHappyEvent, NothingIsPaidWithoutTheMoneyOrAfterTheWeekAndTheStateSurvivesARestart) {
     TestClient& client = Started(50);
     Change(client.userId, R"({"gold": 5000})");
@@ -109,6 +140,7 @@ TEST_F(StandInHappyEvent, NothingIsPaidWithoutTheMoneyOrAfterTheWeekAndTheStateS
     EXPECT_EQ(Ask(late, "happy_tycoon").Int("code"), 1);
     EXPECT_EQ(Ask(late, "happy_scratch_off").Int("code"), 1);
     EXPECT_EQ(Ask(late, "happy_random_reward").Int("code"), 1);
+    EXPECT_EQ(Ask(late, "happy_aleatory").Int("code"), 1);
     EXPECT_EQ(PlayerOf(userId).goods, ended.goods);
     EXPECT_EQ(Bonus(late), bonus);
 }
