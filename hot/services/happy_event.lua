@@ -12,13 +12,16 @@ local REFUSALS = {
     [4] = "string_happy_event_no_scratches",
     [5] = "string_happy_event_sold_out",
     [6] = "string_happy_event_sold_out",
+    [7] = "string_happy_event_stakes_spent",
 }
 
 -- The event's state as the server last told it, or nil before the first answer: { end_time, bonus, drawCost,
--- scratchCost, scratchesLeft, goods = { { name, stock, cost } } }.
+-- scratchCost, scratchesLeft, stake, target, prize, goods = { { name, stock, cost } } }.
 service.info = nil
 -- Whether the server says that the event is over.
 service.ended = false
+-- The shared pool as the server last told it: { round, mine, all, past = { { round, winner, times } } }, or nil.
+service.pool = nil
 -- The happy score of each source: { catch, arena, treasure, other }.
 service.score = { catch = 0, arena = 0, treasure = 0, other = 0 }
 
@@ -53,6 +56,8 @@ end
 function service.Draw() NetSender.SendFishMsg("game", "happy_random_reward") end
 function service.Scratch() NetSender.SendFishMsg("game", "happy_scratch_off") end
 -- `index` counts the exchange list from 1.
+function service.AskPool() NetSender.SendFishMsg("game", "happy_aleatory_contract") end
+function service.Stake() NetSender.SendFishMsg("game", "happy_aleatory") end
 function service.Exchange(index) NetSender.SendFishMsg("game", "happy_exchange", { "index", index - 1 }) end
 
 local function takeTycoon(message)
@@ -69,6 +74,9 @@ local function takeTycoon(message)
         drawCost = info.random_reward.cost or 0,
         scratchCost = info.scratch_off.cost or 0,
         scratchesLeft = info.scratch_off.remain or 0,
+        stake = info.aleatorycontract.stake or 0,
+        target = info.aleatorycontract.target or 0,
+        prize = info.aleatorycontract.diamonds or 0,
         goods = goods,
     }
     return record
@@ -126,6 +134,24 @@ listenSpend("happy_scratch_off", "MsgHappyScratchOff", function(record)
     if service.info then service.info.scratchesLeft = record.remain end
     -- The score of the scratch-offs moved too.
     NetSender.SendFishMsg("game", "happy_score")
+end)
+
+-- A stake: the pool's state follows, since the stake that fills a round draws it.
+listenSpend("happy_aleatory", "MsgHappyAleatory", function(record)
+    MessageTip.Inst:Show(Config.StrFormat("string_happy_event_staked", record.use), 2)
+    service.AskPool()
+end)
+
+service:ListenMessage("game_happy_aleatory_contract", function(_, message)
+    local record = MsgBase.New("MsgHappyAleatoryContract", message)
+    local past = {}
+    for _, round in ipairs(record.record or {}) do
+        table.insert(past, { round = round.curRound, winner = round.userWinName, times = round.winerJoinTimes })
+    end
+    service.pool = { round = record.curRound, mine = record.cathectic, all = record.allCathectic, past = past }
+    if record.code == NOT_RUNNING then service.ended = true end
+    setBonus(record.mine_bonus)
+    refresh()
 end)
 
 return service

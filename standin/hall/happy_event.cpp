@@ -56,7 +56,7 @@ constexpr Offer kExchange[] = {{3101, 5, 200}, {3102, 5, 300}, {3106, 2, 800}};
 constexpr int kStake = 100;
 constexpr int kRoundTarget = 1'000;
 constexpr int kStakesPerRound = 5;
-const Goods kPoolPrize{{kDiamonds, 100}};
+constexpr int kPoolDiamonds = 100;
 /// The past rounds that the pool's state lists, the latest first.
 constexpr int kRoundsShown = 10;
 constexpr char kPool[] = "happy_event_pool";
@@ -128,7 +128,9 @@ Json Info(const Player& player) {
          {"mine_bonus", event.Long("bonus")},
          {"random_reward", Json::Object({{"cost", kDrawCost}})},
          {"scratch_off", Json::Object({{"cost", kScratchGold}, {"remain", kScratchesPerDay - ScratchesToday(event)}})},
-         {"aleatorycontract", Json::Object({{"stake", kStake}, {"target", kRoundTarget}, {"stakes", kStakesPerRound}})},
+         {"aleatorycontract",
+          Json::Object(
+              {{"stake", kStake}, {"target", kRoundTarget}, {"stakes", kStakesPerRound}, {"diamonds", kPoolDiamonds}})},
          {"huanqu_list", list}});
 }
 
@@ -251,7 +253,7 @@ void DrawRound(Backend& backend, Json& pool) {
         }
         roll -= stake.Int("times");
     }
-    backend.accounts.Load(winner->Int("userId"))->Give(kPoolPrize);
+    backend.accounts.Load(winner->Int("userId"))->Give({{kDiamonds, kPoolDiamonds}});
     Json past = Json::Array();
     past.Push(Json::Object({{"curRound", pool.Int("round")},
                             {"userWinName", winner->String("name")},

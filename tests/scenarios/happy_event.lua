@@ -1,6 +1,7 @@
 -- The happy event from the activity centre: the first look starts its week, fish caught at a table earn bonus points,
 -- a random reward is drawn with them, scratch-off cards are bought with gold until the day's are gone, goods of the
--- exchange list are bought until their stock is, and what the server refuses says why. The wallet and the bag end as the server has them.
+-- exchange list are bought until their stock is, stakes go into the shared pool up to the round's limit, and what the
+-- server refuses says why. The wallet and the bag end as the server has them.
 local activity = require "lib.activity"
 local hud = require "lib.hud"
 local sitting = require "lib.sitting"
@@ -88,6 +89,26 @@ shot "exchanged"
 NetSender.SendFishMsg("game", "happy_exchange", { "index", 2 })
 tips "这件好礼已经兑换完了"
 assert(standin.item(LURE) == lures + 2, "goods sold out are not paid")
+-- The shared pool: five stakes a round.
+local state = event()
+state.bonus = 600
+standin.set { notes = { happy_event = state } }
+tap "activity_centre/btnClose"
+wait_gone "activity_centre"
+activity.open "happy_event"
+tap "tabPool"
+wait_until(function() return text "pool/round" == "第1期奖池" and text "noRounds" == "还没有开奖的一期" end)
+for staked = 100, 500, 100 do
+    tap "btnStake"
+    wait_until(function() return text "mine" == ("我已投入%d积分"):format(staked) end)
+end
+assert(text "filled/Text" == "500/1000" and text "prize" == "每期大奖：100钻石" and text "bonus" == "100" and event().bonus == 100)
+sleep(0.3)
+shot "pool"
+wait_gone("message_tips", 5)
+tap "btnStake"
+tips "这一期你已经投满了，等下一期吧"
+assert(event().bonus == 100, "a sixth stake is refused and costs nothing")
 sizes.shots "sizes"
 wait_until(function()
     return wallet.gold == standin.gold() and wallet.diamond == standin.diamonds()
