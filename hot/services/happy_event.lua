@@ -1,6 +1,6 @@
 -- The happy event, which the program leaves to the module: its week, the player's bonus points and happy score by
--- source, and what they buy: a random reward and goods of the exchange list for bonus points, a scratch-off card for
--- gold. "happy_event_refresh" follows every change.
+-- source, and what they buy: a random reward, goods of the exchange list and stakes in the shared pool for bonus
+-- points, a scratch-off card for gold. "happy_event_refresh" follows every change.
 local service = require("frame.scope"):New()
 
 local OK, NOT_RUNNING = 0, 1
