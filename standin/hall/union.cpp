@@ -1,5 +1,6 @@
 // Unions: guilds of up to fifty players, each with a chat and a shared bank. A union's founder pays for it and is its
-// chairman; any player outside a union joins one that has room, and leaves it again. A chairman may lock the bank with
+// chairman, who writes its declaration, hands the chair on or dismisses it; any player outside a union finds one by
+// the list or by its id, joins one that has room, and leaves it again. A chairman may lock the bank with
 // a password, which is kept only as a salted hash, and whoever then stores or takes from the bank gives it. The
 // house keeps the unions, so that they outlive a restart; its costs and limits are this table's data.
 
@@ -67,6 +68,13 @@ void KeepUnion(Link& link, Json unions, const Json& which) {
     Keep(link, unions);
 }
 
+void Close(Link& link, Json unions, int id) {
+    Json all = unions.At("all");
+    all.Remove(std::to_string(id));
+    unions.Set("all", all);
+    Keep(link, unions);
+}
+
 int OwnUnion(const Player& player) { return player.notes.Int(kOwnUnion); }
 
 /// Today's counts of the player's chats, stores and withdrawals.
@@ -85,6 +93,11 @@ std::vector<int> Members(const Json& which) {
     std::vector<int> ids;
     for (const Json& id : which.At("members").Elements()) ids.push_back(id.AsInt());
     return ids;
+}
+
+bool IsMember(const Json& which, int id) {
+    const std::vector<int> members = Members(which);
+    return std::ranges::find(members, id) != members.end();
 }
 
 std::shared_ptr<Player> Someone(Link& link, int id) {
@@ -225,10 +238,7 @@ void Quit(Link& link, const Json&) {
     player.notes.Remove(kOwnUnion);
     if (members.empty()) {
         // The last one out closes the union; what its bank held goes with it.
-        Json all = unions.At("all");
-        all.Remove(std::to_string(id));
-        unions.Set("all", all);
-        Keep(link, unions);
+        Close(link, unions, id);
     } else {
         which->Set("members", Json::ArrayOf(members));
         KeepUnion(link, unions, *which);
@@ -335,6 +345,65 @@ void Password(Link& link, const Json& params, std::string_view action) {
     Answer(link, action, kDone);
 }
 
+void SetSignature(Link& link, const Json& params) {
+    const std::string sig = params.String("sig");
+    const Json unions = Unions(link);
+    auto which = UnionOf(unions, OwnUnion(*link.player));
+    const int id = which ? which->Int("id") : 0;
+    const auto answer = [&](int code) {
+        Answer(link, "union_setUnionSignature", code, Json::Object({{"unionId", id}}));
+    };
+    if (!which) return answer(kNoUnion);
+    if (which->Int("chairman") != link.player->id) return answer(kNotChairman);
+    if (sig.size() > kMostSignatureBytes) return answer(kBadName);
+    which->Set("sig", sig);
+    KeepUnion(link, unions, *which);
+    answer(kDone);
+}
+
+void Transfer(Link& link, const Json& params) {
+    const int to = params.Int("desUserId");
+    const Json unions = Unions(link);
+    auto which = UnionOf(unions, OwnUnion(*link.player));
+    const int id = which ? which->Int("id") : 0;
+    const auto answer = [&](int code) {
+        Answer(link, "union_unionTransfer", code, Json::Object({{"unionId", id}, {"desUserId", to}}));
+    };
+    if (!which) return answer(kNoUnion);
+    if (which->Int("chairman") != link.player->id) return answer(kNotChairman);
+    if (to == link.player->id || !IsMember(*which, to)) return answer(kNoUnion);
+    which->Set("chairman", to);
+    KeepUnion(link, unions, *which);
+    answer(kDone);
+}
+
+/// The chairman closes the union; the members online hear of it.
+void Dismiss(Link& link, const Json&) {
+    Json unions = Unions(link);
+    const auto which = UnionOf(unions, OwnUnion(*link.player));
+    const int id = which ? which->Int("id") : 0;
+    const auto answer = [&](int code) {
+        Answer(link, "union_dismiss", code, Json::Object({{"unionId", id}, {"dismissUserId", link.player->id}}));
+    };
+    if (!which) return answer(kNoUnion);
+    if (which->Int("chairman") != link.player->id) return answer(kNotChairman);
+    const std::vector<int> members = Members(*which);
+    for (int member : members) Someone(link, member)->notes.Remove(kOwnUnion);
+    Close(link, unions, id);
+    answer(kDone);
+    for (Link& other : link.backend.links)
+        if (&other != &link && other.player && other.IsOpen() && IsMember(*which, other.player->id))
+            other.Send("fish", "union_unionDismissed", Json::Object());
+}
+
+void Search(Link& link, const Json& params) {
+    const auto which = UnionOf(Unions(link), params.Int("unionId"));
+    // A base of fewer than six parts is read as no union found.
+    const Json found = which ? Json::Object({{"sig", which->String("sig")}, {"base", Base(link, *which)}})
+                             : Json::Object({{"sig", ""}, {"base", ""}});
+    Answer(link, "union_search", which ? kDone : kNoUnion, Json::Object({{"unionInfo", found}}));
+}
+
 const Request kInfo{"fish/union_unionInfo", &SendInfo};
 const Request kList{"fish/union_list", &SendList};
 const Request kCreate{"fish/union_create", &Create};
@@ -353,6 +422,10 @@ const Request kResetPassword{"fish/union_reSetBankPwd",
                              [](Link& l, const Json& p) { Password(l, p, "union_reSetBankPwd"); }};
 const Request kClosePassword{"fish/union_closeBankPwd",
                              [](Link& l, const Json& p) { Password(l, p, "union_closeBankPwd"); }};
+const Request kSignature{"fish/union_setUnionSignature", &SetSignature};
+const Request kTransfer{"fish/union_unionTransfer", &Transfer};
+const Request kDismiss{"fish/union_dismiss", &Dismiss};
+const Request kSearch{"fish/union_search", &Search};
 const Request kVerifyPassword{"fish/union_verifyPwd",
                               [](Link& l, const Json& p) { Password(l, p, "union_verifyPwd"); }};
 

@@ -138,5 +138,31 @@ TEST_F(StandInUnion, TheBanksPasswordIsCheckedAndKeptOnlyAsAHash) {
     EXPECT_EQ(Code(member, "union_bankConsumeWithoutPwd", Move(kGold, 1)), 8);
 }
 
+TEST_F(StandInUnion, OnlyTheChairmanDeclaresHandsOnAndDismisses) {
+    TestClient& chairman = Guest(500'000);
+    TestClient& member = Guest(0);
+    const int id = Ask(chairman, "union_create", Json::Object({{"name", "Kelp"}})).Int("unionId");
+    ASSERT_EQ(Code(member, "union_apply", Json::Object({{"unionId", id}})), 0);
+    EXPECT_EQ(Ask(member, "union_search", Json::Object({{"unionId", id}})).At("unionInfo").String("sig"), "");
+    EXPECT_EQ(Code(member, "union_search", Json::Object({{"unionId", id + 1}})), 4);
+
+    EXPECT_EQ(Code(member, "union_setUnionSignature", Json::Object({{"sig", "Ours now"}})), 9);
+    EXPECT_EQ(Code(member, "union_dismiss"), 9);
+    EXPECT_EQ(Code(chairman, "union_setUnionSignature", Json::Object({{"sig", "Deep and green"}})), 0);
+    EXPECT_EQ(Ask(member, "union_unionInfo").String("unionSig"), "Deep and green");
+
+    EXPECT_EQ(Code(chairman, "union_unionTransfer", Json::Object({{"desUserId", 12345}})), 4) << "not a member";
+    ASSERT_EQ(Code(chairman, "union_unionTransfer", Json::Object({{"desUserId", member.userId}})), 0);
+    EXPECT_EQ(Code(chairman, "union_dismiss"), 9) << "no longer the chairman";
+    EXPECT_EQ(Code(chairman, "union_quit"), 0);
+
+    TestClient& third = Guest(0);
+    ASSERT_EQ(Code(third, "union_apply", Json::Object({{"unionId", id}})), 0);
+    EXPECT_EQ(Code(member, "union_dismiss"), 0);
+    EXPECT_EQ(third.Take("fish_union_unionDismissed").size(), 1);
+    EXPECT_EQ(Ask(third, "union_unionInfo").Int("unionId"), 0);
+    EXPECT_EQ(Ask(third, "union_list").At("unionInfos").Size(), 0);
+}
+
 }  // namespace
 }  // namespace reef::standin
