@@ -57,6 +57,11 @@ function service.Move(store, item, count, pwd)
     end
 end
 
+function service.Search(unionId) send("union_search", { "unionId", unionId }) end
+function service.SetSignature(sig) send("union_setUnionSignature", { "sig", sig }) end
+function service.Transfer(userId) send("union_unionTransfer", { "desUserId", userId }) end
+function service.Dismiss() send("union_dismiss") end
+
 function service.SetPassword(pwd) send("union_setBankPwd", { "pwd", pwd }) end
 function service.ClosePassword(pwd) send("union_closeBankPwd", { "pwd", pwd }) end
 
@@ -88,9 +93,30 @@ end
 
 changing("fish_union_create", function() MessageTip.Inst:Show(Config.Str "string_union_created", 2) end)
 changing("fish_union_apply", function() MessageTip.Inst:Show(Config.Str "string_union_joined", 2) end)
-changing("fish_union_quit", function()
+local function gone()
     service.info, service.bank = nil, nil
     service.AskList()
+end
+changing("fish_union_quit", gone)
+changing("fish_union_dismiss", function()
+    MessageTip.Inst:Show(Config.Str "string_union_dismissed", 2)
+    gone()
+end)
+changing("fish_union_setUnionSignature", function() MessageTip.Inst:Show(Config.Str "string_union_sig_saved", 2) end)
+changing("fish_union_unionTransfer", function() MessageTip.Inst:Show(Config.Str "string_union_chair_passed", 2) end)
+
+-- The chairman dismissed the union while the player was in it.
+service:ListenReply("fish_union_unionDismissed", function()
+    MessageTip.Inst:Show(Config.Str "string_union_dismissed", 2)
+    gone()
+    refresh()
+end)
+
+-- The union found by its id, as the list's only one.
+service:ListenReply("fish_union_search", function(_, found)
+    if found.info.unionId == 0 then return refuse(4) end
+    service.list = { found.info }
+    refresh()
 end)
 
 service:ListenReply("fish_union_chat", function(_, chat)

@@ -66,3 +66,24 @@ tap "message_box/btnOk"
 wait("union_list/form/btnCreate", 5)
 wait "union_list/empty"
 store.settle()
+
+-- Founded again, the declaration is the chairman's to write, and dismissing the union leaves it to nobody.
+field("union_list/form/name", "Reef")
+tap "union_list/form/btnCreate"
+wait("union_home/head/sigEdit", 5)
+assert(not find "union_home/head/sig", "the chairman writes in place")
+field("union_home/head/sigEdit", "Deep and green")
+tap "union_home/head/btnSig"
+wait_until(function() return text "message_tips" == "宣言已保存" end)
+local found = standin.requests("fish/union_search")
+tap "union_home/btnDismiss"
+tap "message_box/btnOk"
+wait("union_list/form/btnCreate", 5)
+wait "union_list/empty"
+field("union_list/searchId", "1")
+tap "union_list/btnSearch"
+wait_until(function() return text "message_tips" == "这个公会已不存在" end)
+assert(standin.requests("fish/union_search") == found + 1)
+sleep(0.5)
+shot "searched"
+store.settle()

@@ -1,5 +1,5 @@
 -- The own union: its banner, its members with the online ones first, its chat with today's lines left, and the ways
--- to its bank and out of it.
+-- to its bank and out of it. The chairman also writes the declaration, hands the chair to a member or dismisses it.
 local Home = require("frame.behaviour"):Extend()
 
 local Union = require "services.union"
@@ -24,6 +24,15 @@ function Home:Awake()
         Audio.PlayEffect("common_click")
         MessageBox.Inst:Show(Union.Quit, nil, Config.Str "string_union_quit_ask")
     end)
+    self.sigEdit = self:Find("head/sigEdit", "InputField")
+    self:OnClick("head/btnSig", function()
+        Audio.PlayEffect("common_click")
+        Union.SetSignature(self.sigEdit.text)
+    end)
+    self:OnClick("btnDismiss", function()
+        Audio.PlayEffect("common_click")
+        MessageBox.Inst:Show(Union.Dismiss, nil, Config.Str "string_union_dismiss_ask")
+    end)
     self:Listen("union_refresh", self.Show)
     self:Show()
     Union.AskInfo()
@@ -40,7 +49,14 @@ function Home:Show()
     self:Find("head/chairman", "Text").text = Config.StrFormat("string_union_chairman", info.chairManName)
     self:Find("head/members", "Text").text =
         Config.StrFormat("string_union_members", ("%d/%d"):format(info.memNum, Union.MOST_MEMBERS))
+    local chairman = Union.IsChairman()
     self:Find("head/sig", "Text").text = info.unionSig ~= "" and info.unionSig or Config.Str "string_union_sig_none"
+    self:Find("head/sig"):SetActive(not chairman)
+    self:Find("head/sigEdit"):SetActive(chairman)
+    self:Find("head/btnSig"):SetActive(chairman)
+    if chairman and self.shownSig ~= info.unionSig then self.sigEdit.text = info.unionSig end
+    self.shownSig = info.unionSig
+    self:Find("btnDismiss"):SetActive(chairman)
     self:Find("left", "Text").text = Config.StrFormat("string_union_chats_left", Union.chatsLeft)
     self:ShowPeople(info.membersInfo)
     self:ShowChat()
@@ -63,6 +79,13 @@ function Home:ShowPeople(members)
             Config.StrFormat("string_union_member_row", member.level, member.vipLevel)
         row:Find("state"):GetComponent("Text").text =
             Config.Str(member.isOnline ~= 0 and "string_union_online" or "string_union_offline")
+        local chair = row:Find("btnChair")
+        chair:SetActive(Union.IsChairman() and member.id ~= Me.userId)
+        chair:GetComponent("Button").onClick = self:Bind(function()
+            Audio.PlayEffect("common_click")
+            MessageBox.Inst:Show(function() Union.Transfer(member.id) end, nil,
+                Config.StrFormat("string_union_transfer_ask", member.name))
+        end)
     end
 end
 

@@ -1,4 +1,5 @@
--- The unions to join, as the server lists them, and the form that founds one for its price in coins.
+-- The unions to join, as the server lists them or as a search by id finds one, and the form that founds one for its
+-- price in coins.
 local List = require("frame.behaviour"):Extend()
 
 local Union = require "services.union"
@@ -13,6 +14,17 @@ function List:Awake()
     self:OnClick("form/btnCreate", function()
         Audio.PlayEffect("common_click")
         Union.Create(self.name.text, self.sig.text)
+    end)
+    self.searchId = self:Find("searchId", "InputField")
+    self:OnClick("btnSearch", function()
+        Audio.PlayEffect("common_click")
+        local id = tonumber(self.searchId.text)
+        if id then Union.Search(id) end
+    end)
+    self:OnClick("btnAll", function()
+        Audio.PlayEffect("common_click")
+        self.searchId.text = ""
+        Union.AskList()
     end)
     self:Listen("union_refresh", self.Show)
     Union.AskList()
