@@ -24,6 +24,7 @@ tap "union_list/form/btnCreate"
 wait("union_home/head/name", 5)
 assert(standin.gold() == 800000, "founding costs 200,000 coins")
 assert(text "union_home/head/name" == "Reef" and text "union_home/head/members":find("1/50", 1, true))
+assert(text "union_home/head/id" == "ID：1", "the id to find it by")
 assert(find "union_home/people/viewport/content/member1", "the founder is its first member")
 
 field("union_home/say", "hello, crew")

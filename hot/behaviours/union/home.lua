@@ -47,6 +47,7 @@ function Home:Show()
     end
     self:Find("head/name", "Text").text = info.unionName
     self:Find("head/chairman", "Text").text = Config.StrFormat("string_union_chairman", info.chairManName)
+    self:Find("head/id", "Text").text = Config.StrFormat("string_union_id", info.unionId)
     self:Find("head/members", "Text").text =
         Config.StrFormat("string_union_members", ("%d/%d"):format(info.memNum, Union.MOST_MEMBERS))
     local chairman = Union.IsChairman()

@@ -44,6 +44,7 @@ function List:Show()
         row:Find("name"):GetComponent("Text").text = union.unionName
         row:Find("chairman"):GetComponent("Text").text = Config.StrFormat("string_union_chairman", union.chairManName)
         row:Find("members"):GetComponent("Text").text = Config.StrFormat("string_union_members", union.memNum)
+        row:Find("id"):GetComponent("Text").text = Config.StrFormat("string_union_id", union.unionId)
         row:Find("sig"):GetComponent("Text").text = union.signature
         row:Find("btnJoin"):GetComponent("Button").onClick = self:Bind(function()
             Audio.PlayEffect("common_click")
