@@ -25,6 +25,7 @@ constexpr int kStoresPerDay = 5, kConsumesPerDay = 5;
 constexpr std::pair<int, int64_t> kBankItems[] = {{kGold, 10'000'000}, {kDiamonds, 1'000}};
 constexpr size_t kMostNameBytes = 24, kMostSignatureBytes = 120, kMostChatBytes = 180, kKeptMessages = 50;
 constexpr size_t kPasswordDigits = 6;
+constexpr int kWrongPasswordsPerDay = 5;
 constexpr int kIcons = 6;
 constexpr int kUnionsPerPage = 20;
 constexpr int kSecondsPerDay = 86'400;
@@ -132,6 +133,14 @@ bool HasPassword(const Json& which) { return which.Get("pwd").IsObject(); }
 bool PasswordIs(const Json& which, std::string_view given) {
     const Json kept = which.Get("pwd");
     return Accounts::Password{kept.String("salt"), kept.String("hash")}.Is(given);
+}
+
+/// Six digits fall to guessing, so a player gets only a few wrong tries a day: kDone, kBadPassword or kNoneLeft.
+int Unlock(Player& player, const Json& which, std::string_view given) {
+    if (Used(player).Int("wrongPwd") >= kWrongPasswordsPerDay) return kNoneLeft;
+    if (PasswordIs(which, given)) return kDone;
+    Use(player, "wrongPwd");
+    return kBadPassword;
 }
 
 void Answer(Link& link, std::string_view action, int code, Json result = Json::Object()) {
@@ -298,8 +307,9 @@ void Move(Link& link, const Json& params, bool store, bool withPassword) {
     const auto allowed = std::ranges::find(kBankItems, item, &std::pair<int, int64_t>::first);
     if (allowed == std::end(kBankItems) || count <= 0 || count > allowed->second) return Answer(link, action, kBadItem);
     if (HasPassword(*which) && !withPassword) return Answer(link, action, kNeedsPassword);
-    if (withPassword && !(HasPassword(*which) && PasswordIs(*which, params.String("pwd"))))
-        return Answer(link, action, HasPassword(*which) ? kBadPassword : kNoPassword);
+    if (withPassword && !HasPassword(*which)) return Answer(link, action, kNoPassword);
+    if (const int unlocked = withPassword ? Unlock(player, *which, params.String("pwd")) : kDone; unlocked != kDone)
+        return Answer(link, action, unlocked);
     const char* counter = store ? "stores" : "consumes";
     if (Used(player).Int(counter) >= (store ? kStoresPerDay : kConsumesPerDay)) return Answer(link, action, kNoneLeft);
     Json bank = which->At("bank");
@@ -330,8 +340,10 @@ void Password(Link& link, const Json& params, std::string_view action) {
     const bool setting = action == "union_setBankPwd";
     if (setting == HasPassword(*which)) return Answer(link, action, setting ? kNeedsPassword : kNoPassword);
     // The old password for every change but the first.
-    if (!setting && !PasswordIs(*which, params.String(action == "union_reSetBankPwd" ? "oldPwd" : "pwd")))
-        return Answer(link, action, kBadPassword);
+    if (const int unlocked =
+            setting ? kDone : Unlock(player, *which, params.String(action == "union_reSetBankPwd" ? "oldPwd" : "pwd"));
+        unlocked != kDone)
+        return Answer(link, action, unlocked);
     if (check) return Answer(link, action, kDone);
     if (action == "union_closeBankPwd") {
         which->Remove("pwd");

@@ -133,6 +133,15 @@ TEST_F(StandInUnion, TheBanksPasswordIsCheckedAndKeptOnlyAsAHash) {
     ASSERT_EQ(Code(chairman, "union_closeBankPwd", Json::Object({{"pwd", "271828"}})), 0);
     EXPECT_EQ(Code(member, "union_bankConsume", Move(kGold, 1'000, "271828")), 13) << "no password to give";
 
+    // Guessing ends after five wrong tries a day, even with the right one next.
+    ASSERT_EQ(Code(chairman, "union_setBankPwd", Json::Object({{"pwd", "161803"}})), 0);
+    for (int wrong = 0; wrong < 3; ++wrong)
+        EXPECT_EQ(Code(member, "union_verifyPwd", Json::Object({{"pwd", "000001"}})), 7);
+    EXPECT_EQ(Code(member, "union_verifyPwd", Json::Object({{"pwd", "000001"}})), 8);
+    EXPECT_EQ(Code(member, "union_bankConsume", Move(kGold, 1, "161803")), 8);
+    EXPECT_EQ(Code(chairman, "union_verifyPwd", Json::Object({{"pwd", "161803"}})), 0) << "each player's own tries";
+    ASSERT_EQ(Code(chairman, "union_closeBankPwd", Json::Object({{"pwd", "161803"}})), 0);
+
     // Today's withdrawals run out.
     for (int left = 4; left > 0; --left) EXPECT_EQ(Code(member, "union_bankConsumeWithoutPwd", Move(kGold, 1)), 0);
     EXPECT_EQ(Code(member, "union_bankConsumeWithoutPwd", Move(kGold, 1)), 8);
