@@ -63,6 +63,7 @@ function service.Transfer(userId) send("union_unionTransfer", { "desUserId", use
 function service.Dismiss() send("union_dismiss") end
 
 function service.SetPassword(pwd) send("union_setBankPwd", { "pwd", pwd }) end
+function service.ResetPassword(old, pwd) send("union_reSetBankPwd", { "oldPwd", old, "pwd", pwd }) end
 function service.ClosePassword(pwd) send("union_closeBankPwd", { "pwd", pwd }) end
 
 function service.InUnion() return service.info ~= nil end
@@ -144,6 +145,7 @@ for _, key in ipairs { "fish_union_bankConsume", "fish_union_bankConsumeWithoutP
     banking(key, "string_union_taken")
 end
 banking("fish_union_setBankPwd", "string_union_pwd_set")
+banking("fish_union_reSetBankPwd", "string_union_pwd_changed")
 banking("fish_union_closeBankPwd", "string_union_pwd_closed")
 
 service:Listen("evt_get_hall_gamedata_sucess", function() service.AskInfo() end)

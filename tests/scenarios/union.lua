@@ -58,6 +58,15 @@ assert(standin.gold() == 770000)
 assert(text "union_bank/counts" == "今日还可存入4次，取出4次")
 wait_gone("message_tips", 5)
 shot "bank"
+-- The chairman changes the password: the old one, then the new.
+field("union_bank/pwd", "314159")
+field("union_bank/newPwd", "271828")
+tap "union_bank/btnResetPwd"
+wait_until(function() return text "message_tips" == "银行密码已修改" end)
+field("union_bank/amount", "1000")
+field("union_bank/pwd", "271828")
+tap "union_bank/item1/btnTake"
+wait_until(function() return text "union_bank/item1/count" == Utils.FormatNumber(29000) end)
 store.settle()
 tap "union_bank/btnClose"
 wait_gone "union_bank"

@@ -1,5 +1,5 @@
 -- The union's bank: coins and diamonds as it holds them, stored or taken by the amount typed, with the password when
--- the bank has one; today's stores and withdrawals left; the chairman sets the password or lifts it.
+-- the bank has one; today's stores and withdrawals left; the chairman sets the password, changes it or lifts it.
 local Bank = require("frame.behaviour"):Extend()
 
 local Union = require "services.union"
@@ -19,6 +19,12 @@ function Bank:Awake()
         Audio.PlayEffect("common_click")
         Union.SetPassword(self.pwd.text)
         self.pwd.text = ""
+    end)
+    self.newPwd = self:Find("newPwd", "InputField")
+    self:OnClick("btnResetPwd", function()
+        Audio.PlayEffect("common_click")
+        Union.ResetPassword(self.pwd.text, self.newPwd.text)
+        self.pwd.text, self.newPwd.text = "", ""
     end)
     self:OnClick("btnClosePwd", function()
         Audio.PlayEffect("common_click")
@@ -54,6 +60,8 @@ function Bank:Show()
         and Config.StrFormat("string_union_bank_counts", bank.leftStoreCount, bank.leftConsumeCount) or ""
     self:Find("btnSetPwd"):SetActive(Union.IsChairman() and not locked)
     self:Find("btnClosePwd"):SetActive(Union.IsChairman() and locked)
+    self:Find("btnResetPwd"):SetActive(Union.IsChairman() and locked)
+    self:Find("newPwd"):SetActive(Union.IsChairman() and locked)
 end
 
 return Bank
