@@ -93,6 +93,12 @@ function Page:Tick()
 end
 
 function Page:ShowWins()
+    -- The list that a paid spin brings names its prize: it waits until the reels have stopped on it.
+    if self.unshown then
+        self.winsWaiting = true
+        return
+    end
+    self.winsWaiting = false
     self.winList:DestroyChildren()
     local wins = Slot.wins or {}
     self:Find("empty").active = #wins == 0
@@ -172,6 +178,7 @@ function Page:ShowWon(leaving)
     EventCenter.Trigger("evt_activity_unlock", {})
     if #won.gifts > 0 and UIPopup.IsReady() then GameReward.ShowReward(won.gifts) end
     if leaving then return end
+    if self.winsWaiting then self:ShowWins() end
     self:SetSpinning(false)
     local big = Slot.info ~= nil and won.rewardId == Slot.info.big_slot_rewardid
     self:Find("jackpot").active = big
