@@ -15,11 +15,24 @@ shot "page"
 sizes.shots "page"
 
 -- A number: the stand-in draws it and takes its gold.
+-- It asks first, naming the price; turned down, it spends nothing.
 local gold = standin.gold()
 tap "btnBuy"
+wait "message_box/btnOk"
+assert(text "message_box/tips" == "确定花费20,000金币购买一个号码吗？", "the question names the price")
+tap "message_box/btnCancel"
+wait_gone "message_box"
+sleep(0.5)
+assert(standin.requests "game/money_cat_join" == 0 and standin.gold() == gold, "a number turned down was bought")
+tap "btnBuy"
+tap "message_box/btnOk"
 wait_until(function() return text "ball1/number" ~= "" end)
 assert(standin.gold() == gold - PRICE, "a number costs its gold")
 assert(text "ball2/number" == "", "one number bought, one shown")
+wait_until(function() return text "message_tips" == ("花费20,000金币，购得号码 %s，今晚0点开奖"):format(text "ball1/number") end)
+-- The number is today's, for tonight's draw; the drawn day beside it names its own period.
+assert(text "ticket/mineTitle" == "今日号码（1/5）")
+assert(text "mine/numbers" == text "day" .. "您没有购买号码", "yesterday's draw takes today's number for its own")
 sleep(0.5)
 shot "bought"
 

@@ -37,8 +37,22 @@ rewarded("btnFree", "free")
 assert(standin.gold() == gold + 10000, "the free can pays its gold")
 wait_until(function() return not find("btnFree"):GetComponent("Button").interactable end)
 
+-- A gold donation asks first, naming its price; turned down, it spends nothing.
 gold = standin.gold()
-rewarded "btnCoins"
+local coinDonations = standin.requests "game/mt_donate_money"
+tap "btnCoins"
+wait "message_box/btnOk"
+assert(text "message_box/tips" == "确定花费50,000金币捐献摇钱树吗？", "the question names the price")
+tap "message_box/btnCancel"
+wait_gone "message_box"
+sleep(0.5)
+assert(standin.requests "game/mt_donate_money" == coinDonations, "a donation turned down was sent")
+tap "btnCoins"
+tap "message_box/btnOk"
+wait_until(function() return text "message_tips" == "捐献成功，花费50,000金币" end)
+wait("reward_5", 10)
+tap "reward_5/btnClose"
+wait_gone "reward_5"
 assert(standin.gold() == gold - 50000, "a gold donation costs its gold and pays items")
 rewarded "btnMaterial"
 assert(standin.item(CRYSTAL) == 0, "a crystal donation takes the crystal")
@@ -58,7 +72,8 @@ assert(standin.item(CRYSTAL) == 0)
 tap "tabExchange"
 wait "offer1"
 assert(find "offer1/btnTake" == nil, "90 points do not reach the first exchange")
-rewarded "btnCoins"
+tap "btnCoins"
+rewarded "message_box/btnOk"
 wait "offer1/btnTake"
 sleep(0.3)
 shot "exchange"

@@ -5,6 +5,7 @@ local Page = require("frame.behaviour"):Extend()
 
 local Slot = require "services.fortune_slot"
 local amounts = require "frame.amounts"
+local countdown = require "frame.countdown"
 
 local REELS, SYMBOLS = 3, 6
 local TURN_SECONDS, STEP_SECONDS, STOP_SECONDS = 0.9, 0.07, 0.35
@@ -13,12 +14,6 @@ local SECONDS_PER_MINUTE, SECONDS_PER_HOUR, SECONDS_PER_DAY = 60, 3600, 86400
 local MISSES = { { 1, 3, 5 }, { 2, 4, 1 }, { 5, 2, 3 }, { 4, 6, 2 }, { 3, 1, 6 } }
 
 local function symbol(face) return "activity_fortune_slot/symbol" .. face end
-
-local function countdown(seconds)
-    local days = seconds // SECONDS_PER_DAY
-    local rest = seconds % SECONDS_PER_DAY
-    return ("%d天%02d:%02d:%02d"):format(days, rest // SECONDS_PER_HOUR, rest % SECONDS_PER_HOUR // 60, rest % 60)
-end
 
 -- How long ago a win was, as a player reads it.
 local function ago(seconds)
