@@ -3,6 +3,7 @@
 -- exchange list are bought until their stock is, stakes go into the shared pool up to the round's limit, and what the
 -- server refuses says why. The wallet and the bag end as the server has them.
 local activity = require "lib.activity"
+local asks = require "lib.asks"
 local hud = require "lib.hud"
 local sitting = require "lib.sitting"
 local sizes = require "lib.sizes"
@@ -68,13 +69,7 @@ wait_until(function() return text "bonus" == "1,900" or text "bonus" == "1900" e
 
 -- A card asks first, naming its price; turned down, it spends nothing.
 local gold = standin.gold()
-tap "btnScratch"
-wait "message_box/btnOk"
-assert(text "message_box/tips" == "确定花费10,000金币买一张刮刮卡吗？", "the question names the price")
-tap "message_box/btnCancel"
-wait_gone "message_box"
-sleep(0.5)
-assert(standin.requests "game/happy_scratch_off" == 0 and standin.gold() == gold, "a card turned down was bought")
+asks.turn_down("btnScratch", "确定花费10,000金币买一张刮刮卡吗？", "game/happy_scratch_off")
 
 -- The card bought comes covered, with the points that the stand-in drew under its foil. The first is scratched by
 -- dragging, row by row, until the rest falls away; the second at a tap; the third is put away unscratched, and says
@@ -82,8 +77,7 @@ assert(standin.requests "game/happy_scratch_off" == 0 and standin.gold() == gold
 local TOP_ROW, ROW = 28 + 1.5 * 47, 47
 for left = 2, 0, -1 do
     local bonus = event().bonus
-    tap "btnScratch"
-    tap "message_box/btnOk"
+    asks.agree "btnScratch"
     wait "scratch_card"
     wait_until(function() return text "scratchCost" == ("1万金币一张 · 今日剩%d张"):format(left) end)
     local drawn = event().bonus - bonus

@@ -1,6 +1,7 @@
 -- The money cat from the activity centre: a number bought for gold, the drawn days and the places' gold, and a day
 -- that the player's number won, paid by the stand-in the next time the page opens.
 local activity = require "lib.activity"
+local asks = require "lib.asks"
 local sizes = require "lib.sizes"
 local wallet = HandlerPlayerProperty.inst
 local PRICE = 20000
@@ -14,18 +15,10 @@ sleep(0.5)
 shot "page"
 sizes.shots "page"
 
--- A number: the stand-in draws it and takes its gold.
--- It asks first, naming the price; turned down, it spends nothing.
+-- A number: it asks first, naming the price; agreed to, the stand-in draws it and takes its gold.
 local gold = standin.gold()
-tap "btnBuy"
-wait "message_box/btnOk"
-assert(text "message_box/tips" == "确定花费20,000金币购买一个号码吗？", "the question names the price")
-tap "message_box/btnCancel"
-wait_gone "message_box"
-sleep(0.5)
-assert(standin.requests "game/money_cat_join" == 0 and standin.gold() == gold, "a number turned down was bought")
-tap "btnBuy"
-tap "message_box/btnOk"
+asks.turn_down("btnBuy", "确定花费20,000金币购买一个号码吗？", "game/money_cat_join")
+asks.agree "btnBuy"
 wait_until(function() return text "ball1/number" ~= "" end)
 assert(standin.gold() == gold - PRICE, "a number costs its gold")
 assert(text "ball2/number" == "", "one number bought, one shown")

@@ -1,6 +1,7 @@
 -- The money tree from the activity centre: the day's free can, a gold and a crystal donation, each rewarded by the
 -- stand-in; the week's score opening an exchange, taken once; a refused donation; and the weeks before.
 local activity = require "lib.activity"
+local asks = require "lib.asks"
 local sizes = require "lib.sizes"
 local wallet = HandlerPlayerProperty.inst
 local CRYSTAL, LOCK, FREEZE = 3112, 3101, 3102
@@ -39,16 +40,8 @@ wait_until(function() return not find("btnFree"):GetComponent("Button").interact
 
 -- A gold donation asks first, naming its price; turned down, it spends nothing.
 gold = standin.gold()
-local coinDonations = standin.requests "game/mt_donate_money"
-tap "btnCoins"
-wait "message_box/btnOk"
-assert(text "message_box/tips" == "确定花费50,000金币捐献摇钱树吗？", "the question names the price")
-tap "message_box/btnCancel"
-wait_gone "message_box"
-sleep(0.5)
-assert(standin.requests "game/mt_donate_money" == coinDonations, "a donation turned down was sent")
-tap "btnCoins"
-tap "message_box/btnOk"
+asks.turn_down("btnCoins", "确定花费50,000金币捐献摇钱树吗？", "game/mt_donate_money")
+asks.agree "btnCoins"
 wait_until(function() return text "message_tips" == "捐献成功，花费50,000金币" end)
 wait("reward_5", 10)
 tap "reward_5/btnClose"
