@@ -42,10 +42,13 @@ wait_until(function() return not find("btnFree"):GetComponent("Button").interact
 gold = standin.gold()
 asks.turn_down("btnCoins", "确定花费50,000金币捐献摇钱树吗？", "game/mt_donate_money")
 asks.agree "btnCoins"
-wait_until(function() return text "message_tips" == "捐献成功，花费50,000金币" end)
+-- What it cost follows the popup of what it brought, clear of it.
 wait("reward_5", 10)
+sleep(0.5)
+assert(not find "message_tips", "the cost covers the reward")
 tap "reward_5/btnClose"
 wait_gone "reward_5"
+wait_until(function() return text "message_tips" == "捐献成功，花费50,000金币" end)
 assert(standin.gold() == gold - 50000, "a gold donation costs its gold and pays items")
 rewarded "btnMaterial"
 assert(standin.item(CRYSTAL) == 0, "a crystal donation takes the crystal")

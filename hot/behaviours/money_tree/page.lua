@@ -58,6 +58,7 @@ function Page:Awake()
     self:ListenReply("game_mt_donate_material_free",
         function(_, record) self:OnGifts("mt_donate_material_free", record) end)
     self:ListenReply("game_mt_huanqu_list", self.OnExchanges)
+    self:Listen("lottery_reward_ani_finish", self.OnPopupsGone)
     self:ListenReply("game_mt_huanqu", function(_, record) self:OnRewards("mt_huanqu", record) end)
     self:ListenReply("game_mt_get_pastrank", self.OnPast)
     self:Ask()
@@ -137,6 +138,21 @@ function Page:DonateCoins()
         Config.StrFormat("string_money_tree_coins_ask", Config.Str("string_money_tree_coins_price")))
 end
 
+local function tellCost()
+    MessageTip.Inst:Show(Config.StrFormat("string_money_tree_coins_done", Config.Str("string_money_tree_coins_price")))
+end
+
+-- What the gold donation cost, once the popup of what it brought has gone, so that neither covers the other.
+function Page:TellCost(afterPopup)
+    if afterPopup then self.costUntold = true else tellCost() end
+end
+
+function Page:OnPopupsGone()
+    if not self.costUntold then return end
+    self.costUntold = false
+    tellCost()
+end
+
 function Page:Refused(action, code)
     MessageTip.Inst:Show(Config.Str(code == 2 and POOR[action] or REFUSALS[code] or "string_money_tree_closed"))
 end
@@ -146,12 +162,10 @@ function Page:OnRewards(action, record)
     if record.code ~= DONE then
         self:Refused(action, record.code)
     else
-        if action == "mt_donate_money" then
-            MessageTip.Inst:Show(Config.StrFormat("string_money_tree_coins_done", Config.Str("string_money_tree_coins_price")))
-        end
         local gifts = {}
         for id, count in pairs(record.rewards) do table.insert(gifts, MsgGiftItem.New(id, count)) end
         if #gifts > 0 then GameReward.ShowReward(gifts) end
+        if action == "mt_donate_money" then self:TellCost(#gifts > 0) end
     end
     self:Ask()
 end
