@@ -72,8 +72,8 @@ local gold = standin.gold()
 asks.turn_down("btnScratch", "确定花费10,000金币买一张刮刮卡吗？", "game/happy_scratch_off")
 
 -- The card bought comes covered, with the points that the stand-in drew under its foil. The first is scratched by
--- dragging, row by row, until the rest falls away; the second at a tap; the third is put away unscratched, and says
--- what it brought all the same.
+-- dragging, row by row, until the rest falls away; the second at a tap; the third is put away unscratched, and a toast
+-- says what it brought all the same.
 local TOP_ROW, ROW = 28 + 1.5 * 47, 47
 for left = 2, 0, -1 do
     local bonus = event().bonus
@@ -99,9 +99,15 @@ for left = 2, 0, -1 do
     else
         tap "scratch_card/btnClose"
     end
-    tips(("刮出了%d积分！"):format(drawn))
-    if left == 2 then shot "scratched_card" end
-    if left > 0 then tap "scratch_card/btnOk" end
+    local told = ("刮出了%d积分！"):format(drawn)
+    if left > 0 then
+        wait "scratch_card/btnOk"
+        assert(text "scratch_card/hint" == told, "the card says what it brought")
+        if left == 2 then shot "scratched_card" end
+        tap "scratch_card/btnOk"
+    else
+        tips(told)
+    end
     wait_gone "scratch_card"
 end
 sleep(0.3)

@@ -1,11 +1,13 @@
 -- The scratch-off card that the player has just bought. The server has drawn its bonus points and paid them already;
 -- the card shows them under a silver foil that the finger scratches away, square by square while it drags, or all at
--- once at a tap. Once they show, a toast says what the card brought; a card closed unscratched says it all the same.
+-- once at a tap. Once they show, the line under the card says what it brought; a card put away unscratched says it
+-- in a toast.
 local Card = require("frame.behaviour"):Extend()
 
 local TILES = 32
 -- Once this share of the foil is gone the rest falls away, so that the corners need no hunting.
 local REVEAL_SHARE = 0.6
+local TOLD = Color(1, 0.84, 0.3, 1)
 
 function Card:Awake()
     self.tiles = {}
@@ -47,18 +49,16 @@ function Card:Reveal()
     self.revealed = true
     for _, tile in ipairs(self.tiles) do tile:SetActive(false) end
     self:Find("card/glow"):SetActive(true)
-    self:Find("hint").active = false
+    local told = self:Find("hint", "Text")
+    told.text, told.color = self:Told(), TOLD
     self:Find("btnOk"):SetActive(true)
     Audio.PlayEffect("activity_happy_event_revealed")
-    self:Tell()
 end
 
-function Card:Tell()
-    if self.bonus then MessageTip.Inst:Show(Config.StrFormat("string_happy_event_scratched", self.bonus), 2) end
-end
+function Card:Told() return Config.StrFormat("string_happy_event_scratched", self.bonus or 0) end
 
 function Card:OnDestroy()
-    if not self.revealed and UIPopup.IsReady() then self:Tell() end
+    if not self.revealed and self.bonus and UIPopup.IsReady() then MessageTip.Inst:Show(self:Told(), 2) end
 end
 
 return Card
