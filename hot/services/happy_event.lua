@@ -2,6 +2,7 @@
 -- source, and what they buy: a random reward, goods of the exchange list and stakes in the shared pool for bonus
 -- points, a scratch-off card for gold. "happy_event_refresh" follows every change.
 local service = require("frame.scope"):New()
+local Behaviour = require "frame.behaviour"
 
 local OK, NOT_RUNNING = 0, 1
 -- What a refused request says, by its code.
@@ -129,8 +130,14 @@ listenSpend("happy_random_reward", "MsgHappyRandomRewards", function(record)
     GameReward.ShowReward { MsgGiftItem.New(Config.GetItemId(record.name), record.count) }
 end)
 
+-- The card bought comes to be scratched, with the points under its foil.
 listenSpend("happy_scratch_off", "MsgHappyScratchOff", function(record)
-    MessageTip.Inst:Show(Config.StrFormat("string_happy_event_scratched", record.bonus), 2)
+    local card = UIPopup.IsReady() and UIPopup.Load("ui_activity_happy_event", "scratch_card", false)
+    if card then
+        Behaviour.Of(card:GetComponent("QhxBehaviour")):Show(record.bonus)
+    else
+        MessageTip.Inst:Show(Config.StrFormat("string_happy_event_scratched", record.bonus), 2)
+    end
     if service.info then service.info.scratchesLeft = record.remain end
     -- The score of the scratch-offs moved too.
     NetSender.SendFishMsg("game", "happy_score")

@@ -7,6 +7,9 @@ local sizes = require "lib.sizes"
 -- The last spin's answer, as the stand-in sent it.
 local spun
 NetCenter.ListenHot("game_mammon_slot_once", function(message) spun = (message.result or message) end)
+-- How many lists of recent wins have come.
+local winLists, lists = 0, 0
+NetCenter.ListenHot("game_mammon_recent_slot_record", function() winLists = winLists + 1 end)
 
 set("standin.fortune_slot_rewards", "0,2,6")
 standin.set { gold = 30000 }
@@ -34,10 +37,18 @@ wait_gone("message_tips", 5)
 
 tap "chips/chip1"
 for spin = 1, 3 do
-    spun = nil
+    spun, lists = nil, winLists
     local gold = standin.gold()
     tap "btnSpin"
     wait_until(function() return spun ~= nil end)
+    if #spun.res.rewards > 0 then
+        -- The new list names the prize, which the reels have yet to show: it waits for them.
+        wait_until(function() return winLists > lists end)
+        assert(played "activity_fortune_slot_stop" < 3 * spin, "the reels had stopped before the list came")
+        local first = find "wins/viewport/content/win1/what"
+        assert(first == nil and spin == 2 or first and text "wins/viewport/content/win1/what" == "金币×2,000",
+            "the list shows the prize while the reels turn")
+    end
     assert(spun.code == 0, "the spin is refused")
     local paid = 0
     for _, reward in ipairs(spun.res.rewards) do

@@ -1,6 +1,7 @@
 -- The money cat from the activity centre: a number bought for gold, the drawn days and the places' gold, and a day
 -- that the player's number won, paid by the stand-in the next time the page opens.
 local activity = require "lib.activity"
+local asks = require "lib.asks"
 local sizes = require "lib.sizes"
 local wallet = HandlerPlayerProperty.inst
 local PRICE = 20000
@@ -14,12 +15,17 @@ sleep(0.5)
 shot "page"
 sizes.shots "page"
 
--- A number: the stand-in draws it and takes its gold.
+-- A number: it asks first, naming the price; agreed to, the stand-in draws it and takes its gold.
 local gold = standin.gold()
-tap "btnBuy"
+asks.turn_down("btnBuy", "确定花费20,000金币购买一个号码吗？", "game/money_cat_join")
+asks.agree "btnBuy"
 wait_until(function() return text "ball1/number" ~= "" end)
 assert(standin.gold() == gold - PRICE, "a number costs its gold")
 assert(text "ball2/number" == "", "one number bought, one shown")
+wait_until(function() return text "message_tips" == ("花费20,000金币，购得号码 %s，今晚0点开奖"):format(text "ball1/number") end)
+-- The number is today's, for tonight's draw; the drawn day beside it names its own period.
+assert(text "ticket/mineTitle" == "今日号码（1/5）")
+assert(text "mine/numbers" == text "day" .. "您没有购买号码", "yesterday's draw takes today's number for its own")
 sleep(0.5)
 shot "bought"
 

@@ -1,6 +1,7 @@
 -- The money tree from the activity centre: the day's free can, a gold and a crystal donation, each rewarded by the
 -- stand-in; the week's score opening an exchange, taken once; a refused donation; and the weeks before.
 local activity = require "lib.activity"
+local asks = require "lib.asks"
 local sizes = require "lib.sizes"
 local wallet = HandlerPlayerProperty.inst
 local CRYSTAL, LOCK, FREEZE = 3112, 3101, 3102
@@ -37,8 +38,17 @@ rewarded("btnFree", "free")
 assert(standin.gold() == gold + 10000, "the free can pays its gold")
 wait_until(function() return not find("btnFree"):GetComponent("Button").interactable end)
 
+-- A gold donation asks first, naming its price; turned down, it spends nothing.
 gold = standin.gold()
-rewarded "btnCoins"
+asks.turn_down("btnCoins", "确定花费50,000金币捐献摇钱树吗？", "game/mt_donate_money")
+asks.agree "btnCoins"
+-- What it cost follows the popup of what it brought, clear of it.
+wait("reward_5", 10)
+sleep(0.5)
+assert(not find "message_tips", "the cost covers the reward")
+tap "reward_5/btnClose"
+wait_gone "reward_5"
+wait_until(function() return text "message_tips" == "捐献成功，花费50,000金币" end)
 assert(standin.gold() == gold - 50000, "a gold donation costs its gold and pays items")
 rewarded "btnMaterial"
 assert(standin.item(CRYSTAL) == 0, "a crystal donation takes the crystal")
@@ -58,7 +68,8 @@ assert(standin.item(CRYSTAL) == 0)
 tap "tabExchange"
 wait "offer1"
 assert(find "offer1/btnTake" == nil, "90 points do not reach the first exchange")
-rewarded "btnCoins"
+tap "btnCoins"
+rewarded "message_box/btnOk"
 wait "offer1/btnTake"
 sleep(0.3)
 shot "exchange"

@@ -12,7 +12,9 @@
 #include "engine/base/error.h"
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/pointer.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text/glyph_page.h"
 #include "engine/widgets/toggle.h"
@@ -230,6 +232,39 @@ TEST_F(Rewards, ALongListComesInTensAndEachCellHoldsItsCreditBack) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+// The popup's button lies over the buttons of the page under it: a tap meant for the popup that lands as it goes, by
+// itself or after a first tap, must not press what it leaves bare.
+TEST_F(Rewards, TheTapsJustAfterThePopupWentPressNothingUnderIt) {
+    const Ref<Button> under = OpenWindow()->FindDeep("btnMail")->GetComponent<Button>();
+    int pressed = 0;
+    under->onClick.Add([&] { ++pressed; });
+    const auto tap = [](const SceneObject& target) {
+        const Vec2 point = Pointer::LocalToScreen(target, target.LocalRect().Centre());
+        Send({InputEvent::Kind::PointerDown, point});
+        Send({InputEvent::Kind::PointerUp, point});
+    };
+    for (const bool byItself : {true, false}) {
+        GameReward::ShowReward({{101, 5, MsgGiftItem::kNoCredit}});
+        Run(0.5f);
+        if (byItself) {
+            while (World::FindComponent<GameRewardView>()) World::Step(1 / 16.f);
+        } else {
+            tap(*World::FindComponent<GameRewardView>()->Object().FindDeep("btnClose"));
+            World::Step(0);
+            ASSERT_FALSE(World::FindComponent<GameRewardView>());
+        }
+        tap(under->Object());
+        Run(0.25f);
+        tap(under->Object());
+        EXPECT_EQ(pressed, 0) << byItself;
+        Run(0.5f);
+        tap(under->Object());
+        EXPECT_EQ(pressed, 1) << byItself;
+        pressed = 0;
+    }
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(Rewards, InABattleMoneyFliesToTheWalletAndTheRestToTheCannon) {
     Position::Init();
     Game::seatId = 2;
@@ -252,7 +287,7 @@ TEST_F(Rewards, InABattleMoneyFliesToTheWalletAndTheRestToTheCannon) {
     GameReward::ShowReward({{101, 5, MsgGiftItem::kNoCredit}});
     PressBack();
     World::Step(0.01f);
-    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(OpenWindows(), ElementsAre("tap_guard"));
     EXPECT_THAT(warnings, IsEmpty());
 }
 
@@ -277,7 +312,7 @@ TEST_F(Rewards, OnlyAReturnClosedInTheLobbyEndsTheMagicDraw) {
         const std::vector<MsgGiftItem> gifts{{101, 1, MsgGiftItem::kNoCredit}};
         returned ? RewardRefunded::ShowReward(gifts, "conch_return") : GameReward::ShowReward(gifts);
         PressBack();
-        EXPECT_THAT(OpenWindows(), IsEmpty()) << scene << returned;
+        EXPECT_THAT(OpenWindows(), ElementsAre("tap_guard")) << scene << returned;
         EXPECT_EQ(heard.size(), ends ? 1u : 0u) << scene << returned;
     }
     EXPECT_THAT(errors, IsEmpty());

@@ -1,5 +1,6 @@
 -- The activity centre's window: the column of tabs that the open activities allow, and the page of the chosen one.
 local Registry = require "behaviours.activity.registry"
+local Purse = require "frame.purse"
 
 local Centre = require("frame.behaviour"):Extend()
 
@@ -15,6 +16,7 @@ function Centre:Awake()
     self.retry = self:Find("state/btnRetry")
     self.wanted = Registry.asked
     self.buttons = {}
+    Purse.Follow(self, self:Find("diamonds/count", "Text"), "diamond")
     self:ListenReply("activity_fish_update", self.OnList)
     self:Listen("evt_show_activity", function(_, args)
         if args[2] and args[2] ~= "" then self:Choose(args[2]) end

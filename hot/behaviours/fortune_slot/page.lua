@@ -5,6 +5,7 @@ local Page = require("frame.behaviour"):Extend()
 
 local Slot = require "services.fortune_slot"
 local amounts = require "frame.amounts"
+local countdown = require "frame.countdown"
 
 local REELS, SYMBOLS = 3, 6
 local TURN_SECONDS, STEP_SECONDS, STOP_SECONDS = 0.9, 0.07, 0.35
@@ -13,12 +14,6 @@ local SECONDS_PER_MINUTE, SECONDS_PER_HOUR, SECONDS_PER_DAY = 60, 3600, 86400
 local MISSES = { { 1, 3, 5 }, { 2, 4, 1 }, { 5, 2, 3 }, { 4, 6, 2 }, { 3, 1, 6 } }
 
 local function symbol(face) return "activity_fortune_slot/symbol" .. face end
-
-local function countdown(seconds)
-    local days = seconds // SECONDS_PER_DAY
-    local rest = seconds % SECONDS_PER_DAY
-    return ("%d天%02d:%02d:%02d"):format(days, rest // SECONDS_PER_HOUR, rest % SECONDS_PER_HOUR // 60, rest % 60)
-end
 
 -- How long ago a win was, as a player reads it.
 local function ago(seconds)
@@ -93,6 +88,12 @@ function Page:Tick()
 end
 
 function Page:ShowWins()
+    -- The list that a paid spin brings names its prize: it waits until the reels have stopped on it.
+    if self.unshown then
+        self.winsWaiting = true
+        return
+    end
+    self.winsWaiting = false
     self.winList:DestroyChildren()
     local wins = Slot.wins or {}
     self:Find("empty").active = #wins == 0
@@ -172,6 +173,7 @@ function Page:ShowWon(leaving)
     EventCenter.Trigger("evt_activity_unlock", {})
     if #won.gifts > 0 and UIPopup.IsReady() then GameReward.ShowReward(won.gifts) end
     if leaving then return end
+    if self.winsWaiting then self:ShowWins() end
     self:SetSpinning(false)
     local big = Slot.info ~= nil and won.rewardId == Slot.info.big_slot_rewardid
     self:Find("jackpot").active = big

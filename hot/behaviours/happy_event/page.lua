@@ -5,6 +5,7 @@ local Page = require("frame.behaviour"):Extend()
 
 local Happy = require "services.happy_event"
 local Claims = require "frame.claims"
+local countdown = require "frame.countdown"
 
 function Page:Awake()
     self.panel = self.object:FindDeep("event")
@@ -31,7 +32,7 @@ function Page:Awake()
         end)
     end
     self:OnClick("btnDraw", function() self:Press(Happy.Draw) end)
-    self:OnClick("btnScratch", function() self:Press(Happy.Scratch) end)
+    self:OnClick("btnScratch", self.BuyCard)
     self:Listen("happy_event_refresh", self.Show)
     self:Run(function()
         while true do
@@ -48,8 +49,21 @@ function Page:Press(request, ...)
     request(...)
 end
 
+-- A card costs gold, which is the player's to agree to: it asks first, naming the price.
+function Page:BuyCard()
+    Audio.PlayEffect("common_click")
+    local info = Happy.info
+    if not info then return end
+    if info.scratchesLeft <= 0 then
+        MessageTip.Inst:Show(Config.Str("string_happy_event_no_scratches"), 2)
+        return
+    end
+    MessageBox.Inst:Show(Happy.Scratch, nil,
+        Config.StrFormat("string_happy_event_scratch_ask", Utils.FormatNumber(info.scratchCost)))
+end
+
 function Page:ShowLeft()
-    self.left.text = Config.StrFormat("string_happy_event_left", Utils.FormatCountdown(Happy.SecondsLeft()))
+    self.left.text = Config.StrFormat("string_happy_event_left", countdown(Happy.SecondsLeft()))
 end
 
 function Page:Show()

@@ -143,8 +143,9 @@ function Page:OnDraw(record)
     for _, number in ipairs(mine.lotteryNumberList) do table.insert(numbers, numberText(number)) end
     local numbersText = self:Find("side/results/mine/numbers", "Text")
     local resultText = self:Find("side/results/mine/text", "Text")
+    -- The day shown is one drawn already: the numbers bought today wait for tonight's draw, and are not this day's.
     if #numbers == 0 then
-        numbersText.text = Config.Str("string_money_cat_my_none")
+        numbersText.text = Config.StrFormat("string_money_cat_my_none", list.numberOfPeriods)
         resultText.text = ""
         return
     end
@@ -186,22 +187,25 @@ function Page:ShowArrows()
     self.btnNewer.interactable = self.daysBefore > 1
 end
 
--- The server draws the number and takes the gold; the button waits for its answer.
+-- Asks first, naming the price; the server draws the number and takes the gold, and the button waits for its answer.
 function Page:Buy()
     Audio.PlayEffect("common_click")
     if #self.numbers >= self.most then
         MessageTip.Inst:Show(Config.Str("string_money_cat_full"))
         return
     end
-    self.btnBuy.interactable = false
-    NetSender.SendFishMsg("game", "money_cat_join")
+    MessageBox.Inst:Show(self:Bind(function()
+        self.btnBuy.interactable = false
+        NetSender.SendFishMsg("game", "money_cat_join")
+    end), nil, Config.StrFormat("string_money_cat_buy_ask", Utils.FormatNumber(self.price)))
 end
 
 function Page:OnBought(message)
     local reply = resultOf(message)
     self.btnBuy.interactable = true
     if reply.code == DONE then
-        MessageTip.Inst:Show(Config.StrFormat("string_money_cat_bought", numberText(reply.lotteryNumber)))
+        MessageTip.Inst:Show(Config.StrFormat("string_money_cat_bought", numberText(reply.lotteryNumber),
+            Utils.FormatNumber(self.price)))
     else
         MessageTip.Inst:Show(Config.Str(REFUSALS[reply.code] or "string_money_cat_closed"))
     end

@@ -4,6 +4,7 @@
 local Page = require("frame.behaviour"):Extend()
 
 local Claims = require("frame.claims")
+local countdown = require("frame.countdown")
 
 local DONE = 0
 -- The player's own rows stand out in gold.
@@ -24,11 +25,6 @@ local function dateOf(id)
     return ("%s.%s.%s"):format(text:sub(1, 4), text:sub(5, 6), text:sub(7, 8))
 end
 
-local function countdown(seconds)
-    local days = seconds // 86400
-    return ("%d天%02d:%02d:%02d"):format(days, seconds % 86400 // 3600, seconds % 3600 // 60, seconds % 60)
-end
-
 function Page:Awake()
     self.rankList = self.object:FindDeep("ranks/viewport/content")
     self.pastList = self.object:FindDeep("pastRanks/viewport/content")
@@ -44,7 +40,7 @@ function Page:Awake()
     end
     self.weeks, self.week = {}, 1
     self:OnClick("btnFree", function() self:Donate("mt_donate_material_free") end)
-    self:OnClick("btnCoins", function() self:Donate("mt_donate_money") end)
+    self:OnClick("btnCoins", self.DonateCoins)
     self:OnClick("btnMaterial", function() self:Donate("mt_donate_material") end)
     self:OnClick("btnOlder", function() self:Turn(1) end)
     self:OnClick("btnNewer", function() self:Turn(-1) end)
@@ -62,6 +58,7 @@ function Page:Awake()
     self:ListenReply("game_mt_donate_material_free",
         function(_, record) self:OnGifts("mt_donate_material_free", record) end)
     self:ListenReply("game_mt_huanqu_list", self.OnExchanges)
+    self:Listen("lottery_reward_ani_finish", self.OnPopupsGone)
     self:ListenReply("game_mt_huanqu", function(_, record) self:OnRewards("mt_huanqu", record) end)
     self:ListenReply("game_mt_get_pastrank", self.OnPast)
     self:Ask()
@@ -134,6 +131,28 @@ function Page:Donate(action)
     NetSender.SendFishMsg("game", action)
 end
 
+-- Gold is the player's to agree to: the donation asks first, naming its price.
+function Page:DonateCoins()
+    Audio.PlayEffect("common_click")
+    MessageBox.Inst:Show(self:Bind(function() self:Donate("mt_donate_money") end), nil,
+        Config.StrFormat("string_money_tree_coins_ask", Config.Str("string_money_tree_coins_price")))
+end
+
+local function tellCost()
+    MessageTip.Inst:Show(Config.StrFormat("string_money_tree_coins_done", Config.Str("string_money_tree_coins_price")))
+end
+
+-- What the gold donation cost, once the popup of what it brought has gone, so that neither covers the other.
+function Page:TellCost(afterPopup)
+    if afterPopup then self.costUntold = true else tellCost() end
+end
+
+function Page:OnPopupsGone()
+    if not self.costUntold then return end
+    self.costUntold = false
+    tellCost()
+end
+
 function Page:Refused(action, code)
     MessageTip.Inst:Show(Config.Str(code == 2 and POOR[action] or REFUSALS[code] or "string_money_tree_closed"))
 end
@@ -146,6 +165,7 @@ function Page:OnRewards(action, record)
         local gifts = {}
         for id, count in pairs(record.rewards) do table.insert(gifts, MsgGiftItem.New(id, count)) end
         if #gifts > 0 then GameReward.ShowReward(gifts) end
+        if action == "mt_donate_money" then self:TellCost(#gifts > 0) end
     end
     self:Ask()
 end
