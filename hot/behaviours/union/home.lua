@@ -1,5 +1,5 @@
 -- The own union: its banner, its members with the online ones first, its chat with today's lines left, and the ways
--- to its bank and out of it. The chairman also writes the declaration, hands the chair to a member or dismisses it.
+-- to its bank, its rooms and out of it. The chairman also writes the declaration, hands the chair to a member or dismisses it.
 local Home = require("frame.behaviour"):Extend()
 
 local Union = require "services.union"
@@ -19,6 +19,10 @@ function Home:Awake()
     self:OnClick("btnBank", function()
         Audio.PlayEffect("common_click")
         UIPopup.Load("ui_lobby", "union_bank", true)
+    end)
+    self:OnClick("btnRooms", function()
+        Audio.PlayEffect("common_click")
+        UIPopup.Load("ui_lobby", "union_rooms", true)
     end)
     self:OnClick("btnQuit", function()
         Audio.PlayEffect("common_click")
@@ -78,8 +82,9 @@ function Home:ShowPeople(members)
         row:Find("who"):GetComponent("Text").text = member.name
         row:Find("levels"):GetComponent("Text").text =
             Config.StrFormat("string_union_member_row", member.level, member.vipLevel)
-        row:Find("state"):GetComponent("Text").text =
-            Config.Str(member.isOnline ~= 0 and "string_union_online" or "string_union_offline")
+        local state = member.isOnline == 0 and "string_union_offline"
+            or member.unionRoomId ~= 0 and "string_union_in_room" or "string_union_online"
+        row:Find("state"):GetComponent("Text").text = Config.Str(state)
         local chair = row:Find("btnChair")
         chair:SetActive(Union.IsChairman() and member.id ~= Me.userId)
         chair:GetComponent("Button").onClick = self:Bind(function()
