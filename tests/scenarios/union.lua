@@ -45,11 +45,11 @@ shot "home"
 tap "union_home/btnBank"
 wait "union_bank/btnSetPwd"
 field("union_bank/amount", "50000")
-assert(text "union_bank/item1/own" == "我的：" .. Utils.FormatNumber(800000), "the own coins beside the bank's")
+assert(text "union_bank/item1/own" == "我的：" .. Utils.GetGainNumberString(800000), "the own coins beside the bank's")
 tap "union_bank/item1/btnStore"
-wait_until(function() return text "union_bank/item1/count" == "银行：" .. Utils.FormatNumber(50000) end)
+wait_until(function() return text "union_bank/item1/count" == "银行：" .. Utils.GetGainNumberString(50000) end)
 assert(standin.gold() == 750000)
-wait_until(function() return text "union_bank/item1/own" == "我的：" .. Utils.FormatNumber(750000) end)
+wait_until(function() return text "union_bank/item1/own" == "我的：" .. Utils.GetGainNumberString(750000) end)
 assert(find("union_bank/amount"):GetComponent("InputField").text == "", "a store made leaves no amount for the next")
 field("union_bank/pwd", "314159")
 tap "union_bank/btnSetPwd"
@@ -64,7 +64,7 @@ wait_until(function() return text "message_tips" == "密码错误，或不是6�
 assert(standin.gold() == 750000)
 field("union_bank/pwd", "314159")
 tap "union_bank/item1/btnTake"
-wait_until(function() return text "union_bank/item1/count" == "银行：" .. Utils.FormatNumber(30000) end)
+wait_until(function() return text "union_bank/item1/count" == "银行：" .. Utils.GetGainNumberString(30000) end)
 assert(standin.gold() == 770000)
 assert(text "union_bank/counts" == "今日还可存入4次，取出4次")
 wait_gone("message_tips", 5)
@@ -77,7 +77,7 @@ wait_until(function() return text "message_tips" == "银行密码已修改" end)
 field("union_bank/amount", "1000")
 field("union_bank/pwd", "271828")
 tap "union_bank/item1/btnTake"
-wait_until(function() return text "union_bank/item1/count" == "银行：" .. Utils.FormatNumber(29000) end)
+wait_until(function() return text "union_bank/item1/count" == "银行：" .. Utils.GetGainNumberString(29000) end)
 store.settle()
 tap "union_bank/btnClose"
 wait_gone "union_bank"

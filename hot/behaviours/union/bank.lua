@@ -56,10 +56,11 @@ function Bank:Show()
     end
     local own = { [Union.GOLD] = Me.gold, [Union.DIAMONDS] = Me.diamond }
     for i, item in ipairs(ITEMS) do
+        -- Whole amounts, to store or take to the coin.
         self:Find("item" .. i .. "/count", "Text").text =
-            Config.StrFormat("string_union_bank_holds", Utils.FormatNumber(held[item] or 0))
+            Config.StrFormat("string_union_bank_holds", Utils.GetGainNumberString(held[item] or 0))
         self:Find("item" .. i .. "/own", "Text").text =
-            Config.StrFormat("string_union_bank_own", Utils.FormatNumber(own[item]))
+            Config.StrFormat("string_union_bank_own", Utils.GetGainNumberString(own[item]))
     end
     local locked = bank ~= nil and bank.hasBankPwd
     self:Find("pwd"):SetActive(locked or Union.IsChairman())

@@ -4,6 +4,8 @@ local Home = require("frame.behaviour"):Extend()
 
 local Union = require "services.union"
 
+local REFRESH_SECONDS = 5
+
 function Home:Awake()
     self.people = self.object:FindDeep("people/viewport/content")
     self.person = self:Find("person")
@@ -40,6 +42,13 @@ function Home:Awake()
     self:Listen("union_refresh", self.Show)
     self:Show()
     Union.AskInfo()
+    -- Others join, leave and talk meanwhile: the window asks again while it is open.
+    self:Run(function()
+        while true do
+            self:Wait(REFRESH_SECONDS)
+            Union.AskInfo()
+        end
+    end)
 end
 
 function Home:Show()
