@@ -24,6 +24,7 @@ tap "union_list/form/btnCreate"
 -- The price is asked first, and the founding told after.
 wait "message_box/btnOk"
 assert(text "message_box/tips":find("200,000", 1, true))
+sleep(0.6)
 shot "create_ask"
 assert(standin.requests("fish/union_create") == 0)
 tap "message_box/btnOk"

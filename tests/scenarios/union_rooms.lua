@@ -52,7 +52,7 @@ sleep(1)
 local entered = standin.requests("fish/union_enterUnionRoom")
 standin.push("unionHorn", { reason = 0, seatId = 2, userId = 424242, name = "Marlin", unionId = 1, roomId = 28001,
     tableId = 77 })
-wait_until(function() return (text "message_box/tips" or ""):find("【Marlin】在", 1, true) end)
+wait_until(function() return (text "message_box/tips" or ""):find("【Marlin】吹响了公会号角", 1, true) end)
 sleep(0.6)
 shot "horn_called"
 tap "message_box/btnOk"
