@@ -265,6 +265,17 @@ TEST_F(StandInUnion, MembersMeetInTheirOwnRoomsAndTheHornCallsThemThere) {
     chairman.Call("unionHorn");
     chairman.Call("unionHorn");
     EXPECT_EQ(chairman.Take("unionHorn").back().Int("reason"), 8) << "three a day";
+
+    // A way in is for the next minute only, and for a member only.
+    ASSERT_EQ(enter(outsider, 28001), 4);
+    TestClient& late = Guest(50'000);
+    ASSERT_EQ(Code(late, "union_apply", Json::Object({{"unionId", id}})), 0);
+    ASSERT_EQ(enter(late, 28001), 0);
+    Run(61);
+    EXPECT_NE(late.Sit(28001).Long("tableId"), chairman.tableId) << "too late";
+    ASSERT_EQ(enter(late, 28001), 0);
+    ASSERT_EQ(Code(late, "union_quit"), 0);
+    EXPECT_NE(late.Sit(28001).Long("tableId"), chairman.tableId) << "no longer a member";
 }
 
 }  // namespace
