@@ -373,11 +373,11 @@ void Password(Link& link, const Json& params, std::string_view action) {
         unlocked != kDone)
         return Answer(link, action, unlocked);
     if (check) return Answer(link, action, kDone);
-    if (action != "union_closeBankPwd" && !Digits(given)) return Answer(link, action, kBadPassword);
+    const bool lifting = action == "union_closeBankPwd";
+    if (!lifting && !Digits(given)) return Answer(link, action, kBadPassword);
     // The new hash, as the check's, is made without holding up other requests.
-    const auto made = setting || action == "union_reSetBankPwd"
-                          ? std::optional(link.backend.WithoutLock([&] { return Accounts::Password::Of(given); }))
-                          : std::nullopt;
+    const auto made =
+        lifting ? std::nullopt : std::optional(link.backend.WithoutLock([&] { return Accounts::Password::Of(given); }));
     const Json unions = Unions(link);
     which = UnionOf(unions, OwnUnion(player));
     if (!which) return Answer(link, action, kNoUnion);
