@@ -30,6 +30,18 @@ public:
     /// Null unless that player is connected.
     Link* LinkOf(int userId);
 
+    /// For a caller that holds `lock`: runs slow work that touches nothing shared, such as hashing a password, while
+    /// other requests go on. What the caller read before may have changed when it returns.
+    template <class Work>
+    auto WithoutLock(Work&& work) {
+        lock.unlock();
+        const struct Relock {
+            std::mutex& lock;
+            ~Relock() { lock.lock(); }
+        } relock{lock};
+        return work();
+    }
+
     std::mutex lock;
     HouseRules rules = HouseRules::FromSettings();
     const Catalogue catalogue;

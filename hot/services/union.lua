@@ -1,5 +1,6 @@
--- Unions, which the program leaves to the module: the requests of the list, the own union, its chat and its bank,
--- and the answers, kept here for the windows, which hear "union_refresh" whenever something changed.
+-- Unions, which the program leaves to the module: the requests of the list, the own union, its chat, its bank and
+-- its rooms, and the answers, kept here for the windows, which hear "union_refresh" whenever something changed. A
+-- member at a union room's table blows the horn; the members elsewhere are asked whether to go there.
 local service = require("frame.scope"):New()
 
 local DONE = 0
@@ -21,6 +22,11 @@ local REFUSALS = {
     [12] = "string_union_needs_pwd",
     [13] = "string_union_no_pwd",
     [14] = "string_union_chairman_stays",
+    [15] = "string_union_no_room",
+    [16] = "string_union_weapon_short",
+    [17] = "string_union_gold_short",
+    [18] = "string_union_out_of_room",
+    [19] = "string_union_there_already",
 }
 
 -- The unions of the list, the own union's record (nil outside one) and its bank's.
@@ -29,6 +35,10 @@ service.info = nil
 service.bank = nil
 -- The chat lines, oldest first, and today's chats left.
 service.msgs, service.chatsLeft = {}, 0
+-- The lobby's rooms, by id ascending, each with the names of the members at its union room.
+service.rooms = {}
+-- The table is a union room's.
+service.inUnionRoom = false
 
 local function refresh() EventCenter.Trigger("union_refresh") end
 
@@ -41,10 +51,26 @@ local function send(action, pairs) NetSender.SendFishMsg("fish", action, pairs o
 function service.AskInfo() send("union_unionInfo") end
 function service.AskList() send("union_list", { "pageNum", 1 }) end
 function service.AskBank() send("union_bankInfo") end
-function service.Create(name, sig) send("union_create", { "name", name, "sig", sig }) end
+-- The name of the union being founded, for the word that it was.
+local founding = ""
+function service.Create(name, sig)
+    founding = name
+    send("union_create", { "name", name, "sig", sig })
+end
 function service.Join(unionId) send("union_apply", { "unionId", unionId }) end
 function service.Quit() send("union_quit") end
 function service.Chat(content) send("union_chat", { "content", content }) end
+function service.AskRooms() send("union_listUnionRoom") end
+
+-- The room that the member asked to go to, once let in.
+local goingTo = 0
+function service.EnterRoom(roomId)
+    if not service.info then return refuse(4) end
+    goingTo = roomId
+    send("union_enterUnionRoom", { "unionId", service.info.unionId, "roomId", roomId })
+end
+
+function service.BlowHorn() NetSender.SendTableMsg("table_call", "unionHorn") end
 
 -- Stores in the bank or takes from it; the password goes only where the bank has one.
 function service.Move(store, item, count, pwd)
@@ -92,7 +118,9 @@ local function changing(key, done)
     end)
 end
 
-changing("fish_union_create", function() MessageTip.Inst:Show(Config.Str "string_union_created", 2) end)
+changing("fish_union_create", function()
+    MessageBox.Inst:Show(Config.StrFormat("string_union_created", founding, Utils.FormatNumber(service.CREATE_COST)))
+end)
 changing("fish_union_apply", function() MessageTip.Inst:Show(Config.Str "string_union_joined", 2) end)
 local function gone()
     service.info, service.bank = nil, nil
@@ -126,6 +154,45 @@ service:ListenReply("fish_union_chat", function(_, chat)
     refresh()
 end)
 
+service:ListenReply("fish_union_listUnionRoom", function(_, list)
+    if list.code ~= DONE then return refuse(list.code) end
+    local rooms = {}
+    for id, names in pairs(list.rooms) do
+        table.insert(rooms, { roomId = tonumber(id), names = names })
+    end
+    table.sort(rooms, function(a, b) return a.roomId < b.roomId end)
+    service.rooms = rooms
+    refresh()
+end)
+
+-- Let in, the member goes by the road of every room, leaving any table first; the quick start seats them there.
+service:ListenReply("fish_union_enterUnionRoom", function(_, reply)
+    if reply.code ~= DONE then return refuse(reply.code) end
+    Logic.EnterRoom(goingTo, true)
+end)
+
+service:ListenMessage("table_info", function(_, message)
+    service.inUnionRoom = message.result.isUnionRooms == true
+    EventCenter.Trigger("union_room_changed")
+end)
+
+local function roomName(roomId) return Config.Str("string_room_" .. roomId) end
+
+-- The own horn's answer, or another member's call.
+service:ListenMessage("unionHorn", function(_, message)
+    local horn = MsgBase.New("MsgUnionHornSummon", message)
+    local result = message.result
+    if result.userId == Me.userId then
+        if horn.reason ~= DONE then return refuse(horn.reason) end
+        return MessageTip.Inst:Show(Config.StrFormat("string_union_horn_blown", result.hornsLeft), 2)
+    end
+    if not service.info or result.unionId ~= service.info.unionId then return end
+    MessageBox.Inst:Show(function() service.EnterRoom(result.roomId) end, nil,
+        Config.StrFormat("string_union_horn_called", result.name, roomName(result.roomId)))
+end)
+
+service.RoomName = roomName
+
 service:ListenReply("fish_union_bankInfo", function(_, bank)
     if bank.code ~= DONE then return refuse(bank.code) end
     service.bank = bank
@@ -136,6 +203,7 @@ local function banking(key, tip)
     service:ListenReply(key, function(_, reply)
         if reply.code ~= DONE then return refuse(reply.code) end
         MessageTip.Inst:Show(Config.Str(tip), 2)
+        EventCenter.Trigger("union_banked")
         service.AskBank()
     end)
 end

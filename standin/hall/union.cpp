@@ -2,7 +2,9 @@
 // chairman, who writes its declaration, hands the chair on or dismisses it; any player outside a union finds one by
 // the list or by its id, joins one that has room, and leaves it again. A chairman may lock the bank with
 // a password, which is kept only as a salted hash, and whoever then stores or takes from the bank gives it. The
-// house keeps the unions, so that they outlive a restart; its costs and limits are this table's data.
+// members have rooms of their own: a table of a room where only they sit, and from which one of them blows the horn
+// that calls the others there. The house keeps the unions, so that they outlive a restart; its costs and limits are
+// this table's data.
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +15,8 @@
 #include "standin/data/accounts.h"
 #include "standin/hall/wallet.h"
 #include "standin/link/link.h"
+#include "standin/table/arena.h"
+#include "standin/table/table.h"
 
 namespace reef::standin {
 namespace {
@@ -29,6 +33,9 @@ constexpr int kWrongPasswordsPerDay = 5;
 constexpr int kIcons = 6;
 constexpr int kUnionsPerPage = 20;
 constexpr int kSecondsPerDay = 86'400;
+constexpr int kHornsPerDay = 3;
+/// From the answer that lets a member into a union room to the quick start that seats them there.
+constexpr double kRoomWishSeconds = 60;
 
 enum Code {
     kDone = 0,
@@ -45,7 +52,15 @@ enum Code {
     kNeedsPassword = 12,
     kNoPassword = 13,
     kChairmanStays = 14,  // a chairman leaves only once alone
+    kNoRoom = 15,
+    kWeaponShort = 16,  // the room asks for a higher cannon
+    kGoldShort = 17,    // the room asks for more coins
+    kOutOfRoom = 18,    // the horn blows only at a union room's table
+    kThereAlready = 19,
 };
+
+/// The union's codes for the quick start's refusals, by their number.
+constexpr Code kRefusedBy[] = {kDone, kNoRoom, kWeaponShort, kGoldShort};
 
 constexpr char kUnions[] = "unions", kOwnUnion[] = "union", kToday[] = "unionDay";
 
@@ -114,14 +129,19 @@ std::string Base(Link& link, const Json& which) {
 Json MemberInfo(Link& link, int id) {
     const auto member = Someone(link, id);
     bool online = false;
-    for (const Link& other : link.backend.links) online |= other.player && other.player->id == id && other.IsOpen();
+    int64_t room = 0;  // the table id of the union room where the member sits
+    for (const Link& other : link.backend.links) {
+        if (!other.player || other.player->id != id || !other.IsOpen()) continue;
+        online = true;
+        if (other.seat && other.seat->table.unionId != 0) room = other.seat->table.id;
+    }
     return Json::Object({{"name", member->name},
                          {"userId", id},
                          {"icon", member->HeadPicture()},
                          {"level", member->level},
                          {"vip_level", member->vip},
                          {"isOnline", online ? 1 : 0},
-                         {"unionRoomId", 0}});
+                         {"unionRoomId", room}});
 }
 
 bool Digits(std::string_view text) {
@@ -130,17 +150,23 @@ bool Digits(std::string_view text) {
 
 bool HasPassword(const Json& which) { return which.Get("pwd").IsObject(); }
 
-bool PasswordIs(const Json& which, std::string_view given) {
-    const Json kept = which.Get("pwd");
-    return Accounts::Password{kept.String("salt"), kept.String("hash")}.Is(given);
-}
-
-/// Six digits fall to guessing, so a player gets only a few wrong tries a day: kDone, kBadPassword or kNoneLeft.
-int Unlock(Player& player, const Json& which, std::string_view given) {
+/// Six digits fall to guessing, so a player gets only a few wrong tries a day: kDone, kBadPassword, kNoneLeft or,
+/// should the union have gone meanwhile, kNoUnion. The hash takes long, so other requests go on while it runs, and
+/// the caller reads the union again after it.
+int Unlock(Link& link, const Json& which, std::string_view given) {
+    Player& player = *link.player;
     if (Used(player).Int("wrongPwd") >= kWrongPasswordsPerDay) return kNoneLeft;
-    if (PasswordIs(which, given)) return kDone;
-    Use(player, "wrongPwd");
-    return kBadPassword;
+    const Json kept = which.Get("pwd");
+    const Accounts::Password password{kept.String("salt"), kept.String("hash")};
+    const bool right = link.backend.WithoutLock([&] { return password.Is(given); });
+    const auto now = UnionOf(Unions(link), which.Int("id"));
+    if (!now) return kNoUnion;
+    if (!right) {
+        Use(player, "wrongPwd");
+        return kBadPassword;
+    }
+    // A password changed while this one was checked is the one that counts.
+    return now->Get("pwd").String("hash") == password.hash ? kDone : kBadPassword;
 }
 
 void Answer(Link& link, std::string_view action, int code, Json result = Json::Object()) {
@@ -301,15 +327,17 @@ void Move(Link& link, const Json& params, bool store, bool withPassword) {
         fmt::format("union_bank{}{}", store ? "Store" : "Consume", withPassword ? "" : "WithoutPwd");
     const int item = params.Int("id");
     const int64_t count = params.Long("count");
-    const Json unions = Unions(link);
-    auto which = UnionOf(unions, OwnUnion(player));
+    auto which = UnionOf(Unions(link), OwnUnion(player));
     if (!which) return Answer(link, action, kNoUnion);
     const auto allowed = std::ranges::find(kBankItems, item, &std::pair<int, int64_t>::first);
     if (allowed == std::end(kBankItems) || count <= 0 || count > allowed->second) return Answer(link, action, kBadItem);
     if (HasPassword(*which) && !withPassword) return Answer(link, action, kNeedsPassword);
     if (withPassword && !HasPassword(*which)) return Answer(link, action, kNoPassword);
-    if (const int unlocked = withPassword ? Unlock(player, *which, params.String("pwd")) : kDone; unlocked != kDone)
+    if (const int unlocked = withPassword ? Unlock(link, *which, params.String("pwd")) : kDone; unlocked != kDone)
         return Answer(link, action, unlocked);
+    const Json unions = Unions(link);
+    which = UnionOf(unions, OwnUnion(player));
+    if (!which) return Answer(link, action, kNoUnion);
     const char* counter = store ? "stores" : "consumes";
     if (Used(player).Int(counter) >= (store ? kStoresPerDay : kConsumesPerDay)) return Answer(link, action, kNoneLeft);
     Json bank = which->At("bank");
@@ -332,26 +360,31 @@ void Move(Link& link, const Json& params, bool store, bool withPassword) {
 /// Sets, changes, lifts or checks the bank's password. Only the chairman sets, changes or lifts it.
 void Password(Link& link, const Json& params, std::string_view action) {
     Player& player = *link.player;
-    const Json unions = Unions(link);
-    auto which = UnionOf(unions, OwnUnion(player));
+    auto which = UnionOf(Unions(link), OwnUnion(player));
     if (!which) return Answer(link, action, kNoUnion);
     const bool check = action == "union_verifyPwd";
     if (!check && which->Int("chairman") != player.id) return Answer(link, action, kNotChairman);
     const bool setting = action == "union_setBankPwd";
     if (setting == HasPassword(*which)) return Answer(link, action, setting ? kNeedsPassword : kNoPassword);
+    const std::string given = params.String("pwd");
     // The old password for every change but the first.
     if (const int unlocked =
-            setting ? kDone : Unlock(player, *which, params.String(action == "union_reSetBankPwd" ? "oldPwd" : "pwd"));
+            setting ? kDone : Unlock(link, *which, params.String(action == "union_reSetBankPwd" ? "oldPwd" : "pwd"));
         unlocked != kDone)
         return Answer(link, action, unlocked);
     if (check) return Answer(link, action, kDone);
-    if (action == "union_closeBankPwd") {
-        which->Remove("pwd");
+    const bool lifting = action == "union_closeBankPwd";
+    if (!lifting && !Digits(given)) return Answer(link, action, kBadPassword);
+    // The new hash, as the check's, is made without holding up other requests.
+    const auto made =
+        lifting ? std::nullopt : std::optional(link.backend.WithoutLock([&] { return Accounts::Password::Of(given); }));
+    const Json unions = Unions(link);
+    which = UnionOf(unions, OwnUnion(player));
+    if (!which) return Answer(link, action, kNoUnion);
+    if (made) {
+        which->Set("pwd", Json::Object({{"salt", made->salt}, {"hash", made->hash}}));
     } else {
-        const std::string given = params.String("pwd");
-        if (!Digits(given)) return Answer(link, action, kBadPassword);
-        const auto kept = Accounts::Password::Of(given);
-        which->Set("pwd", Json::Object({{"salt", kept.salt}, {"hash", kept.hash}}));
+        which->Remove("pwd");
     }
     KeepUnion(link, unions, *which);
     Answer(link, action, kDone);
@@ -416,6 +449,86 @@ void Search(Link& link, const Json& params) {
     Answer(link, "union_search", which ? kDone : kNoUnion, Json::Object({{"unionInfo", found}}));
 }
 
+/// The rooms of the lobby, each with the names of the union's members at its union room, and the room a member may go
+/// to.
+void SendRooms(Link& link, const Json&) {
+    const auto which = UnionOf(Unions(link), OwnUnion(*link.player));
+    const int id = which ? which->Int("id") : 0;
+    Json rooms = Json::Object();
+    if (!which)
+        return Answer(link, "union_listUnionRoom", kNoUnion, Json::Object({{"unionId", 0}, {"unionRooms", rooms}}));
+    for (const TsvRow& room : link.backend.catalogue.Rows("ct_scene"))
+        if (!Arena::IsArena(room)) rooms.Set(std::to_string(room.IntKey()), Json::Array());
+    for (const Table& table : link.backend.State<Tables>()) {
+        if (table.unionId != id) continue;
+        const std::string key = std::to_string(table.RoomId());
+        Json names = rooms.At(key);
+        for (const Seat* seat : table.Seats()) names.Push(seat->player->name);
+        rooms.Set(key, names);
+    }
+    Answer(link, "union_listUnionRoom", kDone, Json::Object({{"unionId", id}, {"unionRooms", rooms}}));
+}
+
+/// A member on the way to a union room: the next quick start for that room seats them there.
+struct RoomWish {
+    int unionId = 0, roomId = 0;
+    double until = 0;
+};
+
+void EnterRoom(Link& link, const Json& params) {
+    Player& player = *link.player;
+    const int id = OwnUnion(player);
+    const int roomId = params.Int("roomId");
+    const auto answer = [&](int code) { Answer(link, "union_enterUnionRoom", code, Json::Object({{"unionId", id}})); };
+    // A member of one union is not let into another's rooms.
+    if (!UnionOf(Unions(link), id) || params.Int("unionId", id) != id) return answer(kNoUnion);
+    const TsvRow* room = link.backend.catalogue.Find("ct_scene", roomId);
+    if (!room || Arena::IsArena(*room)) return answer(kNoRoom);
+    if (const int refused = AdmissionTo(room, player)) return answer(kRefusedBy[refused]);
+    if (link.seat && link.seat->table.unionId == id && link.seat->table.RoomId() == roomId)
+        return answer(kThereAlready);
+    link.State<RoomWish>() = {id, roomId, ServerTime() + kRoomWishSeconds};
+    answer(kDone);
+}
+
+void ChooseTable(Link& link, const TsvRow& room, int& unionId) {
+    const RoomWish wish = std::exchange(link.State<RoomWish>(), {});
+    if (wish.roomId == room.IntKey() && ServerTime() < wish.until && OwnUnion(*link.player) == wish.unionId &&
+        UnionOf(Unions(link), wish.unionId))
+        unionId = wish.unionId;
+}
+
+void MarkUnionRoom(Seat& seat, Json& snapshot) {
+    if (seat.table.unionId) snapshot.Set("isUnionRooms", true);
+}
+
+/// A member at a union room's table calls the others there, a few times a day. Those online and elsewhere hear where.
+void BlowHorn(Seat& seat, const Json&) {
+    Player& player = *seat.player;
+    const Table& table = seat.table;
+    const auto answer = [&](int code) {
+        seat.Reply("unionHorn",
+                   Json::Object({{"reason", code}, {"hornsLeft", kHornsPerDay - Used(player).Int("horns")}}));
+    };
+    if (!table.unionId) return answer(kOutOfRoom);
+    if (OwnUnion(player) != table.unionId || !UnionOf(Unions(*seat.link), table.unionId)) return answer(kNoUnion);
+    if (Used(player).Int("horns") >= kHornsPerDay) return answer(kNoneLeft);
+    Use(player, "horns");
+    answer(kDone);
+    const Json summons = Json::Object({{"reason", kDone},
+                                       {"seatId", seat.number},
+                                       {"userId", player.id},
+                                       {"name", player.name},
+                                       {"unionId", table.unionId},
+                                       {"roomId", table.RoomId()},
+                                       {"tableId", table.id}});
+    for (Link& other : table.backend.links) {
+        if (&other == seat.link || !other.player || !other.IsOpen() || OwnUnion(*other.player) != table.unionId)
+            continue;
+        if (!other.seat || &other.seat->table != &table) other.Send("unionHorn", summons);
+    }
+}
+
 const Request kInfo{"fish/union_unionInfo", &SendInfo};
 const Request kList{"fish/union_list", &SendList};
 const Request kCreate{"fish/union_create", &Create};
@@ -440,6 +553,11 @@ const Request kDismiss{"fish/union_dismiss", &Dismiss};
 const Request kSearch{"fish/union_search", &Search};
 const Request kVerifyPassword{"fish/union_verifyPwd",
                               [](Link& l, const Json& p) { Password(l, p, "union_verifyPwd"); }};
+const Request kRooms{"fish/union_listUnionRoom", &SendRooms};
+const Request kEnterRoom{"fish/union_enterUnionRoom", &EnterRoom};
+const OnChoosingTable kChooseTable{&ChooseTable};
+const OnSnapshot kMarkUnionRoom{&MarkUnionRoom};
+const SeatRequest kHorn{"unionHorn", &BlowHorn};
 
 }  // namespace
 }  // namespace reef::standin

@@ -29,7 +29,7 @@ constexpr int kFailed = 1;  // the "code" of a reply to a request that could not
 /// The requests whose answers the client reads no code in: it is never told that one of them failed.
 constexpr std::string_view kAnsweredWithoutCode = R"(
 activity_fish/update daily_quest/reward daily_quest/update fish/ranking fish/union_bankInfo
-fish/union_list fish/union_search fish/union_unionInfo game/abandon_luck_roulette
+fish/union_list fish/union_listUnionRoom fish/union_search fish/union_unionInfo game/abandon_luck_roulette
 game/beginNextGunTask game/big_nian_rank_info game/chg_new_battery game/close_luck_roulette_settle_tip game/data
 game/dgb_get_lottery_indexs game/discount_gift_bkrpt game/discount_gift_lottery game/duanwu_active_info
 game/duanwu_active_reward game/duanwu_buy_super_box game/duanwu_lottery game/duanwu_super_reward_list

@@ -97,6 +97,7 @@ void TakeTurn(Seat& robot) {
 
 /// The number of an empty seat when the table may have another robot, else 0.
 int SeatForRobot(const Table& table) {
+    if (table.unionId) return 0;  // a union room is the members' own
     const int robots = static_cast<int>(table.Seats().size() - table.Clients().size());
     for (int number = 1; number <= kSeats && robots < table.backend.rules.mostRobots; ++number) {
         if (!table.SeatAt(number)) return number;

@@ -16,28 +16,33 @@ struct TableIds {
     int64_t last = 0;
 };
 
-Admission Admit(const TsvRow* room, const Player& player) {
+}  // namespace
+
+int AdmissionTo(const TsvRow* room, const Player& player) {
     if (!room || Arena::IsArena(*room)) return kNoSuchRoom;  // the match has its own entry
     if (player.weapon < room->Int("Min_Bet")) return kWeaponTooLow;
     return player.Count(kGold) < room->Long("Min_Gold") ? kGoldTooLow : kAdmitted;
 }
 
+namespace {
+
 const TsvRow* BestRoom(const Catalogue& catalogue, const Player& player) {
     const TsvRow* best = nullptr;
     for (const TsvRow& room : catalogue.Rows("ct_scene")) {
-        if (!Arena::IsArena(room) && Admit(&room, player) == kAdmitted) best = &room;
+        if (!Arena::IsArena(room) && AdmissionTo(&room, player) == kAdmitted) best = &room;
     }
     return best;
 }
 
-/// Real players are put together: a robot gives up its seat for one.
-Seat& TakeSeat(Link& link, const TsvRow& room) {
+/// Real players are put together: a robot gives up its seat for one. A union's members sit only with each other.
+Seat& TakeSeat(Link& link, const TsvRow& room, int unionId = 0) {
     Tables& tables = link.backend.State<Tables>();
     const auto shared = std::find_if(tables.begin(), tables.end(), [&](const Table& table) {
-        return &table.room == &room && table.Host() && table.Clients().size() < kSeats;
+        return &table.room == &room && table.unionId == unionId && table.Host() && table.Clients().size() < kSeats;
     });
     const bool isNew = shared == tables.end();
     Table& table = isNew ? tables.emplace_back(link.backend, ++link.backend.State<TableIds>().last, room) : *shared;
+    table.unionId = unionId;
 
     int number = link.backend.rules.firstSeat;
     while (table.SeatAt(number) && !table.SeatAt(number)->IsRobot()) number = number % kSeats + 1;
@@ -87,10 +92,12 @@ void QuickStart(Link& link, const Json& params) {
     const Catalogue& catalogue = link.backend.catalogue;
     const int roomId = params.Int("roomId");
     const TsvRow* room = roomId > 0 ? catalogue.Find("ct_scene", roomId) : BestRoom(catalogue, *link.player);
-    const Admission reason = Admit(room, *link.player);
+    const int reason = AdmissionTo(room, *link.player);
     if (reason != kAdmitted) return link.Send("quick_start", Json::Object({{"reason", reason}}));
 
-    Seat& seat = TakeSeat(link, *room);
+    int unionId = 0;
+    OnChoosingTable::Run(link, *room, unionId);
+    Seat& seat = TakeSeat(link, *room, unionId);
     seat.Reply("quick_start", Whereabouts(seat, Json::Object({{"reason", kAdmitted}})));
     Welcome(seat);
 }

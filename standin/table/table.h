@@ -65,6 +65,8 @@ public:
     const int64_t id;
     const TsvRow& room;  ///< of "ct_scene"
     Sea sea;
+    /// A union room's union, whose members alone sit at it, with no robots; 0 for a table open to all.
+    int unionId = 0;
     /// By the sea's time, so a freeze holds it up.
     Timetable seaTimetable;
 
@@ -83,6 +85,11 @@ Json DescribeSeat(const Seat& seat);
 
 /// Leaves any table, seats the client at one of the room's, and sends it the snapshot.
 Seat& JoinRoom(Link& link, const TsvRow& room);
+/// 0 when the player may sit in the room of "ct_scene" (null for none), else the quick start's refusal.
+int AdmissionTo(const TsvRow* room, const Player& player);
+
+/// A quick start is about to seat the client in the room: a feature may name the union whose room it goes to.
+using OnChoosingTable = Hook<struct ChoosingTable, Link&, const TsvRow&, int&>;
 
 /// A new table has its first client, who has not been sent the snapshot yet.
 using OnTableOpened = Hook<struct TableOpened, Table&>;

@@ -18,20 +18,14 @@ struct WebCall {
     /// Runs slow work that touches nothing shared, such as hashing a password, without holding up other requests.
     template <class Work>
     auto WithoutLock(Work&& work) const {
-        held->unlock();
-        const struct Relock {
-            std::unique_lock<std::mutex>* held;
-            ~Relock() { held->lock(); }
-        } relock{held};
-        return work();
+        return backend.WithoutLock(std::forward<Work>(work));
     }
 
     Backend& backend;
     std::string path;  ///< without the leading "/"
     std::string host;  ///< with its port
     QuerySigning::Params query;
-    std::string peer;                              ///< the caller's address
-    std::unique_lock<std::mutex>* held = nullptr;  ///< on the backend's lock, while the handler runs
+    std::string peer;  ///< the caller's address
 };
 
 struct WebReply {

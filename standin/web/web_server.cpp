@@ -84,8 +84,7 @@ WebReply Answer(WebCall call) {
     if (!endpoint) return WebReply(kNotFound);
     if (!TakeSignature(call.query, endpoint->signature)) return WebReply(kForbidden);
 
-    std::unique_lock held(call.backend.lock);
-    call.held = &held;
+    const std::lock_guard held(call.backend.lock);
     ++call.backend.served[route];
     try {
         WebReply reply = endpoint->serve(call);

@@ -21,6 +21,15 @@ shot "list_empty"
 field("union_list/form/name", "Reef")
 field("union_list/form/sig", "Fish together")
 tap "union_list/form/btnCreate"
+-- The price is asked first, and the founding told after.
+wait "message_box/btnOk"
+assert(text "message_box/tips":find("200,000", 1, true))
+sleep(0.6)
+shot "create_ask"
+assert(standin.requests("fish/union_create") == 0)
+tap "message_box/btnOk"
+wait_until(function() return (text "message_box/tips" or ""):find("创建成功", 1, true) end)
+tap "message_box/btnOk"
 wait("union_home/head/name", 5)
 assert(standin.gold() == 800000, "founding costs 200,000 coins")
 assert(text "union_home/head/name" == "Reef" and text "union_home/head/members":find("1/50", 1, true))
@@ -37,9 +46,12 @@ shot "home"
 tap "union_home/btnBank"
 wait "union_bank/btnSetPwd"
 field("union_bank/amount", "50000")
+assert(text "union_bank/item1/own" == "我的：" .. Utils.GetGainNumberString(800000), "the own coins beside the bank's")
 tap "union_bank/item1/btnStore"
-wait_until(function() return text "union_bank/item1/count" == Utils.FormatNumber(50000) end)
+wait_until(function() return text "union_bank/item1/count" == "银行：" .. Utils.GetGainNumberString(50000) end)
 assert(standin.gold() == 750000)
+wait_until(function() return text "union_bank/item1/own" == "我的：" .. Utils.GetGainNumberString(750000) end)
+assert(find("union_bank/amount"):GetComponent("InputField").text == "", "a store made leaves no amount for the next")
 field("union_bank/pwd", "314159")
 tap "union_bank/btnSetPwd"
 wait "union_bank/btnClosePwd"
@@ -53,7 +65,7 @@ wait_until(function() return text "message_tips" == "密码错误，或不是6�
 assert(standin.gold() == 750000)
 field("union_bank/pwd", "314159")
 tap "union_bank/item1/btnTake"
-wait_until(function() return text "union_bank/item1/count" == Utils.FormatNumber(30000) end)
+wait_until(function() return text "union_bank/item1/count" == "银行：" .. Utils.GetGainNumberString(30000) end)
 assert(standin.gold() == 770000)
 assert(text "union_bank/counts" == "今日还可存入4次，取出4次")
 wait_gone("message_tips", 5)
@@ -66,7 +78,7 @@ wait_until(function() return text "message_tips" == "银行密码已修改" end)
 field("union_bank/amount", "1000")
 field("union_bank/pwd", "271828")
 tap "union_bank/item1/btnTake"
-wait_until(function() return text "union_bank/item1/count" == Utils.FormatNumber(29000) end)
+wait_until(function() return text "union_bank/item1/count" == "银行：" .. Utils.GetGainNumberString(29000) end)
 store.settle()
 tap "union_bank/btnClose"
 wait_gone "union_bank"
@@ -80,6 +92,9 @@ store.settle()
 -- Founded again, the declaration is the chairman's to write, and dismissing the union leaves it to nobody.
 field("union_list/form/name", "Reef")
 tap "union_list/form/btnCreate"
+tap "message_box/btnOk"
+wait_until(function() return (text "message_box/tips" or ""):find("创建成功", 1, true) end)
+tap "message_box/btnOk"
 wait("union_home/head/sigEdit", 5)
 assert(not find "union_home/head/sig", "the chairman writes in place")
 field("union_home/head/sigEdit", "Deep and green")

@@ -1,6 +1,8 @@
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -147,6 +149,26 @@ TEST_F(StandInUnion, TheBanksPasswordIsCheckedAndKeptOnlyAsAHash) {
     EXPECT_EQ(Code(member, "union_bankConsumeWithoutPwd", Move(kGold, 1)), 8);
 }
 
+TEST_F(StandInUnion, OtherRequestsGoOnWhileABankPasswordIsChecked) {
+    TestClient& chairman = Guest(500'000);
+    ASSERT_EQ(Code(chairman, "union_create", Json::Object({{"name", "Lock"}})), 0);
+    ASSERT_EQ(Code(chairman, "union_setBankPwd", Json::Object({{"pwd", "314159"}})), 0);
+    // The stand-in is seen between the request's arrival and its end: a wrong try is counted only after the hash.
+    std::atomic<bool> done = false, seenBetween = false;
+    std::jthread watcher([&] {
+        while (!done && !seenBetween)
+            server->With([&](Backend& backend) {
+                const bool asked = backend.served["fish/union_verifyPwd"] > 0;
+                const Json day = backend.accounts.Load(chairman.userId)->notes.Get("unionDay");
+                if (asked && (!day.IsObject() || day.Int("wrongPwd") == 0)) seenBetween = true;
+            });
+    });
+    EXPECT_EQ(Code(chairman, "union_verifyPwd", Json::Object({{"pwd", "000000"}})), 7);
+    done = true;
+    watcher.join();
+    EXPECT_TRUE(seenBetween);
+}
+
 TEST_F(StandInUnion, OnlyTheChairmanDeclaresHandsOnAndDismisses) {
     TestClient& chairman = Guest(500'000);
     TestClient& member = Guest(0);
@@ -171,6 +193,89 @@ TEST_F(StandInUnion, OnlyTheChairmanDeclaresHandsOnAndDismisses) {
     EXPECT_EQ(third.Take("fish_union_unionDismissed").size(), 1);
     EXPECT_EQ(Ask(third, "union_unionInfo").Int("unionId"), 0);
     EXPECT_EQ(Ask(third, "union_list").At("unionInfos").Size(), 0);
+}
+
+TEST_F(StandInUnion, MembersMeetInTheirOwnRoomsAndTheHornCallsThemThere) {
+    SetRules("standin.robots=3");
+    TestClient& chairman = Guest(500'000);
+    TestClient& member = Guest(50'000);
+    TestClient& outsider = Guest(50'000);
+    const int id = Ask(chairman, "union_create", Json::Object({{"name", "Shoal"}})).Int("unionId");
+    ASSERT_EQ(Code(member, "union_apply", Json::Object({{"unionId", id}})), 0);
+
+    const auto enter = [&](TestClient& client, int room, int unionId = 0) {
+        Json params = Json::Object({{"roomId", room}});
+        if (unionId) params.Set("unionId", unionId);
+        return Code(client, "union_enterUnionRoom", params);
+    };
+    EXPECT_EQ(enter(outsider, 28001), 4) << "in no union";
+    EXPECT_EQ(enter(outsider, 28001, id), 4) << "another's union";
+    EXPECT_EQ(enter(chairman, 28001, id + 1), 4) << "not the own union";
+    EXPECT_EQ(Code(outsider, "union_listUnionRoom"), 4);
+    for (const auto& [room, code] : {std::pair{12345, 15}, {28010, 15}, {28003, 16}})
+        EXPECT_EQ(enter(chairman, room), code) << room;
+    Change(member.userId, R"({"weapon": 2114})");
+    EXPECT_EQ(enter(member, 28002), 0) << "3,000 coins asked, 50,000 held";
+    EXPECT_FALSE(member.Sit(28001).Bool("isUnionRooms")) << "the wish was for another room";
+
+    ASSERT_EQ(enter(chairman, 28001, id), 0);
+    const Json own = chairman.Sit(28001);
+    EXPECT_TRUE(own.Bool("isUnionRooms"));
+    EXPECT_EQ(own.At("players").Size(), 1) << "no robots in a union room";
+    chairman.Take("sit");
+    const Json open = outsider.Sit(28001);
+    EXPECT_NE(outsider.tableId, chairman.tableId) << "others sit elsewhere";
+    EXPECT_FALSE(open.Bool("isUnionRooms"));
+    EXPECT_GT(open.At("players").Size(), 1);
+    Run(20);
+    EXPECT_TRUE(chairman.Take("sit").empty()) << "no robots in a union room";
+
+    const Json rooms = Ask(member, "union_listUnionRoom");
+    EXPECT_EQ(rooms.Int("unionId"), id);
+    EXPECT_EQ(rooms.At("unionRooms").At("28001").Dump(), fmt::format("[\"{}\"]", PlayerOf(chairman.userId).name));
+    EXPECT_EQ(rooms.At("unionRooms").At("28002").Size(), 0);
+    EXPECT_FALSE(rooms.At("unionRooms").Find("28010")) << "the match is not a union room";
+    const Json members = Ask(member, "union_unionInfo").At("membersInfo");
+    for (const Json& info : members.Elements())
+        EXPECT_EQ(info.Long("unionRoomId"), info.Int("userId") == chairman.userId ? chairman.tableId : 0);
+
+    // The horn calls the members who are elsewhere, and no one else.
+    member.Take("unionHorn");
+    chairman.Call("unionHorn");
+    const Json blown = chairman.TakeOne("unionHorn");
+    EXPECT_EQ(blown.Int("reason"), 0);
+    EXPECT_EQ(blown.Int("hornsLeft"), 2);
+    const Json summons = member.TakeOne("unionHorn");
+    EXPECT_EQ(summons.Int("seatId"), chairman.seat);
+    EXPECT_EQ(summons.Int("roomId"), 28001);
+    EXPECT_EQ(summons.Long("tableId"), chairman.tableId);
+    EXPECT_TRUE(outsider.Take("unionHorn").empty());
+    outsider.Call("unionHorn");
+    EXPECT_EQ(outsider.TakeOne("unionHorn").Int("reason"), 18) << "not a union room";
+
+    // Called, the member sits at that table; a horn blown there now calls no one.
+    Change(member.userId, R"({"weapon": 2101})");
+    ASSERT_EQ(enter(member, 28001), 0);
+    member.Sit(28001);
+    EXPECT_EQ(member.tableId, chairman.tableId);
+    EXPECT_EQ(enter(member, 28001), 19) << "there already";
+    chairman.Call("unionHorn");
+    EXPECT_EQ(chairman.TakeOne("unionHorn").Int("reason"), 0);
+    EXPECT_TRUE(member.Take("unionHorn").empty());
+    chairman.Call("unionHorn");
+    chairman.Call("unionHorn");
+    EXPECT_EQ(chairman.Take("unionHorn").back().Int("reason"), 8) << "three a day";
+
+    // A way in is for the next minute only, and for a member only.
+    ASSERT_EQ(enter(outsider, 28001), 4);
+    TestClient& late = Guest(50'000);
+    ASSERT_EQ(Code(late, "union_apply", Json::Object({{"unionId", id}})), 0);
+    ASSERT_EQ(enter(late, 28001), 0);
+    Run(61);
+    EXPECT_NE(late.Sit(28001).Long("tableId"), chairman.tableId) << "too late";
+    ASSERT_EQ(enter(late, 28001), 0);
+    ASSERT_EQ(Code(late, "union_quit"), 0);
+    EXPECT_NE(late.Sit(28001).Long("tableId"), chairman.tableId) << "no longer a member";
 }
 
 }  // namespace

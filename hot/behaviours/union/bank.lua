@@ -1,4 +1,4 @@
--- The union's bank: coins and diamonds as it holds them, stored or taken by the amount typed, with the password when
+-- The union's bank: coins and diamonds as it holds them and as the player does, stored or taken by the amount typed, with the password when
 -- the bank has one; today's stores and withdrawals left; the chairman sets the password, changes it or lifts it.
 local Bank = require("frame.behaviour"):Extend()
 
@@ -32,6 +32,10 @@ function Bank:Awake()
         self.pwd.text = ""
     end)
     self:Listen("union_refresh", self.Show)
+    -- A store or withdrawal made: its amount and password are not left for the next.
+    self:Listen("union_banked", function()
+        self.amount.text, self.pwd.text = "", ""
+    end)
     self:Show()
     Union.AskBank()
 end
@@ -50,8 +54,13 @@ function Bank:Show()
     if bank then
         for id, count in pairs(bank.items) do held[id] = count end
     end
+    local own = { [Union.GOLD] = Me.gold, [Union.DIAMONDS] = Me.diamond }
     for i, item in ipairs(ITEMS) do
-        self:Find("item" .. i .. "/count", "Text").text = Utils.FormatNumber(held[item] or 0)
+        -- Whole amounts, to store or take to the coin.
+        self:Find("item" .. i .. "/count", "Text").text =
+            Config.StrFormat("string_union_bank_holds", Utils.GetGainNumberString(held[item] or 0))
+        self:Find("item" .. i .. "/own", "Text").text =
+            Config.StrFormat("string_union_bank_own", Utils.GetGainNumberString(own[item]))
     end
     local locked = bank ~= nil and bank.hasBankPwd
     self:Find("pwd"):SetActive(locked or Union.IsChairman())

@@ -1,8 +1,10 @@
 -- The own union: its banner, its members with the online ones first, its chat with today's lines left, and the ways
--- to its bank and out of it. The chairman also writes the declaration, hands the chair to a member or dismisses it.
+-- to its bank, its rooms and out of it. The chairman also writes the declaration, hands the chair to a member or dismisses it.
 local Home = require("frame.behaviour"):Extend()
 
 local Union = require "services.union"
+
+local REFRESH_SECONDS = 5
 
 function Home:Awake()
     self.people = self.object:FindDeep("people/viewport/content")
@@ -20,6 +22,10 @@ function Home:Awake()
         Audio.PlayEffect("common_click")
         UIPopup.Load("ui_lobby", "union_bank", true)
     end)
+    self:OnClick("btnRooms", function()
+        Audio.PlayEffect("common_click")
+        UIPopup.Load("ui_lobby", "union_rooms", true)
+    end)
     self:OnClick("btnQuit", function()
         Audio.PlayEffect("common_click")
         MessageBox.Inst:Show(Union.Quit, nil, Config.Str "string_union_quit_ask")
@@ -36,6 +42,13 @@ function Home:Awake()
     self:Listen("union_refresh", self.Show)
     self:Show()
     Union.AskInfo()
+    -- Others join, leave and talk meanwhile: the window asks again while it is open.
+    self:Run(function()
+        while true do
+            self:Wait(REFRESH_SECONDS)
+            Union.AskInfo()
+        end
+    end)
 end
 
 function Home:Show()
@@ -78,8 +91,9 @@ function Home:ShowPeople(members)
         row:Find("who"):GetComponent("Text").text = member.name
         row:Find("levels"):GetComponent("Text").text =
             Config.StrFormat("string_union_member_row", member.level, member.vipLevel)
-        row:Find("state"):GetComponent("Text").text =
-            Config.Str(member.isOnline ~= 0 and "string_union_online" or "string_union_offline")
+        local state = member.isOnline == 0 and "string_union_offline"
+            or member.unionRoomId ~= 0 and "string_union_in_room" or "string_union_online"
+        row:Find("state"):GetComponent("Text").text = Config.Str(state)
         local chair = row:Find("btnChair")
         chair:SetActive(Union.IsChairman() and member.id ~= Me.userId)
         chair:GetComponent("Button").onClick = self:Bind(function()

@@ -13,7 +13,11 @@ function List:Awake()
         Config.StrFormat("string_union_create_cost", Utils.FormatNumber(Union.CREATE_COST))
     self:OnClick("form/btnCreate", function()
         Audio.PlayEffect("common_click")
-        Union.Create(self.name.text, self.sig.text)
+        local name, sig = self.name.text, self.sig.text
+        if name == "" then return MessageTip.Inst:Show(Config.Str "string_union_name_needed", 2) end
+        -- Founding costs much, so the player says yes to the price first.
+        MessageBox.Inst:Show(function() Union.Create(name, sig) end, nil,
+            Config.StrFormat("string_union_create_ask", name, Utils.FormatNumber(Union.CREATE_COST)))
     end)
     self.searchId = self:Find("searchId", "InputField")
     self:OnClick("btnSearch", function()
