@@ -4,20 +4,14 @@ local HighVipBack = require("frame.behaviour"):Extend()
 
 local Back = require "services.high_vip_back"
 local Claims = require "frame.claims"
+local countdown = require "frame.countdown"
 
-local SECONDS_PER_DAY, SECONDS_PER_HOUR = 86400, 3600
 -- Where a claimed gift flies, above the window's title, and how small it gets there.
 local FLY_TO, FLY_SCALE = Vec3(0, 330, 0), 0.3
 
 -- A gift as the game data lists it, as a reward of the kit's cells.
 local function rewardOf(gift)
     return gift and { id = gift.itemId, count = gift.itemCount }
-end
-
-local function countdown(seconds)
-    local days = seconds // SECONDS_PER_DAY
-    local rest = seconds % SECONDS_PER_DAY
-    return ("%d天%02d:%02d:%02d"):format(days, rest // SECONDS_PER_HOUR, rest % SECONDS_PER_HOUR // 60, rest % 60)
 end
 
 function HighVipBack:Awake()
