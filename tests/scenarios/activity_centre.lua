@@ -19,6 +19,18 @@ wait "push_gift"
 assert(not find "daily_task", "one page at a time")
 shot "lobby_centre"
 
+-- Every tab keeps its place from one opening to the next: the seasonal three follow the growth fund, and two tabs of
+-- one rank keep the order in which they registered.
+local place = {}
+for i, child in ipairs(find("activity_centre/side/column/viewport/content").children) do
+    if child.active then place[child:FindDeep("Text"):GetComponent("Text").text] = i end
+end
+local expected = { "成长基金", "寻宝猎人", "圣诞彩蛋", "端午龙舟" }
+for i = 2, #expected do
+    assert(place[expected[i - 1]] < place[expected[i]], expected[i - 1] .. " comes before " .. expected[i])
+end
+assert(place["免费金币"] < place["金猪宝库"], "tabs of one rank keep the order of their files")
+
 -- Sharing the game pays the day's first share, and the share task is done; the desktop's share sheet shows what is
 -- shared, and a sheet put away shares nothing.
 local diamonds = standin.diamonds()
