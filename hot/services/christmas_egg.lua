@@ -27,13 +27,8 @@ service.rank = nil
 
 local function refresh() EventCenter.Trigger("christmas_egg_refresh") end
 
--- The page's messages stand at the window's foot, clear of the date and the eggs that they are about.
-local TIP_AT = Vec3(0, -272, 0)
-function service.Tell(text)
-    local tip = MessageTip.Inst
-    tip:Show(text, 2)
-    tip.object.localPosition = TIP_AT
-end
+-- The page's messages, clear of the date and the eggs that they are about.
+service.Tell = require "behaviours.activity.page_tip"
 
 local function send(action, ...) NetSender.SendFishMsg("game", action, { ... }) end
 
