@@ -1,6 +1,7 @@
 -- The activity centre opens from the lobby and from the battle's menu on the tab that the player should see first, and
 -- the shots fired at a table count towards the day's tasks.
 local hud = require "lib.hud"
+local layout = require "lib.layout"
 
 local function shown_tab()
     for _, tab in ipairs { "tab_daily_task", "tab_push_gift" } do
@@ -73,12 +74,27 @@ for _, child in ipairs(find("activity_centre/side/column/viewport/content").chil
     if child.active then table.insert(tabs, child) end
 end
 assert(#tabs > 7, "more tabs than the column shows")
+-- However it was scrolled, the column comes to rest with no tab cut at its edges.
+local function whole_tabs(when)
+    sleep(1.2)
+    local view = layout.box(find("activity_centre/side/column/viewport"))
+    for _, tab in ipairs(tabs) do
+        local box = layout.box(tab)
+        local inside = box[2] >= view[2] - 0.01 and box[4] <= view[4] + 0.01
+        assert(inside or not layout.overlap(box, view), tab.name .. " shows cut " .. when)
+    end
+end
 for _, tab in ipairs { tabs[#tabs], tabs[1] } do
     EventCenter.Trigger("evt_show_activity", { "activity", tab:FindDeep("Text"):GetComponent("Text").text })
     wait_until(function() return tab:GetComponent("Toggle").isOn end)
     tap(tab.name)
+    whole_tabs "once a tab is brought into view"
     if tab == tabs[#tabs] then shot "last_tab" end
 end
+local column = find "activity_centre/side/column"
+drag(column.position.x * 100, -60, column.position.x * 100, 50, 0.5)
+whole_tabs "after a drag"
+shot "dragged"
 tap "activity_centre/btnClose"
 wait_gone "activity_centre"
 
