@@ -27,6 +27,9 @@ service.rank = nil
 
 local function refresh() EventCenter.Trigger("christmas_egg_refresh") end
 
+-- The page's messages, clear of the date and the eggs that they are about.
+service.Tell = require "behaviours.activity.page_tip"
+
 local function send(action, ...) NetSender.SendFishMsg("game", action, { ... }) end
 
 function service.Ask() send("egg_active_info") end
@@ -71,8 +74,8 @@ local function answer(code, paid, own)
         paid()
     else
         local refusal = (own or {})[code] or REFUSALS[code]
-        MessageTip.Inst:Show(Config.Str(refusal or (code == 1 and "string_jianglibunengchongfuliangqu" or
-            "string_jianglilingqushibai2")), 2)
+        service.Tell(Config.Str(refusal or (code == 1 and "string_jianglibunengchongfuliangqu" or
+            "string_jianglilingqushibai2")))
     end
     service.Ask()
 end
@@ -95,14 +98,14 @@ end)
 service:ListenReply("game_egg_act_lottery", function(_, record)
     answer(record.code, function()
         local name = Config.Str("string_christmas_egg_kind_" .. record.eggId)
-        MessageTip.Inst:Show(Config.StrFormat("string_christmas_egg_drawn", name), 2)
+        service.Tell(Config.StrFormat("string_christmas_egg_drawn", name))
         EventCenter.Trigger("christmas_egg_drawn", { record.eggIndex + 1 })
     end, { [1] = "string_christmas_egg_full" })
 end)
 
 service:ListenReply("game_egg_act_levelup", function(_, record)
     answer(record.code, function()
-        MessageTip.Inst:Show(Config.StrFormat("string_christmas_egg_raised", record.reward), 2)
+        service.Tell(Config.StrFormat("string_christmas_egg_raised", record.reward))
         EventCenter.Trigger("christmas_egg_raised", { record.eggIndex + 1 })
     end)
 end)
@@ -113,7 +116,8 @@ end)
 
 service:ListenReply("game_egg_act_buy_yubi", function(_, record)
     answer(record.code, function()
-        MessageTip.Inst:Show(Config.StrFormat("string_christmas_egg_bought", service.prices.pack or 0), 2)
+        local prices = service.prices
+        service.Tell(Config.StrFormat("string_christmas_egg_bought", prices.pack_price or 0, prices.pack or 0))
     end, { [2] = "string_christmas_egg_poor_conches" })
 end)
 
@@ -125,7 +129,7 @@ service:ListenMessage("game_egg_act_task_reward", function(_, message)
     local reply = message.result or message
     answer(reply.code, function()
         local rule = service.taskRules[reply.id] or {}
-        MessageTip.Inst:Show(Config.StrFormat("string_christmas_egg_task_paid", rule.flakes or 0), 2)
+        service.Tell(Config.StrFormat("string_christmas_egg_task_paid", rule.flakes or 0))
     end)
 end)
 

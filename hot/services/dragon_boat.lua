@@ -3,6 +3,8 @@
 -- "duanwu_refresh".
 local service = require("frame.scope"):New()
 local Prizes = require "behaviours.activity.prizes"
+-- The page's messages, clear of the date on its banner.
+service.Tell = require "behaviours.activity.page_tip"
 
 local DONE, ENDED = 0, -1
 -- What a refusal says, by its code.
@@ -30,20 +32,31 @@ local function refresh() EventCenter.Trigger("duanwu_refresh") end
 local function refuse(code, nothingLeft)
     if code == ENDED then service.ended = true end
     local text = code == 1 and nothingLeft or REFUSALS[code] or "string_jianglilingqushibai2"
-    MessageTip.Inst:Show(Config.Str(text), 2)
+    service.Tell(Config.Str(text))
     refresh()
 end
 
-local function show(rewards)
-    if #rewards > 0 and UIPopup.IsReady() then GameReward.ShowReward(rewards) end
+-- The reward popup's title names what was opened, when `caption` is given.
+local function show(rewards, caption)
+    if #rewards == 0 or not UIPopup.IsReady() then return end
+    GameReward.ShowReward(rewards)
+    local popup = caption and (UIPopup.inst.canvas:FindDeep("reward_5") or UIPopup.inst.canvas:FindDeep("reward"))
+    local title = popup and popup:FindDeep("title/Text")
+    if title then title:GetComponent("Text").text = caption end
 end
+
+-- The boxes asked for in the purchase that is under way, for the message that answers it.
+local buying = 0
 
 function service.Ask()
     NetSender.SendFishMsg("game", "duanwu_active_info")
     NetSender.SendFishMsg("game", "duanwu_super_reward_list")
 end
 
-function service.BuyBoxes(count) NetSender.SendFishMsg("game", "duanwu_buy_zongzi", { "count", count }) end
+function service.BuyBoxes(count)
+    buying = count
+    NetSender.SendFishMsg("game", "duanwu_buy_zongzi", { "count", count })
+end
 function service.Draw() NetSender.SendFishMsg("game", "duanwu_lottery") end
 function service.TakeVipBox() NetSender.SendFishMsg("game", "duanwu_active_reward") end
 function service.BuySuperBox() NetSender.SendFishMsg("game", "duanwu_buy_super_box") end
@@ -77,7 +90,7 @@ service:ListenMessage("game_duanwu_buy_zongzi", function(_, message)
     local reply = Prizes.ResultOf(message)
     if reply.code ~= DONE then return refuse(reply.code) end
     if service.info then service.info.boxCount = reply.boxCount end
-    MessageTip.Inst:Show(Config.Str "string_duanwu_bought", 2)
+    service.Tell(Config.StrFormat("string_duanwu_bought", buying * (service.extra.boxPrice or 0), buying))
     refresh()
 end)
 
@@ -87,7 +100,8 @@ service:ListenReply("game_duanwu_lottery", function(_, record)
     if service.info then service.info.boxCount = math.max(0, service.info.boxCount - 1) end
     EventCenter.Trigger("duanwu_drawn", { record.zongziType })
     local rewards = record.rewards
-    service:After(service.REVEAL_SECONDS, function() show(rewards) end)
+    local caption = Config.StrFormat("string_duanwu_opened", Config.Str("string_duanwu_" .. record.zongziType), 1)
+    service:After(service.REVEAL_SECONDS, function() show(rewards, caption) end)
     refresh()
 end)
 

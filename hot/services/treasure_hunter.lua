@@ -67,6 +67,14 @@ end
 
 function service.MapPrice(kind) return service.info and service.info.treasure_map_prices[kind] or 0 end
 
+-- Whether the diamonds held and what is left of the day's purchases allow `count` maps of the kind.
+function service.CanBuy(kind, count)
+    local info = service.info
+    if not info then return false end
+    local left = (info.most_maps_a_day or 0) - (info.maps_bought_today or 0)
+    return count <= left and HandlerPlayerProperty.inst.diamond >= service.MapPrice(kind) * count
+end
+
 function service.MapData(kind)
     for _, map in ipairs(service.maps and service.maps.treasure_map_list or {}) do
         if map.treasure_map_id == kind then return map end

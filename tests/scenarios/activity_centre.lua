@@ -1,6 +1,7 @@
 -- The activity centre opens from the lobby and from the battle's menu on the tab that the player should see first, and
 -- the shots fired at a table count towards the day's tasks.
 local hud = require "lib.hud"
+local layout = require "lib.layout"
 
 local function shown_tab()
     for _, tab in ipairs { "tab_daily_task", "tab_push_gift" } do
@@ -18,6 +19,18 @@ tap "tab_push_gift"
 wait "push_gift"
 assert(not find "daily_task", "one page at a time")
 shot "lobby_centre"
+
+-- Every tab keeps its place from one opening to the next: the seasonal three follow the growth fund, and two tabs of
+-- one rank keep the order in which they registered.
+local place = {}
+for i, child in ipairs(find("activity_centre/side/column/viewport/content").children) do
+    if child.active then place[child:FindDeep("Text"):GetComponent("Text").text] = i end
+end
+local expected = { "成长基金", "寻宝猎人", "圣诞彩蛋", "端午龙舟" }
+for i = 2, #expected do
+    assert(place[expected[i - 1]] < place[expected[i]], expected[i - 1] .. " comes before " .. expected[i])
+end
+assert(place["免费金币"] < place["金猪宝库"], "tabs of one rank keep the order of their files")
 
 -- Sharing the game pays the day's first share, and the share task is done; the desktop's share sheet shows what is
 -- shared, and a sheet put away shares nothing.
@@ -61,12 +74,27 @@ for _, child in ipairs(find("activity_centre/side/column/viewport/content").chil
     if child.active then table.insert(tabs, child) end
 end
 assert(#tabs > 7, "more tabs than the column shows")
+-- However it was scrolled, the column comes to rest with no tab cut at its edges.
+local function whole_tabs(when)
+    sleep(1.2)
+    local view = layout.box(find("activity_centre/side/column/viewport"))
+    for _, tab in ipairs(tabs) do
+        local box = layout.box(tab)
+        local inside = box[2] >= view[2] - 0.01 and box[4] <= view[4] + 0.01
+        assert(inside or not layout.overlap(box, view), tab.name .. " shows cut " .. when)
+    end
+end
 for _, tab in ipairs { tabs[#tabs], tabs[1] } do
     EventCenter.Trigger("evt_show_activity", { "activity", tab:FindDeep("Text"):GetComponent("Text").text })
     wait_until(function() return tab:GetComponent("Toggle").isOn end)
     tap(tab.name)
+    whole_tabs "once a tab is brought into view"
     if tab == tabs[#tabs] then shot "last_tab" end
 end
+local column = find "activity_centre/side/column"
+drag(column.position.x * 100, -60, column.position.x * 100, 50, 0.5)
+whole_tabs "after a drag"
+shot "dragged"
 tap "activity_centre/btnClose"
 wait_gone "activity_centre"
 

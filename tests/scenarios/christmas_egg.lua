@@ -4,6 +4,7 @@
 local activity = require "lib.activity"
 local store = require "lib.store"
 local sizes = require "lib.sizes"
+local layout = require "lib.layout"
 local LOCK_CARD = 3101
 
 local function bag_settled()
@@ -37,16 +38,36 @@ wait_until(function() return text "message_tips" == "雪花不足" end)
 assert(standin.requests "game/egg_act_lottery" == 0)
 wait_gone("message_tips", 5)
 
--- Two packs of snowflakes for 120 conches; a third is more than the conches left.
+-- Two packs of snowflakes for 120 conches, each asked first with its price and told after; a third is more than the
+-- conches left. A pack refused at the question costs nothing.
+local function buy()
+    tap "btnBuy"
+    wait "message_box/btnOk"
+    assert(text("message_box/tips"):find("60点券购买10雪花", 1, true), "the question names the price")
+    tap "message_box/btnOk"
+    wait_gone "message_box"
+end
 tap "btnBuy"
+tap "message_box/btnCancel"
+wait_gone "message_box"
+sleep(0.5)
+assert(standin.requests "game/egg_act_buy_yubi" == 0 and store.conches() == 130, "a pack given up at the question")
+buy()
 wait_until(function() return text "flakes" == "10" end)
+wait_until(function() return text "message_tips" == "花费60点券，获得10雪花" end)
+sleep(0.3)
+shot "bought"
+-- The page's messages stand clear of the date and the eggs.
+for _, covered in ipairs { "date", "nest1", "nest2", "nest3" } do
+    assert(not layout.covers("message_tips/bg", covered), "the message covers " .. covered)
+end
 wait_gone("message_tips", 5)
-tap "btnBuy"
+buy()
 wait_until(function() return text "flakes" == "20" end)
 assert(store.conches() == 10, "the packs cost their conches")
 assert(text "buyHint":find("剩3次", 1, true), "the day's packs count down")
 wait_gone("message_tips", 5)
-tap "btnBuy"
+buy()
 wait_until(function() return text "message_tips" == "点券不足" end)
 assert(store.conches() == 10)
 store.settle()

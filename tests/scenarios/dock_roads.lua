@@ -59,11 +59,57 @@ tap "reward_5/btnClose"
 wait_until(function() return standin.diamonds() == diamonds + 20 end)
 aimed.wait_for_wallet()
 
+-- The side columns' arrows, scrolled so that both show, cover no button; the dot that tells of a dotted button out
+-- of sight sits on the arrow towards it.
+local function shrunk(box, by)
+    local w, h = (box[3] - box[1]) * by, (box[4] - box[2]) * by
+    return { box[1] + w, box[2] + h, box[3] - w, box[4] - h }
+end
+local function buttons()
+    local list = {}
+    for _, path in ipairs { "btnLobbyShare", "member_btn", "btnMenu" } do table.insert(list, find(path)) end
+    for _, slot in ipairs { "bottom01", "bottom02", "bottom03", "bottom04" } do
+        for _, child in ipairs(find(slot).children) do table.insert(list, child) end
+    end
+    for _, column in ipairs { "left", "right" } do
+        local view = layout.box(find(column .. "/viewport"))
+        for _, cell in ipairs(find(column .. "/viewport/content").children) do
+            local box = layout.box(cell)
+            if box[2] >= view[2] - 0.01 and box[4] <= view[4] + 0.01 then table.insert(list, cell) end
+        end
+    end
+    return list
+end
+local function arrows_clear(where)
+    for _, arrow in ipairs { "left/arrowUp", "left/arrowDown", "right/arrowUp", "right/arrowDown" } do
+        local chevron = find(arrow) and shrunk(layout.box(find(arrow)), 0.2)
+        for _, button in ipairs(chevron and buttons() or {}) do
+            local inner = shrunk(layout.box(button), 0.05)
+            assert(not layout.overlap(chevron, inner), ("%s covers %s %s"):format(arrow, button.name, where))
+        end
+    end
+end
+assert(find "right/arrowDown")
+arrows_clear "before a scroll"
+tap "left/arrowDown"
+tap "right/arrowDown"
+sleep(1)
+assert(find "left/arrowUp" and find "left/arrowDown")
 for _, size in ipairs { { 1024, 768 }, { 1680, 720 }, { 1136, 640 } } do
     resize(size[1], size[2])
     sleep(0.5)
+    arrows_clear(("at %dx%d"):format(size[1], size[2]))
     shot("lobby_" .. size[1] .. "x" .. size[2])
 end
+find("btnGrowth/notice"):GetComponent("GameRedDot"):SetDotVisible(true)
+for _ = 1, 3 do
+    tap "left/arrowDown"
+    sleep(0.7)
+end
+wait_until(function() return find("left/moreTop"):GetComponent("Image").enabled end)
+assert(layout.covers("left/moreTop", "left/arrowUp") and not layout.covers("left/moreTop", "btnLobbyShare"),
+    "the dot of a button scrolled up sits on the arrow up, not on the share button")
+shot "lobby_dot_above"
 
 -- At a table of a room that the boss visits, its button leads to the same rules, without the way there.
 standin.catches "always"

@@ -3,6 +3,7 @@
 -- list, and a refusal for want of conches. The wallet and the bag end as the server has them.
 local activity = require "lib.activity"
 local store = require "lib.store"
+local layout = require "lib.layout"
 local wallet = HandlerPlayerProperty.inst
 local CONCHES, LOCK, FREEZE, LASER = 104, 3101, 3102, 3106
 
@@ -28,10 +29,28 @@ tap "btnDraw"
 wait_until(function() return text "message_tips" == "粽子礼盒不足，请先购买" end)
 assert(standin.requests "game/duanwu_lottery" == 0)
 
--- Eleven boxes for conches.
-tap "btnBuyOne"
-wait_until(function() return text "boxes" == "粽子礼盒×1" end)
+-- Eleven boxes for conches, each purchase asked first with its price and told after; one given up costs nothing.
+local function agree(asked)
+    wait "message_box/btnOk"
+    assert(text("message_box/tips"):find(asked, 1, true), "the question names the price: " .. asked)
+    tap "message_box/btnOk"
+    wait_gone "message_box"
+end
 tap "btnBuyTen"
+wait "message_box/btnCancel"
+tap "message_box/btnCancel"
+wait_gone "message_box"
+sleep(0.5)
+assert(standin.requests "game/duanwu_buy_zongzi" == 0, "a purchase given up at the question")
+tap "btnBuyOne"
+agree "10点券购买1个"
+wait_until(function() return text "boxes" == "粽子礼盒×1" end)
+wait_until(function() return text "message_tips" == "花费10点券，获得粽子礼盒×1" end)
+for _, covered in ipairs { "date", "plate" } do
+    assert(not layout.covers("message_tips/bg", covered), "the message covers " .. covered)
+end
+tap "btnBuyTen"
+agree "100点券购买10个"
 wait_until(function() return text "boxes" == "粽子礼盒×11" end)
 assert(standin.item(CONCHES) == 330 - 11 * 10, "the boxes cost their conches")
 
@@ -46,7 +65,14 @@ for box = 1, 3 do
     wait_until(function() return drawn ~= nil end)
     sleep(0.4)
     if box == 1 then shot "drawn" end
-    assert(text "reveal/text":find(Config.Str("string_duanwu_" .. drawn.zongziType), 1, true), "the dumpling drawn")
+    local name = Config.Str("string_duanwu_" .. drawn.zongziType)
+    assert(text "reveal/text":find(name, 1, true), "the dumpling drawn")
+    wait "reward_5/title"
+    assert(text "reward_5/title" == "开出" .. name .. "×1", "the popup names the dumpling")
+    if box == 1 then
+        sleep(0.6)
+        shot "drawn_popup"
+    end
     store.collect()
     for _, reward in ipairs(drawn.reward) do
         local id = Config.GetItemId(reward.name)
@@ -71,12 +97,14 @@ wait_until(function() return text "message_tips" == "奖励不能重复领取" e
 -- Two super boxes: the first holds the super reward, which puts the player at the top of the winners.
 local diamonds = standin.diamonds()
 tap "btnSuper"
+agree "100点券购买一个超级宝箱"
 store.collect()
 assert(standin.diamonds() - diamonds == 888, "the super reward")
 wait_until(function() return text "superCount" == "已购1/5" end)
 wait "winners/viewport/content/winner4"
 assert(text "winners/viewport/content/winner1/who" == Me.name, "the player has won the super reward")
 tap "btnSuper"
+agree "超级宝箱"
 store.collect()
 wait_until(function() return text "superCount" == "已购2/5" end)
 assert(find "winners/viewport/content/winner4" and not find "winners/viewport/content/winner5", "one super reward")
@@ -86,6 +114,7 @@ shot "winners"
 wait_gone("message_tips", 5)
 local conches = standin.item(CONCHES)
 tap "btnSuper"
+agree "超级宝箱"
 wait_until(function() return text "message_tips" == "点券不足" end)
 assert(standin.item(CONCHES) == conches and text "superCount" == "已购2/5", "a refused box costs nothing")
 shot "refused"

@@ -2,11 +2,10 @@
 -- penguin stops, which the stand-in finds by stepping the same slide from the flick's power.
 local wallet = HandlerPlayerProperty.inst
 
+local activity = require "lib.activity"
+
 login()
-tap "btnActivity"
-wait "activity_centre"
-tap "tab_push_push"
-wait "push_push"
+activity.open "push_push"
 wait_until(function() return text "stone14/prize" ~= "" end)
 sleep(0.5)
 shot "page"

@@ -6,7 +6,9 @@ local sizes = require "lib.sizes"
 local activity = require "lib.activity"
 local wallet = HandlerPlayerProperty.inst
 local TORPEDO, LASER = 3725, 3106
-local COPPER = "maps/copper/"
+local COPPER, SILVER, GOLD = "maps/copper/", "maps/silver/", "maps/gold/"
+
+local function lit(path) return find(path):GetComponent("Button").interactable end
 
 local function settled()
     for _, id in ipairs { TORPEDO, LASER } do
@@ -41,6 +43,8 @@ sleep(0.5)
 shot "page"
 sizes.shots "page"
 assert(not find(COPPER .. "btnDig1"):GetComponent("Button").interactable, "no map, no dig")
+-- A purchase is lit only while the diamonds pay for it: 300 buy ten silver maps or one gold one, not ten gold ones.
+assert(lit(GOLD .. "btnBuy1") and lit(SILVER .. "btnBuy10") and not lit(GOLD .. "btnBuy10"), "the diamonds decide")
 
 -- The day's login reward: two copper maps and gold, once.
 local gold = standin.gold()
@@ -59,6 +63,8 @@ shot "buy_ask"
 tap "message_box/btnOk"
 wait_until(function() return text(COPPER .. "held") == "持有：12张" end)
 assert(standin.diamonds() == diamonds - 100, "ten copper maps cost a hundred diamonds")
+wait_until(function() return not lit(SILVER .. "btnBuy10") end)
+assert(lit(SILVER .. "btnBuy1") and lit(GOLD .. "btnBuy1"), "what the diamonds left still pays")
 
 -- Ten digs, then one: each pays what the stand-in drew, and the page shows the finds.
 local before = held()

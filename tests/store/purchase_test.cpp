@@ -231,7 +231,7 @@ TEST_F(Purchases, TheVipHeaderShowsTheWayToTheNextLevel) {
     shop->OnBtnDiamond();
     EXPECT_EQ(shop->vipProgress->GetText(), "100/150");
     EXPECT_FLOAT_EQ(shop->vipSlider->FillAmount(), 2.f / 3);
-    EXPECT_EQ(shop->vipMissing->GetText(), "50元即可成为");
+    EXPECT_EQ(shop->vipMissing->GetText(), "50") << "the words around the amount are the template's";
     EXPECT_EQ(shop->vipNext->GetText(), "VIP9");
 
     Me::vipExpNext = 0;

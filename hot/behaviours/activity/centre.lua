@@ -9,7 +9,7 @@ local LIST_SECONDS = 6 -- without the list by then, the window says so and offer
 function Centre:Awake()
     self.template = self:Find("tabTemplate")
     self.column = self.template.parent
-    self.scroll = self:Find("column", "ScrollRect")
+    self.scroll = self:Find("column", "UIScrollRectSnap")
     self.pages = self:Find("pages")
     self.state = self:Find("state")
     self.stateText = self:Find("state/text", "Text")
@@ -85,6 +85,8 @@ end
 local function BringIntoView(scroll, child)
     local known, showChild = pcall(function() return scroll.ShowChild end)
     if known then showChild(scroll, child) end
+    -- and then comes to rest on a whole tab
+    scroll:Refresh()
 end
 
 -- The tab of that title, or the first when there is none such, scrolled into the column's view.

@@ -17,8 +17,13 @@ function Registry.Register(tab)
         if known.title == tab.title then error(("two tabs are called %q"):format(tab.title), 2) end
     end
     tab.order = tab.order or 100
+    -- Tabs of one order keep the order they registered in, since table.sort alone leaves theirs undefined.
+    tab.registered = #Registry.tabs + 1
     table.insert(Registry.tabs, tab)
-    table.sort(Registry.tabs, function(a, b) return a.order < b.order end)
+    table.sort(Registry.tabs, function(a, b)
+        if a.order ~= b.order then return a.order < b.order end
+        return a.registered < b.registered
+    end)
 end
 
 -- The registered tabs that the open activities allow, in order.

@@ -38,7 +38,7 @@ function Page:Awake()
         end)
     end
     self:OnClick("btnDraw", self.Draw)
-    self:OnClick("btnBuy", function() self:Press(Eggs.Buy) end)
+    self:OnClick("btnBuy", self.Buy)
     self:OnClick("btnGift", function() self:Press(Eggs.TakeGift) end)
     self:OnClick("btnRank", function()
         Audio.PlayEffect("common_click")
@@ -59,16 +59,24 @@ end
 function Page:Draw()
     Audio.PlayEffect("common_click")
     -- A full set of nests or too few snowflakes is told at once; the server says the same if asked.
-    if not Eggs.FreeNest() then return MessageTip.Inst:Show(Config.Str "string_christmas_egg_full", 2) end
-    if Eggs.flakes < (Eggs.prices.draw or 0) then return MessageTip.Inst:Show(Config.Str "string_christmas_egg_poor", 2) end
+    if not Eggs.FreeNest() then return Eggs.Tell(Config.Str "string_christmas_egg_full") end
+    if Eggs.flakes < (Eggs.prices.draw or 0) then return Eggs.Tell(Config.Str "string_christmas_egg_poor") end
     Eggs.Draw()
+end
+
+-- Asks first: the conches are the player's to agree to spend.
+function Page:Buy()
+    Audio.PlayEffect("common_click")
+    local prices, info = Eggs.prices, Eggs.info and Eggs.info.info2
+    MessageBox.Inst:Show(Eggs.Buy, nil, Config.StrFormat("string_christmas_egg_buy_ask", prices.pack_price or 0,
+        prices.pack or 0, info and info.buyYubiLeftTimes or 0))
 end
 
 function Page:LevelUp(nest)
     Audio.PlayEffect("common_click")
     local egg = Eggs.EggIn(nest)
     local cost = egg and Eggs.LevelCost(egg.level)
-    if cost and Eggs.flakes < cost then return MessageTip.Inst:Show(Config.Str "string_christmas_egg_poor", 2) end
+    if cost and Eggs.flakes < cost then return Eggs.Tell(Config.Str "string_christmas_egg_poor") end
     Eggs.LevelUp(nest)
 end
 

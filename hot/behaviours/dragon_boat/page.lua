@@ -112,16 +112,18 @@ function Page:ShowWinners()
     end
 end
 
+-- Purchases ask first: the conches are the player's to agree to spend.
 function Page:Buy(count)
     Audio.PlayEffect("common_click")
-    Event.BuyBoxes(count)
+    MessageBox.Inst:Show(function() Event.BuyBoxes(count) end, nil,
+        Config.StrFormat("string_duanwu_buy_ask", count * (Event.extra.boxPrice or 0), count))
 end
 
 function Page:Draw()
     Audio.PlayEffect("common_click")
     if self.drawing then return end
     if Event.Boxes() < 1 then
-        MessageTip.Inst:Show(Config.Str "string_duanwu_no_box", 2)
+        Event.Tell(Config.Str "string_duanwu_no_box")
         return
     end
     self.drawing = true
@@ -164,8 +166,10 @@ end
 
 function Page:BuySuperBox()
     Audio.PlayEffect("common_click")
-    self.btnSuper.interactable = false
-    Event.BuySuperBox()
+    MessageBox.Inst:Show(function()
+        self.btnSuper.interactable = false
+        Event.BuySuperBox()
+    end, nil, Config.StrFormat("string_duanwu_super_ask", Event.extra.superBoxPrice or 0))
 end
 
 return Page

@@ -44,6 +44,8 @@ function Page:Awake()
         UIPopup.Load("ui_activity_treasure_hunter", "treasure_hunter_market", true)
     end)
     self:Listen("treasure_hunter_refresh", self.Show)
+    -- The purchases follow the diamonds held.
+    self:Listen("diamond_info_change", self.Show)
     self:Listen("treasure_hunter_dug", function(_, args) self:ShowFinds(args[1]) end)
     self:Listen("treasure_hunter_led", self.ShowAnnouncements)
     self:ShowFinds({})
@@ -69,6 +71,9 @@ function Page:Show()
             Config.StrFormat("string_treasure_hunter_price", Hunt.MapPrice(kind))
         card:FindDeep("btnDig1"):GetComponent("Button").interactable = map ~= nil and held >= map.treasure_map_dig_1
         card:FindDeep("btnDig10"):GetComponent("Button").interactable = map ~= nil and held >= map.treasure_map_dig_10
+        for _, count in ipairs { 1, 10 } do
+            card:FindDeep("btnBuy" .. count):GetComponent("Button").interactable = Hunt.CanBuy(kind, count)
+        end
         card:FindDeep("glow").active = held > 0
     end
     local rewards = info and info.login_rewards or {}

@@ -1,5 +1,7 @@
 #include "store/shop/vip_bar.h"
 
+#include <string>
+
 #include <fmt/core.h>
 
 #include "config/texts.h"
@@ -25,8 +27,7 @@ void VipBar::Show() const {
     progress->SetText(fmt::format("{}/{}", Me::vipExp / kVipExpPerYuan, Me::vipExpNext / kVipExpPerYuan));
     // A level without a next threshold would divide by nothing: its bar is full.
     slider->SetFillAmount(Me::vipExpNext > 0 ? static_cast<float>(Me::vipExp) / Me::vipExpNext : 1.f);
-    // The shop's bar has no label of its own for the unit, so the amount carries it up to the next level's name.
-    missing->SetText(Config::StrFormat("string_shop_vip_yuan", (Me::vipExpNext - Me::vipExp) / kVipExpPerYuan));
+    missing->SetText(std::to_string((Me::vipExpNext - Me::vipExp) / kVipExpPerYuan));
     missing->Object().SetLocalPosition(kMissingPlace);
     nextAgain->Object().SetLocalPosition(kNextPlace);
 }

@@ -82,6 +82,9 @@ TEST(TextLayout, KeepsTitlesWholeAndLeavesNoWordAlone) {
     // Titles in 《》 stay on one line where they fit one; a longer one still breaks.
     EXPECT_THAT(Lines("请阅读《隐私政策》", 7 * kSize), ElementsAre("请阅读", "《隐私政策》"));
     EXPECT_THAT(Lines("《一二三四五》", 4 * kSize), ElementsAre("《一二三", "四五》"));
+    // So do names in 【】 and asides in brackets.
+    EXPECT_THAT(Lines("获得【深海巨鲸】卡", 7 * kSize), ElementsAre("获得", "【深海巨鲸】卡"));
+    EXPECT_THAT(Lines("打开卡包（3张卡片）吗？", 8 * kSize), ElementsAre("打开卡包", "（3张卡片）吗？"));
     // The line above lends the last one a character, or a word, where the last would stand alone.
     EXPECT_THAT(Lines("一二三四五六七吗？", 8 * kSize), ElementsAre("一二三四五", "六七吗？"));
     EXPECT_THAT(Lines("获得1000金币", 3.5f * kSize), ElementsAre("获得", "1000", "金币"));

@@ -36,12 +36,14 @@ bool AllChinese(std::span<const StyledChar> chars, int begin, int end) {
     });
 }
 
-/// Whether `i` lies inside a title in 《》 that is short enough to keep on one line.
+/// Whether `i` lies inside a title in 《》, a name in 【】 or 「」, a quotation or an aside in brackets that is short
+/// enough to keep on one line.
 bool InsideTitle(std::span<const StyledChar> chars, int i) {
     constexpr int kLongestTitle = 24;
+    constexpr std::u32string_view kOpening = U"《【「『〔（“", kClosing = U"》】」』〕）”";
     for (int j = i - 1; j >= std::max(0, i - kLongestTitle); --j) {
-        if (chars[j].code == U'》') return false;
-        if (chars[j].code == U'《') return true;
+        if (kClosing.find(chars[j].code) != kClosing.npos) return false;
+        if (kOpening.find(chars[j].code) != kOpening.npos) return true;
     }
     return false;
 }
