@@ -52,9 +52,10 @@ const Tournament kTournaments[] = {
 };
 
 const Setting kSoon{"standin.tournament", "",
-                    "Seconds after the stand-in first starts with this value when the table tournaments run, for a "
-                    "day, in place of their hours; empty for their hours"};
+                    "Seconds after the stand-in first starts with this value when the table tournaments run, for two "
+                    "hours, in place of their hours; empty for their hours"};
 constexpr std::string_view kHouseKey = "tournament";
+constexpr int64_t kSoonSeconds = 2 * kSecondsPerHour;
 
 const Tournament* TournamentOf(int roomId) {
     for (const Tournament& tournament : kTournaments) {
@@ -82,7 +83,7 @@ struct Window {
 
 std::vector<Window> WindowsAround(Backend& backend, const Tournament& tournament, int64_t now) {
     std::vector<Window> windows;
-    if (const auto soon = SoonAt(backend)) return {{*soon, *soon + kSecondsPerDay}};
+    if (const auto soon = SoonAt(backend)) return {{*soon, *soon + kSoonSeconds}};
     const DateTime today = DateTime::Local(now * kMsPerSecond).Date();
     for (const int day : {-1, 0, 1}) {
         const int64_t midnight = today.AddDays(day).LocalToUnixMs() / kMsPerSecond;

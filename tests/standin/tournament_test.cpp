@@ -38,7 +38,7 @@ TEST_F(StandInTournament, TheLobbyHearsTheRoomsAndTheirHours) {
     ASSERT_EQ(info.At("info").Size(), 2U);
     const Json first = info.At("info").At(size_t{0});
     EXPECT_EQ(first.Int("rid"), kRoom);
-    EXPECT_EQ(first.Long("end") - first.Long("start"), 86400);
+    EXPECT_EQ(first.Long("end") - first.Long("start"), 2 * 3600);
 
     client.Sit(28001);
     EXPECT_THAT(client.Take("cmtbMatch_info"), testing::IsEmpty()) << "a room without a tournament";
