@@ -51,13 +51,16 @@ const Tournament kTournaments[] = {
       {{kGold, 10000}}}},
 };
 
-const Setting kSoon{"standin.tournament", "",
-                    "Seconds after the stand-in first starts with this value when the table tournaments run, for two "
-                    "hours, in place of their hours; empty for their hours"};
+const Setting kSoon{
+    "standin.tournament", "",
+    "When the table tournaments run: empty for their hours; off for never; or a number of seconds after "
+    "the stand-in first starts with this value, for two hours, in place of their hours"};
+constexpr std::string_view kOff = "off";
 constexpr std::string_view kHouseKey = "tournament";
 constexpr int64_t kSoonSeconds = 2 * kSecondsPerHour;
 
 const Tournament* TournamentOf(int roomId) {
+    if (kSoon.Text() == kOff) return nullptr;
     for (const Tournament& tournament : kTournaments) {
         if (std::ranges::count(tournament.rooms, roomId) > 0) return &tournament;
     }
@@ -68,7 +71,7 @@ const Tournament* TournamentOf(int roomId) {
 /// value goes on with the same matches.
 std::optional<int64_t> SoonAt(Backend& backend) {
     const std::string setting = kSoon.Text();
-    if (setting.empty()) return std::nullopt;
+    if (setting.empty() || setting == kOff) return std::nullopt;
     Json& house = backend.accounts.house;
     const Json kept = house.Get(kHouseKey);
     if (kept.IsObject() && kept.String("setting") == setting) return kept.Long("at");
@@ -346,6 +349,7 @@ void SendSchedule(Link& link, const Json&) {
     const int64_t now = Now();
     Json info = Json::Array();
     for (const Tournament& tournament : kTournaments) {
+        if (!TournamentOf(tournament.rooms.front())) continue;
         const std::vector<Window> windows = WindowsAround(link.backend, tournament, now);
         // The window under way, or else the next.
         const Window* shown = nullptr;

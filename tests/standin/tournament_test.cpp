@@ -42,6 +42,14 @@ TEST_F(StandInTournament, TheLobbyHearsTheRoomsAndTheirHours) {
 
     client.Sit(28001);
     EXPECT_THAT(client.Take("cmtbMatch_info"), testing::IsEmpty()) << "a room without a tournament";
+
+    SetRules("standin.tournament=off");
+    client.Ask("game", "cmtb_match_info");
+    const Json off = client.TakeOne("cmtb_match_info");
+    EXPECT_FALSE(off.Bool("isRtMatchOpen"));
+    EXPECT_EQ(off.At("info").Size(), 0U);
+    client.Sit(kRoom);
+    EXPECT_THAT(client.Take("cmtbMatch_info"), testing::IsEmpty());
 }
 
 TEST_F(StandInTournament, CatchesScoreTheirWorthAndTheEndPaysThePlaceOnce) {

@@ -21,7 +21,7 @@ function RoomMatch:Awake()
 end
 
 function RoomMatch:Refresh()
-    local hours = self.room and Tournament.schedule[self.room]
+    local hours = Tournament.open and self.room and Tournament.schedule[self.room]
     self.object:Find("plate").active = hours ~= nil
     if not hours then return end
     local now = Utils.GetServerNowTime() / 1000
