@@ -69,6 +69,9 @@ service:ListenReply("cmtbMatch_info", function(_, record)
     for _, seat in ipairs(record.tableRkList) do Tournament.scores[seat.sid] = seat.sc end
     if Game.seatId then Tournament.score = Tournament.scores[Game.seatId] or 0 end
     showBoard()
+    if record.state == Tournament.COUNT_DOWN and record.timerLeft > 0 then
+        showCountDown(Config.Str("string_tournament_starting"), record.timerLeft)
+    end
     refresh()
 end)
 

@@ -7,6 +7,14 @@ local Tournament = require "services.tournament"
 local ROWS = 4
 local OWN_COLOR, OTHER_COLOR = Color(1, 0.86, 0.3, 1), Color(1, 1, 1, 1)
 
+-- A wait longer than this names the clock time of the next start.
+local LONG_WAIT_SECONDS = 600
+
+local function clockIn(seconds)
+    local at = Utils.Timestamp2Date(math.floor(Utils.GetServerNowTime() / 1000) + seconds)
+    return ("%02d:%02d"):format(at.hour, at.minute)
+end
+
 local function hoursOf(text)
     -- "yyyy-MM-dd HH:mm:ss": the month, the day and the minute.
     return #text >= 16 and text:sub(6, 16) or text
@@ -31,7 +39,7 @@ function Board:Update()
     elseif Tournament.nextTime and Tournament.nextTime ~= "" then
         self.state.text = Config.StrFormat("string_tournament_waiting", hoursOf(Tournament.nextTime))
     elseif Tournament.state == Tournament.BETWEEN or left > 0 then
-        self.state.text = Config.StrFormat("string_tournament_waiting", clock)
+        self.state.text = Config.StrFormat("string_tournament_waiting", left > LONG_WAIT_SECONDS and clockIn(left) or clock)
     else
         self.state.text = Config.Str("string_tournament_none")
     end
