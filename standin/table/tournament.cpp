@@ -328,12 +328,13 @@ void Score(const Catch& caught) {
     Entrant& entrant = EntrantOf(caught.seat, match);
     entrant.score += caught.worth;
     entrant.since = ++match.events;
+    // Robots take their places in the room too, or a player beaten at the table could still lead the room.
+    table.backend.State<RoomStandings>().Of(table.RoomId(), match.matchId)[entrant.player->id] = entrant.score;
     if (!caught.seat.IsRobot()) {
         Entry entry = Entry::Of(*entrant.player);
         entry.match = match.matchId;
         entry.score = entrant.score;
         entry.Keep(*entrant.player);
-        table.backend.State<RoomStandings>().Of(table.RoomId(), match.matchId)[entrant.player->id] = entrant.score;
     }
     caught.seat.Announce("cmTbMatch_score",
                          Json::Object({{"rank", RankOf(Ranks(match), entrant.player->id)}, {"score", entrant.score}}));

@@ -129,5 +129,36 @@ TEST_F(StandInTournament, ARestartInTheMiddleKeepsTheScoreAndPaysAtTheEnd) {
     EXPECT_EQ(PlayerOf(userId).Count(kGold), gold + 30000);
 }
 
+TEST_F(StandInTournament, ARobotTakesItsPlaceAtTheTableAndInTheRoomButNoPrize) {
+    SetRules("standin.robots=1\nstandin.catches=robots");
+    Json players = client.Sit(kRoom).At("players");
+    Run(kToCountDown + kCountDown + 1);
+    for (const Json& sit : client.Take("sit")) players.Push(sit.At("info"));
+    int robot = 0, robotId = 0, robotWeapon = 0;
+    for (size_t i = 0; i < players.Size(); ++i) {
+        const Json player = players.At(i);
+        if (player.Int("sid") != client.seat)
+            robot = player.Int("sid"), robotId = player.Int("uid"), robotWeapon = player.Int("gLvNow");
+    }
+    ASSERT_NE(robot, 0);
+    for (const int bullet : {1, 2}) {
+        const int fish = Release("tide_1");
+        client.Fire(bullet, robotWeapon, robot);
+        client.Hit(bullet, fish, robot);
+    }
+    EXPECT_EQ(client.Take("cmTbMatch_score").back().Int("score"), 6);
+    SetRules("standin.catches=always");
+    EXPECT_EQ(CatchAClownfish(client).at(0).Int("rank"), 2);
+
+    Run(kMatch);
+    const Json end = client.TakeOne("cmTbMatch_end");
+    EXPECT_EQ(end.Int("tableRank"), 2);
+    EXPECT_EQ(end.Int("rank"), 2) << "the robot leads the room too";
+    EXPECT_EQ(end.At("rankList").At(size_t{0}).At(size_t{3}).As<int>(), robotId);
+    const std::vector<Json> rewards = client.Take("cmTbMatch_reward");
+    ASSERT_EQ(rewards.size(), 1U) << "the robot's place pays nobody";
+    EXPECT_EQ(rewards[0].At("rw").Dump(), R"({"chip":15000,"dmd":5})");
+}
+
 }  // namespace
 }  // namespace reef::standin
