@@ -101,8 +101,9 @@ service:ListenReply("cmTbMatch_score", function(_, record)
     refresh()
 end)
 
+-- The places name every seat that has scored, so a seat left out has nothing: its last player may have gone.
 service:ListenReply("cmTbMatch_rank", function(_, record)
-    Tournament.ranks = {}
+    Tournament.ranks, Tournament.scores = {}, {}
     for _, row in ipairs(record.rankList) do
         Tournament.ranks[row.index], Tournament.scores[row.index] = row.rank, row.score
     end
