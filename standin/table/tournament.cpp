@@ -195,8 +195,11 @@ Entrant& EntrantOf(Seat& seat, TableMatch& match) {
     if (isNew) {
         entrant.player = seat.player;
         // Someone who comes back to the match, at this table or another, or after a restart, has kept the score.
-        if (const Entry kept = Entry::Of(*seat.player); !seat.IsRobot() && kept.match == match.matchId)
+        if (const Entry kept = Entry::Of(*seat.player); !seat.IsRobot() && kept.match == match.matchId) {
             entrant.score = kept.score;
+            seat.table.backend.State<RoomStandings>().Of(seat.table.RoomId(), match.matchId)[seat.player->id] =
+                kept.score;
+        }
         entrant.since = ++match.events;
     }
     return entrant;
