@@ -62,7 +62,9 @@ service:ListenReply("cmtb_match_info", function(_, record)
     EventCenter.Trigger("tournament_schedule", {})
 end)
 
+-- The table's records mean nothing once the player has left it.
 service:ListenReply("cmtbMatch_info", function(_, record)
+    if not Game.playing then return end
     Tournament.state, Tournament.matchId = record.state, record.matchId
     setTime(record.timerLeft)
     resetScores()
@@ -76,6 +78,7 @@ service:ListenReply("cmtbMatch_info", function(_, record)
 end)
 
 service:ListenReply("cmTbMatch_countDownStart", function(_, record)
+    if not Game.playing then return end
     Tournament.state = Tournament.COUNT_DOWN
     setTime(record.seconds)
     resetScores()
@@ -85,6 +88,7 @@ service:ListenReply("cmTbMatch_countDownStart", function(_, record)
 end)
 
 service:ListenReply("cmTbMatch_start", function(_, record)
+    if not Game.playing then return end
     Tournament.state, Tournament.matchId = Tournament.RUNNING, record.matchId
     setTime(record.timeLong)
     resetScores()
@@ -112,11 +116,13 @@ service:ListenReply("cmTbMatch_rank", function(_, record)
 end)
 
 service:ListenReply("cmTbMatch_countDownEnd", function(_, record)
+    if not Game.playing then return end
     setTime(record.seconds)
     showCountDown(Config.Str("string_tournament_ending"), record.seconds)
 end)
 
 service:ListenReply("cmTbMatch_end", function(_, record)
+    if not Game.playing then return end
     Tournament.state = Tournament.BETWEEN
     Tournament.nextTime = record.nextTime
     setTime(0)
