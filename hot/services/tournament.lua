@@ -11,7 +11,7 @@ local Tournament = {
     deadline = 0,    -- Time.unscaledNow when the state's time runs out
     scores = {},     -- by seat
     ranks = {},      -- by seat, from 1
-    rank = 0, score = 0,
+    rank = 0,        -- the own place at the table, 0 without a score
 }
 
 local function refresh() EventCenter.Trigger("tournament_refresh", {}) end
@@ -26,7 +26,7 @@ local function seatOf(userId)
 end
 
 local function resetScores()
-    Tournament.scores, Tournament.ranks, Tournament.rank, Tournament.score = {}, {}, 0, 0
+    Tournament.scores, Tournament.ranks, Tournament.rank = {}, {}, 0
 end
 
 local board, warning, result, prize
@@ -68,8 +68,15 @@ service:ListenReply("cmtbMatch_info", function(_, record)
     Tournament.state, Tournament.matchId = record.state, record.matchId
     setTime(record.timerLeft)
     resetScores()
-    for _, seat in ipairs(record.tableRkList) do Tournament.scores[seat.sid] = seat.sc end
-    if Game.seatId then Tournament.score = Tournament.scores[Game.seatId] or 0 end
+    -- Places by score until the table's next places come; a tie there may go the other way.
+    local scored = {}
+    for _, seat in ipairs(record.tableRkList) do
+        Tournament.scores[seat.sid] = seat.sc
+        if seat.sc > 0 then scored[#scored + 1] = seat end
+    end
+    table.sort(scored, function(a, b) return a.sc > b.sc end)
+    for place, seat in ipairs(scored) do Tournament.ranks[seat.sid] = place end
+    Tournament.rank = Tournament.ranks[Game.seatId] or 0
     showBoard()
     if record.state == Tournament.COUNT_DOWN and record.timerLeft > 0 then
         showCountDown(Config.Str("string_tournament_starting"), record.timerLeft)
@@ -101,7 +108,7 @@ end)
 service:ListenReply("cmTbMatch_score", function(_, record)
     local seat = seatOf(record.userId)
     if seat then Tournament.scores[seat] = record.score end
-    if record.userId == Me.userId then Tournament.score, Tournament.rank = record.score, record.rank end
+    if record.userId == Me.userId then Tournament.rank = record.rank end
     refresh()
 end)
 
@@ -127,7 +134,6 @@ service:ListenReply("cmTbMatch_end", function(_, record)
     Tournament.nextTime = record.nextTime
     setTime(0)
     if IsAlive(warning) then World.Destroy(warning) end
-    Tournament.last = { score = record.score, tableRank = record.tableRank, rank = record.rank, rankList = record.rankList }
     refresh()
     result = UIPopup.Load("ui_tournament", "tournament_result", true, "QhxBehaviour")
     Behaviour.Of(result):Show(record, function()

@@ -1,10 +1,12 @@
--- The table tournament's board: the match's state and time left, the seats by score with the own one marked, and the
--- own place. It follows "tournament_refresh", and its clock every frame.
+-- The table tournament's board: the match's state and time left, the own place, and the seats by score with the own one
+-- marked. It follows "tournament_refresh", and its clock every frame.
 local Board = require("frame.behaviour"):Extend()
 
 local Tournament = require "services.tournament"
 
 local ROWS = 4
+-- The board's height with one line of seats, and what the second adds.
+local WIDTH, ONE_LINE_HEIGHT, LINE_HEIGHT = 300, 60, 22
 local OWN_COLOR, OTHER_COLOR = Color(1, 0.86, 0.3, 1), Color(1, 1, 1, 1)
 
 -- A wait longer than this names the clock time of the next start.
@@ -67,6 +69,7 @@ end
 function Board:Refresh()
     self.shownLeft = nil
     local seats = standings()
+    self.object.size = Vec2(WIDTH, ONE_LINE_HEIGHT + (#seats > 2 and LINE_HEIGHT or 0))
     for i = 1, ROWS do
         local row, entry = self:Find("row" .. i), seats[i]
         row.active = entry ~= nil
@@ -79,9 +82,8 @@ function Board:Refresh()
             row:Find("mark").active = own
         end
     end
-    local place = Tournament.rank > 0 and Config.StrFormat("string_tournament_place", Tournament.rank)
+    self.mine.text = Tournament.rank > 0 and Config.StrFormat("string_tournament_place", Tournament.rank)
         or Config.Str("string_tournament_unranked")
-    self.mine.text = Config.StrFormat("string_tournament_mine", place, Utils.FormatNumber(Tournament.score))
 end
 
 return Board
