@@ -66,6 +66,8 @@ REEF_EXPOSE(NetSender, s) {
     s.Function("SendBallInkoHeatProInfo", &SendBallInkoHeatProInfo);
 
     s.Function("SendMsgMatchList", &SendMsgMatchList);
+    // The table tournament's schedule is shown by the module, which asks for it.
+    s.Function("SendCmtbMatchInfo", &SendCmtbMatchInfo);
 
     s.Function("RequestMailInfo", &RequestMailInfo);
 

@@ -38,9 +38,10 @@ Session::Session(ClientOptions options, std::string outDir)
     current = this;
     if (options.server.empty()) {
         Clock::Simulate(kSimulatedStartMs);
-        // A scenario's lobby stays clear of the greeting windows unless it asks for them.
+        // A scenario's lobby stays clear of the greeting windows, and its tables of the tournaments, unless it asks.
         Settings::Set("standin.welcome_gifts", "false");
         Settings::Set("standin.start_film", "false");
+        Settings::Set("standin.tournament", "off");
     }
     Browser::Redirect([](const std::string&) {
         if (!kBrowser.Flag()) return false;
