@@ -26,8 +26,7 @@ struct LeftoverCell {
 const LeftoverCell kBoard[] = {{{{kGold, 10'000}}, 36}, {{{kGold, 30'000}}, 20}, {{{kDiamonds, 5}}, 18},
                                {{{3101, 2}}, 14},       {{{kDiamonds, 20}}, 8},  {{{3106, 1}}, 4}};
 /// What a flash card pays once it is collected, by its group.
-const Goods kFlashPrizes[kGroups] = {
-    {{kDiamonds, 20}}, {{kDiamonds, 30}, {kGold, 20'000}}, {{kDiamonds, 50}, {3106, 1}}};
+const Goods kFlashPrizes[kGroups] = {{{kDiamonds, 20}}, {{kDiamonds, 30}}, {{kDiamonds, 50}}};
 
 enum Code { kDone = 0, kBadRequest = 1, kShort = 2, kAlready = 3, kNotHeld = 4 };
 
