@@ -1,8 +1,10 @@
 -- The films that this device has shown to its end or had skipped, which the film viewer plays again: the lobby's start
--- film and the bosses' cut-scenes, in that order.
+-- film, the travelling fish's first setting out and the bosses' cut-scenes, in that order.
 local Films = {}
 
 local START_FILM = "video/maristel.mp4"
+local TRAVEL_SEEN = "travel_fish_film_seen"
+Films.TRAVEL = "video/travel_fish.mp4"
 local CUTIN_SEEN = "boss_cutin_seen_"
 -- The bosses with a cut-scene, and its clip.
 Films.CUTINS = { [1526] = "video/boss_1526.mp4" }
@@ -15,6 +17,9 @@ end
 function Films.Seen()
     local seen = {}
     if startFilmSeen() then table.insert(seen, { clip = START_FILM, name = Config.Str "string_film_start" }) end
+    if Prefs.GetInt(TRAVEL_SEEN) ~= 0 then
+        table.insert(seen, { clip = Films.TRAVEL, name = Config.Str "string_film_travel_fish" })
+    end
     local kinds = {}
     for kind in pairs(Films.CUTINS) do table.insert(kinds, kind) end
     table.sort(kinds)
@@ -37,5 +42,13 @@ function Films.MarkCutIn(kind)
 end
 
 function Films.CutInSeen(kind) return Prefs.GetInt(CUTIN_SEEN .. kind) ~= 0 end
+
+-- Whether the travelling fish's film is still to play, which marks it as seen.
+function Films.TakeTravelFilm()
+    if Prefs.GetInt(TRAVEL_SEEN) ~= 0 then return false end
+    Prefs.SetInt(TRAVEL_SEEN, 1)
+    Prefs.Save()
+    return true
+end
 
 return Films
