@@ -1,12 +1,7 @@
 -- The films seen, watched again from the settings: the start film plays, a tap pauses it with the play icon and the
 -- bar of the seek slider and the time risen, the slider seeks, another tap plays on, and the switch button goes to
 -- the boss's cut-scene. A device that has seen no film has no button.
-local function choose(wanted)
-    for slot, entry in ipairs(LobbyMenu.menuLists) do
-        if entry == wanted then return tap("entry" .. slot - 1) end
-    end
-    error("the menu lacks " .. wanted)
-end
+local choose = require("lib.lobby_menu").choose
 
 login()
 tap "btnMenu"

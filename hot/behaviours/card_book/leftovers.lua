@@ -5,6 +5,7 @@ local Window = require("frame.behaviour"):Extend()
 
 local Leftovers = require "services.card_book_leftovers"
 local Claims = require "frame.claims"
+local Board = require "behaviours.card_book.board"
 
 local CELLS, MOST_AT_ONCE = 6, 10
 
@@ -61,10 +62,6 @@ function Window:Draw(times)
 end
 
 -- The cells that the draw stopped on are lit until the next draw.
-function Window:OnDrawn(cells)
-    local lit = {}
-    for _, cell in ipairs(cells) do lit[cell + 1] = true end
-    for i = 1, CELLS do self:Find("board/cell" .. i .. "/lit").active = lit[i] == true end
-end
+function Window:OnDrawn(cells) Board.Light(self, cells, CELLS) end
 
 return Window
