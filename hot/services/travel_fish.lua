@@ -1,6 +1,7 @@
 -- The travelling fish, which the program leaves to the module: whether it shows, from the fish game's data; the pantry;
 -- the trips, once or ten at a time; the album; the other players' trips; and the announcements of the best trips.
 local service = require("frame.scope"):New()
+local Films = require "services.films"
 
 local DONE = 0
 local FISH_GAME = 28
@@ -74,6 +75,9 @@ service:ListenReply("game_data", function(_, data)
     refresh()
 end)
 
+-- What waits for the end of the departure's film.
+local afterFilm = nil
+
 -- A trip's answer: the pantry as it is now and, when it went, what it brought, in the reward popup.
 local function answer(record, slot, event)
     takePantry(record.foods)
@@ -86,13 +90,29 @@ local function answer(record, slot, event)
     if record.isUnlockMap ~= 0 then service.maps = service.maps + 1 end
     -- Made at once, so that the wallet holds the gold back until the popup lets it go.
     local gold = record.gain > 0 and MsgGiftItem.New(101, record.gain) or nil
+    -- The first trip that a device sees set out plays the film of the fish's departure, and the gold waits for its end.
+    local film = Films.TakeTravelFilm()
+    if film then EventCenter.Trigger("travel_fish_show_movie", {}) end
     EventCenter.Trigger(event, { record })
     refresh()
     -- The window tells the trip first; then the gold comes.
-    service:After(service.REVEAL_SECONDS, function()
-        if gold then GameReward.ShowReward({ gold }) end
-    end)
+    local function reveal()
+        service:After(service.REVEAL_SECONDS, function()
+            if gold then GameReward.ShowReward({ gold }) end
+        end)
+    end
+    if film then
+        afterFilm = reveal
+    else
+        reveal()
+    end
 end
+
+service:Listen("travel_fish_film_end", function()
+    local reveal = afterFilm
+    afterFilm = nil
+    if reveal then reveal() end
+end)
 
 service:ListenMessage("game_travel_fish_one", function(_, message)
     local record = recordOf("MsgTravelFishOne", message)

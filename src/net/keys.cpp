@@ -11,7 +11,7 @@ namespace {
 using Keyway = std::span<const std::string>;
 
 std::optional<Json> Child(const Json& parent, const std::string& key) {
-    if (parent.IsObject()) return parent.Find(key);
+    if (parent.ReadsAsObject()) return parent.Find(key);
     if (!parent.IsArray() || !Strings::IsDigits(key)) Fail("\"{}\" is read from something that is no object", key);
     const size_t index = Strings::ParseInt(key);
     return index < parent.Size() ? std::optional(parent.At(index)) : std::nullopt;

@@ -145,6 +145,7 @@ REEF_EXPOSE(MsgBase, s) {
         "New", +[](std::string_view className, const Value& message) {
             const Replies::RecordClass* record = Replies::FindByName(className);
             if (!record) Fail("there is no record class {}", className);
+            const Json::ScriptTables shapeless;
             return record->read(ToJson(message));
         });
 }

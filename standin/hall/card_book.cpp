@@ -9,13 +9,13 @@
 // every tenth draw since. Draws fill the lottery energy, which composes a prize, and the week's draws open the week's
 // rewards, each claimed once a week.
 
+#include "standin/hall/card_book.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include <fmt/format.h>
 
-#include "engine/base/random.h"
 #include "standin/hall/profile.h"
 #include "standin/hall/wallet.h"
 #include "standin/link/link.h"
@@ -23,10 +23,8 @@
 namespace reef::standin {
 namespace {
 
-/// A card's id is its season's version times 1000, its group times 10 and its place in the group.
-constexpr int kGroups = 3, kCardsInGroup = 4;
-constexpr int kSeasons[] = {1, 2};
-constexpr int kCurrentSeason = 2;
+using namespace CardBook;
+
 /// The weight of each place in a group: the fourth card of each group is the rare one.
 constexpr int kPlaceWeights[kCardsInGroup] = {40, 30, 20, 10};
 constexpr int kCardsInBag = 3, kBagPrice = 20, kMostBagsADay = 20;
@@ -43,10 +41,6 @@ const GroupPrize kGroupPrizes[kGroups] = {
 
 enum Code { kDone = 0, kBadRequest = 1, kShort = 2, kAlready = 3, kIncomplete = 4, kNotRunning = 5, kDayLimit = 6 };
 enum GroupState { kCollecting = 0, kComplete = 1, kClaimed = 2 };
-
-constexpr char kNotes[] = "card_book";
-
-int CardId(int season, int group, int place) { return season * 1000 + group * 10 + place; }
 
 bool IsSeason(int season) { return std::ranges::find(kSeasons, season) != std::end(kSeasons); }
 
@@ -165,16 +159,6 @@ void Answer(Link& link, std::string_view action, int code, Json extra = Json::Ob
     Json reply = Header(link, action).Set("code", code);
     for (const auto& [key, value] : extra.Members()) reply.Set(key, value);
     link.Send("card_book", action, reply);
-}
-
-/// The index of an entry drawn by the weights.
-template <class Entry, size_t n, class Weight>
-int DrawWeighted(RandomStream& random, const Entry (&entries)[n], Weight weightOf) {
-    const int total = std::accumulate(std::begin(entries), std::end(entries), 0,
-                                      [&](int sum, const Entry& entry) { return sum + weightOf(entry); });
-    int roll = random.Range(0, total), index = 0;
-    while (roll >= weightOf(entries[index])) roll -= weightOf(entries[index++]);
-    return index;
 }
 
 int DrawFromBag(RandomStream& random) {

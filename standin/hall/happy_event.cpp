@@ -156,8 +156,8 @@ void SendScore(Link& link, const Json&) {
     const Json event = Event(*link.player);
     Json result = Reply(link, "happy_score", Running(*link.player) ? kOk : kNotRunning);
     result.Set("catch", Json::Object({{"fish", event.Long("catch")}}));
-    result.Set("arena", Json::Object({{"arena", 0}}));
-    result.Set("treasure", Json::Object({{"treasure", 0}}));
+    result.Set("arena", Json::Object());  // no arena or treasure hunt adds to the score here
+    result.Set("treasure", Json::Object());
     result.Set("other", Json::Object({{"scratch_off", event.Long("scratched")}}));
     link.Send("game", "happy_score", std::move(result));
 }

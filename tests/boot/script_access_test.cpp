@@ -117,6 +117,23 @@ TEST_F(ScriptAccess, RecordsAndRowsShowTheirFields) {
     EXPECT_TRUE(Lua("return MsgGiftItemDouble.New(101, 5, true).isDouble").Bool());
 }
 
+// A Lua table has no shape of its own: an empty one must read as whatever the record wants in its place.
+TEST_F(ScriptAccess, AnEmptyTableReadsAsTheObjectOrListTheRecordWants) {
+    Lua(R"(tycoon = MsgBase.New("MsgHappyTycoon", {result = {info = {
+        mine_bonus = 7, random_reward = {cost = 50}, scratch_off = {}, aleatorycontract = {}, huanqu_list = {{}, {}},
+    }}}))");
+    EXPECT_EQ(Lua("return tycoon.info.mine_bonus").Int(), 7);
+    EXPECT_EQ(Lua("return tycoon.info.random_reward.cost").Int(), 50);
+    EXPECT_TRUE(
+        Lua("return next(tycoon.info.scratch_off) == nil and next(tycoon.info.aleatorycontract) == nil").Bool());
+    // An element whose keys are its own, given an empty table, keeps its defaults; the list around it stays a list.
+    EXPECT_EQ(Lua("return #tycoon.info.huanqu_list * 10 + tycoon.info.huanqu_list[2].stock").Int(), 20);
+    // An empty table lacks what a record requires, and a list where an object is wanted is still an error.
+    EXPECT_ANY_THROW(Lua(R"(MsgBase.New("MsgHappyTycoon", {result = {info = {}}}))"));
+    EXPECT_ANY_THROW(Lua(R"(MsgBase.New("MsgHappyTycoon", {result = {info = {
+        random_reward = {}, scratch_off = {1, 2}, aleatorycontract = {}}}}))"));
+}
+
 TEST_F(ScriptAccess, AScriptsTouchListenerAnswersUntilItsObjectGoes) {
     const auto sea = SceneObject::Create("sea")->AddComponent<TouchEngine>();
     const auto touch = [&] {

@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/base/clock.h"
 #include "engine/io/files.h"
 #include "engine/text/date_time.h"
 #include "standin/data/database.h"
@@ -448,6 +449,35 @@ standin::Goods GoodsOf(const standin::Player& player, bool opened) {
     return goods;
 }
 
+/// While it lives, this process and those it starts keep one day: the zone is chosen so that the local day began an
+/// hour ago, and a run shorter than the rest of the day cannot see the stand-in turn its day and pay its boxes afresh.
+class DayHeld {
+public:
+    DayHeld() : saved(std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt) {
+        int64_t east = (kSecondsPerHour - Clock::NowSeconds() % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
+        if (east > kSecondsPerDay / 2) east -= kSecondsPerDay;
+        const int64_t offset = std::abs(east);  // a POSIX zone counts the time west of UTC
+        setenv("TZ",
+               fmt::format("HLD{}{}:{:02}:{:02}", east > 0 ? "-" : "+", offset / kSecondsPerHour,
+                           offset / kSecondsPerMinute % 60, offset % 60)
+                   .c_str(),
+               1);
+        Clock::SetUtcOffset(std::nullopt);
+    }
+    DayHeld(const DayHeld&) = delete;
+    ~DayHeld() {
+        if (saved) {
+            setenv("TZ", saved->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        Clock::SetUtcOffset(std::nullopt);
+    }
+
+private:
+    std::optional<std::string> saved;
+};
+
 /// Each claim that the game heard paid, under the day on which it heard it. None may be paid twice.
 void ExpectPaidOnce(Drawer& game, std::set<std::string>& paid) {
     const std::string day = DateTime::Now().Format("yyyyMMdd");
@@ -460,6 +490,7 @@ void ExpectPaidOnce(Drawer& game, std::set<std::string>& paid) {
 
 TEST(Kills, DrawsAndClaimsAtATableArePaidOnce) {
     Mutator mutator("kills in the draws");
+    const DayHeld day;
     const int httpPort = FreePort(), gamePort = FreePort();
     // The ordinary round cuts steps spread over the lobby and the table, and each victim both in the middle of a
     // request and at rest.

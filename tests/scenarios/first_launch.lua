@@ -1,10 +1,5 @@
 -- From an empty data folder to the lobby, and through everything that the lobby offers.
-local function choose(wanted)
-  for slot, entry in ipairs(LobbyMenu.menuLists) do
-    if entry == wanted then return tap("entry" .. slot - 1) end
-  end
-  error("the menu lacks " .. wanted)
-end
+local choose = require("lib.lobby_menu").choose
 
 wait "btnAgree"
 sleep(1)

@@ -22,6 +22,17 @@ assert(find "travel_fish/btnOthers", "the others' trips are shown")
 local gold = standin.gold()
 tap "travel_fish/btnOne"
 wait_until(function() return count(1) == "×11" end)
+-- The first trip that the device sees set out plays the fish's departure; a tap on the film brings the skip button,
+-- and the trip's gold waits for the film's end.
+local film = wait "travel_fish_film":GetComponent("VideoPlayer")
+wait_until(function() return film.isPlaying and film.time > 0.8 end)
+assert(not find "reward" and not find "reward_5", "the gold waits for the film")
+tap "travel_fish_film/btnFilm"
+wait "travel_fish_film/bars/top/btn_skip"
+sleep(0.3)
+shot "film"
+tap "travel_fish_film/bars/top/btn_skip"
+wait_gone "travel_fish_film"
 assert(find "travel_fish/scene/traveller", "the fish is on its trip")
 sleep(1)
 shot "one"
@@ -32,6 +43,7 @@ assert(standin.gold() - gold == 1500, "a trip of two stars on the reef pays its 
 gold = standin.gold()
 tap "travel_fish/btnTen"
 wait "travel_fish_trips/trips/viewport/content/trip10"
+assert(not find "travel_fish_film", "the departure's film plays once")
 assert(not find "travel_fish_trips/trips/viewport/content/trip11", "ten trips, ten rows")
 assert(count(1) == "×1")
 sleep(1.4)

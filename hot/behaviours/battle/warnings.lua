@@ -7,8 +7,7 @@ local WORLD_BOSS = 1601
 -- How long the music waits for a boss that was announced.
 local ENTRANCE_SECONDS = 12
 -- The bosses that have a cut-scene, by kind. The first time that a device meets one, the film plays before the warning.
-local CUTINS = { [1526] = "video/boss_1526.mp4" }
-local CUTIN_SEEN = "boss_cutin_seen_"
+local Films = require "services.films"
 
 local function beginMusic(name) EventCenter.Trigger("special_game_music_begin", { name }) end
 local function endMusic(name) EventCenter.Trigger("special_game_music_end", { name }) end
@@ -41,12 +40,11 @@ function Warnings:OnBossComing(args)
     local row = Config.GetFish(kind)
     beginMusic(BOSS_MUSIC)
     self:After(ENTRANCE_SECONDS, self.EndBossMusicIfNone)
-    if CUTINS[kind] and Prefs.GetInt(CUTIN_SEEN .. kind) == 0 then
-        Prefs.SetInt(CUTIN_SEEN .. kind, 1)
-        Prefs.Save()
+    if Films.CUTINS[kind] and not Films.CutInSeen(kind) then
+        Films.MarkCutIn(kind)
         self.waitingRow = row or false
         local scene = UIPopup.Load("ui_game", "boss_cutin", true)
-        scene:GetComponent("VideoPlayer").clip = CUTINS[kind]
+        scene:GetComponent("VideoPlayer").clip = Films.CUTINS[kind]
         scene:GetComponent("PlayMovie"):PlayFunc()
         return
     end

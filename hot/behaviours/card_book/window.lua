@@ -5,6 +5,7 @@ local Window = require("frame.behaviour"):Extend()
 
 local Book = require "services.card_book"
 local Pool = require "services.wish_pool"
+local Leftovers = require "services.card_book_leftovers"
 
 local SEASON_TABS = 3
 
@@ -32,6 +33,14 @@ function Window:Awake()
         Audio.PlayEffect("common_click")
         UIPopup.Load("ui_lobby", "wish_pool", true)
     end)
+    self:OnClick("btnLeftovers", function()
+        Audio.PlayEffect("common_click")
+        UIPopup.Load("ui_lobby", "card_book_leftovers", true)
+    end)
+    self:Listen("card_book_leftovers_refresh", function()
+        self:Find("btnLeftovers/dot").active = Leftovers.AnyFlashClaimable()
+    end)
+    Leftovers.AskFlashCards()
     self:Listen("wish_pool_refresh", self.ShowWishPool)
     self:Listen("card_book_refresh", self.Show)
     self:Listen("card_book_cards", self.OnCards)

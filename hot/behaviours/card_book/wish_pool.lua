@@ -6,6 +6,7 @@ local Window = require("frame.behaviour"):Extend()
 local Book = require "services.card_book"
 local Pool = require "services.wish_pool"
 local Claims = require "frame.claims"
+local Board = require "behaviours.card_book.board"
 
 local CELLS, WEEK_REWARDS = 8, 3
 local COINS_BOUGHT = 10
@@ -153,10 +154,6 @@ function Window:Draw(times)
 end
 
 -- The cells that the draw stopped on are lit until the next draw.
-function Window:OnDrawn(cells)
-    local lit = {}
-    for _, cell in ipairs(cells) do lit[cell + 1] = true end
-    for i = 1, CELLS do self:Find("board/cell" .. i .. "/lit").active = lit[i] == true end
-end
+function Window:OnDrawn(cells) Board.Light(self, cells, CELLS) end
 
 return Window

@@ -55,6 +55,9 @@ const Node& Read(const Json& json) { return JsonAccess::Read(json); }
 
 std::atomic<JsonProbe::MissedMember> missedMember = nullptr;
 thread_local bool quiet = false;
+thread_local bool scriptTables = false;
+
+bool IsScriptObject(const Node& node) { return node.is_object() || (scriptTables && node.is_array() && node.empty()); }
 
 const Node* FindMember(const Node& node, std::string_view key) {
     if (const auto* members = node.get_ptr<const Node::object_t*>()) {
@@ -68,7 +71,7 @@ const Node* FindMember(const Node& node, std::string_view key) {
 }
 
 const Node* ReadMember(const Node& node, std::string_view key) {
-    if (!node.is_object()) Fail("JSON: cannot read \"{}\" of {}", key, node.type_name());
+    if (!IsScriptObject(node)) Fail("JSON: cannot read \"{}\" of {}", key, node.type_name());
     return FindMember(node, key);
 }
 
@@ -261,6 +264,7 @@ std::vector<Json> Json::Elements() const {
 
 std::vector<JsonMember> Json::Members() const {
     const auto* object = Read(*this).get_ptr<const Node::object_t*>();
+    if (!object && IsScriptObject(Read(*this))) return {};
     if (!object) FailKind(Read(*this), "an object");
     std::vector<JsonMember> members;
     members.reserve(object->size());
@@ -320,6 +324,11 @@ bool Json::Remove(std::string_view key) { return Has(key) && JsonAccess::Edit(*t
 bool Json::operator==(const Json& other) const { return Read(*this) == Read(other); }
 
 void JsonProbe::Listen(MissedMember listener) { missedMember = listener; }
+bool Json::ReadsAsObject() const { return IsScriptObject(Read(*this)); }
+
+Json::ScriptTables::ScriptTables() : wasOn(std::exchange(scriptTables, true)) {}
+Json::ScriptTables::~ScriptTables() { scriptTables = wasOn; }
+
 JsonProbe::Quiet::Quiet() : wasQuiet(std::exchange(quiet, true)) {}
 JsonProbe::Quiet::~Quiet() { quiet = wasQuiet; }
 

@@ -68,6 +68,22 @@ public:
     bool IsString() const { return GetKind() == Kind::String; }
     bool IsArray() const { return GetKind() == Kind::Array; }
     bool IsObject() const { return GetKind() == Kind::Object; }
+    /// An object, or an empty array read while a ScriptTables lives.
+    bool ReadsAsObject() const;
+
+    /// While one lives, its thread reads an empty array wherever an object is wanted as an object without members. A
+    /// script's empty table has no shape of its own, so its JSON form is an empty array even where it stands for an
+    /// object; a reader of what a script built holds one.
+    class ScriptTables {
+    public:
+        ScriptTables();
+        ~ScriptTables();
+        ScriptTables(const ScriptTables&) = delete;
+        ScriptTables& operator=(const ScriptTables&) = delete;
+
+    private:
+        bool wasOn;
+    };
 
     /// The number of elements or members; 0 for any other kind.
     size_t Size() const;

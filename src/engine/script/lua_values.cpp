@@ -124,6 +124,7 @@ Value PullTable(lua_State* lua, int index, int depth) {
         isList = isList && key.GetKind() == Value::Kind::Int && key.Long() >= 1 && key.Long() <= length;
         entries.emplace_back(key, PullAt(lua, -1, depth + 1));
     }
+    // An empty table is an empty list: only its reader knows whether it stands for an object (see Json::ScriptTables).
     if (!isList) return Value::OfMap(std::move(entries));
     Value::List items(static_cast<size_t>(length));
     for (auto& [key, item] : entries) items[static_cast<size_t>(key.Long() - 1)] = std::move(item);
