@@ -30,6 +30,7 @@ sleep(0.6)
 shot "book"
 assert(text(BOOK .. "group1/progress") == "已集3/4", "the first group lacks one")
 assert(text(BOOK .. "actions/btnFlash/Text") == "免费闪卡")
+assert(text(BOOK .. "diamonds/count") == "100", "the book shows the diamonds that card bags cost")
 assert(find(BOOK .. "seasons/season2/current") and not find(BOOK .. "seasons/season1/current"))
 
 -- The free flash draw brings the card that is lacking.

@@ -6,10 +6,13 @@ local Window = require("frame.behaviour"):Extend()
 local Book = require "services.card_book"
 local Pool = require "services.wish_pool"
 local Leftovers = require "services.card_book_leftovers"
+local Purse = require "frame.purse"
 
 local SEASON_TABS = 3
 
 function Window:Awake()
+    -- Card bags are bought with diamonds: the player sees what is held.
+    Purse.Follow(self, self:Find("diamonds/count", "Text"), "diamond")
     self.tip = self:Find("tip", "Text")
     self.general = self:Find("actions/general", "Text")
     self.bag = self:Find("actions/btnBag", "Button")
