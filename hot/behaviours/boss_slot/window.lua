@@ -3,6 +3,7 @@
 local Window = require("frame.behaviour"):Extend()
 
 local Slot = require "services.boss_slot"
+local reels = require "frame.reels"
 
 local GOLD, DIAMOND = 101, 102
 -- The prizes in the order of the server's reward ids: gold as times the multiple of the cannon that caught the boss.
@@ -77,21 +78,9 @@ function Window:OnSpun(rewardId, gifts)
     local prize = PRIZES[rewardId + 1] or PRIZES[1]
     self.unshown = gifts
     self:Run(function()
-        local turning, step = REELS, 0
-        local stopAt = Time.unscaledNow + TURN_SECONDS
-        Audio.PlayEffect("activity_fortune_slot_spin")
-        while turning > 0 do
-            step = step + 1
-            for i = REELS - turning + 1, REELS do
-                self.reels[i].sprite = PRIZES[(step + i * 3) % #PRIZES + 1].sprite
-            end
-            self:Wait(STEP_SECONDS)
-            if Time.unscaledNow >= stopAt then
-                self.reels[REELS - turning + 1].sprite = prize.sprite
-                Audio.PlayEffect("activity_fortune_slot_stop")
-                turning, stopAt = turning - 1, Time.unscaledNow + STOP_SECONDS
-            end
-        end
+        local timing = { turn = TURN_SECONDS, step = STEP_SECONDS, stop = STOP_SECONDS }
+        reels.Turn(self, self.reels, function(step, i) return PRIZES[(step + i * 3) % #PRIZES + 1].sprite end,
+            { prize.sprite, prize.sprite, prize.sprite }, timing)
         self:Find("won").active = true
         self.prize.text = Config.StrFormat("string_boss_slot_won", describe(gifts))
         Audio.PlayEffect("reward")
