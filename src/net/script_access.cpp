@@ -117,6 +117,9 @@ REEF_EXPOSE(NetSender, s) {
     s.Function("GrowthBigGiftGet", &GrowthBigGiftGet);
     s.Function("GrowthBigGiftGetAll", &GrowthBigGiftGetAll);
 
+    // The thunder jelly's strike and the shots at the ice dragon's pitons are the module's own, so it sends them.
+    s.Function("SpecialFishDie", &SpecialFishDie);
+    s.Function("BulletHitPiton", &BulletHitPiton);
     s.Function("LeaveGame", &LeaveGame);
     s.Function("SendInteractive", &SendInteractive);
     s.Function("LotteryTask", &LotteryTask);

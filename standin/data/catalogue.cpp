@@ -33,6 +33,7 @@ Catalogue::Catalogue(const std::string& packedFolder) {
     for (const std::string& asset : content.List("tables/ct_"))
         tables.emplace(Stem(asset), TsvTable(asset, read(asset)));
     publicConfig = Json::Parse(read("tables/cj_public.json"));
+    pathText = read("paths/path.txt");
     for (const TsvRow& row : Rows("ct_fish")) {
         kinds[row.IntKey()] = {row.IntKey(), FishClass{row.Int("fish_type")},
                                row.Read("float_score", Cell::StrictInts)};
@@ -49,7 +50,8 @@ FishTrack Catalogue::ParseTrack(std::string_view name, std::string_view text) co
         const std::vector<std::string> fields = Strings::Split(line, '|');
         const auto kind = kinds.find(Strings::TryParseInt(fields.at(0)).value_or(0));
         if (fields.size() != 4 || kind == kinds.end()) Fail("the track {} has the bad row \"{}\"", name, line);
-        const FishTrack::Row row{&kind->second, Strings::ParseDouble(fields[1]), Strings::ParseDouble(fields[2])};
+        const FishTrack::Row row{&kind->second, Strings::ParseDouble(fields[1]), Strings::ParseDouble(fields[2]),
+                                 Strings::TryParseInt(fields[3]).value_or(0)};
         track.rows.push_back(row);
         track.lastEnter = std::max(track.lastEnter, row.enter);
         track.lastExit = std::max(track.lastExit, row.exit);

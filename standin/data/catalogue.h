@@ -25,6 +25,7 @@ struct FishTrack {
     struct Row {
         const FishKind* kind = nullptr;
         double enter = 0, exit = 0;
+        int path = 0;  ///< a line of "paths/path"
     };
 
     std::string name;
@@ -46,6 +47,8 @@ public:
     /// The keys of a table, as numbers.
     std::vector<int> Ids(std::string_view table) const;
     const Json& PublicConfig() const { return publicConfig; }
+    /// The fish paths' text, for whoever needs to know where a fish swims.
+    const std::string& PathText() const { return pathText; }
 
     int64_t Multiple(int weapon) const { return Row("ct_weapon", weapon).Long("multiple"); }
     /// The items that a bag holds no more of than their "max_number", with it.
@@ -60,6 +63,7 @@ private:
 
     std::map<std::string, TsvTable, std::less<>> tables;
     Json publicConfig;
+    std::string pathText;
     std::map<int, FishKind> kinds;
     std::map<std::string, FishTrack, std::less<>> tracks;
 };

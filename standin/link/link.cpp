@@ -28,24 +28,25 @@ constexpr double kWarningSeconds = 60;
 constexpr int kFailed = 1;  // the "code" of a reply to a request that could not be served
 /// The requests whose answers the client reads no code in: it is never told that one of them failed.
 constexpr std::string_view kAnsweredWithoutCode = R"(
-activity_fish/update daily_quest/reward daily_quest/update fish/ranking fish/union_bankInfo
-fish/union_list fish/union_listUnionRoom fish/union_search fish/union_unionInfo game/abandon_luck_roulette
-game/beginNextGunTask game/big_nian_rank_info game/chg_new_battery game/close_luck_roulette_settle_tip game/data
+activity_fish/update daily_quest/reward daily_quest/update fish/ranking fish/union_bankInfo fish/union_list
+fish/union_listUnionRoom fish/union_search fish/union_unionInfo game/abandon_luck_roulette game/beginNextGunTask
+game/big_nian_rank_info game/chg_new_battery game/close_luck_roulette_settle_tip game/data
 game/dgb_get_lottery_indexs game/discount_gift_bkrpt game/discount_gift_lottery game/duanwu_active_info
 game/duanwu_active_reward game/duanwu_buy_super_box game/duanwu_lottery game/duanwu_super_reward_list
 game/egg_act_get_reward game/egg_act_score_rank game/egg_active_info game/egg_active_reward game/enterCNYDefend
-game/getCNYRank game/getCNYSingleDamageRank game/getGunTaskFinalReward game/getGunTaskInfo
-game/get_achievement_info_new game/get_bigNianInfo game/get_cannon_list game/get_free_coin_info
-game/get_free_coin_rewards game/get_golden_pig_lottery_record game/get_pinball_info game/get_pirate_mission
-game/hitNian game/luck_roulette_buy game/member_daily_reward game/money_cat_act_info game/money_cat_lottery_list
-game/money_cat_reward_list game/mt_donate_material game/mt_donate_material_free game/mt_donate_money
-game/mt_get_pastrank game/mt_get_total game/mt_huanqu game/mt_huanqu_list game/notify_peal_task_info
-game/peal_present_free_discount_rewards game/prod_list game/raise_cannon game/second_anniversary_lottery_info
-game/second_anniversary_lottery_ranking game/second_anniversary_lottery_reward game/server_big_nian_get_reward
-game/upgrade_new_battery game/vx3_prod_list game/weapon_privilege growth_gift/get growth_gift/info item/list
-menu_list message/list message/read module_tip/report module_tip/update month_checkin_fish/update_new
-table_call2/discount_gift_bkrpt table_call2/discount_gift_lottery table_call2/get_free_coin_info
-table_call2/get_free_coin_rewards user/get_vip_privilege user_info)";
+game/getBossMutipleSlotRewards game/getBossSlotRewards game/getCNYRank game/getCNYSingleDamageRank
+game/getGunTaskFinalReward game/getGunTaskInfo game/get_achievement_info_new game/get_bigNianInfo
+game/get_cannon_list game/get_free_coin_info game/get_free_coin_rewards game/get_golden_pig_lottery_record
+game/get_pinball_info game/get_pirate_mission game/hitNian game/luck_roulette_buy game/member_daily_reward
+game/money_cat_act_info game/money_cat_lottery_list game/money_cat_reward_list game/mt_donate_material
+game/mt_donate_material_free game/mt_donate_money game/mt_get_pastrank game/mt_get_total game/mt_huanqu
+game/mt_huanqu_list game/notify_peal_task_info game/peal_present_free_discount_rewards game/prod_list
+game/raise_cannon game/second_anniversary_lottery_info game/second_anniversary_lottery_ranking
+game/second_anniversary_lottery_reward game/server_big_nian_get_reward game/upgrade_new_battery game/vx3_prod_list
+game/weapon_privilege growth_gift/get growth_gift/info item/list menu_list message/list message/read
+module_tip/report module_tip/update month_checkin_fish/update_new table_call2/discount_gift_bkrpt
+table_call2/discount_gift_lottery table_call2/get_free_coin_info table_call2/get_free_coin_rewards
+user/get_vip_privilege user_info)";
 
 bool WouldBlock() { return errno == EAGAIN || errno == EINTR; }
 

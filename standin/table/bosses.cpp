@@ -9,8 +9,8 @@
 namespace reef::standin {
 namespace {
 
-constexpr int kPlainBosses[] = {1411, 1501, 1502, 1503, 1504, 1505, 1506, 1508, 1509, 1510, 1526,
-                                1528, 1530, 1531, 1532, 1533, 1535, 1536, 1537, 1538, 1539, 1542};
+constexpr int kPlainBosses[] = {1411, 1501, 1502, 1503, 1504, 1505, 1506, 1508, 1509, 1510, 1526, 1528,
+                                1530, 1531, 1532, 1533, 1535, 1536, 1537, 1538, 1539, 1542, 1602};
 constexpr int kGodOfWealth = 1512, kBull = 1525;
 constexpr int kFewestRounds = 3, kMostRounds = 5;
 constexpr int kWireGold = 1;

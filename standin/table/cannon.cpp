@@ -1,6 +1,7 @@
 // The cannon: its multiple, unlocking and forging higher ones, and what it wears.
 
 #include "standin/hall/equipment.h"
+#include "standin/table/ice_dragon.h"
 #include "standin/table/table.h"
 
 namespace reef::standin {
@@ -23,6 +24,8 @@ bool MayShootWith(const Seat& seat, int weapon) {
 }
 
 void ChangeMultiple(Seat& seat, const Json& params) {
+    // The client sends its shots at the ice dragon's pitons under this action.
+    if (params.String("subAct") == "shot") return ShootPiton(seat, params);
     const int weapon = params.Int("gLv");
     if (!MayShootWith(seat, weapon)) return seat.Reply("gchg", Reason(kRefused));
     seat.weapon = weapon;

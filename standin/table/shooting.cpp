@@ -71,7 +71,7 @@ void Fire(Link& link, BigEndianReader& in) {
     Player& player = *seat->player;
     const int least = std::min(seat->table.LeastWeapon(), seat->weapon);
     const bool valid = bullet.weapon >= least && bullet.weapon <= player.weapon && std::isfinite(x + y);
-    const bool allowed = valid && KeepsPace(*seat, link, bullet.weapon);
+    const bool allowed = valid && !seat->held && KeepsPace(*seat, link, bullet.weapon);
     const RoomRules* roomRules = RoomRule::Find(seat->table.RoomId());
     const int64_t cost = allowed && !roomRules ? link.backend.catalogue.Multiple(bullet.weapon) * bullet.shots : 0;
     const bool paid = allowed && (roomRules ? roomRules->payShot(*seat) : player.Pay({{kGold, cost}}));

@@ -32,6 +32,7 @@ struct Seat : Extensible, std::enable_shared_from_this<Seat> {
     Link* const link;   ///< null for a robot
     int weapon;         ///< the one in use
     int64_t goldShown;  ///< as the other seats last heard it
+    bool held = false;  ///< frozen by a boss: its shots are refused until it is let go
 };
 
 class Table : public Extensible {

@@ -6,6 +6,7 @@ local Page = require("frame.behaviour"):Extend()
 local Slot = require "services.fortune_slot"
 local amounts = require "frame.amounts"
 local countdown = require "frame.countdown"
+local reels = require "frame.reels"
 
 local REELS, SYMBOLS = 3, 6
 local TURN_SECONDS, STEP_SECONDS, STOP_SECONDS = 0.9, 0.07, 0.35
@@ -145,21 +146,11 @@ function Page:OnSpun(rewardId, gifts)
     self.unshown = { rewardId = rewardId, gifts = gifts }
     EventCenter.Trigger("evt_activity_lock", {})
     local faces = self:FacesOf(rewardId)
+    local stops = {}
+    for reel, face in ipairs(faces) do stops[reel] = symbol(face) end
     self:Run(function()
-        local turning, step = REELS, 0
-        local stopAt = Time.unscaledNow + TURN_SECONDS
-        Audio.PlayEffect("activity_fortune_slot_spin")
-        while turning > 0 do
-            step = step + 1
-            for i = REELS - turning + 1, REELS do self.reels[i].sprite = symbol((step + i * 2) % SYMBOLS + 1) end
-            self:Wait(STEP_SECONDS)
-            if Time.unscaledNow >= stopAt then
-                local reel = REELS - turning + 1
-                self.reels[reel].sprite = symbol(faces[reel])
-                Audio.PlayEffect("activity_fortune_slot_stop")
-                turning, stopAt = turning - 1, Time.unscaledNow + STOP_SECONDS
-            end
-        end
+        reels.Turn(self, self.reels, function(step, i) return symbol((step + i * 2) % SYMBOLS + 1) end, stops,
+            { turn = TURN_SECONDS, step = STEP_SECONDS, stop = STOP_SECONDS })
         self:ShowWon()
     end)
 end

@@ -1,0 +1,88 @@
+// The small new-year monster: now and then the guardian's cub rushes into one room, which the whole house reads of in
+// the marquee, and swims through each of its tables as a boss. Its visit ends for a table when it is caught there or
+// has swum away, and the table is told which.
+
+#include <algorithm>
+
+#include "standin/link/link.h"
+#include "standin/table/arena.h"
+#include "standin/table/schedule.h"
+
+namespace reef::standin {
+namespace {
+
+constexpr char kTrack[] = "smallnian_1602";
+constexpr double kFirstVisit = 600, kSecondsBetweenVisits = 900;
+
+enum EndCode { kCaught = 0, kGone = 1 };
+
+/// A table's visit, from the group that brought the cub.
+struct Visit {
+    bool on = false;
+    int fishId = 0;
+    int lastSeen = 0;
+};
+
+struct Plan {
+    double next = 0;
+};
+
+void End(Table& table, EndCode code) {
+    Visit& visit = table.State<Visit>();
+    visit.on = false;
+    table.Broadcast("smallNian", Json::Object({{"action", "smallNianEnd"}, {"gameId", kFishGameId}, {"code", code}}));
+    table.Broadcast("boss_clear");
+}
+
+/// A cub that is dead before the end of its path was caught; one that is not has swum away.
+void Watch(Table& table) {
+    Visit& visit = table.State<Visit>();
+    if (visit.on) {
+        if (table.sea.Find(visit.fishId)) return;
+        const bool caught = std::ranges::any_of(table.sea.Groups(), [&](const Group& group) {
+            return group.firstId == visit.fishId && group.dead.contains(visit.fishId);
+        });
+        return End(table, caught ? kCaught : kGone);
+    }
+    for (const Group& group : table.sea.Groups()) {
+        if (group.track->name != kTrack || group.firstId == visit.lastSeen) continue;
+        if (table.sea.Time() < group.start + group.track->rows.at(0).enter) continue;
+        visit.lastSeen = group.firstId;
+        if (!table.sea.Find(group.firstId)) continue;
+        visit = {true, group.firstId, group.firstId};
+        table.Broadcast("boss_start");
+    }
+}
+
+/// One room of those whose tables are open, in which the cub will be: the house reads of it, and its tables see it.
+void SendCub(Backend& backend) {
+    Plan& plan = backend.State<Plan>();
+    if (plan.next == 0) plan.next = ServerTime() + kFirstVisit;
+    if (ServerTime() < plan.next) return;
+    plan.next = ServerTime() + kSecondsBetweenVisits;
+    if (backend.rules.schedule != HouseRules::Schedule::All) return;
+    std::vector<Table*> open;
+    for (Table& table : backend.State<Tables>()) {
+        if (!Arena::IsArena(table) && !table.State<Visit>().on) open.push_back(&table);
+    }
+    if (open.empty()) return;
+    const int room = open.at(backend.random.Range(0, static_cast<int>(open.size())))->RoomId();
+    const TsvRow* name = backend.catalogue.Find("ct_language_key", fmt::format("string_room_{}", room));
+    const TsvRow* cub = backend.catalogue.Find("ct_language_key", "string_fish_1602");
+    const Json params = Json::Object(
+        {{"name", cub ? cub->Text("string_zhcn") : ""}, {"roomName", name ? name->Text("string_zhcn") : ""}});
+    for (Link& link : backend.links) {
+        if (link.player) link.Send("led", "smallNianComing", Json::Object({{"scope", "hall"}, {"params", params}}));
+    }
+    for (Table* table : open) {
+        if (table->RoomId() != room) continue;
+        table->Broadcast("boss_warning");
+        Spawn(*table, backend.catalogue.Track(kTrack));
+    }
+}
+
+const OnTableTick kWatch{&Watch};
+const OnTick kPlan{&SendCub};
+
+}  // namespace
+}  // namespace reef::standin

@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "standin/table/table.h"
+#include "tests/support/standin_fixture.h"
+
+namespace reef::standin {
+namespace {
+
+class StandInSmallNian : public StandInTest {
+protected:
+    StandInSmallNian() { SetRules("standin.robots=0\nstandin.schedule=none\nstandin.catches=always"); }
+
+    TestClient& client = Join();
+};
+
+TEST_F(StandInSmallNian, ItsVisitEndsCaughtOrGoneAndEachTableIsToldOnce) {
+    client.Sit();
+    const int cub = Release("smallnian_1602");
+    Run(1);
+    client.Fire(1);
+    client.Hit(1, cub);
+    Run(1);
+    const Json caught = client.TakeOne("smallNian_smallNianEnd");
+    EXPECT_EQ(caught.Int("code"), 0);
+    EXPECT_EQ(caught.Int("gameId"), 28);
+    EXPECT_FALSE(client.Take("catch_boss").empty()) << "it is caught as a boss";
+
+    SetRules("standin.catches=never");
+    Release("smallnian_1602");
+    Run(75);
+    const std::vector<Json> ends = client.Take("smallNian_smallNianEnd");
+    ASSERT_EQ(ends.size(), 1U);
+    EXPECT_EQ(ends[0].Int("code"), 1) << "swum away";
+}
+
+TEST_F(StandInSmallNian, TheHouseReadsOfTheRoomThatItRushesInto) {
+    SetRules("standin.schedule=all\nstandin.catches=never");
+    TestClient& lobby = Join();
+    Change(client.userId, R"({"weapon": 2136, "gold": 500000, "level": 100})");
+    client.Sit(28002);
+    Run(605);
+    const Json news = lobby.TakeOne("led_smallNianComing");
+    EXPECT_EQ(news.At("params").String("name"), "镇海幼兽");
+    EXPECT_EQ(news.At("params").String("roomName"), "冰寒禁域");
+    std::vector<std::string> keys = client.TakeKeys();
+    EXPECT_THAT(keys, testing::Contains("led_smallNianComing"));
+    bool cubCame = false;
+    server->With([&](Backend& backend) {
+        for (const Group& group : backend.State<Tables>().front().sea.Groups())
+            cubCame = cubCame || group.track->name == "smallnian_1602";
+    });
+    EXPECT_TRUE(cubCame);
+}
+
+}  // namespace
+}  // namespace reef::standin
