@@ -91,6 +91,11 @@ private:
     }
 
     void Update() override {
+        // A notice already up when a win, a band or a board game's offer takes the middle would cover it: it goes.
+        if (CentreStage::Busy()) {
+            for (int slot = 0; slot < 2; ++slot)
+                if (unlockStatus[slot]) (slot == 0 ? unlock1 : unlock2)->OnBtnClose();
+        }
         if (!pendingItems.empty()) ShowPendingItem();
     }
 
