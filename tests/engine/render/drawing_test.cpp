@@ -56,7 +56,8 @@ public:
     bool together = false;
 };
 
-class Drawing : public testing::Test {
+/// Each test runs with the calls into OpenGL made where they are recorded, and then on a render thread.
+class Drawing : public testing::TestWithParam<bool> {
 protected:
     Drawing() { camera = SceneObject::Create("camera")->AddComponent<Camera>(); }
     ~Drawing() override { World::Clear(); }
@@ -87,11 +88,15 @@ protected:
         return shot.At(shot.width / 2 + x, shot.height / 2 - y);
     }
 
-    Display display{{.offscreen = true}};
+    Display display{{.offscreen = true, .renderThread = GetParam()}};
     Ref<Camera> camera;
 };
 
-TEST_F(Drawing, PicturesAreUprightFlipAndTakeLaterUpdates) {
+INSTANTIATE_TEST_SUITE_P(, Drawing, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "OnARenderThread" : "AtOnce";
+});
+
+TEST_P(Drawing, PicturesAreUprightFlipAndTakeLaterUpdates) {
     Bitmap picture = Bitmap::Filled(100, 100, kBlue);
     for (int i = 0; i < 400; ++i) picture.Set(i % 20, i / 20, kRed);
     const TexturePtr texture = Texture::Decode(picture.EncodePng());
@@ -112,7 +117,7 @@ TEST_F(Drawing, PicturesAreUprightFlipAndTakeLaterUpdates) {
     EXPECT_THAT(Pixel(0, -20), Is(kGreen));
 }
 
-TEST_F(Drawing, CoverageDrawsAsTintedAlphaBeforeAndAfterItsUploadAndTakesNoColours) {
+TEST_P(Drawing, CoverageDrawsAsTintedAlphaBeforeAndAfterItsUploadAndTakesNoColours) {
     const TexturePtr coverage = Texture::BlankCoverage(10, 10);
     coverage->UpdateCoverage(0, 0, 5, 10, std::vector<uint8_t>(50, 255));
     camera->background = kBlue;
@@ -131,7 +136,7 @@ TEST_F(Drawing, CoverageDrawsAsTintedAlphaBeforeAndAfterItsUploadAndTakesNoColou
 
 // A page that takes many glyphs at once writes them a shelf at a time, before its upload and after it; what it
 // shows must be what the same glyphs added one by one show.
-TEST_F(Drawing, GlyphPagesShowTheSameWhetherTheirGlyphsComeTogetherOrOneByOne) {
+TEST_P(Drawing, GlyphPagesShowTheSameWhetherTheirGlyphsComeTogetherOrOneByOne) {
     std::vector<GlyphRequest> first, second;
     for (const char32_t code : std::u32string_view(U"深海里的金色鲨鱼 gold"))
         first.push_back({Typeface::Body, code, 30, static_cast<int>(code % 3)});
@@ -159,7 +164,7 @@ TEST_F(Drawing, GlyphPagesShowTheSameWhetherTheirGlyphsComeTogetherOrOneByOne) {
 
 // Its half-size copy is made before the upload when it is first drawn small, and by the driver when it shrinks later;
 // an odd width gives the copy OpenGL's size, or the texture would be incomplete and draw black.
-TEST_F(Drawing, ArtDrawnAtAQuarterOfItsPixelsKeepsItsThinLines) {
+TEST_P(Drawing, ArtDrawnAtAQuarterOfItsPixelsKeepsItsThinLines) {
     for (const int width : {400, 401}) {
         std::string rows(size_t(width) * 400 * 4, 0);
         for (size_t pixel = 0; pixel < size_t(width) * 400; pixel += 4) rows.replace(pixel * 4, 4, 4, '\xff');
@@ -184,7 +189,7 @@ TEST_F(Drawing, ArtDrawnAtAQuarterOfItsPixelsKeepsItsThinLines) {
 
 // A batch too long to read the copy wherever one of its quads is small, such as a swarm of coins, reads it where most
 // are.
-TEST_F(Drawing, ALongBatchDrawnSmallReadsTheHalfSizeCopyToo) {
+TEST_P(Drawing, ALongBatchDrawnSmallReadsTheHalfSizeCopyToo) {
     constexpr int kSide = 100, kColumns = 30;
     std::string rows(size_t(kSide) * kSide * 4, 0);
     for (size_t pixel = 0; pixel < size_t(kSide) * kSide; pixel += 4) rows.replace(pixel * 4, 4, 4, '\xff');
@@ -205,7 +210,7 @@ TEST_F(Drawing, ALongBatchDrawnSmallReadsTheHalfSizeCopyToo) {
     }
 }
 
-TEST_F(Drawing, AlphaAndAdditiveShareACallAndGreyHasNoColour) {
+TEST_P(Drawing, AlphaAndAdditiveShareACallAndGreyHasNoColour) {
     Square(kBlue);
     const auto top = Square(kRed.WithAlpha(0.5f));
     EXPECT_THAT(Pixel(), Is(Color{0.5f, 0, 0.5f}));
@@ -218,7 +223,7 @@ TEST_F(Drawing, AlphaAndAdditiveShareACallAndGreyHasNoColour) {
     EXPECT_THAT(Pixel(), Is(Color{0.3f, 0.3f, 0.3f}));
 }
 
-TEST_F(Drawing, OrderGoesByLayerThenOrderThenDepthThenTree) {
+TEST_P(Drawing, OrderGoesByLayerThenOrderThenDepthThenTree) {
     const auto red = Square(kRed);
     Square(kGreen);
     EXPECT_THAT(Pixel(), Is(kGreen));
@@ -232,7 +237,7 @@ TEST_F(Drawing, OrderGoesByLayerThenOrderThenDepthThenTree) {
     EXPECT_THAT(Pixel(), Is(kGreen));
 }
 
-TEST_F(Drawing, RenderersThatComeAndGoOnAnObjectAreDrawnWhileTheyAreThere) {
+TEST_P(Drawing, RenderersThatComeAndGoOnAnObjectAreDrawnWhileTheyAreThere) {
     Square(kBlue);
     const ObjectRef top = Square(kRed)->Object();
     const Ref<SpriteRenderer> second = top->AddComponent<SpriteRenderer>();
@@ -249,7 +254,7 @@ TEST_F(Drawing, RenderersThatComeAndGoOnAnObjectAreDrawnWhileTheyAreThere) {
     EXPECT_THAT(Pixel(), Is(kGreen));
 }
 
-TEST_F(Drawing, ASpriteFitsBetweenACanvasAndItsOverrideAndRayCastsSeeTheSameOrder) {
+TEST_P(Drawing, ASpriteFitsBetweenACanvasAndItsOverrideAndRayCastsSeeTheSameOrder) {
     const ObjectRef canvas = AddCanvas();
     const ObjectRef popup = AddPatch(canvas, kBlue, {20, 20});
     const ObjectRef mask = AddPatch(canvas, kRed, {400, 400});
@@ -271,7 +276,7 @@ TEST_F(Drawing, ASpriteFitsBetweenACanvasAndItsOverrideAndRayCastsSeeTheSameOrde
     EXPECT_EQ(order, (std::vector<ObjectRef>{mask, fish->Object(), popup}));
 }
 
-TEST_F(Drawing, GroupsMultiplyAndClipsIntersect) {
+TEST_P(Drawing, GroupsMultiplyAndClipsIntersect) {
     const ObjectRef outer = SceneObject::Create("outer", AddCanvas());
     const ObjectRef inner = SceneObject::Create("inner", outer);
     outer->SetSize({100, 400});
@@ -287,7 +292,7 @@ TEST_F(Drawing, GroupsMultiplyAndClipsIntersect) {
     EXPECT_THAT(Pixel(0, -25), Is(kBlack));
 }
 
-TEST_F(Drawing, TheCanvasFollowsTheScreenAndTheCamera) {
+TEST_P(Drawing, TheCanvasFollowsTheScreenAndTheCamera) {
     const ObjectRef canvas = AddCanvas();
     const ObjectRef corner = AddPatch(canvas, kRed, {20, 20});
     corner->SetAnchors({1, 1}, {1, 1});
@@ -306,7 +311,7 @@ TEST_F(Drawing, TheCanvasFollowsTheScreenAndTheCamera) {
     EXPECT_EQ(canvas->Size(), Vec2(1600, 640));
 }
 
-TEST_F(Drawing, CamerasDrawTheirLayersInDepthOrderAndProjectAsTheyDraw) {
+TEST_P(Drawing, CamerasDrawTheirLayersInDepthOrderAndProjectAsTheyDraw) {
     const auto deep = SceneObject::Create("perspective")->AddComponent<Camera>();
     deep->orthographic = false;
     deep->fieldOfView = 90;
@@ -330,7 +335,7 @@ TEST_F(Drawing, CamerasDrawTheirLayersInDepthOrderAndProjectAsTheyDraw) {
     EXPECT_THAT(Pixel(80, 40), Is(kRed));
 }
 
-TEST_F(Drawing, MergingBatchesKeepsThePictureAndCullingDropsTheUnseen) {
+TEST_P(Drawing, MergingBatchesKeepsThePictureAndCullingDropsTheUnseen) {
     constexpr int kSquares = 300;
     const Color colours[] = {kRed, kGreen, kBlue};
     std::vector<SpritePtr> sprites;
@@ -355,7 +360,7 @@ TEST_F(Drawing, MergingBatchesKeepsThePictureAndCullingDropsTheUnseen) {
     EXPECT_LT(DrawStats().drawCalls, kSquares / 5);
 }
 
-TEST_F(Drawing, ASwarmDrawsAsItsSpritesOneByOneWhereverItIsTurned) {
+TEST_P(Drawing, ASwarmDrawsAsItsSpritesOneByOneWhereverItIsTurned) {
     const SpritePtr red = Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(2, 2, kRed)));
     const SpritePtr blue = Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(2, 2, kBlue)));
     const ObjectRef canvas = AddCanvas();
@@ -385,7 +390,7 @@ TEST_F(Drawing, ASwarmDrawsAsItsSpritesOneByOneWhereverItIsTurned) {
     }
 }
 
-TEST_F(Drawing, OnlyALongBatchIsHandedOverInPartsAndTheOrderHolds) {
+TEST_P(Drawing, OnlyALongBatchIsHandedOverInPartsAndTheOrderHolds) {
     // Thousands of squares over one another: the last one drawn is the one seen.
     const SpritePtr red = Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(2, 2, kRed)));
     const SpritePtr blue = Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(2, 2, kBlue)));
@@ -416,7 +421,7 @@ TEST_F(Drawing, OnlyALongBatchIsHandedOverInPartsAndTheOrderHolds) {
     }
 }
 
-TEST_F(Drawing, AUniformComesFromOverrideThenMaterialThenGlobal) {
+TEST_P(Drawing, AUniformComesFromOverrideThenMaterialThenGlobal) {
     Content::MountFiles(
         {{"shaders/paint.glsl",
           "// name: Test/Paint\nuniform vec4 _Paint; vec4 Shade() { return vWorld.y > 0.0 ? _Paint : vec4(1); }"},
@@ -432,7 +437,7 @@ TEST_F(Drawing, AUniformComesFromOverrideThenMaterialThenGlobal) {
     EXPECT_THAT(Pixel(-100, 20), Is(kBlue));
 }
 
-TEST_F(Drawing, ABrokenShaderIsLoggedOnceAndDrawnPlain) {
+TEST_P(Drawing, ABrokenShaderIsLoggedOnceAndDrawnPlain) {
     std::vector<std::string> errors;
     Log::Observe([&](Log::Level, std::string_view line) { errors.emplace_back(line); });
     Square(kRed)->SetMaterial(std::make_shared<Material>(std::make_shared<Shader>("broken", "vec4 Shade() {")));
@@ -442,7 +447,7 @@ TEST_F(Drawing, ABrokenShaderIsLoggedOnceAndDrawnPlain) {
     EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("broken")));
 }
 
-TEST_F(Drawing, ACommandBufferDrawsChosenRenderersIntoATexture) {
+TEST_P(Drawing, ACommandBufferDrawsChosenRenderersIntoATexture) {
     const auto kept = Square(kWhite, {0, 2, 0}), gone = Square(kWhite, {0, -2, 0});
     const RenderTexturePtr target = RenderTexture::Create(142, 80);
     const auto material = std::make_shared<Material>(
@@ -460,7 +465,7 @@ TEST_F(Drawing, ACommandBufferDrawsChosenRenderersIntoATexture) {
     EXPECT_THAT(target->Read().At(71, 65), Is(kBlue));
 }
 
-TEST_F(Drawing, BloomSparesLaterCamerasAndGivesItsTexturesBack) {
+TEST_P(Drawing, BloomSparesLaterCamerasAndGivesItsTexturesBack) {
     Content::MountFiles({{"shaders/post_bloom.glsl", Files::Read("content/shaders/post_bloom.glsl")}});
     camera->cullingMask = 1;
     const auto overlay = SceneObject::Create("overlay")->AddComponent<Camera>();
