@@ -51,20 +51,29 @@ std::vector<GLuint> textureNames, framebufferNames;
 
 void* CommandList::Allocate(size_t bytes, size_t alignment) {
     for (;;) {
-        if (block == blocks.size()) blocks.push_back({});
-        Block& at = blocks[block];
-        const size_t start = (used + alignment - 1) / alignment * alignment;
-        if (start + bytes <= at.size) {
-            used = start + bytes;
-            return at.bytes.get() + start;
+        if (block < blocks.size()) {
+            const size_t start = (used + alignment - 1) / alignment * alignment;
+            if (start + bytes <= blocks[block].size) {
+                used = start + bytes;
+                return blocks[block].bytes.get() + start;
+            }
+            if (used > 0) {
+                ++block;
+                used = 0;
+                continue;
+            }
+            // An empty block too small: a later one that is large enough comes forward, so that frames of the same
+            // sizes find the same blocks and nothing is allocated.
+            const auto large = std::find_if(blocks.begin() + long(block) + 1, blocks.end(),
+                                            [&](const Block& later) { return later.size >= bytes; });
+            if (large != blocks.end()) {
+                std::swap(blocks[block], *large);
+                continue;
+            }
         }
-        if (used == 0) {
-            at.size = std::max(kBlockBytes, bytes);
-            at.bytes = std::make_unique_for_overwrite<std::byte[]>(at.size);
-            continue;
-        }
-        ++block;
-        used = 0;
+        // With room to grow, so that the next frame's slightly larger copy fits as well.
+        const size_t size = std::max(kBlockBytes, bytes + bytes / 2);
+        blocks.insert(blocks.begin() + long(block), Block{std::make_unique_for_overwrite<std::byte[]>(size), size});
     }
 }
 
