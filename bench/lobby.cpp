@@ -94,7 +94,7 @@ public:
     /// One frame of the game as a player sees it, and one of the bare loop beside it.
     double Frame() {
         const double ours = GameFrame();
-        bareFrames.push_back(SecondsOf([&] { bare.Frame(); }));
+        bareFrames.push_back(SecondsAFrame([&] { bare.Frame(); }, 1));
         return ours;
     }
 
@@ -131,7 +131,7 @@ public:
                 updates.push_back(lastUpdate);
                 builds.push_back(DrawStats().buildSeconds);
             }
-            floors.push_back(SecondsOf([&] { floor.Frame(quads, handOvers); }));
+            floors.push_back(SecondsAFrame([&] { floor.Frame(quads, handOvers); }, 1));
         }
         Log::Info("lobby: {} quads in {} hand-overs, {:.2f} Mpixels, {} draw calls, {:.1f} MiB of textures",
                   quads.size(), handOvers.size(), Pixels(quads) / 1e6, DrawStats().drawCalls,
@@ -203,6 +203,8 @@ private:
             lastUpdate = SecondsOf([&] { session.GetClient().Update(seconds); });
             session.GetClient().Draw();
             session.GetClient().GetDisplay().Present();
+            // Timed until it is drawn, so that no frame's drawing weighs on the next one timed, of the floor's or ours.
+            session.GetClient().GetDisplay().WaitUntilShown();
         });
     }
 

@@ -39,7 +39,7 @@ const Setting kRasterThreads{"render.raster_threads", "8",
                              "The software rasteriser's drawing threads, at most one a core, 0 to draw on the main "
                              "thread (unless the environment names LP_NUM_THREADS); a graphics card does not use them"};
 
-const Setting kRenderThread{"render.thread", "false",
+const Setting kRenderThread{"render.thread", "true",
                             "Calls OpenGL from a thread of its own, which draws each frame while the next is updated "
                             "and built; a frame then reaches the screen up to one frame later"};
 

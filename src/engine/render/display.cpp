@@ -174,6 +174,8 @@ void Display::Present() {
     gl::HandOver();
 }
 
+void Display::WaitUntilShown() { gl::Finish(); }
+
 void Display::WaitForNextFrame() {
     const int rate = Screen::TargetFrameRate();
     if (rate <= 0) return;

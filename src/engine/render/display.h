@@ -33,6 +33,8 @@ public:
     /// Shows the frame; offscreen, waits until it is drawn. With a render thread it hands the frame over, once the one
     /// before is drawn, and returns.
     void Present();
+    /// Waits until what was handed over is drawn and shown; at once without a render thread.
+    void WaitUntilShown();
     /// Sleeps for what is left of the frame at Screen::TargetFrameRate.
     void WaitForNextFrame();
 
