@@ -10,7 +10,8 @@
 
 /// Where the calls into OpenGL run. With a render thread the context is current there, and the main thread records
 /// the frame's calls into a list that it hands over at the frame's end, so that the next frame is updated and built
-/// while the driver sets up this one's vertices. Without one, each call runs where it is made.
+/// while the driver sets up this one's vertices. Without one, each call runs where it is made. Only the thread that
+/// holds the display records; a recorded call touches nothing but OpenGL and what it carries.
 namespace reef::gl {
 
 /// Calls recorded in order, each with the data that it needs; its memory is kept from one frame to the next.
