@@ -6,7 +6,9 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/display.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/gl/render_thread.h"
 #include "engine/render/screen.h"
 
 namespace reef::bench {
@@ -40,21 +42,26 @@ void Attach(GLuint program, GLenum stage, const char* source) {
 }  // namespace
 
 unsigned TintedProgram(const char* vertexShader) {
-    const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, vertexShader);
-    Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
-    glLinkProgram(program);
-    return program;
+    return gl::RunNow([&] {
+        const GLuint program = glCreateProgram();
+        Attach(program, GL_VERTEX_SHADER, vertexShader);
+        Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
+        glLinkProgram(program);
+        return program;
+    });
 }
 
 unsigned DiscTexture() {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, BareLoop::kTextureSide, BareLoop::kTextureSide, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, Disc(BareLoop::kTextureSide, {1, 0.8f, 0.2f}).rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    return texture;
+    const Bitmap disc = Disc(BareLoop::kTextureSide, {1, 0.8f, 0.2f});
+    return gl::RunNow([&] {
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, BareLoop::kTextureSide, BareLoop::kTextureSide, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, disc.rgba.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        return texture;
+    });
 }
 
 Swarm::Swarm(int count) {
@@ -93,19 +100,21 @@ BareLoop::BareLoop(int sprites, float spritePixels, bool background, uint32_t qu
     std::vector<uint32_t> indices;
     for (int quad = 0; quad <= sprites; ++quad)
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
-    GLuint indexBuffer = 0;
-    glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(1, &vertexBuffer);
-    glGenBuffers(1, &indexBuffer);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), reinterpret_cast<void*>(offsetof(Corner, uv)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner),
-                          reinterpret_cast<void*>(offsetof(Corner, color)));
-    for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+    gl::RunNow([&] {
+        GLuint indexBuffer = 0;
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(1, &vertexBuffer);
+        glGenBuffers(1, &indexBuffer);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), nullptr);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), reinterpret_cast<void*>(offsetof(Corner, uv)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner),
+                              reinterpret_cast<void*>(offsetof(Corner, color)));
+        for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+    });
 }
 
 void BareLoop::AddQuad(Vec2 centre, Vec2 halfSize, Rect uv) {
@@ -124,23 +133,26 @@ void BareLoop::Frame() {
     for (const Vec2& point : swarm.Points()) AddQuad(point, Vec2(spritePixels / 2), {Vec2(0), Vec2(1)});
 
     gl::BindTarget(nullptr);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glUseProgram(program);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Corner), corners.data(), GL_STREAM_DRAW);
-    const auto quads = static_cast<uint32_t>(corners.size() / 4);
-    const uint32_t part = quadsAHandOver > 0 ? quadsAHandOver : quads;
-    for (uint32_t first = 0; first < quads; first += part) {
-        const uint32_t count = std::min(part, quads - first);
-        glDrawRangeElements(GL_TRIANGLES, first * 4, (first + count) * 4 - 1, GLsizei(count * 6), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
-        if (quadsAHandOver > 0) glFlush();
-    }
-    glFinish();
+    // With a render thread the calls go to it as the game's do, with a copy of the corners.
+    gl::Run([this, vertices = gl::Keep(std::span<const Corner>(corners))] {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glUseProgram(program);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+        const auto quads = static_cast<uint32_t>(vertices.size() / 4);
+        const uint32_t part = quadsAHandOver > 0 ? quadsAHandOver : quads;
+        for (uint32_t first = 0; first < quads; first += part) {
+            const uint32_t count = std::min(part, quads - first);
+            glDrawRangeElements(GL_TRIANGLES, first * 4, (first + count) * 4 - 1, GLsizei(count * 6), GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
+            if (quadsAHandOver > 0) glFlush();
+        }
+    });
+    Display::Current()->Present();
 }
 
 }  // namespace reef::bench

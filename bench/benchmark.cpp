@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "engine/render/gl/render_thread.h"
 
 namespace reef::bench {
 namespace {
@@ -40,6 +41,14 @@ double SecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double SecondsAFrame(const std::function<void()>& frame, int frames) {
+    return SecondsOf([&] {
+               for (int i = 0; i < frames; ++i) frame();
+               gl::Finish();
+           }) /
+           frames;
 }
 
 double Median(std::vector<double> values) {

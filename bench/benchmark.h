@@ -23,6 +23,9 @@ void Report(std::string_view figure, double value);
 void ReportOnly(std::vector<std::string_view> figures);
 
 double SecondsOf(const std::function<void()>& work);
+/// Seconds a frame of `frames` frames in a row, until the render thread, if there is one, has drawn the last: with one,
+/// a frame's calls into OpenGL run beside the next frame's work, so that a single frame says little.
+double SecondsAFrame(const std::function<void()>& frame, int frames);
 double Median(std::vector<double> values);
 
 struct Comparison {

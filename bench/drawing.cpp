@@ -7,6 +7,7 @@
 #include "engine/render/display.h"
 #include "engine/render/draw_scene.h"
 #include "engine/render/gl/batcher.h"
+#include "engine/render/gl/render_thread.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 
@@ -14,6 +15,7 @@ namespace reef::bench {
 namespace {
 
 constexpr int kRounds = 60;
+constexpr int kWarmUpRuns = 2, kRuns = 24, kFramesARun = 8;
 constexpr float kFrameSeconds = 1 / 60.f;
 
 ObjectRef AddSprite(const SpritePtr& sprite, float pixels, ObjectRef parent = {}) {
@@ -34,7 +36,8 @@ void Frame(Swarm& swarm, const std::vector<ObjectRef>& objects) {
     Display::Current()->Present();
 }
 
-/// Many tiny sprites: the cost of an object.
+/// Many tiny sprites: the cost of an object. Timed in runs of frames, each run with the render thread and then
+/// without, the three taking turns in each.
 void MeasureSprites() {
     constexpr int kSprites = 20'000;
     constexpr float kPixels = 4;
@@ -46,12 +49,28 @@ void MeasureSprites() {
 
     Swarm swarm(kSprites);
     BareLoop bare(kSprites, kPixels, false), handedOver(kSprites, kPixels, false, gl::Batcher::kQuadsAHandOver);
-    const std::vector<double> times =
-        MedianTimes({[&] { Frame(swarm, objects); }, [&] { bare.Frame(); }, [&] { handedOver.Frame(); }}, kRounds);
-    Log::Info("ours {:.2f} ms, bare {:.2f} ms, handed over as the batcher does {:.2f} ms", times[0] * 1000,
-              times[1] * 1000, times[2] * 1000);
-    Report("sprites_vs_bare", times[0] / times[1]);
-    Report("sprites_vs_floor", times[0] / times[2]);
+    const std::function<void()> works[] = {[&] { Frame(swarm, objects); }, [&] { bare.Frame(); },
+                                           [&] { handedOver.Frame(); }};
+    std::vector<double> times[2][std::size(works)];
+    for (int round = -kWarmUpRuns; round < kRuns; ++round) {
+        for (const bool threaded : {true, false}) {
+            display.UseRenderThread(threaded);
+            for (size_t work = 0; work < std::size(works); ++work) {
+                const double seconds = SecondsAFrame(works[work], kFramesARun);
+                if (round >= 0) times[threaded][work].push_back(seconds);
+            }
+        }
+    }
+    double medians[2][std::size(works)];
+    for (const bool threaded : {false, true}) {
+        for (size_t work = 0; work < std::size(works); ++work) medians[threaded][work] = Median(times[threaded][work]);
+        Log::Info("{}: ours {:.2f} ms, bare {:.2f} ms, handed over as the batcher does {:.2f} ms; to the floor {:.3f}",
+                  threaded ? "with the render thread" : "without", medians[threaded][0] * 1000,
+                  medians[threaded][1] * 1000, medians[threaded][2] * 1000,
+                  medians[threaded][0] / medians[threaded][2]);
+    }
+    Report("sprites_vs_bare", medians[true][0] / medians[true][1]);
+    Report("sprites_vs_floor", medians[true][0] / medians[true][2]);
 }
 
 /// The look of a busy table: a sea, fish of several parts from several atlases at mixed depths, and coins above them.

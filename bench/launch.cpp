@@ -72,6 +72,7 @@ void Launch(const std::string& dataDir) {
         client.Draw();
         client.GetDisplay().Present();
         if (World::Find("loginNew")) {
+            client.GetDisplay().WaitUntilShown();
             Prefs::Save();
             Arrive();
         }

@@ -94,7 +94,7 @@ public:
     /// One frame of the game as a player sees it, and one of the bare loop beside it.
     double Frame() {
         const double ours = GameFrame();
-        bareFrames.push_back(SecondsOf([&] { bare.Frame(); }));
+        bareFrames.push_back(SecondsAFrame([&] { bare.Frame(); }, 1));
         return ours;
     }
 
@@ -106,12 +106,17 @@ public:
         double frame = 0, floor = 0, update = 0, build = 0;
     };
 
-    /// Of the lobby's frames, and of its own quads drawn by the floor beside each.
+    /// Of the lobby's frames, and of its own quads drawn by the floor beside each; with the render thread in even
+    /// frames and without it in odd ones, the figures those with it.
     Medians MedianFrame() {
-        std::vector<double> frames, floors, updates, builds, changed;
+        std::vector<double> frames[2], floors[2], updates, builds, changed;
         std::vector<gl::Quad> quads, next;
         std::vector<uint32_t> handOvers;
+        Display& display = session.GetClient().GetDisplay();
+        const bool threadedBefore = display.UsesRenderThread();
         for (int frame = -kWarmUpFrames; frame < kTimedFrames; ++frame) {
+            const bool threaded = frame % 2 == 0;
+            display.UseRenderThread(threaded);
             const bool recording = frame % kFramesARecording == 0, following = frame % kFramesARecording == 1;
             if (recording) {
                 quads.clear();
@@ -127,19 +132,23 @@ public:
             if (frame < 0) continue;
             if (following) changed.push_back(ChangedTiles(quads, next));
             if (!recording && !following) {
-                frames.push_back(seconds);
+                frames[threaded].push_back(seconds);
                 updates.push_back(lastUpdate);
                 builds.push_back(DrawStats().buildSeconds);
             }
-            floors.push_back(SecondsOf([&] { floor.Frame(quads, handOvers); }));
+            floors[threaded].push_back(SecondsAFrame([&] { floor.Frame(quads, handOvers); }, 1));
         }
+        display.UseRenderThread(threadedBefore);
+        Log::Info("lobby without the render thread: frame {:.2f} ms, its floor {:.2f} ms, to the floor {:.3f}",
+                  Median(frames[false]) * 1000, Median(floors[false]) * 1000,
+                  Median(frames[false]) / Median(floors[false]));
         Log::Info("lobby: {} quads in {} hand-overs, {:.2f} Mpixels, {} draw calls, {:.1f} MiB of textures",
                   quads.size(), handOvers.size(), Pixels(quads) / 1e6, DrawStats().drawCalls,
                   DrawStats().drawnTextureBytes / double(1 << 20));
         const auto [fewest, most] = std::minmax_element(changed.begin(), changed.end());
         Log::Info("lobby: {:.3f} of its tiles of {} px change from one frame to the next ({:.3f} to {:.3f})",
                   Median(changed), kTileSide, *fewest, *most);
-        return {Median(frames), Median(floors), Median(updates), Median(builds)};
+        return {Median(frames[true]), Median(floors[true]), Median(updates), Median(builds)};
     }
 
     double MedianBare() const { return Median(bareFrames); }
@@ -203,6 +212,8 @@ private:
             lastUpdate = SecondsOf([&] { session.GetClient().Update(seconds); });
             session.GetClient().Draw();
             session.GetClient().GetDisplay().Present();
+            // Timed until it is drawn, so that no frame's drawing weighs on the next one timed, of the floor's or ours.
+            session.GetClient().GetDisplay().WaitUntilShown();
         });
     }
 

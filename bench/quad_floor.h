@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/render/gl/batcher.h"
 
@@ -18,6 +19,11 @@ public:
     void Frame(std::span<const gl::Quad> quads, std::span<const uint32_t> handOvers = {});
 
 private:
+    void MakeBuffers();
+    /// The calls into OpenGL, on the thread that holds the context.
+    void Draw(std::span<const gl::Quad> quads, std::span<const uint32_t> handOvers,
+              const std::vector<uint32_t>& indices) const;
+
     unsigned program = 0, texture = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     size_t indexedQuads = 0;
 };

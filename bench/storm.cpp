@@ -27,6 +27,7 @@
 #include "engine/render/draw_scene.h"
 #include "engine/render/gl/batcher.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/gl/render_thread.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -46,6 +47,9 @@ constexpr float kBareSpritePixels = 48;
 constexpr float kFastestFire = 0.1f;
 constexpr float kShowerSeconds = 5;  // a second's flights are the coins asked for over this
 constexpr int kWarmUpFrames = 320, kTimedBlocks = 5, kTimedFrames = 200, kCalmFrames = 400, kFramesARecording = 20;
+/// A block's rounds each time a run of frames of the storm, of the bare loop and of the floor, with the render thread
+/// and then without: with it a frame's calls into OpenGL run beside the next frame's work.
+constexpr int kFramesARun = kFramesARecording / 2, kRoundsABlock = kTimedFrames / kFramesARecording;
 constexpr double kMiB = 1 << 20;
 // The doubled storm and the storm take turns, each round settling before it is timed.
 constexpr int kGrowthRounds = 5, kGrowthSettlingFrames = 60, kLongestSettling = 600, kGrowthRoundFrames = 40;
@@ -74,34 +78,41 @@ public:
     /// than on the rasteriser's bare frame, spoils one block rather than the figure.
     Figures Measure() {
         Figures figures;
-        std::vector<double> frameToBare, logicToBare, frameToFloor;
-        for (int frame = -kWarmUpFrames; frame < 0; ++frame) Frame(frame);
+        std::vector<double> frameToBare[2], logicToBare[2], frameToFloor[2];
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) WarmUpFrame();
+        for (const bool threaded : {true, false}) Round(threaded);
         for (int block = 1; block <= kTimedBlocks; ++block) {
-            std::vector<double> frames, logics, updates, bares, floors;
-            for (int frame = 0; frame < kTimedFrames; ++frame) {
-                const Timed timed = Frame(frame);
-                if (!timed.counts) continue;
-                frames.push_back(timed.update + timed.draw);
-                logics.push_back(timed.update + timed.build);
-                updates.push_back(timed.update);
-                bares.push_back(timed.bare);
-                floors.push_back(timed.floor);
-                figures.drawCalls = std::max(figures.drawCalls, DrawStats().drawCalls);
-                figures.textureBytes = std::max(figures.textureBytes, DrawStats().drawnTextureBytes);
+            Times times[2];
+            for (int round = 0; round < kRoundsABlock; ++round) {
+                for (const bool threaded : {true, false}) {
+                    const Times timed = Round(threaded);
+                    times[threaded].Add(timed);
+                    if (!threaded) continue;
+                    figures.drawCalls = std::max(figures.drawCalls, timed.drawCalls);
+                    figures.textureBytes = std::max(figures.textureBytes, timed.textureBytes);
+                }
             }
-            const double frame = Median(frames), logic = Median(logics), bare = Median(bares), floor = Median(floors);
-            frameToBare.push_back(frame / bare);
-            logicToBare.push_back(logic / bare);
-            frameToFloor.push_back(frame / floor);
-            Log::Info(
-                "block {}: frame {:.2f} ms, logic {:.2f} ms (updates {:.2f} ms), bare {:.2f} ms, floor {:.2f} ms; "
-                "logic to bare {:.3f}",
-                block, frame * 1000, logic * 1000, Median(updates) * 1000, bare * 1000, floor * 1000, logic / bare);
+            for (const bool threaded : {true, false}) {
+                const Times& each = times[threaded];
+                const double frame = Median(each.frames), logic = Median(each.logics), bare = Median(each.bares);
+                const double floor = Median(each.floors);
+                frameToBare[threaded].push_back(frame / bare);
+                logicToBare[threaded].push_back(logic / bare);
+                frameToFloor[threaded].push_back(frame / floor);
+                Log::Info(
+                    "block {}, {}: frame {:.2f} ms, logic {:.2f} ms (updates {:.2f} ms), bare {:.2f} ms, floor "
+                    "{:.2f} ms, the rig's own work {:.2f} ms; logic to bare {:.3f}, frame to floor {:.3f}",
+                    block, threaded ? "with the render thread" : "without", frame * 1000, logic * 1000,
+                    Median(each.updates) * 1000, bare * 1000, floor * 1000, Median(each.rig) * 1000, logic / bare,
+                    frame / floor);
+            }
         }
         session.CheckLog();
-        figures.frameToBare = Median(frameToBare);
-        figures.logicToBare = Median(logicToBare);
-        figures.frameToFloor = Median(frameToFloor);
+        figures.frameToBare = Median(frameToBare[true]);
+        figures.logicToBare = Median(logicToBare[true]);
+        figures.frameToFloor = Median(frameToFloor[true]);
+        Log::Info("without the render thread: storm_vs_bare {:.3f}, storm_logic_vs_bare {:.3f}, storm_vs_floor {:.3f}",
+                  Median(frameToBare[false]), Median(logicToBare[false]), Median(frameToFloor[false]));
         Log::Info("storm: {} fish, {} coins, {} quads in {} hand-overs, {} MiB of textures", FishOnScreen(), Coins(),
                   DrawStats().quads, handOvers.size(), figures.textureBytes >> 20);
         for (const Texture* texture : gl::DrawnTextures())
@@ -146,6 +157,8 @@ public:
 
     /// The most allocations in a frame in which nothing came or went, while the storm dies down.
     int QuietAllocations() {
+        // Recording the frame's calls is what must not allocate.
+        session.GetClient().GetDisplay().UseRenderThread(true);
         Game::play->isSkillAuto = false;
         for (int seat = 2; seat <= kSeatCount; ++seat) Game::players->Get(seat)->gold = 0;  // stops the robots
         const auto activity = [] {
@@ -174,33 +187,60 @@ public:
     }
 
 private:
-    struct Timed {
-        double update = 0, draw = 0, build = 0, bare = 0, floor = 0;
-        /// False in a frame that gave its quads to the floor.
-        bool counts = false;
+    /// Seconds a frame: the runs' means, and the logic of every frame of the storm's runs.
+    struct Times {
+        std::vector<double> frames, logics, updates, bares, floors, rig;
+        int drawCalls = 0;
+        long long textureBytes = 0;
+
+        void Add(const Times& round) {
+            for (const auto member :
+                 {&Times::frames, &Times::logics, &Times::updates, &Times::bares, &Times::floors, &Times::rig})
+                (this->*member).insert((this->*member).end(), (round.*member).begin(), (round.*member).end());
+        }
     };
 
-    /// One frame of the storm, then one of the bare loop and one of the floor.
-    Timed Frame(int frame) {
+    void WarmUpFrame() {
         Stoke(kFish, kCoins);
-        const float seconds = session.AdvanceTime();
-        Timed timed;
-        timed.update = SecondsOf([&] { session.GetClient().Update(seconds); });
-        if (frame < -kTimedFrames / 10) return timed;
-        // Now and then a frame gives its quads to the floor, and is not timed for it.
-        const bool recording = frame % kFramesARecording == 0;
-        if (recording) {
-            quads.clear();
-            handOvers.clear();
-        }
-        gl::Batcher::Shared().RecordInto(recording ? &quads : nullptr, &handOvers);
-        timed.draw = SecondsOf([&] { Draw(); });
+        session.GetClient().Update(session.AdvanceTime());
+        Draw();
+    }
+
+    /// A frame that gives its quads to the floor, untimed; then a run of frames of each of the three. Without the
+    /// render thread the storm's run is timed but for the rig's own work (Stoke) between its frames; with it, that work
+    /// is left in, since the render thread would draw beside it.
+    Times Round(bool threaded) {
+        session.GetClient().GetDisplay().UseRenderThread(threaded);
+        quads.clear();
+        handOvers.clear();
+        Stoke(kFish, kCoins);
+        session.GetClient().Update(session.AdvanceTime());
+        gl::Batcher::Shared().RecordInto(&quads, &handOvers);
+        Draw();
         gl::Batcher::Shared().RecordInto(nullptr);
-        timed.build = DrawStats().buildSeconds;
-        timed.bare = SecondsOf([&] { bare.Frame(); });
-        timed.floor = SecondsOf([&] { floor.Frame(quads, handOvers); });
-        timed.counts = frame >= 0 && !recording;
-        return timed;
+        gl::Finish();
+
+        Times times;
+        double rig = 0;
+        const double run = SecondsOf([&] {
+            for (int frame = 0; frame < kFramesARun; ++frame) {
+                const double stoked = SecondsOf([&] { Stoke(kFish, kCoins); });
+                rig += stoked;
+                times.rig.push_back(stoked);
+                const float seconds = session.AdvanceTime();
+                const double update = SecondsOf([&] { session.GetClient().Update(seconds); });
+                Draw();
+                times.updates.push_back(update);
+                times.logics.push_back(update + DrawStats().buildSeconds);
+                times.drawCalls = std::max(times.drawCalls, DrawStats().drawCalls);
+                times.textureBytes = std::max(times.textureBytes, DrawStats().drawnTextureBytes);
+            }
+            gl::Finish();
+        });
+        times.frames.push_back((threaded ? run : run - rig) / kFramesARun);
+        times.bares.push_back(SecondsAFrame([&] { bare.Frame(); }, kFramesARun));
+        times.floors.push_back(SecondsAFrame([&] { floor.Frame(quads, handOvers); }, kFramesARun));
+        return times;
     }
 
     static int MedianOf(const std::vector<int>& counts) {
@@ -295,8 +335,10 @@ void MeasureStorm() {
     script.Run(kSitDown, "storm");
 
     Storm storm(session);
-    fmt::print("# the storm's ratios to the bare and floor frames: the median of {} blocks of {} frames each\n",
-               kTimedBlocks, kTimedFrames - kTimedFrames / kFramesARecording);
+    fmt::print(
+        "# the storm's ratios to the bare and floor frames, with the render thread: the median of {} blocks of {} "
+        "runs of {} frames each\n",
+        kTimedBlocks, kRoundsABlock, kFramesARun);
     std::fflush(stdout);
     const Storm::Figures figures = storm.Measure();
     Report("storm_vs_bare", figures.frameToBare);

@@ -39,8 +39,13 @@ const Setting kRasterThreads{"render.raster_threads", "8",
                              "The software rasteriser's drawing threads, at most one a core, 0 to draw on the main "
                              "thread (unless the environment names LP_NUM_THREADS); a graphics card does not use them"};
 
+const Setting kRenderThread{"render.thread", "true",
+                            "Calls OpenGL from a thread of its own, which draws each frame while the next is updated "
+                            "and built; a frame then reaches the screen up to one frame later"};
+
 Display::Options DisplayOptions(const ClientOptions& options) {
-    Display::Options display{.fullScreen = options.fullScreen, .offscreen = options.offscreen};
+    Display::Options display{
+        .fullScreen = options.fullScreen, .offscreen = options.offscreen, .renderThread = kRenderThread.Flag()};
     char trailing = 0;
     const bool read = std::sscanf(options.size.c_str(), "%5dx%5d%c", &display.width, &display.height, &trailing) == 2;
     if (!read || std::min(display.width, display.height) < kSmallestSide ||

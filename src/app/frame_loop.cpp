@@ -18,6 +18,8 @@ void FrameLoop::Step() {
     client.Draw();
     client.GetDisplay().Present();
     if (World::SceneName() != shownScene) {
+        // A scene's first frame is on the screen once the render thread has drawn it.
+        client.GetDisplay().WaitUntilShown();
         shownScene = World::SceneName();
         Log::Info("the {} scene is on the screen, {:.3f} s after the start", shownScene, Clock::SteadySeconds());
     }

@@ -10,6 +10,7 @@
 
 #include "engine/base/error.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/gl/render_thread.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 
@@ -97,17 +98,26 @@ Display::Display(const Options& options) {
     }
     SetFullScreen(options.fullScreen);
     gl::OpenContext();
+    UseRenderThread(options.renderThread);
     opened = true;
     current = this;
 }
 
 Display::~Display() {
+    gl::StopThread();
     gl::SetDisplayTarget(nullptr);
     gl::CloseContext();
     current = nullptr;
 }
 
 Display* Display::Current() { return current; }
+
+void Display::UseRenderThread(bool use) {
+    if (use == gl::Threaded()) return;
+    use ? gl::StartThread(state->window, state->context) : gl::StopThread();
+}
+
+bool Display::UsesRenderThread() const { return gl::Threaded(); }
 
 void Display::ReplaceSurface(int width, int height) {
     state->surface = RenderTexture::Create(width, height);
@@ -155,7 +165,16 @@ void Display::SetIcon(const Bitmap& icon) {
     SDL_FreeSurface(surface);
 }
 
-void Display::Present() { IsOffscreen() ? glFinish() : SDL_GL_SwapWindow(state->window); }
+void Display::Present() {
+    if (IsOffscreen()) {
+        gl::Run([] { glFinish(); });
+    } else {
+        gl::Run([window = state->window] { SDL_GL_SwapWindow(window); });
+    }
+    gl::HandOver();
+}
+
+void Display::WaitUntilShown() { gl::Finish(); }
 
 void Display::WaitForNextFrame() {
     const int rate = Screen::TargetFrameRate();

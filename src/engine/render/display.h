@@ -17,6 +17,8 @@ public:
         bool fullScreen = false;
         /// Draws into memory and needs no screen.
         bool offscreen = false;
+        /// Calls OpenGL from a thread of its own, which draws a frame while the next is updated and built.
+        bool renderThread = false;
     };
 
     /// Throws an Error of one line when there is no display or no OpenGL ES 3.
@@ -28,10 +30,17 @@ public:
 
     /// Posts what the player did to Input, follows the window's size and handles Alt+Enter.
     void PollEvents();
-    /// Shows the frame; offscreen, waits until it is drawn.
+    /// Shows the frame; offscreen, waits until it is drawn. With a render thread it hands the frame over, once the one
+    /// before is drawn, and returns.
     void Present();
+    /// Waits until what was handed over is drawn and shown; at once without a render thread.
+    void WaitUntilShown();
     /// Sleeps for what is left of the frame at Screen::TargetFrameRate.
     void WaitForNextFrame();
+
+    /// Moves the context onto a render thread of its own, or back to this one, once what was recorded is drawn.
+    void UseRenderThread(bool use);
+    bool UsesRenderThread() const;
 
     void Resize(int width, int height);
     void SetFullScreen(bool fullScreen);

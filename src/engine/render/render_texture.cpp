@@ -6,6 +6,7 @@
 
 #include "engine/render/gl/batcher.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/gl/render_thread.h"
 
 namespace reef {
 namespace {
@@ -43,16 +44,19 @@ void gl::AgeTemporaries() {
 }
 
 RenderTexture::~RenderTexture() {
-    if (framebuffer && framebufferContext == gl::Context()) glDeleteFramebuffers(1, &framebuffer);
+    if (framebuffer && framebufferContext == gl::Context())
+        gl::Run([name = framebuffer] { glDeleteFramebuffers(1, &name); });
 }
 
 unsigned RenderTexture::Framebuffer() const {
     const unsigned texture = Handle();
     if (!framebuffer) {
         framebufferContext = gl::Context();
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        framebuffer = gl::NewFramebufferName();
+        gl::Run([name = framebuffer, texture] {
+            glBindFramebuffer(GL_FRAMEBUFFER, name);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        });
     }
     return framebuffer;
 }

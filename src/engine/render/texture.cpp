@@ -9,6 +9,7 @@
 #include "engine/base/workers.h"
 #include "engine/render/asset_cache.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/gl/render_thread.h"
 #include "engine/render/screen.h"
 
 namespace reef {
@@ -62,7 +63,7 @@ Texture::Texture(int width, int height) : width(width), height(height) {
 
 Texture::~Texture() {
     if (!handle || context != gl::Context()) return;
-    glDeleteTextures(1, &handle);
+    gl::Run([name = handle] { glDeleteTextures(1, &name); });
     gl::Stats().liveTextures -= 1;
     gl::Stats().textureBytes -= static_cast<long long>(Bytes());
 }
@@ -152,7 +153,7 @@ void Texture::ReadAgain(bool half) {
     const glm::ivec2 now(width, height), then(other->width, other->height);
     if ((half ? now : then) != (half ? then : now) * 2) return;
     if (handle && context == gl::Context()) {
-        glDeleteTextures(1, &handle);
+        gl::Run([name = handle] { glDeleteTextures(1, &name); });
         gl::Stats().liveTextures -= 1;
         gl::Stats().textureBytes -= static_cast<long long>(Bytes());
     }
@@ -223,11 +224,14 @@ void Texture::Store(int x, int y, int blockWidth, int blockHeight, std::span<con
 
     if (handle && context == gl::Context()) {
         opaque = !coverageOnly && (opaque || block.size() == ByteCount(width, height)) && AllOpaque(block);
-        glBindTexture(GL_TEXTURE_2D, handle);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, bottom, blockWidth, blockHeight, coverageOnly ? GL_RED : GL_RGBA,
-                        GL_UNSIGNED_BYTE, block.data());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        const GLenum format = coverageOnly ? GL_RED : GL_RGBA;
+        gl::Run([name = handle, x, bottom, blockWidth, blockHeight, format, kept = gl::Keep(block)] {
+            glBindTexture(GL_TEXTURE_2D, name);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, bottom, blockWidth, blockHeight, format, GL_UNSIGNED_BYTE,
+                            kept.data());
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        });
         return;
     }
     const size_t pixel = BytesPerPixel(), stride = blockWidth * pixel;
@@ -241,12 +245,13 @@ void Texture::SetRepeating(bool repeat) {
 }
 
 void Texture::BindAndSetSampling() const {
-    glBindTexture(GL_TEXTURE_2D, handle);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     usesHalfSize = false;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    gl::Run([name = handle, wrap = repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE] {
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, wrap);
+    });
 }
 
 unsigned Texture::Handle() const {
@@ -259,11 +264,15 @@ void Texture::UseHalfSize(bool use) const {
     if (!HasHalfSize() || use == usesHalfSize) return;
     usesHalfSize = use;
     if (!std::exchange(hasHalfSize, true)) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);  // an atlas's padding allows no more
-        glGenerateMipmap(GL_TEXTURE_2D);
+        gl::Run([] {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);  // an atlas's padding allows no more
+            glGenerateMipmap(GL_TEXTURE_2D);
+        });
         gl::Stats().textureBytes += static_cast<long long>(ByteCount((width + 1) / 2, (height + 1) / 2));
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, use ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    gl::Run([filter = use ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR] {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    });
 }
 
 void Texture::PrepareHalfSize() const {
@@ -297,25 +306,31 @@ void Texture::Upload() const {
     context = gl::Context();
     opaque = !coverageOnly && AllOpaque(pixels);
     pixels.resize(size_t(width) * height * BytesPerPixel());
-    glGenTextures(1, &handle);
+    handle = gl::NewTextureName();
     BindAndSetSampling();
-    if (coverageOnly) {
-        // White with the coverage as its alpha, premultiplied: the one channel in all four.
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    }
+    const bool withHalfSize = !halfPixels.empty();
+    // The pixels go with the call, which may run on the render thread after this returns.
+    gl::Run([width = width, height = height, coverage = coverageOnly, whole = std::move(pixels),
+             half = std::move(halfPixels)] {
+        if (coverage) {
+            // White with the coverage as its alpha, premultiplied: the one channel in all four.
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, whole.data());
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, whole.data());
+        }
+        if (half.empty()) return;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+        glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA, std::max(1, width / 2), std::max(1, height / 2), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, half.data());
+    });
     pixels = std::vector<uint8_t>();
     gl::Stats().liveTextures += 1;
     gl::Stats().textureBytes += static_cast<long long>(Bytes());
-    if (halfPixels.empty()) return;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
-    glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA, std::max(1, width / 2), std::max(1, height / 2), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, halfPixels.data());
+    if (!withHalfSize) return;
     halfPixels = std::vector<uint8_t>();
     hasHalfSize = true;
     gl::Stats().textureBytes += static_cast<long long>(ByteCount((width + 1) / 2, (height + 1) / 2));

@@ -56,19 +56,20 @@ public:
     bool together = false;
 };
 
-class Drawing : public testing::Test {
+/// A square of one world unit, which is 100 pixels.
+Ref<SpriteRenderer> Square(Color color, Vec3 at = Vec3(0), ObjectRef parent = {}) {
+    const Ref<SpriteRenderer> square = SceneObject::Create("square", parent)->AddComponent<SpriteRenderer>();
+    square->drawSize = Vec2(1);
+    square->color = color;
+    square->Object().SetLocalPosition(at);
+    return square;
+}
+
+/// Each test runs with the calls into OpenGL made where they are recorded, and then on a render thread.
+class Drawing : public testing::TestWithParam<bool> {
 protected:
     Drawing() { camera = SceneObject::Create("camera")->AddComponent<Camera>(); }
     ~Drawing() override { World::Clear(); }
-
-    /// A square of one world unit, which is 100 pixels.
-    static Ref<SpriteRenderer> Square(Color color, Vec3 at = Vec3(0), ObjectRef parent = {}) {
-        const Ref<SpriteRenderer> square = SceneObject::Create("square", parent)->AddComponent<SpriteRenderer>();
-        square->drawSize = Vec2(1);
-        square->color = color;
-        square->Object().SetLocalPosition(at);
-        return square;
-    }
 
     static ObjectRef AddPatch(ObjectRef parent, Color color, Vec2 size) {
         const ObjectRef object = SceneObject::Create("patch", parent);
@@ -87,11 +88,15 @@ protected:
         return shot.At(shot.width / 2 + x, shot.height / 2 - y);
     }
 
-    Display display{{.offscreen = true}};
+    Display display{{.offscreen = true, .renderThread = GetParam()}};
     Ref<Camera> camera;
 };
 
-TEST_F(Drawing, PicturesAreUprightFlipAndTakeLaterUpdates) {
+INSTANTIATE_TEST_SUITE_P(, Drawing, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "OnARenderThread" : "AtOnce";
+});
+
+TEST_P(Drawing, PicturesAreUprightFlipAndTakeLaterUpdates) {
     Bitmap picture = Bitmap::Filled(100, 100, kBlue);
     for (int i = 0; i < 400; ++i) picture.Set(i % 20, i / 20, kRed);
     const TexturePtr texture = Texture::Decode(picture.EncodePng());
@@ -112,7 +117,7 @@ TEST_F(Drawing, PicturesAreUprightFlipAndTakeLaterUpdates) {
     EXPECT_THAT(Pixel(0, -20), Is(kGreen));
 }
 
-TEST_F(Drawing, CoverageDrawsAsTintedAlphaBeforeAndAfterItsUploadAndTakesNoColours) {
+TEST_P(Drawing, CoverageDrawsAsTintedAlphaBeforeAndAfterItsUploadAndTakesNoColours) {
     const TexturePtr coverage = Texture::BlankCoverage(10, 10);
     coverage->UpdateCoverage(0, 0, 5, 10, std::vector<uint8_t>(50, 255));
     camera->background = kBlue;
@@ -131,7 +136,7 @@ TEST_F(Drawing, CoverageDrawsAsTintedAlphaBeforeAndAfterItsUploadAndTakesNoColou
 
 // A page that takes many glyphs at once writes them a shelf at a time, before its upload and after it; what it
 // shows must be what the same glyphs added one by one show.
-TEST_F(Drawing, GlyphPagesShowTheSameWhetherTheirGlyphsComeTogetherOrOneByOne) {
+TEST_P(Drawing, GlyphPagesShowTheSameWhetherTheirGlyphsComeTogetherOrOneByOne) {
     std::vector<GlyphRequest> first, second;
     for (const char32_t code : std::u32string_view(U"深海里的金色鲨鱼 gold"))
         first.push_back({Typeface::Body, code, 30, static_cast<int>(code % 3)});
@@ -159,7 +164,7 @@ TEST_F(Drawing, GlyphPagesShowTheSameWhetherTheirGlyphsComeTogetherOrOneByOne) {
 
 // Its half-size copy is made before the upload when it is first drawn small, and by the driver when it shrinks later;
 // an odd width gives the copy OpenGL's size, or the texture would be incomplete and draw black.
-TEST_F(Drawing, ArtDrawnAtAQuarterOfItsPixelsKeepsItsThinLines) {
+TEST_P(Drawing, ArtDrawnAtAQuarterOfItsPixelsKeepsItsThinLines) {
     for (const int width : {400, 401}) {
         std::string rows(size_t(width) * 400 * 4, 0);
         for (size_t pixel = 0; pixel < size_t(width) * 400; pixel += 4) rows.replace(pixel * 4, 4, 4, '\xff');
@@ -184,7 +189,7 @@ TEST_F(Drawing, ArtDrawnAtAQuarterOfItsPixelsKeepsItsThinLines) {
 
 // A batch too long to read the copy wherever one of its quads is small, such as a swarm of coins, reads it where most
 // are.
-TEST_F(Drawing, ALongBatchDrawnSmallReadsTheHalfSizeCopyToo) {
+TEST_P(Drawing, ALongBatchDrawnSmallReadsTheHalfSizeCopyToo) {
     constexpr int kSide = 100, kColumns = 30;
     std::string rows(size_t(kSide) * kSide * 4, 0);
     for (size_t pixel = 0; pixel < size_t(kSide) * kSide; pixel += 4) rows.replace(pixel * 4, 4, 4, '\xff');
@@ -205,7 +210,7 @@ TEST_F(Drawing, ALongBatchDrawnSmallReadsTheHalfSizeCopyToo) {
     }
 }
 
-TEST_F(Drawing, AlphaAndAdditiveShareACallAndGreyHasNoColour) {
+TEST_P(Drawing, AlphaAndAdditiveShareACallAndGreyHasNoColour) {
     Square(kBlue);
     const auto top = Square(kRed.WithAlpha(0.5f));
     EXPECT_THAT(Pixel(), Is(Color{0.5f, 0, 0.5f}));
@@ -218,7 +223,7 @@ TEST_F(Drawing, AlphaAndAdditiveShareACallAndGreyHasNoColour) {
     EXPECT_THAT(Pixel(), Is(Color{0.3f, 0.3f, 0.3f}));
 }
 
-TEST_F(Drawing, OrderGoesByLayerThenOrderThenDepthThenTree) {
+TEST_P(Drawing, OrderGoesByLayerThenOrderThenDepthThenTree) {
     const auto red = Square(kRed);
     Square(kGreen);
     EXPECT_THAT(Pixel(), Is(kGreen));
@@ -232,7 +237,7 @@ TEST_F(Drawing, OrderGoesByLayerThenOrderThenDepthThenTree) {
     EXPECT_THAT(Pixel(), Is(kGreen));
 }
 
-TEST_F(Drawing, RenderersThatComeAndGoOnAnObjectAreDrawnWhileTheyAreThere) {
+TEST_P(Drawing, RenderersThatComeAndGoOnAnObjectAreDrawnWhileTheyAreThere) {
     Square(kBlue);
     const ObjectRef top = Square(kRed)->Object();
     const Ref<SpriteRenderer> second = top->AddComponent<SpriteRenderer>();
@@ -249,7 +254,7 @@ TEST_F(Drawing, RenderersThatComeAndGoOnAnObjectAreDrawnWhileTheyAreThere) {
     EXPECT_THAT(Pixel(), Is(kGreen));
 }
 
-TEST_F(Drawing, ASpriteFitsBetweenACanvasAndItsOverrideAndRayCastsSeeTheSameOrder) {
+TEST_P(Drawing, ASpriteFitsBetweenACanvasAndItsOverrideAndRayCastsSeeTheSameOrder) {
     const ObjectRef canvas = AddCanvas();
     const ObjectRef popup = AddPatch(canvas, kBlue, {20, 20});
     const ObjectRef mask = AddPatch(canvas, kRed, {400, 400});
@@ -271,7 +276,7 @@ TEST_F(Drawing, ASpriteFitsBetweenACanvasAndItsOverrideAndRayCastsSeeTheSameOrde
     EXPECT_EQ(order, (std::vector<ObjectRef>{mask, fish->Object(), popup}));
 }
 
-TEST_F(Drawing, GroupsMultiplyAndClipsIntersect) {
+TEST_P(Drawing, GroupsMultiplyAndClipsIntersect) {
     const ObjectRef outer = SceneObject::Create("outer", AddCanvas());
     const ObjectRef inner = SceneObject::Create("inner", outer);
     outer->SetSize({100, 400});
@@ -287,7 +292,7 @@ TEST_F(Drawing, GroupsMultiplyAndClipsIntersect) {
     EXPECT_THAT(Pixel(0, -25), Is(kBlack));
 }
 
-TEST_F(Drawing, TheCanvasFollowsTheScreenAndTheCamera) {
+TEST_P(Drawing, TheCanvasFollowsTheScreenAndTheCamera) {
     const ObjectRef canvas = AddCanvas();
     const ObjectRef corner = AddPatch(canvas, kRed, {20, 20});
     corner->SetAnchors({1, 1}, {1, 1});
@@ -306,7 +311,7 @@ TEST_F(Drawing, TheCanvasFollowsTheScreenAndTheCamera) {
     EXPECT_EQ(canvas->Size(), Vec2(1600, 640));
 }
 
-TEST_F(Drawing, CamerasDrawTheirLayersInDepthOrderAndProjectAsTheyDraw) {
+TEST_P(Drawing, CamerasDrawTheirLayersInDepthOrderAndProjectAsTheyDraw) {
     const auto deep = SceneObject::Create("perspective")->AddComponent<Camera>();
     deep->orthographic = false;
     deep->fieldOfView = 90;
@@ -330,7 +335,7 @@ TEST_F(Drawing, CamerasDrawTheirLayersInDepthOrderAndProjectAsTheyDraw) {
     EXPECT_THAT(Pixel(80, 40), Is(kRed));
 }
 
-TEST_F(Drawing, MergingBatchesKeepsThePictureAndCullingDropsTheUnseen) {
+TEST_P(Drawing, MergingBatchesKeepsThePictureAndCullingDropsTheUnseen) {
     constexpr int kSquares = 300;
     const Color colours[] = {kRed, kGreen, kBlue};
     std::vector<SpritePtr> sprites;
@@ -355,7 +360,7 @@ TEST_F(Drawing, MergingBatchesKeepsThePictureAndCullingDropsTheUnseen) {
     EXPECT_LT(DrawStats().drawCalls, kSquares / 5);
 }
 
-TEST_F(Drawing, ASwarmDrawsAsItsSpritesOneByOneWhereverItIsTurned) {
+TEST_P(Drawing, ASwarmDrawsAsItsSpritesOneByOneWhereverItIsTurned) {
     const SpritePtr red = Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(2, 2, kRed)));
     const SpritePtr blue = Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(2, 2, kBlue)));
     const ObjectRef canvas = AddCanvas();
@@ -385,7 +390,7 @@ TEST_F(Drawing, ASwarmDrawsAsItsSpritesOneByOneWhereverItIsTurned) {
     }
 }
 
-TEST_F(Drawing, OnlyALongBatchIsHandedOverInPartsAndTheOrderHolds) {
+TEST_P(Drawing, OnlyALongBatchIsHandedOverInPartsAndTheOrderHolds) {
     // Thousands of squares over one another: the last one drawn is the one seen.
     const SpritePtr red = Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(2, 2, kRed)));
     const SpritePtr blue = Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(2, 2, kBlue)));
@@ -416,7 +421,7 @@ TEST_F(Drawing, OnlyALongBatchIsHandedOverInPartsAndTheOrderHolds) {
     }
 }
 
-TEST_F(Drawing, AUniformComesFromOverrideThenMaterialThenGlobal) {
+TEST_P(Drawing, AUniformComesFromOverrideThenMaterialThenGlobal) {
     Content::MountFiles(
         {{"shaders/paint.glsl",
           "// name: Test/Paint\nuniform vec4 _Paint; vec4 Shade() { return vWorld.y > 0.0 ? _Paint : vec4(1); }"},
@@ -432,7 +437,7 @@ TEST_F(Drawing, AUniformComesFromOverrideThenMaterialThenGlobal) {
     EXPECT_THAT(Pixel(-100, 20), Is(kBlue));
 }
 
-TEST_F(Drawing, ABrokenShaderIsLoggedOnceAndDrawnPlain) {
+TEST_P(Drawing, ABrokenShaderIsLoggedOnceAndDrawnPlain) {
     std::vector<std::string> errors;
     Log::Observe([&](Log::Level, std::string_view line) { errors.emplace_back(line); });
     Square(kRed)->SetMaterial(std::make_shared<Material>(std::make_shared<Shader>("broken", "vec4 Shade() {")));
@@ -442,7 +447,7 @@ TEST_F(Drawing, ABrokenShaderIsLoggedOnceAndDrawnPlain) {
     EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("broken")));
 }
 
-TEST_F(Drawing, ACommandBufferDrawsChosenRenderersIntoATexture) {
+TEST_P(Drawing, ACommandBufferDrawsChosenRenderersIntoATexture) {
     const auto kept = Square(kWhite, {0, 2, 0}), gone = Square(kWhite, {0, -2, 0});
     const RenderTexturePtr target = RenderTexture::Create(142, 80);
     const auto material = std::make_shared<Material>(
@@ -460,7 +465,7 @@ TEST_F(Drawing, ACommandBufferDrawsChosenRenderersIntoATexture) {
     EXPECT_THAT(target->Read().At(71, 65), Is(kBlue));
 }
 
-TEST_F(Drawing, BloomSparesLaterCamerasAndGivesItsTexturesBack) {
+TEST_P(Drawing, BloomSparesLaterCamerasAndGivesItsTexturesBack) {
     Content::MountFiles({{"shaders/post_bloom.glsl", Files::Read("content/shaders/post_bloom.glsl")}});
     camera->cullingMask = 1;
     const auto overlay = SceneObject::Create("overlay")->AddComponent<Camera>();
@@ -482,6 +487,164 @@ TEST_F(Drawing, BloomSparesLaterCamerasAndGivesItsTexturesBack) {
     bloom->intensity = 0;
     for (int frame = 0; frame < 40; ++frame) DrawScene();
     EXPECT_EQ(DrawStats().liveTextures, plainTextures);
+}
+
+/// Frames of a busy scene drawn at once and then on a render thread: the same pixels, frame by frame.
+class DrawingOnARenderThread : public testing::Test {
+public:
+    ~DrawingOnARenderThread() override { World::Clear(); }
+
+    static SpritePtr Disc(int side, Color color) {
+        Bitmap disc = Bitmap::Filled(side, side, color);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                disc.Set(x, y, color.WithAlpha(Clamp01(side / 2.f - glm::length(Vec2(x, y) + 0.5f - side / 2.f))));
+        return Sprite::FromTexture(Texture::FromBitmap(disc));
+    }
+
+    /// Builds the scene afresh, then draws `frames` frames, calling `move` before each; every other frame is kept.
+    std::vector<Bitmap> Film(bool threaded, void (DrawingOnARenderThread::*build)(),
+                             void (DrawingOnARenderThread::*move)(int frame), int frames = 8) {
+        World::Clear();
+        Sprite::ReleaseUnused();
+        fishes.clear();
+        display.UseRenderThread(threaded);
+        (this->*build)();
+        std::vector<Bitmap> shots;
+        for (int frame = 0; frame < frames; ++frame) {
+            (this->*move)(frame);
+            World::Step(0);
+            DrawScene();
+            if (frame % 2) shots.push_back(display.Screenshot());
+            display.Present();
+        }
+        display.UseRenderThread(false);
+        return shots;
+    }
+
+    /// A sea, fish of parts from three pictures at mixed depths, a swarm of coins over them, a picture written to as
+    /// it is drawn, a second camera over the first with a bloom, and a command buffer that draws into a texture.
+    void BuildStorm() {
+        Content::MountFiles({{"shaders/post_bloom.glsl", Files::Read("content/shaders/post_bloom.glsl")}});
+        const auto camera = SceneObject::Create("camera")->AddComponent<Camera>();
+        camera->cullingMask = 1;
+        camera->Object().AddComponent<PostProcessLayer>();
+        camera->Object().AddComponent<PostProcessVolume>();
+        camera->Object().AddComponent<Bloom>()->threshold = 0.5f;
+        const auto overlay = SceneObject::Create("overlay")->AddComponent<Camera>();
+        overlay->depth = 1;
+        overlay->cullingMask = 2;
+        overlay->clear = false;
+
+        Bitmap sea(1136, 640, std::vector<uint8_t>(size_t(1136) * 640 * 4));
+        for (int y = 0; y < 640; ++y)
+            for (int x = 0; x < 1136; ++x) sea.Set(x, y, Color{0, y / 1280.f, 0.3f + x / 4000.f});
+        const auto background = Square(kWhite, {0, 0, 50});
+        background->sprite = Sprite::FromTexture(Texture::FromBitmap(sea));
+        background->drawSize = Vec2(11.36f, 6.4f);
+
+        const SpritePtr parts[] = {Disc(48, kRed), Disc(64, {1, 0.8f, 0.2f}), Disc(40, kGreen)};
+        for (int i = 0; i < 60; ++i) {
+            const ObjectRef fish = SceneObject::Create("fish");
+            fish->SetLocalPosition(Vec3((i % 10 - 4.5f) * 1.1f, (i / 10 - 2.5f) * 1.0f, i * 7 % 30));
+            for (int part = 0; part < 3; ++part) {
+                const auto piece = Square(kWhite.WithAlpha(0.8f), {part * 0.25f, 0, 0}, fish);
+                piece->sprite = parts[(i + part) % 3];
+                piece->drawSize = Vec2(0.4f + 0.1f * part);
+            }
+            fishes.push_back(fish);
+        }
+
+        const ObjectRef canvas = SceneObject::Create("canvas")->AddComponent<Canvas>()->Object();
+        canvas->SetLayer(1);
+        coin = Disc(40, {1, 0.9f, 0.3f});
+        swarm = SceneObject::Create("coins", canvas)->AddComponent<Swarm>();
+        swarm->color = kWhite;
+        swarm->together = true;
+        swarm->Object().SetLayer(1);
+
+        written = Texture::Blank(64, 64);
+        const auto screen = Square(kWhite, {-4, 2, -1});
+        screen->sprite = Sprite::FromTexture(written);
+        screen->Object().SetLayer(1);
+
+        const RenderTexturePtr target = RenderTexture::Create(128, 128);
+        const auto shown = Square(kWhite, {4, 2, -1});
+        shown->sprite = Sprite::FromTexture(target);
+        shown->Object().SetLayer(1);
+        const auto painted = Square(kBlue, {0, 0, 0});
+        painted->Object().SetLayer(2);
+        const auto buffer = std::make_shared<CommandBuffer>();
+        buffer->SetRenderTarget(target);
+        buffer->ClearRenderTarget(kGreen.WithAlpha(0.5f));
+        buffer->DrawRenderer(painted, std::make_shared<Material>());
+        overlay->AddCommandBuffer(buffer);
+    }
+
+    void MoveStorm(int frame) {
+        for (size_t i = 0; i < fishes.size(); ++i) fishes[i]->SetLocalAngle(float(frame * 11 + i * 23));
+        std::mt19937 random(frame);
+        swarm->placed.clear();
+        for (int i = 0; i < 700; ++i) {
+            const Vec2 at{int(random() % 1200) - 600, int(random() % 700) - 350};
+            swarm->placed.push_back({coin.get(), {at, at + Vec2(20 + i % 20)}});
+        }
+        written->Update(frame % 4 * 16, 0, Bitmap::Filled(16, 64, Color{frame / 8.f, 0.5f, 1 - frame / 8.f}));
+        // A picture that first comes in the middle of the film.
+        if (frame == 3) Square(kWhite, {0, -2, -2})->sprite = Disc(90, kBlue);
+    }
+
+    /// Docks of patches, a clipped list whose rows scroll, a dimmed panel over them.
+    void BuildLobby() {
+        SceneObject::Create("camera")->AddComponent<Camera>();
+        const ObjectRef canvas = SceneObject::Create("canvas")->AddComponent<Canvas>()->Object();
+        for (int i = 0; i < 24; ++i) {
+            const ObjectRef dock = SceneObject::Create("dock", canvas);
+            dock->SetSize({80, 80});
+            dock->SetLocalPosition(Vec2((i % 12 - 5.5f) * 90, i < 12 ? -270 : 270));
+            dock->AddComponent<Patch>()->color = Color{i / 24.f, 0.4f, 1 - i / 24.f};
+        }
+        list = SceneObject::Create("list", canvas);
+        list->SetSize({400, 300});
+        list->AddComponent<RectClip>();
+        rows = SceneObject::Create("rows", list);
+        for (int i = 0; i < 30; ++i) {
+            const ObjectRef row = SceneObject::Create("row", rows);
+            row->SetSize({380, 40});
+            row->SetLocalPosition(Vec2(0, 300 - i * 45));
+            row->AddComponent<Patch>()->color = i % 2 ? kWhite : Color{0.2f, 0.6f, 0.9f};
+        }
+        const ObjectRef panel = SceneObject::Create("panel", canvas);
+        panel->SetSize({600, 200});
+        panel->SetLocalPosition(Vec2(100, 60));
+        panel->AddComponent<CanvasGroup>()->alpha = 0.6f;
+        panel->AddComponent<Patch>()->color = kRed;
+    }
+
+    void MoveLobby(int frame) { rows->SetLocalPosition(Vec2(0, frame * 37.f)); }
+
+    Display display{{.offscreen = true}};
+    std::vector<ObjectRef> fishes;
+    SpritePtr coin;
+    Ref<Swarm> swarm;
+    TexturePtr written;
+    ObjectRef list, rows;
+};
+
+TEST_F(DrawingOnARenderThread, AStormAndALobbyDrawTheSamePixelsAsAtOnce) {
+    using Self = DrawingOnARenderThread;
+    const std::pair<void (Self::*)(), void (Self::*)(int)> scenes[] = {{&Self::BuildStorm, &Self::MoveStorm},
+                                                                       {&Self::BuildLobby, &Self::MoveLobby}};
+    for (const auto& [build, move] : scenes) {
+        const std::vector<Bitmap> atOnce = Film(false, build, move);
+        const std::vector<Bitmap> onThread = Film(true, build, move);
+        ASSERT_EQ(atOnce.size(), onThread.size());
+        for (size_t shot = 0; shot < atOnce.size(); ++shot) {
+            EXPECT_TRUE(atOnce[shot].rgba == onThread[shot].rgba)
+                << (build == &Self::BuildStorm ? "storm " : "lobby ") << "shot " << shot;
+            EXPECT_NE(atOnce[shot].rgba, atOnce[(shot + 1) % atOnce.size()].rgba) << "the scene moves";
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/render_thread.h"
 
 namespace reef::gl {
 namespace {
@@ -120,19 +121,21 @@ const std::vector<Quad>& Batcher::GroupByBatch() {
 
 void Batcher::Upload(const std::vector<Quad>& ordered) {
     if (!vertexArray) {
-        glGenVertexArrays(1, &vertexArray);
-        glGenBuffers(1, &vertexBuffer);
-        glGenBuffers(1, &indexBuffer);
-        glBindVertexArray(vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-        constexpr GLsizei kStride = sizeof(ClipVertex);
-        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, kStride, BufferOffset(offsetof(ClipVertex, position)));
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, BufferOffset(offsetof(ClipVertex, uv)));
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, BufferOffset(offsetof(ClipVertex, color)));
-        for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+        RunNow([this] {
+            glGenVertexArrays(1, &vertexArray);
+            glGenBuffers(1, &vertexBuffer);
+            glGenBuffers(1, &indexBuffer);
+            glBindVertexArray(vertexArray);
+            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+            constexpr GLsizei kStride = sizeof(ClipVertex);
+            glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, kStride, BufferOffset(offsetof(ClipVertex, position)));
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, BufferOffset(offsetof(ClipVertex, uv)));
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, BufferOffset(offsetof(ClipVertex, color)));
+            for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+        });
     }
-    glBindVertexArray(vertexArray);
+    Run([array = vertexArray] { glBindVertexArray(array); });
 
     if (indexedQuads < quads.size()) {
         indexedQuads = quads.capacity();
@@ -140,23 +143,29 @@ void Batcher::Upload(const std::vector<Quad>& ordered) {
         indices.reserve(indexedQuads * std::size(kQuadIndices));
         for (uint32_t quad = 0; quad < indexedQuads; ++quad)
             for (const uint32_t corner : kQuadIndices) indices.push_back(quad * 4 + corner);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+        Run([indices = std::move(indices)] {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+        });
     }
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, quads.size() * sizeof(Quad), ordered.data(), GL_STREAM_DRAW);
+    Run([buffer = vertexBuffer, vertices = Keep(std::span(ordered.data(), quads.size()))] {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    });
 }
 
 void Batcher::Apply(const DrawState& state) const {
     state.program->Use(view, *state.texture, state.material, state.overrides);
 
-    (state.blend == Blend::Opaque ? glDisable : glEnable)(GL_BLEND);
-    glBlendFunc(state.blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    if (state.scissor == kWholeScreen) return glDisable(GL_SCISSOR_TEST);
+    const bool whole = state.scissor == kWholeScreen;
     const glm::ivec2 low(glm::round((state.scissor.min + 1.f) * 0.5f * view.size));
     const glm::ivec2 high(glm::round((state.scissor.max + 1.f) * 0.5f * view.size));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    Run([blend = state.blend, whole, low, high] {
+        (blend == Blend::Opaque ? glDisable : glEnable)(GL_BLEND);
+        glBlendFunc(blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (whole) return glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    });
 }
 
 bool Batcher::NeedsHalfSize(std::span<const Quad> batch, const Texture& texture) const {
@@ -186,7 +195,7 @@ void Batcher::Flush() {
     const size_t recordedBefore = recorded ? recorded->size() - quads.size() : 0;
     uint32_t handedOver = 0;
     const auto handOver = [&](uint32_t upTo) {
-        glFlush();
+        Run([] { glFlush(); });
         handedOver = upTo;
         if (recordedHandOvers) recordedHandOvers->push_back(static_cast<uint32_t>(recordedBefore + upTo));
     };
@@ -199,15 +208,17 @@ void Batcher::Flush() {
         const bool inParts = batch.count > kQuadsAHandOver;
         for (uint32_t first = batch.first, end = batch.first + batch.count; first < end;) {
             const uint32_t count = inParts ? std::min(end - first, kQuadsAHandOver) : batch.count;
-            glDrawRangeElements(GL_TRIANGLES, first * 4, (first + count) * 4 - 1, count * std::size(kQuadIndices),
-                                GL_UNSIGNED_INT, BufferOffset(first * sizeof kQuadIndices));
+            Run([first, count] {
+                glDrawRangeElements(GL_TRIANGLES, first * 4, (first + count) * 4 - 1, count * std::size(kQuadIndices),
+                                    GL_UNSIGNED_INT, BufferOffset(first * sizeof kQuadIndices));
+            });
             Stats().drawCalls += 1;
             first += count;
             if (inParts && count == kQuadsAHandOver) handOver(first);
         }
     }
     if (handedOver < quads.size()) handOver(static_cast<uint32_t>(quads.size()));
-    glDisable(GL_SCISSOR_TEST);
+    Run([] { glDisable(GL_SCISSOR_TEST); });
     Stats().quads += quads.size();
 }
 

@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/render_thread.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
@@ -23,11 +24,12 @@ int Context() { return context; }
 
 void OpenContext() {
     context = ++contextsOpened;
-    glDisable(GL_DITHER);
+    Run([] { glDisable(GL_DITHER); });
 }
 
 void CloseContext() {
     context = 0;
+    ForgetNames();
     stats = {};
     drawn.clear();
 }
@@ -37,14 +39,19 @@ void SetDisplayTarget(const RenderTexture* target) { displayTarget = target; }
 Vec2 BindTarget(const RenderTexture* target) {
     if (!target) target = displayTarget;
     const Vec2 size = target ? Vec2(target->Width(), target->Height()) : Screen::Size();
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
-    glViewport(0, 0, int(size.x), int(size.y));
+    const unsigned framebuffer = target ? target->Framebuffer() : 0;
+    Run([framebuffer, size] {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, int(size.x), int(size.y));
+    });
     return size;
 }
 
 void Clear(Color color) {
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    Run([color] {
+        glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    });
 }
 
 Bitmap ReadPixels(const RenderTexture* target) {
@@ -52,7 +59,7 @@ Bitmap ReadPixels(const RenderTexture* target) {
     const size_t stride = size_t(size.x) * 4;
     Bitmap bitmap{size.x, size.y, std::vector<uint8_t>(stride * size.y)};
     uint8_t* rows = bitmap.rgba.data();
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+    RunNow([&] { glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows); });
     for (int y = 0; y < size.y / 2; ++y)
         std::swap_ranges(rows + y * stride, rows + (y + 1) * stride, rows + (size.y - 1 - y) * stride);
     return bitmap;

@@ -4,6 +4,7 @@
 
 #include "engine/base/error.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/gl/render_thread.h"
 #include "engine/render/shader.h"
 #include "engine/scene/time.h"
 
@@ -69,38 +70,53 @@ const T* Resolve(std::string_view name, const Properties* material, const Proper
 }
 
 void SetVector(GLint location, GLenum type, Vec4 value) {
-    switch (type) {
-        case GL_FLOAT: return glUniform1f(location, value.x);
-        case GL_FLOAT_VEC2: return glUniform2fv(location, 1, &value.x);
-        case GL_FLOAT_VEC3: return glUniform3fv(location, 1, &value.x);
-        case GL_FLOAT_VEC4: return glUniform4fv(location, 1, &value.x);
-        default: return glUniform1i(location, int(value.x));
-    }
+    Run([location, type, value] {
+        switch (type) {
+            case GL_FLOAT: return glUniform1f(location, value.x);
+            case GL_FLOAT_VEC2: return glUniform2fv(location, 1, &value.x);
+            case GL_FLOAT_VEC3: return glUniform3fv(location, 1, &value.x);
+            case GL_FLOAT_VEC4: return glUniform4fv(location, 1, &value.x);
+            default: return glUniform1i(location, int(value.x));
+        }
+    });
 }
 
-void SetMatrix(GLint location, const Mat4& value) { glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x); }
+void SetMatrix(GLint location, const Mat4& value) {
+    Run([location, value] { glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x); });
+}
+
+/// Binds a texture to a unit, leaving that unit active. A texture's first upload binds it to the active unit.
+void BindTexture(int unit, const Texture& texture) {
+    Run([unit] { glActiveTexture(GL_TEXTURE0 + unit); });
+    Run([name = texture.Handle()] { glBindTexture(GL_TEXTURE_2D, name); });
+}
 
 }  // namespace
 
-Program::Program(const std::string& defines, const std::string& source)
-    : handle(glCreateProgram()), context(Context()) {
+Program::Program(const std::string& defines, const std::string& source) : context(Context()) {
     const std::string needsWorld = fmt::format("#define NEEDS_WORLD {:d}\n", source.find("vWorld") != source.npos);
-    std::string complaints = Attach(handle, GL_VERTEX_SHADER, kVersion + needsWorld + kVertexShader);
-    complaints += Attach(handle, GL_FRAGMENT_SHADER, kVersion + defines + kFragmentStart + source + kFragmentEnd);
-    glLinkProgram(handle);
-    GLint linked = 0;
-    glGetProgramiv(handle, GL_LINK_STATUS, &linked);
-    if (!linked) {
+    // The compiler's answer is wanted here, so this waits for the driver.
+    const std::string failure = RunNow([&] {
+        handle = glCreateProgram();
+        std::string complaints = Attach(handle, GL_VERTEX_SHADER, kVersion + needsWorld + kVertexShader);
+        complaints += Attach(handle, GL_FRAGMENT_SHADER, kVersion + defines + kFragmentStart + source + kFragmentEnd);
+        glLinkProgram(handle);
+        GLint linked = 0;
+        glGetProgramiv(handle, GL_LINK_STATUS, &linked);
+        if (linked) {
+            ListUniforms();
+            return std::string();
+        }
         char log[1024] = "";
         glGetProgramInfoLog(handle, sizeof log, nullptr, log);
         glDeleteProgram(handle);
-        Fail("{}", complaints.empty() ? log : complaints);
-    }
-    ListUniforms();
+        return complaints.empty() ? std::string(log) : complaints;
+    });
+    if (!failure.empty()) Fail("{}", failure);
 }
 
 Program::~Program() {
-    if (context == Context()) glDeleteProgram(handle);
+    if (context == Context()) Run([name = handle] { glDeleteProgram(name); });
 }
 
 void Program::ListUniforms() {
@@ -125,7 +141,7 @@ void Program::ListUniforms() {
 
 void Program::Use(const View& view, const Texture& mainTexture, const Properties* material,
                   const Properties* overrides) const {
-    glUseProgram(handle);
+    Run([name = handle] { glUseProgram(name); });
     const Vec2 textureSize(mainTexture.Width(), mainTexture.Height());
     int unit = 0;
     for (const auto& [name, source, type, location] : uniforms) {
@@ -140,10 +156,9 @@ void Program::Use(const View& view, const Texture& mainTexture, const Properties
         } else if (type == GL_SAMPLER_2D) {
             const TexturePtr* texture = Resolve<TexturePtr>(name, material, overrides);
             const Texture& sampled = texture && *texture ? **texture : *Texture::White();
-            glActiveTexture(GL_TEXTURE0 + ++unit);
-            glBindTexture(GL_TEXTURE_2D, sampled.Handle());
+            BindTexture(++unit, sampled);
             NoteDrawn(sampled);
-            glUniform1i(location, unit);
+            Run([location, unit] { glUniform1i(location, unit); });
         } else if (type == GL_FLOAT_MAT4) {
             const Mat4* matrix = Resolve<Mat4>(name, material, overrides);
             SetMatrix(location, matrix ? *matrix : Mat4(1));
@@ -152,8 +167,7 @@ void Program::Use(const View& view, const Texture& mainTexture, const Properties
             SetVector(location, type, vector ? *vector : source == Source::Tiling ? Properties::kNoTiling : Vec4(0));
         }
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, mainTexture.Handle());
+    BindTexture(0, mainTexture);
     NoteDrawn(mainTexture);
 }
 
