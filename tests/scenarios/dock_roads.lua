@@ -1,6 +1,7 @@
 -- The buttons of the help desk, the share, the world boss and the season, each to what it opens, in the lobby and at a
 -- table, and the lobby's docks clear of one another at three screen sizes.
 local aimed = require "lib.aimed"
+local dock_column = require "lib.dock_column"
 local layout = require "lib.layout"
 
 standin.set { level = 100, weapon = 2136 }
@@ -140,6 +141,8 @@ for _, size in ipairs { { 1024, 768 }, { 1680, 720 }, { 1136, 640 } } do
     sleep(0.5)
     shot("table_" .. size[1] .. "x" .. size[2])
 end
+-- The boss's catch brought the boss slot machine's button too, which may push the share button down the column.
+dock_column.reveal("btnShare", "leftNext")
 tap "btnShare"
 wait_until(function() return text "share/headline" == "珊海炮手" end)
 tap "share/btnShare"
