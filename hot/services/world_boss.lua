@@ -9,9 +9,11 @@ local KILL_SHOW_SECONDS, FLIGHT_SECONDS = 4, 1.5
 
 local title
 
+-- The boss's bar takes the place of the table's title panels (the red packet's, the tasks'), which come back after it.
 local function showTitle()
     if NianMonster.bigNianStat > 0 and not IsAlive(title) and Game.playing then
         title = Asset.LoadPrefab(UI.view, "ui_monster", "monster_title")
+        EventCenter.Trigger("EVT_TASK_TITLE_ALL_HIDE", {})
     end
 end
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/settings.h"
+#include "engine/text/strings.h"
 #include "standin/table/arena.h"
 
 namespace reef::standin {
@@ -29,8 +31,29 @@ const FishTrack& AnyOf(RandomStream& random, const std::vector<const FishTrack*>
     return *tracks.at(random.Range(0, static_cast<int>(tracks.size())));
 }
 
+const Setting kScriptedBosses{"standin.bosses", "",
+                              "The bosses that the tables' seas send in turn, by fish id, such as \"1537,1526\"; "
+                              "then the rooms' own by chance"};
+
+/// The next boss that the setting lists, if any is left; each table reads the list from its start.
+const FishTrack* ScriptedBoss(Table& table) {
+    struct Read {
+        std::string list;
+        size_t next = 0;
+    };
+    Read& read = table.State<Read>();
+    if (read.list != kScriptedBosses.Text()) read = {kScriptedBosses.Text(), 0};
+    const std::vector<std::string> ids = Strings::Split(read.list, ',');
+    if (read.list.empty() || read.next >= ids.size()) return nullptr;
+    const std::string name = "boss_" + std::string(Strings::Trim(ids[read.next++]));
+    for (const FishTrack* track : table.backend.catalogue.Tracks(name))
+        if (track->name == name) return track;
+    throw std::runtime_error("standin.bosses: no boss " + name);
+}
+
 /// The bosses are shared out among the rooms, the richest to the last.
 const FishTrack& AnyBoss(Table& table) {
+    if (const FishTrack* scripted = ScriptedBoss(table)) return *scripted;
     std::vector<const FishTrack*> bosses = table.backend.catalogue.Tracks("boss_");
     std::stable_sort(bosses.begin(), bosses.end(), [](const FishTrack* a, const FishTrack* b) {
         return a->rows.front().kind->MeanWorth() < b->rows.front().kind->MeanWorth();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/settings.h"
 #include "engine/text/date_time.h"
 #include "standin/hall/activities.h"
 #include "standin/hall/wallet.h"
@@ -20,7 +21,9 @@ namespace {
 
 constexpr int kWorldBoss = 1601;
 // In the sea's time; they keep clear of the tides.
-constexpr int kFirstVisit = 345, kSecondsBetweenVisits = 700;
+const Setting kFirstVisit{"standin.world_boss_first", "345",
+                          "Seconds after a table of the visited rooms opens before the world boss's first visit"};
+constexpr int kSecondsBetweenVisits = 700;
 constexpr int kNoticeSeconds = 10, kFightSeconds = 60, kLastSeconds = 10;
 constexpr int kStages = 3;
 // A hit takes off its cost. Each stage has that many shots of every seat's cannon; robots aim at nothing.
@@ -215,7 +218,7 @@ void PlanVisit(Table& table, double time) {
 }
 
 const OnTableOpened kPlan{[](Table& table) {
-    if (IsVisited(table.room)) PlanVisit(table, kFirstVisit);
+    if (IsVisited(table.room)) PlanVisit(table, kFirstVisit.Real());
 }};
 const OnSeated kTell{&TellNewcomer};
 // The boss's button: in the lobby, and at the tables that it visits.

@@ -177,6 +177,22 @@ TEST_F(StandInTable, TheSeaNeverEmptiesAndEveryAlertIsEnded) {
     EXPECT_THAT(alerts, ElementsAre("tide_warning", "tide_start", "tide_clear"));
 }
 
+TEST_F(StandInTable, TheSettingsNameTheBossesInTurnAndBringTheWorldBossSooner) {
+    SetRules("standin.schedule=all\nstandin.bosses=1537,1526\nstandin.world_boss_first=30");
+    TestClient& client = Join();
+    Change(client.userId, R"({"level": 100, "gold": 100000000, "weapon": 2136})");
+    client.Sit(28002);
+    Run(35);
+    EXPECT_THAT(client.Take("game_big_nian_start"), testing::SizeIs(1));
+    Run(150);
+    std::vector<std::string> bosses;
+    for (const Json& added : client.Take("add_group")) {
+        const std::string track = added.At("groups").At(0).String("grpId");
+        if (track.starts_with("boss_")) bosses.push_back(track);
+    }
+    EXPECT_THAT(bosses, ElementsAre("boss_1537", "boss_1526"));
+}
+
 TEST_F(StandInTable, OverlappingFreezesShiftTheScheduleAsTheClientsDo) {
     TestClient &first = Seated(), &second = Seated();
     const int koi = Release("summon_1");  // gone after 23 s
