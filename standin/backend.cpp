@@ -21,6 +21,9 @@ Backend::Backend(const ServerOptions& options)
       contentFolder(PackedFolder()),
       smsToTerminal(options.smsToTerminal),
       payments(options.payments) {
+    // A new role prepared with experience starts at the level that it has earned, as one that played for it would.
+    Player& newcomer = accounts.newcomer;
+    while (catalogue.PassesLevel(newcomer.level, newcomer.exp)) ++newcomer.level;
     if (options.gameAddress.empty()) return;
     const size_t colon = options.gameAddress.rfind(':');
     gameHost = options.gameAddress.substr(0, colon);

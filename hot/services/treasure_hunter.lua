@@ -29,8 +29,11 @@ service.ended = false
 -- The seconds to the market's own refresh, as of the moment the server told them.
 local refreshIn, refreshAt = 0, 0
 
+-- The page's messages, at its foot, clear of the maps and of the reward popup's title that they come with.
+service.Tell = require "behaviours.activity.page_tip"
+
 local function refused(code)
-    MessageTip.Inst:Show(Config.Str(REFUSALS[code] or "string_treasure_hunter_refused"), 2)
+    service.Tell(Config.Str(REFUSALS[code] or "string_treasure_hunter_refused"))
 end
 
 -- The map kind that a reward names, or nil for an item.
@@ -61,7 +64,7 @@ local function pay(rewards)
             table.insert(items, MsgGiftItem.New(Config.GetItemId(reward.name), reward.count))
         end
     end
-    if #maps > 0 then MessageTip.Inst:Show(table.concat(maps, "，"), 2) end
+    if #maps > 0 then service.Tell(table.concat(maps, "，")) end
     if #items > 0 then GameReward.ShowReward(items) end
 end
 
@@ -123,7 +126,7 @@ end)
 service:ListenMessage("game_treasure_hunter_buy_map", function(_, message)
     local reply = MsgBase.New("MsgTreasureHunterBuyMap", message)
     if reply.code == DONE then
-        MessageTip.Inst:Show(Config.Str "string_treasure_hunter_bought", 2)
+        service.Tell(Config.Str "string_treasure_hunter_bought")
     else
         refused(reply.code)
     end

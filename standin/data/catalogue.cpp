@@ -92,6 +92,11 @@ const FishTrack& Catalogue::Track(std::string_view name) const {
     return found->second;
 }
 
+bool Catalogue::PassesLevel(int level, int64_t exp) const {
+    const TsvRow* passed = Find("ct_user_level", level);
+    return passed && Find("ct_user_level", level + 1) && exp >= passed->Long("total_exp");
+}
+
 std::map<int, int64_t> Catalogue::ItemCaps() const {
     std::map<int, int64_t> caps;
     for (const TsvRow& row : Rows("ct_item")) {

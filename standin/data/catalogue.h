@@ -51,6 +51,8 @@ public:
     const std::string& PathText() const { return pathText; }
 
     int64_t Multiple(int weapon) const { return Row("ct_weapon", weapon).Long("multiple"); }
+    /// Whether that much experience takes a player of the level to the next one ("ct_user_level"): false at the top.
+    bool PassesLevel(int level, int64_t exp) const;
     /// The items that a bag holds no more of than their "max_number", with it.
     std::map<int, int64_t> ItemCaps() const;
     const FishTrack& Track(std::string_view name) const;

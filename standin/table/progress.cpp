@@ -20,10 +20,8 @@ void GainExperience(const Catch& caught) {
     Player& player = *caught.seat.player;
     if (caught.seat.IsRobot()) return;
     player.exp = std::min(player.exp, kMostExp) + caught.worth;
-    while (catalogue.Find("ct_user_level", player.level + 1)) {
-        const TsvRow& passed = catalogue.Row("ct_user_level", player.level);
-        if (player.exp < passed.Int("total_exp")) break;
-        const int64_t gold = passed.Long("upgrade_reward");
+    while (catalogue.PassesLevel(player.level, player.exp)) {
+        const int64_t gold = catalogue.Row("ct_user_level", player.level).Long("upgrade_reward");
         const Goods goods{
             {kGold, gold}, {kDiamonds, kDiamondsPerLevel}, {kLock, kSkillsPerLevel}, {kFreeze, kSkillsPerLevel}};
         player.Give(goods);

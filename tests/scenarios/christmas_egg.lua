@@ -124,6 +124,17 @@ assert(not find "task1/btnClaim")
 sleep(0.3)
 shot "task_claimed"
 
+-- An egg at the top level, its swell settled, stands clear of its nest's frame.
+local eggs = standin.player().notes.christmas_eggs
+eggs.kinds, eggs.levels = { 0, 1, 0 }, { 0, 5, 0 }
+standin.set { notes = { christmas_eggs = eggs } }
+NetSender.SendFishMsg("game", "egg_active_info", {})
+wait_until(function() return text "nest2/level" == "Lv.5" end)
+sleep(0.6)
+local egg, nest = layout.box(find "nest2/egg/image"), layout.box(find "nest2")
+assert(egg[4] <= nest[4] - 0.06 and egg[2] >= nest[2], "the egg at the top level stands clear of its nest's top")
+shot "top_level"
+
 store.settle()
 wait_until(bag_settled)
 sizes.shots "sizes"

@@ -90,7 +90,25 @@ local function arrows_clear(where)
         end
     end
 end
+-- Each button of a column, its caption too, keeps within its cell: what reached beyond would show over the next row,
+-- or be cut at the column's end.
+local function within_cells(where)
+    for _, column in ipairs { "left", "right" } do
+        for _, cell in ipairs(find(column .. "/viewport/content").children) do
+            local button = cell.active and cell.children[1]
+            if button and button.active then
+                local box = layout.box(cell)
+                for _, part in ipairs { button, button:FindDeep("caption") } do
+                    local inside = layout.box(part)
+                    assert(inside[2] >= box[2] - 0.005 and inside[4] <= box[4] + 0.005,
+                        ("%s's %s reaches beyond its cell %s"):format(button.name, part.name, where))
+                end
+            end
+        end
+    end
+end
 assert(find "right/arrowDown")
+within_cells "before a scroll"
 arrows_clear "before a scroll"
 tap "left/arrowDown"
 tap "right/arrowDown"

@@ -4,6 +4,7 @@
 local store = require "lib.store"
 local sizes = require "lib.sizes"
 local activity = require "lib.activity"
+local layout = require "lib.layout"
 local wallet = HandlerPlayerProperty.inst
 local TORPEDO, LASER = 3725, 3106
 local COPPER, SILVER, GOLD = "maps/copper/", "maps/silver/", "maps/gold/"
@@ -49,6 +50,11 @@ assert(lit(GOLD .. "btnBuy1") and lit(SILVER .. "btnBuy10") and not lit(GOLD .. 
 -- The day's login reward: two copper maps and gold, once.
 local gold = standin.gold()
 tap "login/btnLogin"
+-- The maps are told at the page's foot, clear of the maps and the date, and of the title of the popup with the gold.
+wait_until(function() return text "message_tips" == "获得2张铜藏宝图" end)
+for _, covered in ipairs { "date", "maps" } do
+    assert(not layout.covers("message_tips/bg", covered), "the message covers " .. covered)
+end
 store.collect()
 wait_until(function() return text(COPPER .. "held") == "持有：2张" end)
 assert(standin.gold() == gold + 5000, "the login reward's gold")

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/settings.h"
 #include "tests/support/standin_fixture.h"
 
 namespace reef::standin {
@@ -86,6 +87,18 @@ TEST_F(StandInNewcomer, OnlineGiftsComeDueInTurnAndEndWithTheLast) {
     EXPECT_THAT(codes, ElementsAre(0, -3, -1)) << "the second claim announces the last gift, and the third ends them";
     EXPECT_EQ(PlayerOf(client.userId).Count(kGold), 200000 + 2000 + 5000 + 10000);
     EXPECT_EQ(claim().Int("code"), -1);
+}
+
+TEST_F(StandInNewcomer, ARoleMadeWithExperienceStartsAtTheLevelThatItEarned) {
+    // Level 20 ends at 98,960 in the level table.
+    const std::pair<std::string_view, int> cases[] = {
+        {R"({"exp": 100000})", 21},           {R"({"exp": 98959})", 20},       {R"({"exp": 98960})", 21},
+        {R"({"exp": 100, "level": 30})", 30}, {R"({"exp": 2000000000})", 100}, {R"({})", 1}};
+    for (const auto& [prepared, level] : cases) {
+        Settings::Set("standin.newcomer", std::string(prepared));
+        Restart(Payments::Sheet);
+        EXPECT_EQ(PlayerOf(Join().userId).level, level) << prepared;
+    }
 }
 
 }  // namespace

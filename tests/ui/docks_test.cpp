@@ -90,6 +90,21 @@ TEST_F(Docks, AColumnGrowsScrollsPointsAtHiddenDotsAndShrinks) {
     EXPECT_NEAR(column->content->AnchoredPosition().y, 0, 0.1f);
 }
 
+TEST_F(Docks, EachStepOfAColumnScrollsOneWholeButton) {
+    // The column's viewport leaves bands at its ends for the arrows, so it is shorter than the column itself.
+    LoadBar("dock_lobby");
+    for (const Ref<Dock>& dock : bar->GetComponents<Dock>()) dock->visible = false;
+    for (int i = 0; i < 9; ++i) AddDock(Place::Left, i);
+    Run(0.25f);
+    const Ref<UIScrollRectSnap> column = DockManager::inst->leftScroll;
+    const float cell = DockManager::inst->leftDockGrid->GetItem(0)->Size().y;
+    for (int steps = 1; steps <= 5; ++steps) {
+        column->OnBtnSrc();
+        Run(1);
+        EXPECT_NEAR(column->content->AnchoredPosition().y, steps * cell, 0.5f) << steps << " steps down";
+    }
+}
+
 TEST_F(Docks, TheSideColumnsStandClearOfTheNotch) {
     UI::leftSpace = 30;
     Game::playing = true;

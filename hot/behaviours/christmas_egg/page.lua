@@ -6,8 +6,8 @@ local Page = require("frame.behaviour"):Extend()
 local Eggs = require "services.christmas_egg"
 local Claims = require "frame.claims"
 
--- A level raises the egg a little on its straw.
-local GROWTH = 0.05
+-- A level raises the egg a little on its straw; at the top level it still stands clear of the nest's frame.
+local GROWTH = 0.03
 -- A drawn or raised egg swells and settles.
 local POP_SECONDS, POP = 0.4, 0.25
 

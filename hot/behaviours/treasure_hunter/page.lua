@@ -125,7 +125,7 @@ function Page:Dig(kind, times)
     local map = Hunt.MapData(kind)
     local need = map and (times == 1 and map.treasure_map_dig_1 or map.treasure_map_dig_10) or times
     if not map or map.treasure_map_count < need then
-        MessageTip.Inst:Show(Config.Str "string_treasure_hunter_no_maps", 2)
+        Hunt.Tell(Config.Str "string_treasure_hunter_no_maps")
         return
     end
     Hunt.Dig(kind, times)

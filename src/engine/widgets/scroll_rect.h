@@ -55,9 +55,9 @@ public:
 
 protected:
     void LateUpdate() override;
+    SceneObject& ViewObject() const { return viewport ? *viewport : Object(); }
 
 private:
-    SceneObject& ViewObject() const { return viewport ? *viewport : Object(); }
     /// In the view's space, and grown to the view's size where it is smaller.
     Rect ContentBounds() const;
     /// The move that brings the content, once shifted by `shift`, back within its ends.
