@@ -40,6 +40,9 @@ struct RenderThread {
             changed.notify_all();
         }
         SDL_GL_MakeCurrent(window, nullptr);
+        // SDL keeps the current context in storage of its own for each thread, and frees it only for threads that it
+        // made itself.
+        SDL_TLSCleanup();
     }
 };
 
