@@ -164,12 +164,16 @@ void ClipPlayer::Advance(int layer, float seconds) {
     const double now = state.playback.time += seconds;
     const bool first = !std::exchange(state.advanced, true);
     if (!before.loop && !first && before.time >= length) return;
+    // Most frames of most clips reach neither an event nor the end of a lap.
+    const double lastLap = before.loop ? std::floor(now / length) : 0;
+    if (before.clip->events.empty() && now < length * (lastLap + 1) &&
+        (!before.loop || std::floor(before.time / length) == lastLap))
+        return;
 
     const auto goesOn = [this, self = Ref<ClipPlayer>(this), layer, serial = state.serial] {
         return self && internals->layers[layer].serial == serial;
     };
     // A frame that spans whole loops reports only the last two.
-    const double lastLap = before.loop ? std::floor(now / length) : 0;
     const double firstLap = before.loop ? std::max(std::floor(before.time / length), lastLap - 1) : 0;
     for (double lap = firstLap; lap <= lastLap; ++lap) {
         for (const ClipEvent& event : before.clip->events) {

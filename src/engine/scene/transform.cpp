@@ -69,7 +69,9 @@ void SceneObject::RefreshWorldMatrix() const {
     moved = false;
 }
 
+// Setting what is already there moves nothing: the object's subtree keeps its world matrices.
 void SceneObject::SetLocalPosition(Vec3 local) {
+    if (local == position) return;
     position = local;
     MarkMoved();
 }
@@ -77,6 +79,7 @@ void SceneObject::SetLocalPosition(Vec3 local) {
 void SceneObject::SetPosition(Vec3 worldPoint) { SetLocalPosition(parent ? parent->ToLocal(worldPoint) : worldPoint); }
 
 void SceneObject::SetLocalScale(Vec3 factors) {
+    if (factors == scale) return;
     scale = factors;
     MarkMoved();
 }
@@ -96,7 +99,9 @@ void SceneObject::SetRotation(Quat turn) { SetLocalRotation(parent ? glm::invers
 Vec3 SceneObject::LocalEuler() const { return euler; }
 
 void SceneObject::SetLocalEuler(Vec3 degrees) {
-    euler = WrappedDegrees(degrees);
+    degrees = WrappedDegrees(degrees);
+    if (degrees == euler) return;
+    euler = degrees;
     rotation = QuatFromEuler(euler);
     MarkMoved();
 }

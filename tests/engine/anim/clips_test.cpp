@@ -123,6 +123,19 @@ TEST_F(Animation, EventsFireOnceALoopAtAnySpeed) {
     EXPECT_EQ(rig->GetComponent<CueSheet>()->cues, "abab");
 }
 
+TEST_F(Animation, ALoopWithoutEventsReportsTheEndOfEachLap) {
+    const auto animator = Make<Animator>(R"(<Animator><clip name="swim" loop="true" length=".5"/></Animator>)");
+    int laps = 0;
+    animator->onStateEnd.Add([&](std::string state) { laps += state == "swim"; });
+    Frames(1);
+    EXPECT_EQ(laps, 0);
+    Frames(4);
+    EXPECT_EQ(laps, 2);
+    animator->speed = 8;
+    Frames(1);
+    EXPECT_EQ(laps, 3);  // a frame that spans whole laps reports only the last end
+}
+
 TEST_F(Animation, TheSkeletonQueueFollowsEndsAndDelays) {
     const auto skeleton = Make<SkeletonPlayer>(
         "<SkeletonPlayer><clip name='fire' length='.5'/><clip name='standby' path='body' x='1'/></SkeletonPlayer>");

@@ -265,6 +265,10 @@ TEST_F(ObjectModel, WorldMatricesComposeDownAChainOfMovedAndTurnedObjects) {
         for (const float belowTurn : {0.f, 45.f, 0.f}) {
             below->SetLocalAngle(belowTurn);
             root->SetLocalPosition(root->LocalPosition() + Vec3(1, 0, 0));  // marks the whole chain as moved
+            // Values that are already there change nothing below the moved root.
+            moved->SetLocalPosition(moved->LocalPosition());
+            moved->SetLocalScale(moved->LocalScale());
+            below->SetLocalAngle(belowTurn + 360);
             const Mat4 expected = local(*root) * local(*moved) * local(*below);
             for (int column = 0; column < 4; ++column)
                 for (int row = 0; row < 4; ++row)
