@@ -57,6 +57,8 @@ int DayIndex(const Player& player) {
 }
 
 bool Claimed(const Json& event, int day) {
+    // A player with no return has no claims: the status is still answered, with its code.
+    if (!event.Has("claimed")) return false;
     for (const Json& claimed : event.At("claimed").Elements())
         if (claimed.AsLong() == day) return true;
     return false;

@@ -106,6 +106,8 @@ TEST_F(StandInHighVipBack, NoEventWithoutBothTheLevelAndTheWeekAway) {
         TestClient& back = ComeBack(c.device, c.vip, c.daysAway);
         EXPECT_TRUE(EventOf(back).IsNull()) << c.device;
         EXPECT_EQ(Claim(back, 1).Int("code"), 3) << c.device;
+        back.Ask("game", "high_vip_back_status", Json::Object());
+        EXPECT_EQ(back.TakeOne("game_high_vip_back_status").Int("code"), 3) << c.device;
     }
 }
 
