@@ -180,13 +180,15 @@ TEST_F(StandInTable, TheSeaNeverEmptiesAndEveryAlertIsEnded) {
 }
 
 TEST_F(StandInTable, TheSettingsNameTheBossesInTurnAndBringTheWorldBossSooner) {
-    SetRules("standin.schedule=all\nstandin.bosses=1537,1526\nstandin.world_boss_first=30");
+    SetRules(
+        "standin.schedule=all\nstandin.bosses=1537,1526\nstandin.world_boss_first=30\nstandin.golden_pig_first=9999");
     TestClient& client = Join();
     Change(client.userId, R"({"level": 100, "gold": 100000000, "weapon": 2136})");
     client.Sit(28002);
     Run(35);
     EXPECT_THAT(client.Take("game_big_nian_start"), testing::SizeIs(1));
-    Run(150);
+    // The first boss's wave falls in the world boss's visit, which it leaves to it.
+    Run(270);
     std::vector<std::string> bosses;
     for (const Json& added : client.Take("add_group")) {
         const std::string track = added.At("groups").At(0).String("grpId");
