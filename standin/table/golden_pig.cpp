@@ -45,6 +45,7 @@ enum State { kAway, kSwimming, kCaught };
 struct Visit {
     State state = kAway;
     int fishId = 0, version = 0;
+    int hold = 0;        ///< of the table's stage
     double entered = 0;  ///< in the sea's time
 };
 
@@ -146,6 +147,7 @@ void EndVisit(Table& table, int version) {
     if (visit.version != version || visit.state == kAway) return;
     visit.state = kAway;
     table.sea.Kill(visit.fishId);
+    ReleaseStage(table, std::exchange(visit.hold, 0));
     Tell(table, "gold_pig_end", Json::Object());
 }
 
@@ -161,13 +163,6 @@ int StartVisit(Table& table) {
     Tell(table, "gold_pig_start", Json::Object({{"lotteryPool", PoolTexts(PoolsOf(table.backend))}}));
     table.seaTimetable.At(table.sea.Time() + track.lastExit, [&table, version] { EndVisit(table, version); });
     return visit.fishId;
-}
-
-void PlanVisit(Table& table, double time) {
-    table.seaTimetable.At(time, [&table] {
-        if (table.backend.rules.schedule == HouseRules::Schedule::All) StartVisit(table);
-        PlanVisit(table, table.sea.Time() + kSecondsBetweenVisits);
-    });
 }
 
 int DrawSymbol(RandomStream& random) {
@@ -265,7 +260,16 @@ void SendRecord(Link& link, const Json&) {
 }
 
 const OnTableOpened kPlan{[](Table& table) {
-    if (PoolOf(table)) PlanVisit(table, kFirstVisit.Real());
+    if (!PoolOf(table)) return;
+    PlanVisits(table, {kFirstVisit.Real(), kSecondsBetweenVisits, table.backend.catalogue.Track("golden_pig").lastExit,
+                       [](Table& visited) {
+                           return visited.backend.rules.schedule == HouseRules::Schedule::All &&
+                                  visited.State<Visit>().state == kAway;
+                       },
+                       [](Table& visited, int hold) {
+                           StartVisit(visited);
+                           visited.State<Visit>().hold = hold;
+                       }});
 }};
 const OnTableTick kTellTables{[](Table& table) {
     if (!PoolOf(table)) return;

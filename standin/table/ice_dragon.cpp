@@ -23,6 +23,7 @@ struct Visit {
     bool on = false;
     int version = 0;
     int fishId = 0;    ///< the dragon
+    int hold = 0;      ///< of the table's stage
     int lastSeen = 0;  ///< the first fish of the latest group of its track that has come
     int nextPiton = 1;
     std::map<int, int> pitons;  ///< by id: the hits that it still takes
@@ -94,6 +95,7 @@ void End(Table& table) {
     }
     table.Broadcast("iceDrg_end", Json::Object({{"fId", visit.fishId}}));
     table.Broadcast("boss_clear");
+    ReleaseStage(table, std::exchange(visit.hold, 0));
 }
 
 /// The visit begins once the dragon of a new group of its track has swum in, and ends when it is gone.
@@ -111,15 +113,17 @@ void Watch(Table& table) {
     }
 }
 
-void PlanVisit(Table& table, double time) {
-    table.seaTimetable.At(time, [&table] {
-        if (table.backend.rules.schedule == HouseRules::Schedule::All && !Arena::IsArena(table) &&
-            !table.State<Visit>().on) {
-            table.Broadcast("boss_warning");
-            Spawn(table, table.backend.catalogue.Track(kTrack));
-        }
-        PlanVisit(table, table.sea.Time() + kSecondsBetweenVisits);
-    });
+Visits Plan(Table& table) {
+    return {kFirstVisit, kSecondsBetweenVisits, table.backend.catalogue.Track(kTrack).lastExit,
+            [](Table& visited) {
+                return visited.backend.rules.schedule == HouseRules::Schedule::All && !Arena::IsArena(visited) &&
+                       !visited.State<Visit>().on;
+            },
+            [](Table& visited, int hold) {
+                visited.State<Visit>().hold = hold;
+                visited.Broadcast("boss_warning");
+                Spawn(visited, visited.backend.catalogue.Track(kTrack));
+            }};
 }
 
 /// A newcomer sees the ice as it stands.
@@ -137,7 +141,7 @@ void TellNewcomer(Seat& newcomer) {
 }
 
 const OnTableTick kWatch{&Watch};
-const OnTableOpened kPlan{[](Table& table) { PlanVisit(table, kFirstVisit); }};
+const OnTableOpened kPlan{[](Table& table) { PlanVisits(table, Plan(table)); }};
 const OnSeated kTell{&TellNewcomer};
 
 }  // namespace

@@ -17,6 +17,15 @@ constexpr int kNotice = 4;       // clients hear of a wave that many seconds bef
 constexpr int kTideInSight = 4;  // the other fish stay until the tide's first ones have swum into sight
 constexpr int kSpecialDelay = 12;
 constexpr char kArmedFish[] = "special_14";  // the tutorial has a "special_" track of its own
+// After a great visitor has gone, its report or its end banner is read before the next one's warning comes.
+constexpr double kStagePause = 15;
+constexpr double kStageRetrySeconds = 5;
+
+/// Who holds the table's stage, and until when in the sea's time.
+struct Stage {
+    int holder = 0, serial = 0;
+    double until = 0;
+};
 
 /// A rhythm in the count of waves.
 struct Every {
@@ -69,17 +78,22 @@ void AlertAt(Table& table, double time, const char* alert) {
     table.seaTimetable.At(time, [&table, alert] { table.Broadcast(alert); });
 }
 
-void WatchBoss(Table& table, int fishId, double exit) {
-    if (!table.sea.Find(fishId) || table.sea.Time() >= exit) return table.Broadcast("boss_clear");
-    table.seaTimetable.At(table.sea.Time() + 1, [=, &table] { WatchBoss(table, fishId, exit); });
+void WatchBoss(Table& table, int fishId, double exit, int hold) {
+    if (!table.sea.Find(fishId) || table.sea.Time() >= exit) {
+        ReleaseStage(table, hold);
+        return table.Broadcast("boss_clear");
+    }
+    table.seaTimetable.At(table.sea.Time() + 1, [=, &table] { WatchBoss(table, fishId, exit, hold); });
 }
 
+/// A boss that a summons or a test sends in takes the stage if it is free, as a wave's does.
 void AlertOfBoss(Table& table, const Group& group) {
     const FishTrack::Row& boss = group.track->rows.front();
+    const int hold = HoldStage(table, group.start + group.track->lastExit - table.sea.Time());
     table.Broadcast("boss_warning");
-    table.seaTimetable.At(group.start + boss.enter, [&table, id = group.firstId, exit = group.start + boss.exit] {
+    table.seaTimetable.At(group.start + boss.enter, [&table, id = group.firstId, exit = group.start + boss.exit, hold] {
         table.Broadcast("boss_start");
-        WatchBoss(table, id, exit);
+        WatchBoss(table, id, exit, hold);
     });
 }
 
@@ -138,7 +152,8 @@ void RunWave(Table& table, int wave, int start) {
         SpawnAt(table, table.State<Decks>().Draw(backend, "group_"), start + kWaveSeconds / 2);
         // A match is fought with its bullets alone: no boss, and no fish that hands out a weapon.
         const bool withGuests = withEvents && !Arena::IsArena(table);
-        if (withGuests && kBosses.Holds(wave)) SpawnAt(table, AnyBoss(table), start - kNotice);
+        // A wave's boss stays away while another great visitor holds the table.
+        if (withGuests && kBosses.Holds(wave) && IsStageFree(table)) SpawnAt(table, AnyBoss(table), start - kNotice);
         if (withGuests && kSpecials.Holds(wave))
             SpawnAt(table, table.State<Decks>().Draw(backend, kArmedFish), start + kSpecialDelay);
     }
@@ -159,6 +174,37 @@ const FishTrack& AnyTrack(Backend& backend, std::string_view prefix) {
 void Scatter(Table& table, const std::vector<int>& fishIds) {
     for (const int id : fishIds) table.sea.Kill(id);
     table.Broadcast("killedFishes", Json::Object({{"fishes", Json::ArrayOf(fishIds)}}));
+}
+
+int HoldStage(Table& table, double seconds) {
+    if (!IsStageFree(table)) return 0;
+    Stage& stage = table.State<Stage>();
+    stage.until = table.sea.Time() + seconds + kStagePause;
+    return stage.holder = ++stage.serial;
+}
+
+bool IsStageFree(Table& table) { return table.sea.Time() >= table.State<Stage>().until; }
+
+void ReleaseStage(Table& table, int hold) {
+    Stage& stage = table.State<Stage>();
+    if (hold == 0 || hold != stage.holder) return;
+    stage.holder = 0;
+    stage.until = std::min(stage.until, table.sea.Time() + kStagePause);
+}
+
+void PlanVisits(Table& table, const Visits& visits) {
+    table.seaTimetable.At(visits.first, [&table, visits] {
+        Visits next = visits;
+        next.first = table.sea.Time() + visits.between;
+        if (visits.comes(table)) {
+            const int hold = HoldStage(table, visits.longest);
+            if (hold == 0)
+                next.first = table.sea.Time() + kStageRetrySeconds;
+            else
+                visits.visit(table, hold);
+        }
+        PlanVisits(table, next);
+    });
 }
 
 }  // namespace reef::standin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "standin/table/table.h"
 
 namespace reef::standin {
@@ -12,5 +14,24 @@ const FishTrack& AnyTrack(Backend& backend, std::string_view prefix);
 
 /// Takes the fish out of the sea, with no reward for anyone.
 void Scatter(Table& table, const std::vector<int>& fishIds);
+
+/// The great visitors of a table (the world boss, the ice dragon, the small monster, the golden pig and the waves'
+/// bosses) come one at a time, with a pause after each for its report to be read. Holds the table for one that comes
+/// now and stays at most `seconds`, unless another holds it; the hold, or 0.
+int HoldStage(Table& table, double seconds);
+/// Whether a visitor could come now.
+bool IsStageFree(Table& table);
+/// The visitor of that hold has gone; the next may come after the pause.
+void ReleaseStage(Table& table, int hold);
+
+/// Plans the visits of a great visitor: the first at `first` in the sea's time, the next ones `between` after each.
+/// When one is due and `comes` (a visit might not), it waits until the stage is free and holds it for `longest`;
+/// `visit` is given the hold, to release it when it has gone.
+struct Visits {
+    double first, between, longest;
+    std::function<bool(Table&)> comes;
+    std::function<void(Table&, int hold)> visit;
+};
+void PlanVisits(Table& table, const Visits& visits);
 
 }  // namespace reef::standin

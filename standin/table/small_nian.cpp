@@ -13,6 +13,7 @@ namespace {
 
 constexpr char kTrack[] = "smallnian_1602";
 constexpr double kFirstVisit = 600, kSecondsBetweenVisits = 900;
+constexpr double kSecondsToFindAFreeTable = 5;
 
 enum EndCode { kCaught = 0, kGone = 1 };
 
@@ -21,6 +22,7 @@ struct Visit {
     bool on = false;
     int fishId = 0;
     int lastSeen = 0;
+    int hold = 0;  ///< of the table's stage
 };
 
 struct Plan {
@@ -30,6 +32,7 @@ struct Plan {
 void End(Table& table, EndCode code) {
     Visit& visit = table.State<Visit>();
     visit.on = false;
+    ReleaseStage(table, std::exchange(visit.hold, 0));
     table.Broadcast("smallNian", Json::Object({{"action", "smallNianEnd"}, {"gameId", kFishGameId}, {"code", code}}));
     table.Broadcast("boss_clear");
 }
@@ -49,7 +52,8 @@ void Watch(Table& table) {
         if (table.sea.Time() < group.start + group.track->rows.at(0).enter) continue;
         visit.lastSeen = group.firstId;
         if (!table.sea.Find(group.firstId)) continue;
-        visit = {true, group.firstId, group.firstId};
+        visit.on = true;
+        visit.fishId = visit.lastSeen = group.firstId;
         table.Broadcast("boss_start");
     }
 }
@@ -61,11 +65,15 @@ void SendCub(Backend& backend) {
     if (ServerTime() < plan.next) return;
     plan.next = ServerTime() + kSecondsBetweenVisits;
     if (backend.rules.schedule != HouseRules::Schedule::All) return;
+    // It keeps clear of the tables' other great visitors, and waits for one that none holds.
     std::vector<Table*> open;
     for (Table& table : backend.State<Tables>()) {
-        if (!Arena::IsArena(table) && !table.State<Visit>().on) open.push_back(&table);
+        if (!Arena::IsArena(table) && !table.State<Visit>().on && IsStageFree(table)) open.push_back(&table);
     }
-    if (open.empty()) return;
+    if (open.empty()) {
+        if (!backend.State<Tables>().empty()) plan.next = ServerTime() + kSecondsToFindAFreeTable;
+        return;
+    }
     const int room = open.at(backend.random.Range(0, static_cast<int>(open.size())))->RoomId();
     const TsvRow* name = backend.catalogue.Find("ct_language_key", fmt::format("string_room_{}", room));
     const TsvRow* cub = backend.catalogue.Find("ct_language_key", "string_fish_1602");
@@ -74,10 +82,12 @@ void SendCub(Backend& backend) {
     for (Link& link : backend.links) {
         if (link.player) link.Send("led", "smallNianComing", Json::Object({{"scope", "hall"}, {"params", params}}));
     }
+    const FishTrack& track = backend.catalogue.Track(kTrack);
     for (Table* table : open) {
         if (table->RoomId() != room) continue;
+        table->State<Visit>().hold = HoldStage(*table, track.lastExit);
         table->Broadcast("boss_warning");
-        Spawn(*table, backend.catalogue.Track(kTrack));
+        Spawn(*table, track);
     }
 }
 

@@ -55,6 +55,7 @@ struct Fighter {
 struct Visit {
     Phase phase = kNone;
     int version = 0, fishId = 0;
+    int hold = 0;         ///< of the table's stage
     double phaseEnd = 0;  ///< in the sea's time
     int64_t stageHp = 0, hp = 0;
     std::map<int, Fighter> fighters;  ///< by user id
@@ -116,6 +117,7 @@ void EndVisit(Table& table, const Player* killer) {
     Visit& visit = table.State<Visit>();
     visit.phase = kNone;
     table.sea.Kill(visit.fishId);
+    ReleaseStage(table, std::exchange(visit.hold, 0));
     const std::vector<Fighter> ranking = Ranking(visit);
     if (killer) AwardRanks(table, ranking);
     if (!ranking.empty()) Remember(table, killer, ranking);
@@ -210,15 +212,17 @@ void TellNewcomer(Seat& seat) {
                                                  {"stageHpInfo", Stages(visit)}}));
 }
 
-void PlanVisit(Table& table, double time) {
-    table.seaTimetable.At(time, [&table] {
-        if (table.backend.rules.schedule == HouseRules::Schedule::All) AnnounceWorldBoss(table);
-        PlanVisit(table, table.sea.Time() + kSecondsBetweenVisits);
-    });
-}
-
 const OnTableOpened kPlan{[](Table& table) {
-    if (IsVisited(table.room)) PlanVisit(table, kFirstVisit.Real());
+    if (!IsVisited(table.room)) return;
+    PlanVisits(table, {kFirstVisit.Real(), kSecondsBetweenVisits, kNoticeSeconds + kFightSeconds,
+                       [](Table& visited) {
+                           return visited.backend.rules.schedule == HouseRules::Schedule::All &&
+                                  visited.State<Visit>().phase == kNone;
+                       },
+                       [](Table& visited, int hold) {
+                           AnnounceWorldBoss(visited);
+                           visited.State<Visit>().hold = hold;
+                       }});
 }};
 const OnSeated kTell{&TellNewcomer};
 // The boss's button: in the lobby, and at the tables that it visits.

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/base/clock.h"
 #include "net/net_coder.h"
 #include "standin/table/catching.h"
@@ -178,13 +180,15 @@ TEST_F(StandInTable, TheSeaNeverEmptiesAndEveryAlertIsEnded) {
 }
 
 TEST_F(StandInTable, TheSettingsNameTheBossesInTurnAndBringTheWorldBossSooner) {
-    SetRules("standin.schedule=all\nstandin.bosses=1537,1526\nstandin.world_boss_first=30");
+    SetRules(
+        "standin.schedule=all\nstandin.bosses=1537,1526\nstandin.world_boss_first=30\nstandin.golden_pig_first=9999");
     TestClient& client = Join();
     Change(client.userId, R"({"level": 100, "gold": 100000000, "weapon": 2136})");
     client.Sit(28002);
     Run(35);
     EXPECT_THAT(client.Take("game_big_nian_start"), testing::SizeIs(1));
-    Run(150);
+    // The first boss's wave falls in the world boss's visit, which it leaves to it.
+    Run(270);
     std::vector<std::string> bosses;
     for (const Json& added : client.Take("add_group")) {
         const std::string track = added.At("groups").At(0).String("grpId");
@@ -472,6 +476,32 @@ TEST_F(StandInTable, TheWorldBossVisitsOnlyTheRoomsAboveTheFirst) {
         EXPECT_EQ(client.Take("game_big_nian_ready").size(), visits) << room;
         client.Call("leave");
     }
+}
+
+TEST_F(StandInTable, TheGreatVisitorsComeToATableOneAtATime) {
+    // The world boss would come while the ice dragon swims, and the waves' bosses, the golden pig and the small
+    // monster would fall among them.
+    SetRules("standin.schedule=all\nstandin.catches=never\nstandin.world_boss_first=425");
+    TestClient& client = Join();
+    Change(client.userId, R"({"level": 100, "gold": 100000000, "weapon": 2136})");
+    client.Sit(28002);
+    std::set<std::string> seen;
+    for (int second = 0; second < 1100; ++second) {
+        Run(1);
+        std::vector<std::string> here;
+        server->With([&](Backend& backend) {
+            const Sea& sea = backend.State<Tables>().front().sea;
+            for (const Group& group : sea.Groups()) {
+                const std::string& track = group.track->name;
+                const bool great = track.starts_with("boss_") || track.starts_with("icedrg_") ||
+                                   track.starts_with("smallnian_") || track == "bignian_01" || track == "golden_pig";
+                if (great && sea.Find(group.firstId)) here.push_back(track);
+            }
+        });
+        seen.insert(here.begin(), here.end());
+        ASSERT_LE(here.size(), 1U) << testing::PrintToString(here) << " at " << second << " s";
+    }
+    EXPECT_THAT(seen, testing::IsSupersetOf({"icedrg_1508", "bignian_01", "smallnian_1602", "golden_pig"}));
 }
 
 TEST_F(StandInTable, AFishsWeaponPaysOnceWhetherItsClientReportsFallsSilentOrLeaves) {
