@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kTrack[] = "smallnian_1602";
 constexpr double kFirstVisit = 600, kSecondsBetweenVisits = 900;
-constexpr double kSecondsToFindAFreeTable = 5;
+constexpr double kSecondsToFindATable = 5;
 
 enum EndCode { kCaught = 0, kGone = 1 };
 
@@ -22,7 +22,8 @@ struct Visit {
     bool on = false;
     int fishId = 0;
     int lastSeen = 0;
-    int hold = 0;  ///< of the table's stage
+    int hold = 0;          ///< of the table's stage
+    bool waiting = false;  ///< for its turn on the stage
 };
 
 struct Plan {
@@ -58,6 +59,17 @@ void Watch(Table& table) {
     }
 }
 
+/// The cub's turn on the table's stage: it swims in, unless it is there already or the house has stopped sending it.
+bool Enter(Table& table, int hold) {
+    Visit& visit = table.State<Visit>();
+    visit.waiting = false;
+    if (visit.on || table.backend.rules.schedule != HouseRules::Schedule::All) return false;
+    visit.hold = hold;
+    table.Broadcast("boss_warning");
+    Spawn(table, table.backend.catalogue.Track(kTrack));
+    return true;
+}
+
 /// One room of those whose tables are open, in which the cub will be: the house reads of it, and its tables see it.
 void SendCub(Backend& backend) {
     Plan& plan = backend.State<Plan>();
@@ -65,13 +77,13 @@ void SendCub(Backend& backend) {
     if (ServerTime() < plan.next) return;
     plan.next = ServerTime() + kSecondsBetweenVisits;
     if (backend.rules.schedule != HouseRules::Schedule::All) return;
-    // It keeps clear of the tables' other great visitors, and waits for one that none holds.
     std::vector<Table*> open;
     for (Table& table : backend.State<Tables>()) {
-        if (!Arena::IsArena(table) && !table.State<Visit>().on && IsStageFree(table)) open.push_back(&table);
+        const Visit& visit = table.State<Visit>();
+        if (!Arena::IsArena(table) && !visit.on && !visit.waiting) open.push_back(&table);
     }
     if (open.empty()) {
-        if (!backend.State<Tables>().empty()) plan.next = ServerTime() + kSecondsToFindAFreeTable;
+        if (!backend.State<Tables>().empty()) plan.next = ServerTime() + kSecondsToFindATable;
         return;
     }
     const int room = open.at(backend.random.Range(0, static_cast<int>(open.size())))->RoomId();
@@ -82,12 +94,12 @@ void SendCub(Backend& backend) {
     for (Link& link : backend.links) {
         if (link.player) link.Send("led", "smallNianComing", Json::Object({{"scope", "hall"}, {"params", params}}));
     }
-    const FishTrack& track = backend.catalogue.Track(kTrack);
+    // At each of the room's tables it waits its turn among the other great visitors.
+    const double longest = backend.catalogue.Track(kTrack).lastExit;
     for (Table* table : open) {
         if (table->RoomId() != room) continue;
-        table->State<Visit>().hold = HoldStage(*table, track.lastExit);
-        table->Broadcast("boss_warning");
-        Spawn(*table, track);
+        table->State<Visit>().waiting = true;
+        AwaitStage(*table, {longest, &Enter});
     }
 }
 
