@@ -24,10 +24,12 @@ struct Visit {
     int lastSeen = 0;
     int hold = 0;          ///< of the table's stage
     bool waiting = false;  ///< for its turn on the stage
+    int round = 0;         ///< of the house's sendings, that it waits for or came with
 };
 
 struct Plan {
     double next = 0;
+    int round = 0, told = 0;  ///< the latest sending, and the latest that the house has read of
 };
 
 void End(Table& table, EndCode code) {
@@ -59,18 +61,33 @@ void Watch(Table& table) {
     }
 }
 
+/// The house reads in the marquee of the room that the cub rushes into, as it comes to the first of its tables.
+void TellTheHouse(Table& table) {
+    Backend& backend = table.backend;
+    const int round = table.State<Visit>().round;
+    if (std::exchange(backend.State<Plan>().told, round) == round) return;
+    const TsvRow* name = backend.catalogue.Find("ct_language_key", fmt::format("string_room_{}", table.RoomId()));
+    const TsvRow* cub = backend.catalogue.Find("ct_language_key", "string_fish_1602");
+    const Json params = Json::Object(
+        {{"name", cub ? cub->Text("string_zhcn") : ""}, {"roomName", name ? name->Text("string_zhcn") : ""}});
+    for (Link& link : backend.links) {
+        if (link.player) link.Send("led", "smallNianComing", Json::Object({{"scope", "hall"}, {"params", params}}));
+    }
+}
+
 /// The cub's turn on the table's stage: it swims in, unless it is there already or the house has stopped sending it.
 bool Enter(Table& table, int hold) {
     Visit& visit = table.State<Visit>();
     visit.waiting = false;
     if (visit.on || table.backend.rules.schedule != HouseRules::Schedule::All) return false;
+    TellTheHouse(table);
     visit.hold = hold;
     table.Broadcast("boss_warning");
     Spawn(table, table.backend.catalogue.Track(kTrack));
     return true;
 }
 
-/// One room of those whose tables are open, in which the cub will be: the house reads of it, and its tables see it.
+/// One room of those whose tables are open, in which the cub will be: its tables see it, and the house reads of it.
 void SendCub(Backend& backend) {
     Plan& plan = backend.State<Plan>();
     if (plan.next == 0) plan.next = ServerTime() + kFirstVisit;
@@ -87,18 +104,14 @@ void SendCub(Backend& backend) {
         return;
     }
     const int room = open.at(backend.random.Range(0, static_cast<int>(open.size())))->RoomId();
-    const TsvRow* name = backend.catalogue.Find("ct_language_key", fmt::format("string_room_{}", room));
-    const TsvRow* cub = backend.catalogue.Find("ct_language_key", "string_fish_1602");
-    const Json params = Json::Object(
-        {{"name", cub ? cub->Text("string_zhcn") : ""}, {"roomName", name ? name->Text("string_zhcn") : ""}});
-    for (Link& link : backend.links) {
-        if (link.player) link.Send("led", "smallNianComing", Json::Object({{"scope", "hall"}, {"params", params}}));
-    }
     // At each of the room's tables it waits its turn among the other great visitors.
     const double longest = backend.catalogue.Track(kTrack).lastExit;
+    ++plan.round;
     for (Table* table : open) {
         if (table->RoomId() != room) continue;
-        table->State<Visit>().waiting = true;
+        Visit& visit = table->State<Visit>();
+        visit.waiting = true;
+        visit.round = plan.round;
         AwaitStage(*table, {longest, &Enter});
     }
 }

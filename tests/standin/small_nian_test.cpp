@@ -62,14 +62,17 @@ TEST_F(StandInSmallNian, ItComesEveryQuarterHourInItsTurnAmongTheTablesOtherVisi
     // Its turn comes after the visitor on the stage and at most one of each other kind that asked before it.
     constexpr int kFirst = 600, kBetween = 900, kLongestWait = 390, kVisits = 6;
     std::set<int> cubs;
-    std::vector<int> came;  ///< the seconds at which each was sent in
+    std::vector<int> came;  // the second at which each swam in
     for (int second = 1; second <= kFirst + (kVisits - 1) * kBetween + kLongestWait; ++second) {
         Run(1);
+        const size_t before = came.size();
         server->With([&](Backend& backend) {
             for (const Group& group : backend.State<Tables>().front().sea.Groups()) {
                 if (group.track->name == "smallnian_1602" && cubs.insert(group.firstId).second) came.push_back(second);
             }
         });
+        ASSERT_EQ(client.Take("led_smallNianComing").size(), came.size() - before)
+            << "the house reads of it as it comes, not before, at " << second << " s";
     }
     ASSERT_THAT(came, testing::SizeIs(kVisits));
     for (int visit = 0; visit < kVisits; ++visit) {
