@@ -25,7 +25,7 @@ bool IsStageFree(Table& table);
 void ReleaseStage(Table& table, int hold);
 
 /// A great visitor that waits its turn. It stays at most `longest`; `enter` is given the hold when its turn comes and
-/// answers whether it came after all, for one that did not passes the stage on at once.
+/// answers whether it came after all: one that did not passes the stage on at once, with no pause.
 struct Guest {
     double longest;
     std::function<bool(Table&, int hold)> enter;

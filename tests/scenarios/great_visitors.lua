@@ -19,7 +19,8 @@ shot "report"
 -- The report is left open: the dragon's warning closes it.
 wait_gone("monster_result", 20)
 local warning = warned[#warned]
-assert(warning and warning >= gone + 15, "the dragon's warning came before the pause after the boss was over")
+-- The pause is counted on the stand-in's clock; a frame either way on the client's.
+assert(warning and warning > gone + 14.9, "the dragon's warning came before the pause after the boss was over")
 assert(Time.now - warning < 1, "the report stayed over the dragon's warning")
 wait("ice_frost", 10)
 assert(dragons == 1 and find "ice_piton_1", "the dragon's pitons")
