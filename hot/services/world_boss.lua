@@ -56,11 +56,22 @@ service:Listen("table_info", function()
     removeTitle()
 end)
 
+local report
+
 service:Listen("big_monster_tips", function(self, args)
     local wasKilled, tableId = args[1] == KILLED, Game.tableId
     self:After(wasKilled and KILL_SHOW_SECONDS or FLIGHT_SECONDS, function()
         if not Game.playing or Game.tableId ~= tableId then return end
-        local window = UIPopup.Load("ui_monster", "monster_result", false, "QhxBehaviour")
-        Behaviour.Of(window):Show(wasKilled, args[2], args[3])
+        report = UIPopup.Load("ui_monster", "monster_result", false, "QhxBehaviour")
+        Behaviour.Of(report):Show(wasKilled, args[2], args[3])
     end)
 end)
+
+-- The table's next great visitor comes once the report has had its time to be read. A report still open then gives
+-- way to it, so that its warning and its entrance are seen; the prize was claimed as the report opened.
+local function giveWay()
+    if IsAlive(report) then report.object:GetComponent("WindowBase"):CloseWindow() end
+    report = nil
+end
+service:ListenMessage("boss_warning", giveWay)
+service:ListenMessage("game_gold_pig_start", giveWay)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/base/settings.h"
 #include "engine/text/strings.h"
@@ -19,13 +20,43 @@ constexpr int kSpecialDelay = 12;
 constexpr char kArmedFish[] = "special_14";  // the tutorial has a "special_" track of its own
 // After a great visitor has gone, its report or its end banner is read before the next one's warning comes.
 constexpr double kStagePause = 15;
-constexpr double kStageRetrySeconds = 5;
 
-/// Who holds the table's stage, and until when in the sea's time.
+/// Who holds the table's stage, until when in the sea's time, and who waits for it, first come first served.
 struct Stage {
     int holder = 0, serial = 0;
     double until = 0;
+    std::deque<Guest> queue;
 };
+
+/// Lets the first in the queue in once the stage is free, and looks again when it will be.
+void ServeStage(Table& table);
+
+void FreeAt(Table& table, double time) {
+    table.State<Stage>().until = time;
+    table.seaTimetable.At(time, [&table] { ServeStage(table); });
+}
+
+int Occupy(Table& table, double seconds) {
+    Stage& stage = table.State<Stage>();
+    FreeAt(table, table.sea.Time() + seconds + kStagePause);
+    return stage.holder = ++stage.serial;
+}
+
+void ServeStage(Table& table) {
+    Stage& stage = table.State<Stage>();
+    while (table.sea.Time() >= stage.until && !stage.queue.empty()) {
+        Guest guest = std::move(stage.queue.front());
+        stage.queue.pop_front();
+        const double freeSince = stage.until;
+        const int hold = Occupy(table, guest.longest);
+        if (guest.enter(table, hold)) return;
+        // One that no longer comes leaves the stage as free as it found it, with no pause.
+        if (stage.holder == hold) {
+            stage.holder = 0;
+            stage.until = freeSince;
+        }
+    }
+}
 
 /// A rhythm in the count of waves.
 struct Every {
@@ -176,34 +207,39 @@ void Scatter(Table& table, const std::vector<int>& fishIds) {
     table.Broadcast("killedFishes", Json::Object({{"fishes", Json::ArrayOf(fishIds)}}));
 }
 
-int HoldStage(Table& table, double seconds) {
-    if (!IsStageFree(table)) return 0;
-    Stage& stage = table.State<Stage>();
-    stage.until = table.sea.Time() + seconds + kStagePause;
-    return stage.holder = ++stage.serial;
-}
+int HoldStage(Table& table, double seconds) { return IsStageFree(table) ? Occupy(table, seconds) : 0; }
 
-bool IsStageFree(Table& table) { return table.sea.Time() >= table.State<Stage>().until; }
+bool IsStageFree(Table& table) {
+    const Stage& stage = table.State<Stage>();
+    return table.sea.Time() >= stage.until && stage.queue.empty();
+}
 
 void ReleaseStage(Table& table, int hold) {
     Stage& stage = table.State<Stage>();
     if (hold == 0 || hold != stage.holder) return;
     stage.holder = 0;
-    stage.until = std::min(stage.until, table.sea.Time() + kStagePause);
+    FreeAt(table, std::min(stage.until, table.sea.Time() + kStagePause));
+}
+
+void AwaitStage(Table& table, Guest guest) {
+    table.State<Stage>().queue.push_back(std::move(guest));
+    ServeStage(table);
 }
 
 void PlanVisits(Table& table, const Visits& visits) {
     table.seaTimetable.At(visits.first, [&table, visits] {
-        Visits next = visits;
-        next.first = table.sea.Time() + visits.between;
-        if (visits.comes(table)) {
-            const int hold = HoldStage(table, visits.longest);
-            if (hold == 0)
-                next.first = table.sea.Time() + kStageRetrySeconds;
-            else
-                visits.visit(table, hold);
-        }
-        PlanVisits(table, next);
+        const auto planNext = [visits](Table& planned) {
+            Visits next = visits;
+            next.first = planned.sea.Time() + visits.between;
+            PlanVisits(planned, next);
+        };
+        if (!visits.comes(table)) return planNext(table);
+        AwaitStage(table, {visits.longest, [visits, planNext](Table& visited, int hold) {
+                               const bool came = visits.comes(visited);
+                               if (came) visits.visit(visited, hold);
+                               planNext(visited);
+                               return came;
+                           }});
     });
 }
 

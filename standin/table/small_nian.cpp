@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kTrack[] = "smallnian_1602";
 constexpr double kFirstVisit = 600, kSecondsBetweenVisits = 900;
-constexpr double kSecondsToFindAFreeTable = 5;
+constexpr double kSecondsToFindATable = 5;
 
 enum EndCode { kCaught = 0, kGone = 1 };
 
@@ -22,11 +22,14 @@ struct Visit {
     bool on = false;
     int fishId = 0;
     int lastSeen = 0;
-    int hold = 0;  ///< of the table's stage
+    int hold = 0;          ///< of the table's stage
+    bool waiting = false;  ///< for its turn on the stage
+    int round = 0;         ///< of the house's sendings, that it waits for or came with
 };
 
 struct Plan {
     double next = 0;
+    int round = 0, told = 0;  ///< the latest sending, and the latest that the house has read of
 };
 
 void End(Table& table, EndCode code) {
@@ -58,36 +61,58 @@ void Watch(Table& table) {
     }
 }
 
-/// One room of those whose tables are open, in which the cub will be: the house reads of it, and its tables see it.
-void SendCub(Backend& backend) {
-    Plan& plan = backend.State<Plan>();
-    if (plan.next == 0) plan.next = ServerTime() + kFirstVisit;
-    if (ServerTime() < plan.next) return;
-    plan.next = ServerTime() + kSecondsBetweenVisits;
-    if (backend.rules.schedule != HouseRules::Schedule::All) return;
-    // It keeps clear of the tables' other great visitors, and waits for one that none holds.
-    std::vector<Table*> open;
-    for (Table& table : backend.State<Tables>()) {
-        if (!Arena::IsArena(table) && !table.State<Visit>().on && IsStageFree(table)) open.push_back(&table);
-    }
-    if (open.empty()) {
-        if (!backend.State<Tables>().empty()) plan.next = ServerTime() + kSecondsToFindAFreeTable;
-        return;
-    }
-    const int room = open.at(backend.random.Range(0, static_cast<int>(open.size())))->RoomId();
-    const TsvRow* name = backend.catalogue.Find("ct_language_key", fmt::format("string_room_{}", room));
+/// The house reads in the marquee of the room that the cub rushes into, as it comes to the first of its tables.
+void TellTheHouse(Table& table) {
+    Backend& backend = table.backend;
+    const int round = table.State<Visit>().round;
+    if (std::exchange(backend.State<Plan>().told, round) == round) return;
+    const TsvRow* name = backend.catalogue.Find("ct_language_key", fmt::format("string_room_{}", table.RoomId()));
     const TsvRow* cub = backend.catalogue.Find("ct_language_key", "string_fish_1602");
     const Json params = Json::Object(
         {{"name", cub ? cub->Text("string_zhcn") : ""}, {"roomName", name ? name->Text("string_zhcn") : ""}});
     for (Link& link : backend.links) {
         if (link.player) link.Send("led", "smallNianComing", Json::Object({{"scope", "hall"}, {"params", params}}));
     }
-    const FishTrack& track = backend.catalogue.Track(kTrack);
+}
+
+/// The cub's turn on the table's stage: it swims in, unless it is there already or the house has stopped sending it.
+bool Enter(Table& table, int hold) {
+    Visit& visit = table.State<Visit>();
+    visit.waiting = false;
+    if (visit.on || table.backend.rules.schedule != HouseRules::Schedule::All) return false;
+    TellTheHouse(table);
+    visit.hold = hold;
+    table.Broadcast("boss_warning");
+    Spawn(table, table.backend.catalogue.Track(kTrack));
+    return true;
+}
+
+/// One room of those whose tables are open, in which the cub will be: its tables see it, and the house reads of it.
+void SendCub(Backend& backend) {
+    Plan& plan = backend.State<Plan>();
+    if (plan.next == 0) plan.next = ServerTime() + kFirstVisit;
+    if (ServerTime() < plan.next) return;
+    plan.next = ServerTime() + kSecondsBetweenVisits;
+    if (backend.rules.schedule != HouseRules::Schedule::All) return;
+    std::vector<Table*> open;
+    for (Table& table : backend.State<Tables>()) {
+        const Visit& visit = table.State<Visit>();
+        if (!Arena::IsArena(table) && !visit.on && !visit.waiting) open.push_back(&table);
+    }
+    if (open.empty()) {
+        if (!backend.State<Tables>().empty()) plan.next = ServerTime() + kSecondsToFindATable;
+        return;
+    }
+    const int room = open.at(backend.random.Range(0, static_cast<int>(open.size())))->RoomId();
+    // At each of the room's tables it waits its turn among the other great visitors.
+    const double longest = backend.catalogue.Track(kTrack).lastExit;
+    ++plan.round;
     for (Table* table : open) {
         if (table->RoomId() != room) continue;
-        table->State<Visit>().hold = HoldStage(*table, track.lastExit);
-        table->Broadcast("boss_warning");
-        Spawn(*table, track);
+        Visit& visit = table->State<Visit>();
+        visit.waiting = true;
+        visit.round = plan.round;
+        AwaitStage(*table, {longest, &Enter});
     }
 }
 

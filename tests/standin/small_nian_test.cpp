@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "standin/table/table.h"
@@ -50,6 +52,34 @@ TEST_F(StandInSmallNian, TheHouseReadsOfTheRoomThatItRushesInto) {
             cubCame = cubCame || group.track->name == "smallnian_1602";
     });
     EXPECT_TRUE(cubCame);
+}
+
+TEST_F(StandInSmallNian, ItComesEveryQuarterHourInItsTurnAmongTheTablesOtherVisitors) {
+    // The world boss, the ice dragon, the golden pig and the waves' bosses want this table's stage too.
+    SetRules("standin.schedule=all\nstandin.catches=never");
+    Change(client.userId, R"({"weapon": 2136, "gold": 500000000, "level": 100})");
+    client.Sit(28002);
+    // Its turn comes after the visitor on the stage and at most one of each other kind that asked before it.
+    constexpr int kFirst = 600, kBetween = 900, kLongestWait = 390, kVisits = 6;
+    std::set<int> cubs;
+    std::vector<int> came;  // the second at which each swam in
+    for (int second = 1; second <= kFirst + (kVisits - 1) * kBetween + kLongestWait; ++second) {
+        Run(1);
+        const size_t before = came.size();
+        server->With([&](Backend& backend) {
+            for (const Group& group : backend.State<Tables>().front().sea.Groups()) {
+                if (group.track->name == "smallnian_1602" && cubs.insert(group.firstId).second) came.push_back(second);
+            }
+        });
+        ASSERT_EQ(client.Take("led_smallNianComing").size(), came.size() - before)
+            << "the house reads of it as it comes, not before, at " << second << " s";
+    }
+    ASSERT_THAT(came, testing::SizeIs(kVisits));
+    for (int visit = 0; visit < kVisits; ++visit) {
+        const int due = kFirst + visit * kBetween;
+        EXPECT_THAT(came[static_cast<size_t>(visit)], testing::AllOf(testing::Ge(due), testing::Le(due + kLongestWait)))
+            << "visit " << visit;
+    }
 }
 
 }  // namespace
