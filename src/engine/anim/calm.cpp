@@ -41,7 +41,8 @@ void Step() {
     level = Resting() ? std::max(level - seconds / kEaseToRest, 0.f) : std::min(level + seconds / kEaseAwake, 1.f);
 }
 
-const bool kJoined = World::Join(World::Phase::Input, Step);
+// A world made afresh starts awake.
+const bool kJoined = World::Join(World::Phase::Input, Step) && (World::Cleared().Add(&Stir), true);
 
 }  // namespace
 
