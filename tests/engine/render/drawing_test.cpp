@@ -544,6 +544,17 @@ TEST_P(Drawing, AStillFrameIsDrawnOnceAndAnythingThatChangesItDrawsAgain) {
     display.Present();
     still("another picture shown");
 
+    // After a long run of frames that all change, a still one is still found, within a few frames.
+    for (int frame = 0; frame < 100; ++frame) {
+        square->Object().SetLocalPosition({(frame + 1) * 0.001f, 0, 0});
+        EXPECT_TRUE(drawn());
+    }
+    int drawnBeforeStill = 0;
+    while (drawn() && drawnBeforeStill < 20) ++drawnBeforeStill;
+    EXPECT_LE(drawnBeforeStill, 8);
+    EXPECT_FALSE(drawn());
+    EXPECT_THAT(Pixel(0, 0), Is(kBlue));
+
     gl::SkipUnchangedFrames(false);
     EXPECT_TRUE(drawn());
     EXPECT_TRUE(drawn());

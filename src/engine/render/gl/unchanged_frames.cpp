@@ -54,8 +54,14 @@ private:
     uint64_t length = 0;
 };
 
+/// Once this many frames in a row have changed, as at a table, only two frames of every kSampleEvery are signed, the
+/// second against the first: signing a storm's frame costs some 1% of it. A scene that comes to rest is found within
+/// kSampleEvery frames.
+constexpr int kMovingFrames = 40, kSampleEvery = 8;
+
 Signature signature;
 uint64_t lastDrawn = 0;
+int changedInARow = 0, sinceSample = 0;
 bool skipping = true, inFrame = false, redraw = true, lasting = false;
 /// Set by EndFrame, taken by Present.
 bool framed = false, leftOut = false;
@@ -73,6 +79,12 @@ void RedrawNextFrame() { redraw = true; }
 
 void BeginFrame() {
     if (!skipping) return;
+    sinceSample = (sinceSample + 1) % kSampleEvery;
+    if (changedInARow >= kMovingFrames && sinceSample >= 2) {
+        // Unsigned, so the next signed frame has nothing to compare with.
+        redraw = true;
+        return;
+    }
     signature.Reset();
     lasting = false;
     inFrame = true;
@@ -89,6 +101,7 @@ void EndFrame() {
     leftOut = !redraw && !lasting && value == lastDrawn && FrameHeld();
     ReleaseFrame(leftOut);
     Stats().drawn = !leftOut;
+    changedInARow = leftOut ? 0 : changedInARow + 1;
     if (leftOut) return;
     lastDrawn = value;
     redraw = false;
