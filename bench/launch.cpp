@@ -1,7 +1,9 @@
 // The launch, and the game at rest:
 // - launch_vs_bare: a warm launch up to the login screen's first picture, over a bare window's first picture;
 // - launch_ms: the game's program started with a saved login, from its exec to the lobby's first frame;
-// - idle_cpu: the share of one core that the same process takes over ten seconds of the lobby left alone.
+// - idle_cpu_awake: the share of one core that the same process takes over the first ten seconds of the lobby left
+//   alone, before it rests;
+// - idle_cpu: the same share over ten seconds of the lobby left alone long enough to rest.
 
 #include <csignal>
 #include <cstdio>
@@ -35,6 +37,9 @@ namespace {
 constexpr int kRounds = 5;
 constexpr double kLongestLaunchSeconds = 60;
 constexpr double kIdleSettlingSeconds = 2, kIdleSeconds = 10;
+// From the lobby's first frame until it rests: 15 s untouched and 2 s of easing, then the shoals in flight finish
+// crossing, which the slowest does some 20 s later.
+constexpr double kRestingSeconds = 45;
 constexpr std::string_view kLobbyShown = "the lobby scene is on the screen";
 
 /// A process opens a display and launches only once, so every round gets a new one. `work` ends it with `Arrive`.
@@ -147,6 +152,10 @@ public:
         Fail("the game did not say \"{}\" within {} s", text, longest);
     }
 
+    double SecondsSinceStart() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
+
     /// Lets it run, its log read and dropped.
     void Leave(double seconds) {
         for (const auto end = Since(SecondsSinceStart() + seconds); std::chrono::steady_clock::now() < end;) {
@@ -176,10 +185,6 @@ private:
         if (length <= 0) Fail("this program's folder is unknown");
         self.resize(static_cast<size_t>(length));
         return self.substr(0, self.rfind('/'));
-    }
-
-    double SecondsSinceStart() const {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
 
     std::chrono::steady_clock::time_point Since(double seconds) const {
@@ -215,25 +220,31 @@ void MeasureGame() {
     const Files::TempFolder data;
     SaveLogin(data.Path());
     std::vector<double> launches;
-    double idle = 0;
+    double awake = 0, resting = 0;
     // The first round fills the caches.
     for (int round = -1; round < kRounds; ++round) {
         Game game(data.Path());
         const double seconds = game.SecondsUntil(kLobbyShown, kLongestLaunchSeconds);
         if (round >= 0) launches.push_back(seconds);
         if (round + 1 < kRounds) continue;
-        game.Leave(kIdleSettlingSeconds);
-        const double before = game.CpuSeconds();
-        game.Leave(kIdleSeconds);
-        idle = (game.CpuSeconds() - before) / kIdleSeconds;
+        // Counted from the lobby's first frame, `seconds` after the exec.
+        const auto cpuShare = [&](double from) {
+            game.Leave(from - (game.SecondsSinceStart() - seconds));
+            const double before = game.CpuSeconds();
+            game.Leave(kIdleSeconds);
+            return (game.CpuSeconds() - before) / kIdleSeconds;
+        };
+        awake = cpuShare(kIdleSettlingSeconds);
+        resting = cpuShare(kRestingSeconds);
     }
     Log::Info("launches to the lobby: {} ms", fmt::format("{:.0f}", fmt::join(Milliseconds(launches), " ms, ")));
     Report("launch_ms", Median(launches) * 1000);
-    Report("idle_cpu", idle);
+    Report("idle_cpu_awake", awake);
+    Report("idle_cpu", resting);
 }
 
 const Benchmark kLaunch{{"launch_vs_bare"}, MeasureLaunch};
-const Benchmark kGame{{"launch_ms", "idle_cpu"}, MeasureGame};
+const Benchmark kGame{{"launch_ms", "idle_cpu_awake", "idle_cpu"}, MeasureGame};
 
 }  // namespace
 }  // namespace reef::bench

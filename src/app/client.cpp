@@ -43,9 +43,15 @@ const Setting kRenderThread{"render.thread", "true",
                             "Calls OpenGL from a thread of its own, which draws each frame while the next is updated "
                             "and built; a frame then reaches the screen up to one frame later"};
 
+const Setting kSkipUnchanged{"render.skip_unchanged", "true",
+                             "Draws no frame that would show the same picture as the one on the screen, which stays; "
+                             "the game goes on updating"};
+
 Display::Options DisplayOptions(const ClientOptions& options) {
-    Display::Options display{
-        .fullScreen = options.fullScreen, .offscreen = options.offscreen, .renderThread = kRenderThread.Flag()};
+    Display::Options display{.fullScreen = options.fullScreen,
+                             .offscreen = options.offscreen,
+                             .renderThread = kRenderThread.Flag(),
+                             .skipUnchanged = kSkipUnchanged.Flag()};
     char trailing = 0;
     const bool read = std::sscanf(options.size.c_str(), "%5dx%5d%c", &display.width, &display.height, &trailing) == 2;
     if (!read || std::min(display.width, display.height) < kSmallestSide ||

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/actions/action_manager.h"
+#include "engine/anim/calm.h"
+#include "engine/text/strings.h"
 #include "engine/widgets/layout.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/lists/ui_grid.h"
@@ -131,6 +133,32 @@ TEST_F(Numbers, APoolRisesForEverAndClimbsAgainFromZero) {
     pool->Set(10);
     Frames(2);
     EXPECT_EQ(label->GetText(), "50");
+}
+
+// Left alone, the pool climbs on at its pace and shows it a few times a second; input shows it every frame again.
+TEST_F(Numbers, APoolClimbsOnAtRestShownAFewTimesASecond) {
+    Screen::SetTargetFrameRate(60);
+    const auto pool = label->Object().AddComponent<UIRollPool>();
+    pool->Init(1000000);
+    const auto shown = [&] { return std::stoll(Strings::Replace(label->GetText(), ",", "")); };
+    const auto changesInASecond = [&] {
+        int changes = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const std::string before = label->GetText();
+            Frames();
+            changes += label->GetText() != before;
+        }
+        return changes;
+    };
+    EXPECT_EQ(changesInASecond(), 60);
+    Frames(60 * int(Calm::kRestAfter));
+    ASSERT_TRUE(Calm::Resting());
+    const long long before = shown();
+    EXPECT_LE(changesInASecond(), int(Calm::kRestingCountsASecond));
+    EXPECT_GE(changesInASecond(), int(Calm::kRestingCountsASecond) - 1);
+    EXPECT_NEAR(shown() - before, 2000, 1000 / Calm::kRestingCountsASecond + 20);
+    Input::Post({InputEvent::Kind::PointerMove});
+    EXPECT_EQ(changesInASecond(), 60);
 }
 
 TEST_F(Numbers, ATimedRollKeepsItsPaceUnderSeveralDrivers) {

@@ -13,6 +13,7 @@
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/render/display.h"
+#include "engine/render/gl/unchanged_frames.h"
 #include "engine/render/screen.h"
 #include "engine/resources/mount.h"
 #include "engine/scene/world.h"
@@ -129,10 +130,13 @@ void Session::ExpectErrors(std::string_view text) {
     expectedErrors.emplace_back(text);
 }
 
-std::string Session::Shot(std::string_view name) {
+Bitmap Session::Photograph() {
+    gl::RedrawNextFrame();
     client.Draw();
-    return Save(name, client.GetDisplay().Screenshot());
+    return client.GetDisplay().Screenshot();
 }
+
+std::string Session::Shot(std::string_view name) { return Save(name, Photograph()); }
 
 std::string Session::Save(std::string_view name, const Bitmap& picture) {
     const std::string path = Files::Inside(outDir, fmt::format("{}.png", name));

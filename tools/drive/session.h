@@ -29,6 +29,8 @@ public:
     void CheckLog();
 
     void ExpectErrors(std::string_view text);
+    /// Draws the frame as it stands, the same as the last or not, and reads it.
+    Bitmap Photograph();
     /// Writes <out>/<name>.png and returns that path.
     std::string Shot(std::string_view name);
     std::string Save(std::string_view name, const Bitmap& picture);

@@ -231,10 +231,7 @@ private:
 
 ContactSheet contacts;
 
-void AddToSheet() {
-    Session::Current().GetClient().Draw();
-    contacts.Add(Session::Current().GetClient().GetDisplay().Screenshot());
-}
+void AddToSheet() { contacts.Add(Session::Current().Photograph()); }
 
 std::string SaveSheet(std::string_view name) {
     return Session::Current().Save(name, std::exchange(contacts, {}).sheet);

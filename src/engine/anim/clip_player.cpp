@@ -142,7 +142,7 @@ void ClipPlayer::StepAll(bool advance) {
         ClipPlayer* player = players[i].Get();
         if (!player || !player->Running() || (!advance && player->internals->posed)) continue;
         const float seconds = player->unscaled ? Time::UnscaledDelta() : Time::Delta();
-        Guard("animation", [&] { player->Step(advance ? seconds * player->speed : 0); });
+        Guard("animation", [&] { player->Step(advance ? seconds * player->speed * player->ambientPace : 0); });
     }
     if (advance) std::erase(players, nullptr);
 }

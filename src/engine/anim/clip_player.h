@@ -34,6 +34,8 @@ public:
     /// Not negative; 0 holds the pose.
     float speed = 1;
     bool unscaled = false;
+    /// Multiplies `speed`: an Ambient above it sets it as the decoration rests and wakes.
+    float ambientPace = 1;
 
 protected:
     struct Playback {

@@ -197,7 +197,7 @@ void ParticleSystem::Simulate(float seconds) {
     if (time < 0) return;
     const bool ends = duration > 0 && !loop;
     const float flowing = std::max((ends ? std::min(time, duration) : time) - before, 0.f);
-    owed += rate * flowing * Quality::ParticleShare();
+    owed += rate * flowing * Quality::ParticleShare() * ambientPace;
     if (flowing > 0 && ScaleOf(toWorld) > 0) owed += trail * glm::length(way) / ScaleOf(toWorld) / kTrailLength;
 
     // Spread over the frame and over the way that the emitter came, so that a stream has no clumps.
@@ -212,6 +212,7 @@ void ParticleSystem::Simulate(float seconds) {
 
 void ParticleSystem::RunBursts(const Mat4& toSpace) {
     for (; nextBurst < bursts.size() && bursts[nextBurst].time <= time; ++nextBurst) {
+        if (ambientPace <= 0) continue;
         for (int i = 0; i < std::min(bursts[nextBurst].count, maxParticles); ++i) Spawn(toSpace, Vec2(0), 0);
     }
     if (nextBurst < bursts.size()) return;

@@ -48,6 +48,9 @@ public:
     /// Particles a second.
     float rate = 0;
     Color color;
+    /// Multiplies the rate, and stops the bursts at 0, while what is in flight lives on: an Ambient above it sets
+    /// it as the decoration rests and wakes.
+    float ambientPace = 1;
 
 private:
     struct Particle {

@@ -11,6 +11,7 @@
 #include "engine/base/error.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/render_thread.h"
+#include "engine/render/gl/unchanged_frames.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 
@@ -98,6 +99,7 @@ Display::Display(const Options& options) {
     }
     SetFullScreen(options.fullScreen);
     gl::OpenContext();
+    gl::SkipUnchangedFrames(options.skipUnchanged);
     UseRenderThread(options.renderThread);
     opened = true;
     current = this;
@@ -115,6 +117,7 @@ Display* Display::Current() { return current; }
 void Display::UseRenderThread(bool use) {
     if (use == gl::Threaded()) return;
     use ? gl::StartThread(state->window, state->context) : gl::StopThread();
+    gl::RedrawNextFrame();
 }
 
 bool Display::UsesRenderThread() const { return gl::Threaded(); }
@@ -166,6 +169,7 @@ void Display::SetIcon(const Bitmap& icon) {
 }
 
 void Display::Present() {
+    if (!gl::TakeNewPicture()) return gl::HandOver();
     if (IsOffscreen()) {
         gl::Run([] { glFinish(); });
     } else {

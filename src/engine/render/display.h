@@ -19,6 +19,8 @@ public:
         bool offscreen = false;
         /// Calls OpenGL from a thread of its own, which draws a frame while the next is updated and built.
         bool renderThread = false;
+        /// Draws and shows no frame that would be the same as the one on the screen (gl/unchanged_frames.h).
+        bool skipUnchanged = true;
     };
 
     /// Throws an Error of one line when there is no display or no OpenGL ES 3.
@@ -31,7 +33,8 @@ public:
     /// Posts what the player did to Input, follows the window's size and handles Alt+Enter.
     void PollEvents();
     /// Shows the frame; offscreen, waits until it is drawn. With a render thread it hands the frame over, once the one
-    /// before is drawn, and returns.
+    /// before is drawn, and returns. A frame that DrawScene left out as unchanged is not shown: the screen keeps its
+    /// picture.
     void Present();
     /// Waits until what was handed over is drawn and shown; at once without a render thread.
     void WaitUntilShown();
@@ -50,7 +53,9 @@ public:
     Vec2 PixelsPerPoint() const;
     void SetIcon(const Bitmap& icon);
 
-    /// What DrawScene last drew; in a real window, call it before Present. `EncodePng` makes a file of it.
+    /// What DrawScene last drew; in a real window, call it before Present. `EncodePng` makes a file of it. Offscreen
+    /// a frame left out keeps the picture before it, but a window's back buffer does not: there, ask for
+    /// `gl::RedrawNextFrame` before the frame to read.
     Bitmap Screenshot() const;
 
 private:

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "engine/render/display.h"
+#include "engine/render/gl/unchanged_frames.h"
 #include "engine/render/input.h"
 #include "engine/render/screen.h"
 
@@ -74,6 +75,8 @@ void Display::PollEvents() {
         switch (event.type) {
             case SDL_QUIT: Input::Post({Kind::Quit}); break;
             case SDL_WINDOWEVENT:
+                // Exposed, resized, restored or shown: the window wants its picture again.
+                gl::RedrawNextFrame();
                 FollowSize();
                 if (!IsOffscreen()) OnWindow(event.window);
                 break;

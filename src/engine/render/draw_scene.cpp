@@ -8,6 +8,7 @@
 #include "engine/render/command_buffer.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/gl/unchanged_frames.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
 
@@ -134,6 +135,7 @@ void DrawScene() {
     stats.drawCalls = stats.quads = 0;
     stats.buildSeconds = 0;
     gl::ForgetDrawn();
+    gl::BeginFrame();
     {
         const BuildTimer timer;
         list.Gather();
@@ -149,6 +151,7 @@ void DrawScene() {
     }
     for (const Camera* camera : toTextures) DrawToTexture(*camera);
     DrawToDisplay(toDisplay);
+    gl::EndFrame();
     gl::AgeTemporaries();
 }
 

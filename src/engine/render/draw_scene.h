@@ -11,6 +11,9 @@ void BeforeEachDrawing(void (*prepare)());
 struct RenderStats {
     /// Of the last DrawScene.
     int drawCalls = 0;
+    /// False when the frame would have drawn what is on the screen already, which then stays (unchanged_frames.h):
+    /// its calls, counted above, were dropped.
+    bool drawn = true;
     int quads = 0;
     /// The time that it spent on ordering renderers and building batches, apart from the calls into OpenGL.
     double buildSeconds = 0;

@@ -7,6 +7,7 @@
 #include "engine/render/gl/batcher.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/render_thread.h"
+#include "engine/render/gl/unchanged_frames.h"
 
 namespace reef {
 namespace {
@@ -44,8 +45,9 @@ void gl::AgeTemporaries() {
 }
 
 RenderTexture::~RenderTexture() {
-    if (framebuffer && framebufferContext == gl::Context())
-        gl::Run([name = framebuffer] { glDeleteFramebuffers(1, &name); });
+    if (!framebuffer || framebufferContext != gl::Context()) return;
+    gl::NoteLasting();
+    gl::Run([name = framebuffer] { glDeleteFramebuffers(1, &name); });
 }
 
 unsigned RenderTexture::Framebuffer() const {
@@ -53,6 +55,7 @@ unsigned RenderTexture::Framebuffer() const {
     if (!framebuffer) {
         framebufferContext = gl::Context();
         framebuffer = gl::NewFramebufferName();
+        gl::NoteLasting();
         gl::Run([name = framebuffer, texture] {
             glBindFramebuffer(GL_FRAMEBUFFER, name);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);

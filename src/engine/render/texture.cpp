@@ -10,6 +10,7 @@
 #include "engine/render/asset_cache.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/render_thread.h"
+#include "engine/render/gl/unchanged_frames.h"
 #include "engine/render/screen.h"
 
 namespace reef {
@@ -29,6 +30,7 @@ constexpr float kMostPixelsForHalfPages = 1.25f;
 constexpr std::string_view kAtlasFolder = "atlas/", kHalfPage = ".half";
 
 AssetCache<TexturePtr> textures;
+uint64_t lastStamp = 0;
 
 size_t ByteCount(int width, int height) { return size_t(width) * height * 4; }
 
@@ -56,13 +58,14 @@ bool AllOpaque(std::span<const uint8_t> pixels) {
 
 }  // namespace
 
-Texture::Texture(int width, int height) : width(width), height(height) {
+Texture::Texture(int width, int height) : width(width), height(height), stamp(++lastStamp) {
     if (width < 1 || height < 1 || uint32_t(width) > kLargestSide || uint32_t(height) > kLargestSide)
         Fail("a texture cannot be {}x{}", width, height);
 }
 
 Texture::~Texture() {
     if (!handle || context != gl::Context()) return;
+    gl::NoteLasting();
     gl::Run([name = handle] { glDeleteTextures(1, &name); });
     gl::Stats().liveTextures -= 1;
     gl::Stats().textureBytes -= static_cast<long long>(Bytes());
@@ -152,7 +155,9 @@ void Texture::ReadAgain(bool half) {
     // Its sprites keep their regions only where one size is exactly twice the other.
     const glm::ivec2 now(width, height), then(other->width, other->height);
     if ((half ? now : then) != (half ? then : now) * 2) return;
+    Touch();
     if (handle && context == gl::Context()) {
+        gl::NoteLasting();
         gl::Run([name = handle] { glDeleteTextures(1, &name); });
         gl::Stats().liveTextures -= 1;
         gl::Stats().textureBytes -= static_cast<long long>(Bytes());
@@ -221,8 +226,10 @@ void Texture::Store(int x, int y, int blockWidth, int blockHeight, std::span<con
         Fail("{}x{} pixels at ({}, {}) do not fit a texture of {}x{}", blockWidth, blockHeight, x, y, width, height);
     if (block.empty()) return;
     const int bottom = height - y - blockHeight;
+    Touch();
 
     if (handle && context == gl::Context()) {
+        gl::NoteLasting();
         opaque = !coverageOnly && (opaque || block.size() == ByteCount(width, height)) && AllOpaque(block);
         const GLenum format = coverageOnly ? GL_RED : GL_RGBA;
         gl::Run([name = handle, x, bottom, blockWidth, blockHeight, format, kept = gl::Keep(block)] {
@@ -241,8 +248,15 @@ void Texture::Store(int x, int y, int blockWidth, int blockHeight, std::span<con
 }
 
 void Texture::SetRepeating(bool repeat) {
-    if (std::exchange(repeating, repeat) != repeat && handle && context == gl::Context()) BindAndSetSampling();
+    if (std::exchange(repeating, repeat) == repeat) return;
+    Touch();
+    if (handle && context == gl::Context()) {
+        gl::NoteLasting();
+        BindAndSetSampling();
+    }
 }
+
+void Texture::Touch() const { stamp = ++lastStamp; }
 
 void Texture::BindAndSetSampling() const {
     usesHalfSize = false;
@@ -264,6 +278,7 @@ void Texture::UseHalfSize(bool use) const {
     if (!HasHalfSize() || use == usesHalfSize) return;
     usesHalfSize = use;
     if (!std::exchange(hasHalfSize, true)) {
+        gl::NoteLasting();
         gl::Run([] {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);  // an atlas's padding allows no more
             glGenerateMipmap(GL_TEXTURE_2D);
@@ -304,6 +319,7 @@ void Texture::PrepareHalfSize() const {
 void Texture::Upload() const {
     if (!gl::Context()) Fail("a texture cannot be drawn without a display");
     context = gl::Context();
+    gl::NoteLasting();
     opaque = !coverageOnly && AllOpaque(pixels);
     pixels.resize(size_t(width) * height * BytesPerPixel());
     handle = gl::NewTextureName();

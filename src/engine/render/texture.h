@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -78,6 +79,12 @@ public:
     /// Known once uploaded: no pixel lets anything through, so drawing it needs no blending.
     bool IsOpaque() const { return opaque; }
 
+    /// Unique to this texture and what it holds: a new one whenever its pixels or its sampling change, so that a
+    /// frame that reads it is known to read the same as before.
+    uint64_t Stamp() const { return stamp; }
+    /// Its pixels have changed, drawn into outside a frame.
+    void Touch() const;
+
 protected:
     Texture(int width, int height);
 
@@ -101,6 +108,7 @@ private:
     mutable std::vector<uint8_t> halfPixels;
     mutable unsigned handle = 0;
     mutable int context = 0;
+    mutable uint64_t stamp;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -123,6 +123,12 @@ void World::Clear() {
     RunRoutines();
     requestedScene.reset();
     sceneName.clear();
+    Cleared().Emit();
+}
+
+Signal<>& World::Cleared() {
+    static Signal<> signal;
+    return signal;
 }
 
 std::span<SceneObject* const> World::Roots() { return Lifecycle::Roots(); }

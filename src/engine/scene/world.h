@@ -28,6 +28,8 @@ void KeepAcrossScenes(SceneObject& object);
 
 /// Destroys everything, kept objects too.
 void Clear();
+/// Raised at the end of each Clear, for what keeps state about the world as a whole.
+Signal<>& Cleared();
 
 std::span<SceneObject* const> Roots();
 

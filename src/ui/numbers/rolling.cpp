@@ -2,6 +2,7 @@
 
 #include "core/actions/action.h"
 #include "core/utils/number_format.h"
+#include "engine/anim/calm.h"
 #include "engine/render/screen.h"
 #include "engine/text/strings.h"
 #include "engine/widgets/text.h"
@@ -104,7 +105,8 @@ void UIRollPool::Update() {
         reset = false;
     }
     curr += step;
-    pool->SetText(Utils::GetGainNumberString(curr));
+    // It climbs on at rest, shown in a few steps a second.
+    if (Calm::CountsNow()) pool->SetText(Utils::GetGainNumberString(curr));
 }
 
 void UIRollPool3D::Set(int64_t value) {

@@ -25,7 +25,8 @@ private:
     float elapsed = 0;
 };
 
-/// A prize pool on the text of its object. It rises in every frame, and never stops at the value that was set.
+/// A prize pool on the text of its object. It rises in every frame, and never stops at the value that was set; while
+/// the game is left alone it shows its climb a few times a second.
 class UIRollPool : public Component {
 public:
     static void Describe(Members<UIRollPool>& m);

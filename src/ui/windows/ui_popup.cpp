@@ -6,6 +6,7 @@
 #include "core/assets/asset.h"
 #include "core/events/event_center.h"
 #include "core/events/ui_events.h"
+#include "engine/anim/calm.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/widgets/image.h"
@@ -77,6 +78,7 @@ bool UIPopup::CheckReduplicate(std::string_view nodeName, bool checkReduplicate)
 
 void UIPopup::Add(std::string_view nodeName, UIPopupProperty& window) {
     window.nodeName = nodeName;
+    Calm::Stir();
     const auto place =
         std::find_if(nodes.begin(), nodes.end(), [&](const NodeInfo& node) { return node.order > window.order; });
     window.Object().SetSiblingIndex(static_cast<int>(place - nodes.begin()));
@@ -102,6 +104,7 @@ void UIPopup::OnNodeDestroy(std::string_view nodeName) {
     const auto node =
         std::find_if(nodes.begin(), nodes.end(), [&](const NodeInfo& open) { return open.nodeName == nodeName; });
     if (node != nodes.end()) nodes.erase(node);
+    Calm::Stir();
     // The touch effect is a node too, and is always there.
     if (nodes.size() <= 1) EventCenter::Trigger(Events::UI_POPUP_CLEAR);
 }

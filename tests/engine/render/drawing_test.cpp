@@ -14,6 +14,7 @@
 #include "engine/render/display.h"
 #include "engine/render/draw_scene.h"
 #include "engine/render/gl/batcher.h"
+#include "engine/render/gl/unchanged_frames.h"
 #include "engine/render/painter.h"
 #include "engine/render/post/bloom.h"
 #include "engine/render/screen.h"
@@ -487,6 +488,77 @@ TEST_P(Drawing, BloomSparesLaterCamerasAndGivesItsTexturesBack) {
     bloom->intensity = 0;
     for (int frame = 0; frame < 40; ++frame) DrawScene();
     EXPECT_EQ(DrawStats().liveTextures, plainTextures);
+}
+
+// A frame that would draw what is on the screen is left out, and the picture stays; whatever the picture depends on,
+// changed, draws it again.
+TEST_P(Drawing, AStillFrameIsDrawnOnceAndAnythingThatChangesItDrawsAgain) {
+    const auto square = Square(kRed);
+    const TexturePtr texture = Texture::FromBitmap(Bitmap::Filled(4, 4, kWhite));
+    square->sprite = Sprite::FromTexture(texture);
+    const RenderTexturePtr target = RenderTexture::Create(8, 8);
+    const auto shown = Square(kWhite, {3, 0, 0});
+    shown->sprite = Sprite::FromTexture(target);
+    const auto drawn = [&] {
+        World::Step(0);
+        DrawScene();
+        const bool wasDrawn = DrawStats().drawn;
+        display.Present();
+        return wasDrawn;
+    };
+    // A texture's first drawing tells whether it is opaque, which the next one draws without blending.
+    const auto still = [&](std::string_view after, bool newTexture = false) {
+        EXPECT_TRUE(drawn()) << after;
+        if (newTexture) drawn();
+        EXPECT_FALSE(drawn()) << after;
+    };
+    still("the first frame", true);
+    EXPECT_FALSE(drawn());
+    EXPECT_THAT(Pixel(), Is(kRed));
+    EXPECT_THAT(Pixel(300, 0), Is(kBlack));
+    EXPECT_GT(DrawStats().quads, 0);
+
+    square->color = kBlue;
+    still("a colour");
+    EXPECT_THAT(Pixel(), Is(kBlue));
+    texture->Update(0, 0, Bitmap::Filled(4, 4, kGreen));
+    still("a texture's pixels");
+    EXPECT_THAT(Pixel(), Is(Color{0, 0, 0}));
+    Blit(*texture, target);
+    still("a texture drawn into outside a frame");
+    EXPECT_THAT(Pixel(300, 0), Is(kGreen));
+    camera->background = kBlue;
+    still("the camera's background");
+    texture->SetRepeating(true);
+    still("a texture's sampling");
+    square->sprite = Sprite::FromTexture(Texture::FromBitmap(Bitmap::Filled(4, 4, kWhite)));
+    still("a new texture", true);
+    gl::RedrawNextFrame();
+    still("a redraw asked for, as when the window is exposed");
+    display.Resize(200, 100);
+    still("a new size");
+    display.UseRenderThread(!GetParam());
+    still("a change of thread");
+    display.UseRenderThread(GetParam());
+    // Another picture shown in between, as the benchmark's floors show theirs.
+    display.Present();
+    still("another picture shown");
+
+    // After a long run of frames that all change, a still one is still found, within a few frames.
+    for (int frame = 0; frame < 100; ++frame) {
+        square->Object().SetLocalPosition({(frame + 1) * 0.001f, 0, 0});
+        EXPECT_TRUE(drawn());
+    }
+    int drawnBeforeStill = 0;
+    while (drawn() && drawnBeforeStill < 20) ++drawnBeforeStill;
+    EXPECT_LE(drawnBeforeStill, 8);
+    EXPECT_FALSE(drawn());
+    EXPECT_THAT(Pixel(0, 0), Is(kBlue));
+
+    gl::SkipUnchangedFrames(false);
+    EXPECT_TRUE(drawn());
+    EXPECT_TRUE(drawn());
+    gl::SkipUnchangedFrames(true);
 }
 
 /// Frames of a busy scene drawn at once and then on a render thread: the same pixels, frame by frame.

@@ -9,6 +9,7 @@
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/render_thread.h"
+#include "engine/render/gl/unchanged_frames.h"
 
 namespace reef::gl {
 namespace {
@@ -138,6 +139,7 @@ void Batcher::Upload(const std::vector<Quad>& ordered) {
     Run([array = vertexArray] { glBindVertexArray(array); });
 
     if (indexedQuads < quads.size()) {
+        NoteLasting();
         indexedQuads = quads.capacity();
         std::vector<uint32_t> indices;
         indices.reserve(indexedQuads * std::size(kQuadIndices));
@@ -159,6 +161,8 @@ void Batcher::Apply(const DrawState& state) const {
     const bool whole = state.scissor == kWholeScreen;
     const glm::ivec2 low(glm::round((state.scissor.min + 1.f) * 0.5f * view.size));
     const glm::ivec2 high(glm::round((state.scissor.max + 1.f) * 0.5f * view.size));
+    Sign(state.blend);
+    Sign(whole ? glm::ivec4(0) : glm::ivec4(low, high));
     Run([blend = state.blend, whole, low, high] {
         (blend == Blend::Opaque ? glDisable : glEnable)(GL_BLEND);
         glBlendFunc(blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -191,6 +195,7 @@ void Batcher::Flush() {
     if (quads.empty()) return;
     const std::vector<Quad>& ordered = GroupByBatch();
     if (recorded) recorded->insert(recorded->end(), ordered.begin(), ordered.begin() + quads.size());
+    Sign(ordered.data(), quads.size() * sizeof(Quad));
     Upload(ordered);
     const size_t recordedBefore = recorded ? recorded->size() - quads.size() : 0;
     uint32_t handedOver = 0;
@@ -203,6 +208,8 @@ void Batcher::Flush() {
         const DrawState& state = states[batch.state];
         const bool smaller = NeedsHalfSize({&ordered[batch.first], batch.count}, *state.texture);
         if (smaller) state.texture->PrepareHalfSize();
+        Sign(batch.count);
+        Sign(smaller);
         Apply(state);
         state.texture->UseHalfSize(smaller);
         const bool inParts = batch.count > kQuadsAHandOver;

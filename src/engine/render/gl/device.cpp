@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl/render_thread.h"
+#include "engine/render/gl/unchanged_frames.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
@@ -34,12 +35,19 @@ void CloseContext() {
     drawn.clear();
 }
 
-void SetDisplayTarget(const RenderTexture* target) { displayTarget = target; }
+void SetDisplayTarget(const RenderTexture* target) {
+    displayTarget = target;
+    RedrawNextFrame();
+}
 
-Vec2 BindTarget(const RenderTexture* target) {
+namespace {
+
+Vec2 Bind(const RenderTexture* target) {
     if (!target) target = displayTarget;
     const Vec2 size = target ? Vec2(target->Width(), target->Height()) : Screen::Size();
     const unsigned framebuffer = target ? target->Framebuffer() : 0;
+    Sign(framebuffer);
+    Sign(size);
     Run([framebuffer, size] {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, int(size.x), int(size.y));
@@ -47,7 +55,22 @@ Vec2 BindTarget(const RenderTexture* target) {
     return size;
 }
 
+}  // namespace
+
+Vec2 BindTarget(const RenderTexture* target) {
+    // What is drawn outside a frame changes what a frame reads or shows.
+    if (!InFrame()) {
+        if (target) {
+            target->Touch();
+        } else {
+            RedrawNextFrame();
+        }
+    }
+    return Bind(target);
+}
+
 void Clear(Color color) {
+    Sign(color);
     Run([color] {
         glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -55,7 +78,7 @@ void Clear(Color color) {
 }
 
 Bitmap ReadPixels(const RenderTexture* target) {
-    const glm::ivec2 size(BindTarget(target));
+    const glm::ivec2 size(Bind(target));
     const size_t stride = size_t(size.x) * 4;
     Bitmap bitmap{size.x, size.y, std::vector<uint8_t>(stride * size.y)};
     uint8_t* rows = bitmap.rgba.data();

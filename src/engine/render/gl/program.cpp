@@ -5,6 +5,7 @@
 #include "engine/base/error.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/render_thread.h"
+#include "engine/render/gl/unchanged_frames.h"
 #include "engine/render/shader.h"
 #include "engine/scene/time.h"
 
@@ -70,6 +71,7 @@ const T* Resolve(std::string_view name, const Properties* material, const Proper
 }
 
 void SetVector(GLint location, GLenum type, Vec4 value) {
+    Sign(value);
     Run([location, type, value] {
         switch (type) {
             case GL_FLOAT: return glUniform1f(location, value.x);
@@ -82,11 +84,13 @@ void SetVector(GLint location, GLenum type, Vec4 value) {
 }
 
 void SetMatrix(GLint location, const Mat4& value) {
+    Sign(value);
     Run([location, value] { glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x); });
 }
 
 /// Binds a texture to a unit, leaving that unit active. A texture's first upload binds it to the active unit.
 void BindTexture(int unit, const Texture& texture) {
+    Sign(texture.Stamp());
     Run([unit] { glActiveTexture(GL_TEXTURE0 + unit); });
     Run([name = texture.Handle()] { glBindTexture(GL_TEXTURE_2D, name); });
 }
@@ -116,7 +120,9 @@ Program::Program(const std::string& defines, const std::string& source) : contex
 }
 
 Program::~Program() {
-    if (context == Context()) Run([name = handle] { glDeleteProgram(name); });
+    if (context != Context()) return;
+    NoteLasting();
+    Run([name = handle] { glDeleteProgram(name); });
 }
 
 void Program::ListUniforms() {
@@ -141,6 +147,7 @@ void Program::ListUniforms() {
 
 void Program::Use(const View& view, const Texture& mainTexture, const Properties* material,
                   const Properties* overrides) const {
+    Sign(handle);
     Run([name = handle] { glUseProgram(name); });
     const Vec2 textureSize(mainTexture.Width(), mainTexture.Height());
     int unit = 0;

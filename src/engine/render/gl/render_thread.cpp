@@ -48,6 +48,12 @@ struct RenderThread {
 
 std::unique_ptr<RenderThread> renderThread;
 CommandList* recording = nullptr;
+/// Without a render thread, what a held frame records.
+CommandList heldFrame;
+CommandList::Mark frameStart;
+bool holding = false;
+/// Counts the times that recorded calls were let go, to tell whether a held frame's calls still are.
+uint64_t releases = 0, releasesAtHold = 0;
 std::vector<GLuint> textureNames, framebufferNames;
 
 }  // namespace
@@ -83,11 +89,24 @@ void* CommandList::Allocate(size_t bytes, size_t alignment) {
 void CommandList::RunAll() {
     for (Command* command = first; command;) {
         Command* next = command->next;
-        command->run(command);
+        command->run(command, true);
         command = next;
     }
     first = last = nullptr;
     block = used = 0;
+}
+
+void CommandList::DropSince(const Mark& mark) {
+    for (Command* command = mark.last ? mark.last->next : first; command;) {
+        Command* next = command->next;
+        command->run(command, false);
+        command = next;
+    }
+    last = mark.last;
+    (last ? last->next : first) = nullptr;
+    // What the dropped calls took lies after the mark, in its block or in later ones.
+    block = mark.block;
+    used = mark.used;
 }
 
 CommandList* Recording() { return recording; }
@@ -120,6 +139,7 @@ void StopThread() {
 
 void HandOver() {
     if (!renderThread || recording->Empty()) return;
+    ++releases;
     RenderThread& thread = *renderThread;
     std::unique_lock lock(thread.mutex);
     thread.changed.wait(lock, [&] { return thread.handed == nullptr; });
@@ -129,11 +149,35 @@ void HandOver() {
 }
 
 void Finish() {
-    if (!renderThread) return;
+    if (!renderThread) {
+        if (recording && !recording->Empty()) {
+            ++releases;
+            recording->RunAll();
+        }
+        return;
+    }
     HandOver();
     RenderThread& thread = *renderThread;
     std::unique_lock lock(thread.mutex);
     thread.changed.wait(lock, [&] { return thread.handed == nullptr; });
+}
+
+void HoldFrame() {
+    if (!renderThread) recording = &heldFrame;
+    frameStart = recording->Here();
+    releasesAtHold = releases;
+    holding = true;
+}
+
+bool FrameHeld() { return holding && releases == releasesAtHold; }
+
+void ReleaseFrame(bool drop) {
+    if (!holding) return;
+    if (drop && FrameHeld()) recording->DropSince(frameStart);
+    holding = false;
+    if (renderThread) return;
+    recording = nullptr;
+    heldFrame.RunAll();
 }
 
 namespace {

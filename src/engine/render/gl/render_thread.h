@@ -44,18 +44,29 @@ public:
     /// Runs the calls in order and forgets them, keeping the memory.
     void RunAll();
 
-private:
+    struct Command;
+    /// A place in the list, to drop what comes after it.
+    struct Mark {
+        Command* last = nullptr;
+        size_t block = 0, used = 0;
+    };
+    Mark Here() const { return {last, block, used}; }
+    /// Forgets, unrun, every call recorded since `mark`, and the memory that they took.
+    void DropSince(const Mark& mark);
+
     struct Command {
-        void (*run)(Command*);
+        /// Runs the call when `call` is set, and destroys it.
+        void (*run)(Command*, bool call);
         Command* next = nullptr;
     };
 
+private:
     template <class F>
     struct Holder : Command {
         explicit Holder(F command) : Command{&Holder::Invoke}, command(std::move(command)) {}
-        static void Invoke(Command* self) {
+        static void Invoke(Command* self, bool call) {
             auto* held = static_cast<Holder*>(self);
-            held->command();
+            if (call) held->command();
             held->~Holder();
         }
         F command;
@@ -79,8 +90,18 @@ CommandList* Recording();
 /// Hands what has been recorded to the render thread, once the list handed over before is done: at most one frame
 /// is in flight. Without a render thread it does nothing.
 void HandOver();
-/// Hands over and waits until everything is done.
+/// Hands over and waits until everything is done; without a render thread, runs what a held frame has recorded.
 void Finish();
+
+/// From here on the frame's calls are held back, also without a render thread, so that a frame that turns out to
+/// show what is on the screen already can drop them unrun.
+void HoldFrame();
+/// Whether every call since HoldFrame is still held: none has had to run early for something that waited for the
+/// driver.
+bool FrameHeld();
+/// Ends the hold: with `drop`, and if FrameHeld, forgets the calls since HoldFrame; without a render thread it runs
+/// what is left.
+void ReleaseFrame(bool drop);
 
 /// Runs `command`, which calls OpenGL and nothing of ours, after everything run before it.
 template <class F>
