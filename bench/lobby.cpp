@@ -1,12 +1,15 @@
 // The lobby, in the real client against the stand-in, with every dock showing and the lists full:
 // - lobby_vs_bare: a frame of the lobby over the storm's bare frame;
-// - lobby_vs_floor: the same frame over its own quads drawn again in one call from one small texture;
+// - lobby_vs_floor: the same frame over its own quads drawn again batch by batch, each with what it read, handed over
+//   where the lobby handed them over: the same picture with no game around it;
+// - lobby_vs_flat_floor: the same frame over the same quads drawn from one small texture;
 // - window_open_worst: the slowest window, the work of the frames from the tap on its button to the first frame that
 //   draws it, over the same bare frame;
 // - window_open_worst_ms, window_open_worst_frames: the slowest window as a player waits for it, from the finger's
 //   lift to the end of that frame, the frames paced as the game paces them and the stand-in answering between them.
 
 #include <chrono>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -29,6 +32,7 @@
 #include "engine/widgets/pointer.h"
 #include "tools/drive/session.h"
 #include "ui/docks/dock.h"
+#include "ui/lists/ui_scroll_rect.h"
 #include "ui/windows/ui_popup.h"
 
 namespace reef::bench {
@@ -48,6 +52,8 @@ constexpr double kLongestOpening = 5;
 constexpr double kSettlingSeconds = 0.5;
 // Taps that open no window before the one that does: the menu, a column's arrows.
 constexpr size_t kDeepestRoad = 4;
+// More than any column of the lobby has steps, both ways.
+constexpr int kMostArrowTaps = 24;
 constexpr int kMostGreetings = 10;
 
 constexpr std::string_view kSitDown = R"(
@@ -91,9 +97,10 @@ class Lobby {
 public:
     explicit Lobby(drive::Session& session) : session(session) {}
 
-    /// One frame of the game as a player sees it, and one of the bare loop beside it.
-    double Frame() {
+    /// One frame of the game as a player sees it, and one of the bare loop beside it; `picture` takes the game's.
+    double Frame(Bitmap* picture = nullptr) {
         const double ours = GameFrame();
+        if (picture) *picture = session.GetClient().GetDisplay().Screenshot();
         bareFrames.push_back(SecondsAFrame([&] { bare.Frame(); }, 1));
         return ours;
     }
@@ -103,15 +110,16 @@ public:
     }
 
     struct Medians {
-        double frame = 0, floor = 0, update = 0, build = 0;
+        double frame = 0, floor = 0, flatFloor = 0, update = 0, build = 0;
     };
 
-    /// Of the lobby's frames, and of its own quads drawn by the floor beside each; with the render thread in even
-    /// frames and without it in odd ones, the figures those with it.
+    /// Of the lobby's frames, and of its own quads drawn by both floors beside each; with the render thread in even
+    /// frames and without it in odd ones, the figures those with it. Fails unless the floor draws the lobby's picture.
     Medians MedianFrame() {
-        std::vector<double> frames[2], floors[2], updates, builds, changed;
+        std::vector<double> frames[2], floors[2], flatFloors[2], updates, builds, changed;
         std::vector<gl::Quad> quads, next;
         std::vector<uint32_t> handOvers;
+        std::vector<gl::DrawnBatch> batches;
         Display& display = session.GetClient().GetDisplay();
         const bool threadedBefore = display.UsesRenderThread();
         for (int frame = -kWarmUpFrames; frame < kTimedFrames; ++frame) {
@@ -121,14 +129,18 @@ public:
             if (recording) {
                 quads.clear();
                 handOvers.clear();
+                batches.clear();
             }
             if (following) next.clear();
             gl::Batcher::Shared().RecordInto(recording   ? &quads
                                              : following ? &next
                                                          : nullptr,
-                                             recording ? &handOvers : nullptr);
-            const double seconds = Frame();
+                                             recording ? &handOvers : nullptr, recording ? &batches : nullptr);
+            Bitmap picture;
+            const bool compared = recording && frame >= 0;
+            const double seconds = Frame(compared ? &picture : nullptr);
             gl::Batcher::Shared().RecordInto(nullptr);
+            if (compared) ComparePictures(picture, quads, handOvers, batches);
             if (frame < 0) continue;
             if (following) changed.push_back(ChangedTiles(quads, next));
             if (!recording && !following) {
@@ -136,19 +148,24 @@ public:
                 updates.push_back(lastUpdate);
                 builds.push_back(DrawStats().buildSeconds);
             }
-            floors[threaded].push_back(SecondsAFrame([&] { floor.Frame(quads, handOvers); }, 1));
+            floors[threaded].push_back(SecondsAFrame([&] { floor.Frame(quads, handOvers, batches); }, 1));
+            flatFloors[threaded].push_back(SecondsAFrame([&] { floor.Frame(quads, handOvers); }, 1));
         }
         display.UseRenderThread(threadedBefore);
-        Log::Info("lobby without the render thread: frame {:.2f} ms, its floor {:.2f} ms, to the floor {:.3f}",
-                  Median(frames[false]) * 1000, Median(floors[false]) * 1000,
-                  Median(frames[false]) / Median(floors[false]));
-        Log::Info("lobby: {} quads in {} hand-overs, {:.2f} Mpixels, {} draw calls, {:.1f} MiB of textures",
-                  quads.size(), handOvers.size(), Pixels(quads) / 1e6, DrawStats().drawCalls,
-                  DrawStats().drawnTextureBytes / double(1 << 20));
+        Log::Info(
+            "lobby without the render thread: frame {:.2f} ms, its floor {:.2f} ms, its flat floor {:.2f} ms, to "
+            "the floor {:.3f}",
+            Median(frames[false]) * 1000, Median(floors[false]) * 1000, Median(flatFloors[false]) * 1000,
+            Median(frames[false]) / Median(floors[false]));
+        Log::Info(
+            "lobby: {} quads in {} hand-overs and {} batches, {:.2f} Mpixels, {} draw calls, {:.1f} MiB of "
+            "textures",
+            quads.size(), handOvers.size(), batches.size(), Pixels(quads) / 1e6, DrawStats().drawCalls,
+            DrawStats().drawnTextureBytes / double(1 << 20));
         const auto [fewest, most] = std::minmax_element(changed.begin(), changed.end());
         Log::Info("lobby: {:.3f} of its tiles of {} px change from one frame to the next ({:.3f} to {:.3f})",
                   Median(changed), kTileSide, *fewest, *most);
-        return {Median(frames[true]), Median(floors[true]), Median(updates), Median(builds)};
+        return {Median(frames[true]), Median(floors[true]), Median(flatFloors[true]), Median(updates), Median(builds)};
     }
 
     double MedianBare() const { return Median(bareFrames); }
@@ -171,9 +188,7 @@ public:
         const std::optional<Vec2> point = TapPoint(button);
         if (!point) Fail("{} is out of reach", button.Path());
         const int before = ShownWindows();
-        Input::Post({InputEvent::Kind::PointerDown, *point});
-        PacedFrame();
-        Input::Post({InputEvent::Kind::PointerUp, *point});
+        Press(*point);
         const auto lifted = std::chrono::steady_clock::now();
         Opening opening;
         for (const double end = Clock::SteadySeconds() + kLongestOpening; Clock::SteadySeconds() < end;) {
@@ -187,6 +202,26 @@ public:
         return {};
     }
 
+    /// Taps the arrows of the column that holds `button` until a finger reaches it, as a player would: on with an arrow
+    /// while the button comes nearer, else with the other one.
+    void BringWithinReach(const SceneObject& button) {
+        const Ref<UIScrollRectSnap> column = button.GetComponentInParent<UIScrollRectSnap>();
+        if (!column) return;
+        const SceneObject& view = column->viewport ? *column->viewport : column->Object();
+        const auto distance = [&] { return glm::distance(Centre(button), Centre(view)); };
+        const ObjectRef arrows[] = {column->arrowSrc, column->arrowDst};
+        size_t arrow = 0;
+        for (int tap = 0; tap < kMostArrowTaps && !TapPoint(button); ++tap) {
+            const std::optional<Vec2> point = arrows[arrow] ? TapPoint(*arrows[arrow]) : std::nullopt;
+            const float before = distance();
+            if (point) {
+                Press(*point);
+                Settle(kSettlingSeconds);
+            }
+            if (!point || distance() >= before) arrow = 1 - arrow;
+        }
+    }
+
     /// The lobby's buttons that a finger reaches now.
     static std::vector<ObjectRef> Buttons() {
         std::vector<ObjectRef> buttons;
@@ -197,7 +232,7 @@ public:
     /// The middle of a button, on the screen, if a tap there reaches it.
     static std::optional<Vec2> TapPoint(const SceneObject& object) {
         if (!object.ActiveInHierarchy() || !Pointer::Handles<PointerClickHandler>(object)) return {};
-        const Vec2 point = Pointer::LocalToScreen(object, object.LocalRect().Centre());
+        const Vec2 point = Centre(object);
         const std::vector<RaycastHit> hits = Pointer::RaycastAll(point);
         if (!Rect{{0, 0}, Screen::Size()}.Contains(point) || hits.empty() || !hits[0].object->IsInside(object))
             return {};
@@ -205,6 +240,28 @@ public:
     }
 
 private:
+    static Vec2 Centre(const SceneObject& object) {
+        return Pointer::LocalToScreen(object, object.LocalRect().Centre());
+    }
+
+    /// A finger down for a frame, then lifted.
+    void Press(Vec2 point) {
+        Input::Post({InputEvent::Kind::PointerDown, point});
+        PacedFrame();
+        Input::Post({InputEvent::Kind::PointerUp, point});
+    }
+
+    /// The floor's picture of a frame's quads against the frame's own, pixel for pixel.
+    void ComparePictures(const Bitmap& lobby, std::span<const gl::Quad> quads, std::span<const uint32_t> handOvers,
+                         std::span<const gl::DrawnBatch> batches) {
+        floor.Frame(quads, handOvers, batches);
+        const Bitmap ours = session.GetClient().GetDisplay().Screenshot();
+        size_t differing = 0;
+        for (size_t i = 0; i < ours.rgba.size(); i += 4)
+            differing += std::memcmp(&ours.rgba[i], &lobby.rgba[i], 4) != 0;
+        if (differing > 0) Fail("the floor draws {} of the lobby's pixels otherwise", differing);
+    }
+
     /// Update, Draw and Present, timed.
     double GameFrame() {
         const float seconds = session.AdvanceTime();
@@ -323,8 +380,10 @@ void MeasureLobby() {
     reset();
     const Lobby::Medians frame = lobby.MedianFrame();
     if (ShownWindows() > 0) Fail("a window opened over the lobby while it was timed: {}", Join(OpenWindows()));
-    Log::Info("lobby frame {:.2f} ms (update {:.2f} ms, building {:.2f} ms), its floor {:.2f} ms", frame.frame * 1000,
-              frame.update * 1000, frame.build * 1000, frame.floor * 1000);
+    Log::Info(
+        "lobby frame {:.2f} ms (update {:.2f} ms, building {:.2f} ms), its floor {:.2f} ms, its flat floor "
+        "{:.2f} ms",
+        frame.frame * 1000, frame.update * 1000, frame.build * 1000, frame.floor * 1000, frame.flatFloor * 1000);
 
     // Each window from the lobby as it first opens, with its template and its lists not seen before. A button that
     // opens none, as the menu or a column's arrow, may bring others within reach.
@@ -346,10 +405,8 @@ void MeasureLobby() {
             lobby.Open(*taps[tap]);
             lobby.Settle(kSettlingSeconds);
         }
-        if (!Lobby::TapPoint(button)) {
-            Log::Warning("{} is out of reach", button.Path());
-            continue;
-        }
+        lobby.BringWithinReach(button);
+        if (!Lobby::TapPoint(button)) Fail("{} is out of reach", button.Path());
         const std::optional<Lobby::Opening> opening = lobby.Open(button);
         Log::Info("{}: {}", button.Path(),
                   opening ? fmt::format("{:.1f} ms of work, {:.1f} ms waited, in {} frames, {}", opening->work * 1000,
@@ -384,14 +441,15 @@ void MeasureLobby() {
               worst.work * 1000, slowest, longestWait.waited * 1000, longestWaited);
     Report("lobby_vs_bare", frame.frame / bare);
     Report("lobby_vs_floor", frame.frame / frame.floor);
+    Report("lobby_vs_flat_floor", frame.frame / frame.flatFloor);
     Report("window_open_worst", worst.work / bare);
     Report("window_open_worst_ms", longestWait.waited * 1000);
     Report("window_open_worst_frames", longestWait.frames);
 }
 
-const Benchmark kLobby{
-    {"lobby_vs_bare", "lobby_vs_floor", "window_open_worst", "window_open_worst_ms", "window_open_worst_frames"},
-    MeasureLobby};
+const Benchmark kLobby{{"lobby_vs_bare", "lobby_vs_floor", "lobby_vs_flat_floor", "window_open_worst",
+                        "window_open_worst_ms", "window_open_worst_frames"},
+                       MeasureLobby};
 
 }  // namespace
 }  // namespace reef::bench

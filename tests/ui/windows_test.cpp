@@ -12,6 +12,7 @@
 #include "engine/base/error.h"
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
+#include "engine/resources/content.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/pointer.h"
@@ -209,6 +210,13 @@ TEST_F(Windows, AreMadeReadyAheadOneAFrameWhileTheSceneIsQuiet) {
     }
     EXPECT_EQ(OpenWindows(), before);
     EXPECT_EQ(UIPopup::nodes.size(), size_t(std::count(before.begin(), before.end(), "touch_effect")));
+
+    // Content that arrives empties the caches that they were made ready in.
+    Content::NoteChange();
+    for (const size_t ready : {1u, 2u, 3u, 3u}) {
+        World::Step(0.1f);
+        EXPECT_EQ(ahead->Ready(), ready);
+    }
 }
 
 TEST_F(Rewards, ALongListComesInTensAndEachCellHoldsItsCreditBack) {

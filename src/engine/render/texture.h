@@ -65,12 +65,15 @@ public:
 
     /// Whether the picture tiles outside 0 to 1; by default its edge is stretched.
     void SetRepeating(bool repeat);
+    bool IsRepeating() const { return repeating; }
 
     /// The OpenGL name; uploads the picture when that is still to do. Needs a display.
     unsigned Handle() const;
     /// For the bound texture: lets what is drawn much smaller than its art read a half-size copy, made on first need.
     /// Only packed pictures have one, and a half page none, since its padding would not keep its sprites apart.
     void UseHalfSize(bool use) const;
+    /// Whether the last UseHalfSize, or the last binding for drawing, left it reading its half-size copy.
+    bool UsesHalfSize() const { return usesHalfSize; }
     /// Whether UseHalfSize does anything.
     bool HasHalfSize() const { return !name.empty() && !halfPage; }
     /// Before the upload, makes the half-size copy from the pixels, so that the upload takes both: the driver is far

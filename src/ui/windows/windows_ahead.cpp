@@ -1,8 +1,11 @@
 #include "ui/windows/windows_ahead.h"
 
+#include <utility>
+
 #include "core/assets/asset.h"
 #include "core/logging.h"
 #include "engine/render/input.h"
+#include "engine/resources/content.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/text.h"
@@ -58,6 +61,7 @@ void WindowsAhead::Describe(Members<WindowsAhead>& m) {
 }
 
 void WindowsAhead::Update() {
+    if (std::exchange(madeFor, Content::Revision()) != Content::Revision()) next = 0;
     if (next >= windows.size()) return;
     quietFor = Quiet() ? quietFor + Time::UnscaledDelta() : 0;
     if (quietFor < quietSeconds) return;

@@ -9,7 +9,8 @@ namespace reef {
 
 /// On a scene's canvas: the windows that its buttons open. While the scene is quiet (no touch, no window open) it
 /// makes one a frame ready, its template compiled, its art read and the glyphs of its words drawn, so that the
-/// window's first opening does not pay for them.
+/// window's first opening does not pay for them. Content that changes (a group of bundles arriving) empties the caches
+/// that they were made ready in, so they are all made ready again after it.
 ///
 ///     <WindowsAhead windows="ui_lobby/vip, ui_bag/bag"/>
 class WindowsAhead final : public Component {
@@ -29,6 +30,8 @@ private:
 
     size_t next = 0;
     float quietFor = 0;
+    /// The content's revision that they were made ready for.
+    int madeFor = 0;
 };
 
 }  // namespace reef

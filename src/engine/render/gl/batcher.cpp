@@ -155,21 +155,30 @@ void Batcher::Upload(const std::vector<Quad>& ordered) {
     });
 }
 
-void Batcher::Apply(const DrawState& state) const {
-    state.program->Use(view, *state.texture, state.material, state.overrides);
+void Batcher::ApplyBlendAndScissor(Blend blend, const std::optional<glm::ivec4>& scissor) {
+    (blend == Blend::Opaque ? glDisable : glEnable)(GL_BLEND);
+    glBlendFunc(blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (!scissor) return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(scissor->x, scissor->y, scissor->z, scissor->w);
+}
 
-    const bool whole = state.scissor == kWholeScreen;
-    const glm::ivec2 low(glm::round((state.scissor.min + 1.f) * 0.5f * view.size));
-    const glm::ivec2 high(glm::round((state.scissor.max + 1.f) * 0.5f * view.size));
+void Batcher::Apply(const DrawState& state, DrawnBatch* record) const {
+    state.program->Use(view, *state.texture, state.material, state.overrides, record ? &record->inputs : nullptr);
+
+    std::optional<glm::ivec4> scissor;
+    if (state.scissor != kWholeScreen) {
+        const glm::ivec2 low(glm::round((state.scissor.min + 1.f) * 0.5f * view.size));
+        const glm::ivec2 high(glm::round((state.scissor.max + 1.f) * 0.5f * view.size));
+        scissor = glm::ivec4(low, high - low);
+    }
     Sign(state.blend);
-    Sign(whole ? glm::ivec4(0) : glm::ivec4(low, high));
-    Run([blend = state.blend, whole, low, high] {
-        (blend == Blend::Opaque ? glDisable : glEnable)(GL_BLEND);
-        glBlendFunc(blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        if (whole) return glDisable(GL_SCISSOR_TEST);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-    });
+    Sign(scissor.value_or(glm::ivec4(0)));
+    Run([blend = state.blend, scissor] { ApplyBlendAndScissor(blend, scissor); });
+    if (record) {
+        record->blend = state.blend;
+        record->scissor = scissor;
+    }
 }
 
 bool Batcher::NeedsHalfSize(std::span<const Quad> batch, const Texture& texture) const {
@@ -208,10 +217,17 @@ void Batcher::Flush() {
         const DrawState& state = states[batch.state];
         const bool smaller = NeedsHalfSize({&ordered[batch.first], batch.count}, *state.texture);
         if (smaller) state.texture->PrepareHalfSize();
+        DrawnBatch* record = nullptr;
+        if (recordedBatches) {
+            record = &recordedBatches->emplace_back();
+            record->first = static_cast<uint32_t>(recordedBefore + batch.first);
+            record->count = batch.count;
+        }
         Sign(batch.count);
         Sign(smaller);
-        Apply(state);
+        Apply(state, record);
         state.texture->UseHalfSize(smaller);
+        if (record) record->inputs.textures.back().halfSize = state.texture->UsesHalfSize();
         const bool inParts = batch.count > kQuadsAHandOver;
         for (uint32_t first = batch.first, end = batch.first + batch.count; first < end;) {
             const uint32_t count = inParts ? std::min(end - first, kQuadsAHandOver) : batch.count;

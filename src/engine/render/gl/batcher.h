@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/render/gl/program.h"
 #include "engine/render/material.h"
 #include "engine/render/view.h"
 
@@ -33,6 +35,15 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
+/// A batch as it was drawn: what it read, and its quads among those that the flush recorded.
+struct DrawnBatch {
+    DrawInputs inputs;
+    Blend blend;
+    /// In pixels of the target; none when the whole target is drawn on.
+    std::optional<glm::ivec4> scissor;
+    uint32_t first, count;
+};
+
 /// Gathers quads into few draw calls without changing the picture. A quad joins the earliest batch of its state that is
 /// not drawn before anything that it overlaps; a coarse grid remembers the last batch that touched each part of the
 /// screen. So labels between buttons, or fish from several atlases, cost calls only where they really cover each other.
@@ -56,12 +67,16 @@ public:
     void Add(const Quad& quad, const Rect& bounds);
     /// Draws onto the bound target, and hands what it drew to the graphics driver.
     void Flush();
-    /// While set, Flush also appends to `record` each quad that it draws, in the order drawn, and to `handOvers` the
-    /// length that `record` has at each hand-over. Null stops it.
-    void RecordInto(std::vector<Quad>* record, std::vector<uint32_t>* handOvers = nullptr) {
+    /// While set, Flush also appends to `record` each quad that it draws, in the order drawn, to `handOvers` the
+    /// length that `record` has at each hand-over, and to `drawn` each batch. Null stops it.
+    void RecordInto(std::vector<Quad>* record, std::vector<uint32_t>* handOvers = nullptr,
+                    std::vector<DrawnBatch>* drawn = nullptr) {
         recorded = record;
         recordedHandOvers = record ? handOvers : nullptr;
+        recordedBatches = record ? drawn : nullptr;
     }
+    /// Makes the fixed stages' part of a batch's state current; on the thread that holds the context.
+    static void ApplyBlendAndScissor(Blend blend, const std::optional<glm::ivec4>& scissor);
 
 private:
     static constexpr int kGridSide = 48;
@@ -74,7 +89,7 @@ private:
     uint32_t Place(Rect bounds);
     const std::vector<Quad>& GroupByBatch();
     void Upload(const std::vector<Quad>& ordered);
-    void Apply(const DrawState& state) const;
+    void Apply(const DrawState& state, DrawnBatch* record) const;
     bool NeedsHalfSize(std::span<const Quad> batch, const Texture& texture) const;
 
     View view;
@@ -88,6 +103,7 @@ private:
     bool inOrder = true;
     std::vector<Quad>* recorded = nullptr;
     std::vector<uint32_t>* recordedHandOvers = nullptr;
+    std::vector<DrawnBatch>* recordedBatches = nullptr;
     uint32_t lastBatchAt[kGridSide][kGridSide] = {};
 
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;

@@ -70,32 +70,35 @@ const T* Resolve(std::string_view name, const Properties* material, const Proper
     return value ? value : std::get_if<T>(Shader::Globals().Lookup(name));
 }
 
-void SetVector(GLint location, GLenum type, Vec4 value) {
-    Sign(value);
-    Run([location, type, value] {
-        switch (type) {
-            case GL_FLOAT: return glUniform1f(location, value.x);
-            case GL_FLOAT_VEC2: return glUniform2fv(location, 1, &value.x);
-            case GL_FLOAT_VEC3: return glUniform3fv(location, 1, &value.x);
-            case GL_FLOAT_VEC4: return glUniform4fv(location, 1, &value.x);
-            default: return glUniform1i(location, int(value.x));
-        }
-    });
-}
-
-void SetMatrix(GLint location, const Mat4& value) {
-    Sign(value);
-    Run([location, value] { glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x); });
-}
-
 /// Binds a texture to a unit, leaving that unit active. A texture's first upload binds it to the active unit.
-void BindTexture(int unit, const Texture& texture) {
+void BindTexture(int unit, const Texture& texture, DrawInputs* record) {
     Sign(texture.Stamp());
     Run([unit] { glActiveTexture(GL_TEXTURE0 + unit); });
-    Run([name = texture.Handle()] { glBindTexture(GL_TEXTURE_2D, name); });
+    const unsigned name = texture.Handle();
+    Run([name] { glBindTexture(GL_TEXTURE_2D, name); });
+    if (record) record->textures.push_back({unit, name, texture.UsesHalfSize(), texture.IsRepeating()});
 }
 
+void Set(GLint location, GLenum type, const Mat4& value, DrawInputs* record) {
+    Sign(value);
+    Run([location, type, value] { SetUniform(location, type, value); });
+    if (record) record->uniforms.push_back({location, type, value});
+}
+
+Mat4 FromVector(Vec4 vector) { return Mat4(vector, Vec4(0), Vec4(0), Vec4(0)); }
+
 }  // namespace
+
+void SetUniform(int location, unsigned type, const Mat4& value) {
+    switch (type) {
+        case GL_FLOAT: return glUniform1f(location, value[0].x);
+        case GL_FLOAT_VEC2: return glUniform2fv(location, 1, &value[0].x);
+        case GL_FLOAT_VEC3: return glUniform3fv(location, 1, &value[0].x);
+        case GL_FLOAT_VEC4: return glUniform4fv(location, 1, &value[0].x);
+        case GL_FLOAT_MAT4: return glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x);
+        default: return glUniform1i(location, int(value[0].x));
+    }
+}
 
 Program::Program(const std::string& defines, const std::string& source) : context(Context()) {
     const std::string needsWorld = fmt::format("#define NEEDS_WORLD {:d}\n", source.find("vWorld") != source.npos);
@@ -145,36 +148,38 @@ void Program::ListUniforms() {
     }
 }
 
-void Program::Use(const View& view, const Texture& mainTexture, const Properties* material,
-                  const Properties* overrides) const {
+void Program::Use(const View& view, const Texture& mainTexture, const Properties* material, const Properties* overrides,
+                  DrawInputs* record) const {
     Sign(handle);
     Run([name = handle] { glUseProgram(name); });
+    if (record) *record = {handle};
     const Vec2 textureSize(mainTexture.Width(), mainTexture.Height());
     int unit = 0;
     for (const auto& [name, source, type, location] : uniforms) {
         if (source == Source::Time) {
-            SetVector(location, type, Vec4(float(Time::Now())));
+            Set(location, type, FromVector(Vec4(float(Time::Now()))), record);
         } else if (source == Source::ScreenParams) {
-            SetVector(location, type, {view.size, 1.f / view.size});
+            Set(location, type, FromVector({view.size, 1.f / view.size}), record);
         } else if (source == Source::TexelSize) {
-            SetVector(location, type, {1.f / textureSize, textureSize});
+            Set(location, type, FromVector({1.f / textureSize, textureSize}), record);
         } else if (source == Source::ClipToWorld) {
-            SetMatrix(location, glm::inverse(view.worldToClip));
+            Set(location, type, glm::inverse(view.worldToClip), record);
         } else if (type == GL_SAMPLER_2D) {
             const TexturePtr* texture = Resolve<TexturePtr>(name, material, overrides);
             const Texture& sampled = texture && *texture ? **texture : *Texture::White();
-            BindTexture(++unit, sampled);
+            BindTexture(++unit, sampled, record);
             NoteDrawn(sampled);
-            Run([location, unit] { glUniform1i(location, unit); });
+            Set(location, type, FromVector(Vec4(float(unit))), record);
         } else if (type == GL_FLOAT_MAT4) {
             const Mat4* matrix = Resolve<Mat4>(name, material, overrides);
-            SetMatrix(location, matrix ? *matrix : Mat4(1));
+            Set(location, type, matrix ? *matrix : Mat4(1), record);
         } else {
             const Vec4* vector = Resolve<Vec4>(name, material, overrides);
-            SetVector(location, type, vector ? *vector : source == Source::Tiling ? Properties::kNoTiling : Vec4(0));
+            const Vec4 value = vector ? *vector : source == Source::Tiling ? Properties::kNoTiling : Vec4(0);
+            Set(location, type, FromVector(value), record);
         }
     }
-    BindTexture(0, mainTexture);
+    BindTexture(0, mainTexture, record);
     NoteDrawn(mainTexture);
 }
 

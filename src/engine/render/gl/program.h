@@ -8,6 +8,30 @@
 
 namespace reef::gl {
 
+/// What a draw call with a program reads besides its vertices, resolved to plain values, so that the same call can be
+/// made again without the scene that asked for it.
+struct DrawInputs {
+    struct Uniform {
+        int location;
+        unsigned type;
+        /// A vector or a number in the first column.
+        Mat4 value;
+    };
+    /// A texture on a unit, sampled as it was then.
+    struct Sampled {
+        int unit;
+        unsigned texture;
+        bool halfSize, repeating;
+    };
+
+    unsigned program = 0;
+    std::vector<Uniform> uniforms;
+    std::vector<Sampled> textures;
+};
+
+/// Sets a uniform of the program in use; on the thread that holds the context.
+void SetUniform(int location, unsigned type, const Mat4& value);
+
 /// One compiled variant of a shader.
 class Program {
 public:
@@ -20,9 +44,10 @@ public:
     /// False when what it draws depends on the texture and the vertices alone.
     bool HasUniforms() const { return !uniforms.empty(); }
 
-    /// Makes it current, with its inputs. Either set of properties may be null.
-    void Use(const View& view, const Texture& mainTexture, const Properties* material,
-             const Properties* overrides) const;
+    /// Makes it current, with its inputs. Either set of properties may be null. With `record`, also writes there what
+    /// it set, the main texture last, on unit 0.
+    void Use(const View& view, const Texture& mainTexture, const Properties* material, const Properties* overrides,
+             DrawInputs* record = nullptr) const;
 
 private:
     /// Where a uniform's value comes from.
