@@ -1,6 +1,8 @@
 #include "core/actions/action_manager.h"
 
 #include "core/logging.h"
+#include "engine/anim/ambient.h"
+#include "engine/anim/calm.h"
 #include "engine/base/error.h"
 #include "engine/scene/component.h"
 
@@ -30,6 +32,16 @@ bool StepAction(GAction& action, float dt) {
                                    TypeName(typeid(action)));
         return false;
     }
+}
+
+/// Actions on ambient decoration slow to a stop with its clips while the game rests, as a bob or a pulse run from code
+/// would otherwise keep a resting screen drawing. What crosses the screen keeps its pace, as its clips do.
+float PaceOf(const SceneObject& target) {
+    const float pace = Calm::Pace();
+    if (pace >= 1) return 1;
+    for (const SceneObject* object = &target; object; object = object->Parent().Get())
+        if (const Ref<Ambient> ambient = object->GetComponent<Ambient>()) return ambient->crossing ? 1 : pace;
+    return 1;
 }
 
 }  // namespace
@@ -81,8 +93,9 @@ void GActionManager::Update() {
 
     static std::vector<ActionPtr> ended;
     for (auto& [key, entry] : actions) {
+        const float paced = entry.target ? dt * PaceOf(*entry.target) : 0;
         for (const ActionPtr& action : entry.list) {
-            if (entry.target && StepAction(*action, dt)) ended.push_back(action);
+            if (entry.target && StepAction(*action, paced)) ended.push_back(action);
         }
         for (const ActionPtr& action : ended) std::erase(entry.list, action);
         ended.clear();

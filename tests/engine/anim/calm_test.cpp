@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/actions/action_manager.h"
 #include "engine/anim/ambient.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
@@ -33,6 +34,7 @@ protected:
         for (float passed = 0; passed < seconds - kFrame / 2; passed += kFrame) {
             Input::BeginFrame();
             World::Step(kFrame);
+            GActionManager::inst.Update();
         }
     }
 
@@ -129,6 +131,32 @@ TEST_F(Calming, ACrossingKeepsItsPaceUntilItIsOffTheScreen) {
     Input::Post({InputEvent::Kind::PointerMove});
     Seconds(1);
     EXPECT_GT(x(), gone + 50);
+}
+
+TEST_F(Calming, ActionsRunOnAmbientDecorationRestWithItAndOthersGoOn) {
+    const ObjectRef dock = Make(R"(<Node name="dock"><Node name="coins"><Ambient/><Node name="bubble"/></Node>
+        <Node name="count"/></Node>)");
+    const ObjectRef bubble = dock->Find("coins/bubble"), count = dock->Find("count");
+    for (const ObjectRef& bobbing : {bubble, count})
+        RunAction(bobbing, GAction::RepeatForever(GAction::Sequence(GAction::MoveBy(0.5f, Vec2(0, 10)),
+                                                                    GAction::MoveBy(0.5f, Vec2(0, -10)))));
+    const auto travel = [](const ObjectRef& object) {
+        float path = 0, y = object->LocalPosition().y;
+        for (int frame = 0; frame < 10; ++frame) {
+            Seconds(kFrame);
+            path += std::abs(object->LocalPosition().y - std::exchange(y, object->LocalPosition().y));
+        }
+        return path;
+    };
+    EXPECT_GT(travel(bubble), 15);
+    Seconds(Calm::kRestAfter + Calm::kEaseToRest);
+    ASSERT_EQ(Calm::Pace(), 0);
+    EXPECT_EQ(travel(bubble), 0);
+    EXPECT_GT(travel(count), 15);
+
+    Input::Post({InputEvent::Kind::PointerMove});
+    Seconds(Calm::kEaseAwake + kFrame);
+    EXPECT_GT(travel(bubble), 15);
 }
 
 TEST_F(Calming, WhatStaysAwakeKeepsTheGameFromResting) {
