@@ -64,8 +64,8 @@ void DrawList::Gather() {
 }
 
 // The walk is bound by cache misses. It mostly meets what the last one met, in the same order, so it fetches that
-// ahead.
-void DrawList::Trace(const void* address) {
+// ahead. Called a dozen thousand times a walk: inlined, it saves a call and the registers that it would keep.
+[[gnu::always_inline]] inline void DrawList::Trace(const void* address) {
     const size_t ahead = trail.size() + kTraceAhead;
     if (ahead < lastTrail.size()) Prefetch(lastTrail[ahead], 2);
     trail.push_back(address);

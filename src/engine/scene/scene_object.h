@@ -92,7 +92,7 @@ public:
     Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
     Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
     const Mat4& WorldMatrix() const {
-        if (moved) RefreshWorldMatrix();
+        if (checkedAt != transformEpoch) Revalidate();
         return world;
     }
     Vec3 ToWorld(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
@@ -192,15 +192,25 @@ private:
 
     std::vector<SceneObject*>& Siblings() const;
     void MarkMoved();
+    void Revalidate() const;
     void RefreshWorldMatrix() const;
+    static void RestartEpochs();
     void LayOut(bool pivotChanged = false);
+
+    /// Counts the changes of every object's own transform, so that a world matrix can be known good without looking
+    /// further while nothing has moved.
+    static inline uint32_t transformEpoch = 1;
 
     // The walks over the tree that run every frame read only the first cache line. The world matrix fills the
     // second, and the third holds what a drawn object adds to that.
+    // A world matrix is worked out when it is asked for, not when an ancestor moves: `moved` says that the object's
+    // own transform has changed since, and the matrix holds until its parent's is worked out later than it was. Both
+    // are checked at most once an epoch (`checkedAt`); `changedAt` is the epoch in which it was last worked out.
     mutable bool moved = true;
     bool activeSelf = true, activeInHierarchy = false, dying = false, kept = false;
+    uint8_t layer = 0;
     uint16_t drawNodes = 0;
-    int layer = 0;
+    mutable uint32_t checkedAt = 0, changedAt = 0;
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
     mutable Mat4 world{1};

@@ -1,6 +1,6 @@
 #include <cmath>
+#include <vector>
 
-#include "engine/base/prefetch.h"
 #include "engine/scene/lifecycle.h"
 
 namespace reef {
@@ -35,38 +35,56 @@ Vec3 EulerOf(Quat rotation) {
     return WrappedDegrees(radians * kRadToDeg + 0.f);  // the sum turns -0 into 0
 }
 
-// A moved object's descendants are all moved too, so the walk stops at the first one that already is.
+// The descendants are not visited: each finds out when its world matrix is next asked for.
 void SceneObject::MarkMoved() {
-    if (moved) return;
     moved = true;
-    for (const SceneObject* child : children) Prefetch(child);
-    for (SceneObject* child : children) child->MarkMoved();
+    if (++transformEpoch == 0) RestartEpochs();
 }
 
+// After four billion moves the epochs begin again, and every matrix is worked out anew.
+void SceneObject::RestartEpochs() {
+    transformEpoch = 1;
+    std::vector<SceneObject*> pending(Lifecycle::Roots().begin(), Lifecycle::Roots().end());
+    while (!pending.empty()) {
+        SceneObject* object = pending.back();
+        pending.pop_back();
+        object->moved = true;
+        object->checkedAt = object->changedAt = 0;
+        pending.insert(pending.end(), object->children.begin(), object->children.end());
+    }
+}
+
+void SceneObject::Revalidate() const {
+    if (parent) parent->WorldMatrix();
+    if (moved || (parent && parent->changedAt > changedAt)) RefreshWorldMatrix();
+    checkedAt = transformEpoch;
+}
+
+// Only from Revalidate, with the parent's matrix good.
 void SceneObject::RefreshWorldMatrix() const {
+    changedAt = transformEpoch;
+    moved = false;
     // Most objects only move: their parent's axes are theirs, and only the position is worked out.
     if (euler == Vec3(0) && scale == Vec3(1)) {
         static const Mat4 kNoParent(1);
-        const Mat4& outer = parent ? parent->WorldMatrix() : kNoParent;
+        const Mat4& outer = parent ? parent->world : kNoParent;
         world[0] = outer[0];
         world[1] = outer[1];
         world[2] = outer[2];
         world[3] = outer[0] * position.x + outer[1] * position.y + outer[2] * position.z;
         world[3] += outer[3];
-        moved = false;
         return;
     }
     const glm::mat3 turn = glm::mat3_cast(rotation);
     const Vec3 columns[] = {turn[0] * scale.x, turn[1] * scale.y, turn[2] * scale.z, position};
     if (parent) {
-        const Mat4& outer = parent->WorldMatrix();
+        const Mat4& outer = parent->world;
         for (int i = 0; i < 4; ++i)
             world[i] = outer[0] * columns[i].x + outer[1] * columns[i].y + outer[2] * columns[i].z;
         world[3] += outer[3];
     } else {
         for (int i = 0; i < 4; ++i) world[i] = Vec4(columns[i], i == 3);
     }
-    moved = false;
 }
 
 // Setting what is already there moves nothing: the object's subtree keeps its world matrices.

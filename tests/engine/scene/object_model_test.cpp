@@ -278,6 +278,35 @@ TEST_F(ObjectModel, WorldMatricesComposeDownAChainOfMovedAndTurnedObjects) {
     }
 }
 
+// A world matrix is worked out when it is asked for, so it must follow every ancestor's move whichever object of the
+// chain is asked first, and whatever was asked in between.
+TEST_F(ObjectModel, AWorldMatrixFollowsItsAncestorsWhicheverIsAskedFirst) {
+    const ObjectRef root = Make(R"(<Node at="1 2" turn="90"/>)");
+    const ObjectRef middle = SceneObject::Create("middle", root), leaf = SceneObject::Create("leaf", middle);
+    const ObjectRef aside = SceneObject::Create("aside", root);
+    middle->SetLocalPosition(Vec2(10, 0));
+    leaf->SetLocalPosition(Vec2(0, 1));
+    aside->SetLocalPosition(Vec2(-5, 0));
+    ExpectNear(leaf->Position(), {0, 12, 0});
+
+    root->SetLocalPosition(Vec2(2, 2));
+    ExpectNear(middle->Position(), {2, 12, 0});  // the middle first, then the leaf below it
+    ExpectNear(leaf->Position(), {1, 12, 0});
+    root->SetLocalAngle(180);
+    aside->SetLocalPosition(Vec2(-6, 0));  // a move elsewhere, in between
+    ExpectNear(aside->Position(), {8, 2, 0});
+    ExpectNear(leaf->Position(), {-8, 1, 0});  // the leaf first
+    ExpectNear(middle->Position(), {-8, 2, 0});
+
+    middle->SetLocalPosition(Vec2(20, 0));
+    ExpectNear(root->Position(), {2, 2, 0});  // the root, which has not moved, asked in between
+    ExpectNear(leaf->Position(), {-18, 1, 0});
+    leaf->SetParent(aside);
+    ExpectNear(leaf->Position(), {8, 1, 0});
+    aside->SetLocalScale(2);
+    ExpectNear(leaf->Position(), {8, 0, 0});
+}
+
 TEST_F(ObjectModel, RectanglesFollowTheirAnchors) {
     const ObjectRef root = Make(R"(<Node size="200 100">
         <Node name="corner" anchor="top-right" pivot="top-right" at="-5 -5" size="10"/>

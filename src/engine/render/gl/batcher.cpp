@@ -1,6 +1,7 @@
 #include "engine/render/gl/batcher.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -53,6 +54,7 @@ void Batcher::Begin(const View& newView) {
     batchOfQuad.clear();
     inOrder = true;
     std::memset(lastBatchAt, 0, sizeof lastBatchAt);
+    std::memset(newestCells, 0, sizeof newestCells);
 }
 
 void Batcher::Use(const DrawState& state) {
@@ -84,22 +86,45 @@ uint32_t Batcher::Place(Rect bounds) {
     const auto cell = [](float clip) { return std::min(int((clip + 1) * (kGridSide / 2)), kGridSide - 1); };
     const int left = cell(bounds.min.x), right = cell(bounds.max.x);
     const int bottom = cell(bounds.min.y), top = cell(bounds.max.y);
+    const uint64_t columns = (~uint64_t(0) >> (63 - right)) & (~uint64_t(0) << left);
     uint32_t batch = 0;
     // When the last batch is the only one of this state, it is the earliest that can take the quad, wherever it lies.
     if (!batches.empty() && batches.back().state == current && batchesOfState[current] == 1) {
         batch = static_cast<uint32_t>(batches.size() - 1);
     } else {
-        for (int y = bottom; y <= top; ++y)
-            for (int x = left; x <= right; ++x) batch = std::max(batch, lastBatchAt[y][x]);
+        uint64_t underNewest = 0;
+        for (int y = bottom; y <= top; ++y) underNewest |= newestCells[y] & columns;
+        if (underNewest) {
+            batch = static_cast<uint32_t>(batches.size() - 1);
+        } else {
+            for (int y = bottom; y <= top; ++y)
+                for (int x = left; x <= right; ++x) batch = std::max(batch, lastBatchAt[y][x]);
+        }
         while (batch < batches.size() && batches[batch].state != current) ++batch;
     }
     if (batch == batches.size()) {
+        SettleNewest();
         batches.push_back({current});
         ++batchesOfState[current];
     }
-    for (int y = bottom; y <= top; ++y)
-        for (int x = left; x <= right; ++x) lastBatchAt[y][x] = batch;
+    if (batch + 1 == batches.size()) {
+        for (int y = bottom; y <= top; ++y) newestCells[y] |= columns;
+    } else {
+        for (int y = bottom; y <= top; ++y)
+            for (int x = left; x <= right; ++x) lastBatchAt[y][x] = batch;
+    }
     return batch;
+}
+
+// Before another batch becomes the newest, the cells under this one take its number. No quad of an earlier batch
+// was written over them since, as a quad goes no earlier than any batch that lies beneath it.
+void Batcher::SettleNewest() {
+    if (batches.empty()) return;
+    const auto newest = static_cast<uint32_t>(batches.size() - 1);
+    for (int y = 0; y < kGridSide; ++y) {
+        for (uint64_t bits = std::exchange(newestCells[y], 0); bits != 0; bits &= bits - 1)
+            lastBatchAt[y][std::countr_zero(bits)] = newest;
+    }
 }
 
 const std::vector<Quad>& Batcher::GroupByBatch() {

@@ -87,6 +87,7 @@ private:
     };
 
     uint32_t Place(Rect bounds);
+    void SettleNewest();
     const std::vector<Quad>& GroupByBatch();
     void Upload(const std::vector<Quad>& ordered);
     void Apply(const DrawState& state, DrawnBatch* record) const;
@@ -105,6 +106,9 @@ private:
     std::vector<uint32_t>* recordedHandOvers = nullptr;
     std::vector<DrawnBatch>* recordedBatches = nullptr;
     uint32_t lastBatchAt[kGridSide][kGridSide] = {};
+    /// A bit for each cell whose last batch is the newest, by rows: most quads go to the newest batch, and these are
+    /// written into `lastBatchAt` once, when another batch becomes the newest, rather than cell by cell for each quad.
+    uint64_t newestCells[kGridSide] = {};
 
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     size_t indexedQuads = 0;
