@@ -37,6 +37,8 @@ wait_gone("ice_shelter", 15)
 wait("ice_block", 15)
 assert(frozen.args[1] == Game.seatId and frozen.args[2] == false, "the cannon stops")
 sleep(0.5)
+-- A beginner is not told to tap the sea while the cannon cannot fire; the notice that says so stands in its place.
+assert(not find "ui_yindao_kaipao_tishi" and text "message_tips" == "炮台被冰封，暂时无法开炮")
 shot "frozen"
 local before = standin.gold()
 hold(0, 60, 0.6)
