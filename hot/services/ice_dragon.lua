@@ -92,6 +92,7 @@ service:ListenReply("iceDrg_frozen", function(_, msg)
     -- Over the cannon that it holds.
     if UI.view and not blocks[msg.seatId] then
         local block = Asset.LoadPrefab(UI.view, "ui_ice_dragon", "ice_block")
+        block.name = "ice_block_" .. msg.seatId
         block.localPosition = cannonPlace(msg.seatId)
         block:GetComponent("Animator"):Play("freeze")
         blocks[msg.seatId] = block
@@ -149,6 +150,13 @@ service:ListenReply("iceDrg_shot", function(_, msg)
     Audio.PlayEffect("ice_shatter")
     local isOwn = msg.seatId == Game.seatId
     if GameEffect.inst then GameEffect.inst:GoldPie(msg.seatId, Vec2(place.x, place.y), msg.chip, isOwn, true, 0) end
+end)
+
+-- Nobody hears a seat that is left thaw, or lose its shelter: its ice goes with it, and whoever sits there next is
+-- not shown frozen.
+service:Listen("player_leave", function(_, args)
+    drop(blocks, args[2])
+    drop(shelters, args[2])
 end)
 
 service:ListenMessage("iceDrg_end", function() clear() end)

@@ -36,6 +36,9 @@ class PlayerGuide final : public ListeningComponent {
         Hear(Events::EVT_ON_SHOW_AUTO_FIRE, [this](const Args& args) {
             if (args.Bool(0)) OnTouchBegin(Vec2(0));
         });
+        Hear(Events::FIRE_ALLOW, [this](const Args& args) {
+            if (args.Int(0) == Game::seatId) cannonHeld = !args.Bool(1);
+        });
     }
 
     void OnStart() override {
@@ -55,8 +58,9 @@ class PlayerGuide final : public ListeningComponent {
     void Update() override {
         if (!lowLevel) return;
         // An unlock takes the middle of the screen and keeps touches off the sea while it plays: the hint waits. So it
-        // does while the player is bankrupt, whose every shot is refused until the relief pays.
-        const bool standAside = GameEffectItemCollect::Showing() || Benefit::isBankrupt;
+        // does while the player is bankrupt, whose every shot is refused until the relief pays, and while the cannon is
+        // held (frozen by the ice dragon's breath), whose notice stands where the hint does.
+        const bool standAside = GameEffectItemCollect::Showing() || Benefit::isBankrupt || cannonHeld;
         for (const ObjectRef& hint : {titleGo, clickGo})
             if (hint) hint->SetActive(!standAside);
         if (standAside || (timer += Time::Delta()) <= repeatTime) return;
@@ -92,7 +96,7 @@ class PlayerGuide final : public ListeningComponent {
 
     TouchListener listener;
     ObjectRef root, titleGo, clickGo, positionGo;
-    bool lowLevel = false;
+    bool lowLevel = false, cannonHeld = false;
     float timer = 0;  // seconds since the last own shot or hint
 };
 

@@ -34,16 +34,18 @@ shot "shelter"
 
 -- The breath: the one seat at the table is sheltered once, and then frozen.
 wait_gone("ice_shelter", 15)
-wait("ice_block", 15)
+wait("ice_block_" .. Game.seatId, 15)
 assert(frozen.args[1] == Game.seatId and frozen.args[2] == false, "the cannon stops")
 sleep(0.5)
+-- A beginner is not told to tap the sea while the cannon cannot fire; the notice that says so stands in its place.
+assert(not find "ui_yindao_kaipao_tishi" and text "message_tips" == "炮台被冰封，暂时无法开炮")
 shot "frozen"
 local before = standin.gold()
 hold(0, 60, 0.6)
 assert(standin.gold() == before, "a frozen cannon fires nothing")
 tap "ice_piton_2"
 wait_until(function() return text "message_tips" == "炮台被冰封，暂时无法开炮" end)
-wait_gone("ice_block", 10)
+wait_gone("ice_block_" .. Game.seatId, 10)
 assert(frozen.args[2] == true, "the thawed cannon fires again")
 aimed.assert_cannon_fires()
 
@@ -54,6 +56,6 @@ local caught = aimed.watch "catch_boss"
 aimed.shoot_at(dragon, function() return caught.times > 0 end)
 standin.catches "never"
 wait_gone("ice_frost", 5)
-assert(not find "ice_piton_2" and not find "ice_block", "the ice goes with the dragon")
+assert(not find "ice_piton_2" and not find("ice_block_" .. Game.seatId), "the ice goes with the dragon")
 wait_until(function() return not Game.isBossEvent end, 40)
 aimed.wait_for_wallet()
