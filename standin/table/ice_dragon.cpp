@@ -4,6 +4,7 @@
 
 #include "standin/table/ice_dragon.h"
 
+#include "engine/base/settings.h"
 #include "standin/table/arena.h"
 #include "standin/table/schedule.h"
 
@@ -11,7 +12,10 @@ namespace reef::standin {
 namespace {
 
 constexpr char kTrack[] = "icedrg_1508";
-constexpr double kFirstVisit = 420, kSecondsBetweenVisits = 540;
+// In the sea's time.
+const Setting kFirstVisit{"standin.ice_dragon_first", "420",
+                          "Seconds after a table opens before the ice dragon's first visit"};
+constexpr double kSecondsBetweenVisits = 540;
 constexpr double kFirstBreath = 5, kSecondsBetweenBreaths = 9, kFrozenSeconds = 5;
 constexpr int kPitons = 3;
 constexpr int kHitsPerPiton = 6;
@@ -114,7 +118,7 @@ void Watch(Table& table) {
 }
 
 Visits Plan(Table& table) {
-    return {kFirstVisit, kSecondsBetweenVisits, table.backend.catalogue.Track(kTrack).lastExit,
+    return {kFirstVisit.Real(), kSecondsBetweenVisits, table.backend.catalogue.Track(kTrack).lastExit,
             [](Table& visited) {
                 return visited.backend.rules.schedule == HouseRules::Schedule::All && !Arena::IsArena(visited) &&
                        !visited.State<Visit>().on;
