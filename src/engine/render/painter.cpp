@@ -20,6 +20,26 @@ Rect ScissorOf(const Rect& world, float z, const View& view) {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
+/// What every renderer's material may set for the painter, found in one pass over its properties.
+struct Looks {
+    const Vec4 *tint = nullptr, *tiling = nullptr;
+    const TexturePtr* texture = nullptr;
+
+    /// Fills in what is still missing.
+    void FindIn(const Properties& properties) {
+        using namespace std::string_view_literals;
+        for (const auto& [name, value] : properties.Entries()) {
+            if (!tint && name == "_Color"sv) {
+                tint = std::get_if<Vec4>(&value);
+            } else if (!tiling && name == "_MainTex_ST"sv) {
+                tiling = std::get_if<Vec4>(&value);
+            } else if (!texture && name == "_MainTex"sv) {
+                texture = std::get_if<TexturePtr>(&value);
+            }
+        }
+    }
+};
+
 }  // namespace
 
 Painter::Painter(gl::Batcher& batcher, const View& view) : batcher(batcher), view(view) {}
@@ -37,11 +57,13 @@ void Painter::Paint(const DrawItem& item, const Material* replacement, int shade
     fallbackTexture = Texture::White().get();
 
     if (material || overrides) {
-        if (const Vec4* tint = gl::FindProperty<Vec4>("_Color", material, overrides))
-            baseTint = baseTint * Color{tint->r, tint->g, tint->b, tint->a};
-        if (const Vec4* found = gl::FindProperty<Vec4>("_MainTex_ST", material, overrides)) tiling = *found;
-        if (const auto* texture = gl::FindProperty<TexturePtr>("_MainTex", material, overrides); texture && *texture)
-            fallbackTexture = texture->get();
+        // The override of each, else the material's.
+        Looks looks;
+        if (overrides) looks.FindIn(*overrides);
+        if (material) looks.FindIn(*material);
+        if (const Vec4* tint = looks.tint) baseTint = baseTint * Color{tint->r, tint->g, tint->b, tint->a};
+        if (looks.tiling) tiling = *looks.tiling;
+        if (looks.texture && *looks.texture) fallbackTexture = looks.texture->get();
     }
     const bool clipped = item.scope.clip && renderer.SortsByCanvas();
     state.scissor = clipped ? ScissorOf(*item.scope.clip, toWorld[3].z, view) : gl::DrawState().scissor;
@@ -125,7 +147,8 @@ void Painter::DrawSprites(std::span<const PlacedSprite> sprites, Color color) {
 
 void Painter::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d, Color tint) {
     const uint32_t first = Pack(a.color * tint);
-    const auto project = [&](const Vertex& vertex) {
+    // Four times a quad, for every glyph and image: inlined, it saves the calls.
+    const auto project = [&](const Vertex& vertex) __attribute__((always_inline)) {
         return gl::ClipVertex{toClip * Vec4(vertex.position, 1), Tiled(vertex.uv),
                               vertex.color == a.color ? first : Pack(vertex.color * tint)};
     };

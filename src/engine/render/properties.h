@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -34,6 +35,8 @@ public:
     const Entry* Lookup(std::string_view name) const;
     void Set(std::string_view name, Entry value);
     bool Empty() const { return entries.empty(); }
+    /// Each name with its value, in the order first set.
+    std::span<const std::pair<std::string, Entry>> Entries() const { return entries; }
     void Clear() { entries.clear(); }
 
 private:

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -174,9 +176,15 @@ private:
 
     SceneObject();
 
+    /// A class that nothing derives from is the component's own class or none of its bases: its type says so without
+    /// the walk over the bases that a dynamic_cast makes. A search of a large tree casts every component in it.
     template <class T>
     static void* Cast(Component* component) {
-        return dynamic_cast<T*>(component);
+        if constexpr (std::is_final_v<T>) {
+            return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
     }
     template <class T>
     std::vector<Ref<T>> Collect(Scope scope, bool includeInactive) const {

@@ -127,40 +127,52 @@ void Batcher::SettleNewest() {
     }
 }
 
-const std::vector<Quad>& Batcher::GroupByBatch() {
+// With a render thread, the quads go in their batches' order straight into the list that the render thread reads, so
+// that the main thread writes them once more rather than twice.
+std::span<const Quad> Batcher::GroupByBatch() {
     uint32_t end = 0;
     for (Batch& batch : batches) {
         batch.first = end;
         end += batch.count;
     }
-    if (inOrder) return quads;
+    CommandList* list = Recording();
+    if (inOrder) return list ? list->Copy(std::span<const Quad>(quads)) : std::span<const Quad>(quads);
 
-    grouped.reserve(quads.capacity());
-    grouped.resize(std::max(grouped.size(), quads.size()));
+    std::span<Quad> into;
+    if (list) {
+        into = list->Room<Quad>(quads.size());
+    } else {
+        grouped.reserve(quads.capacity());
+        grouped.resize(std::max(grouped.size(), quads.size()));
+        into = grouped;
+    }
     for (Batch& batch : batches) batch.count = 0;
     for (size_t i = 0; i < quads.size(); ++i) {
         Batch& batch = batches[batchOfQuad[i]];
-        grouped[batch.first + batch.count++] = quads[i];
+        std::construct_at(&into[batch.first + batch.count++], quads[i]);
     }
-    return grouped;
+    return into.first(quads.size());
 }
 
-void Batcher::Upload(const std::vector<Quad>& ordered) {
-    if (!vertexArray) {
-        RunNow([this] {
-            glGenVertexArrays(1, &vertexArray);
-            glGenBuffers(1, &vertexBuffer);
-            glGenBuffers(1, &indexBuffer);
-            glBindVertexArray(vertexArray);
-            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-            constexpr GLsizei kStride = sizeof(ClipVertex);
-            glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, kStride, BufferOffset(offsetof(ClipVertex, position)));
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, BufferOffset(offsetof(ClipVertex, uv)));
-            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, BufferOffset(offsetof(ClipVertex, color)));
-            for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
-        });
-    }
+void Batcher::MakeBuffers() {
+    if (vertexArray) return;
+    RunNow([this] {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(1, &vertexBuffer);
+        glGenBuffers(1, &indexBuffer);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        constexpr GLsizei kStride = sizeof(ClipVertex);
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, kStride, BufferOffset(offsetof(ClipVertex, position)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, BufferOffset(offsetof(ClipVertex, uv)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, BufferOffset(offsetof(ClipVertex, color)));
+        for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+    });
+}
+
+/// `ordered` lives until the recorded calls have run (see GroupByBatch).
+void Batcher::Upload(std::span<const Quad> ordered) {
     Run([array = vertexArray] { glBindVertexArray(array); });
 
     if (indexedQuads < quads.size()) {
@@ -174,7 +186,7 @@ void Batcher::Upload(const std::vector<Quad>& ordered) {
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
         });
     }
-    Run([buffer = vertexBuffer, vertices = Keep(std::span(ordered.data(), quads.size()))] {
+    Run([buffer = vertexBuffer, vertices = ordered] {
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
         glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     });
@@ -227,9 +239,16 @@ bool Batcher::NeedsHalfSize(std::span<const Quad> batch, const Texture& texture)
 
 void Batcher::Flush() {
     if (quads.empty()) return;
-    const std::vector<Quad>& ordered = GroupByBatch();
-    if (recorded) recorded->insert(recorded->end(), ordered.begin(), ordered.begin() + quads.size());
-    Sign(ordered.data(), quads.size() * sizeof(Quad));
+    // Before the quads have a place in the recorded list, which a call that waits for the driver would let go of.
+    MakeBuffers();
+    const std::span<const Quad> ordered = GroupByBatch();
+    if (recorded) recorded->insert(recorded->end(), ordered.begin(), ordered.end());
+    Sign(ordered.data(), ordered.size_bytes());
+    // Read before any call below waits for the driver and lets go of the quads' room.
+    smallerBatches.clear();
+    for (const Batch& batch : batches)
+        smallerBatches.push_back(
+            NeedsHalfSize(ordered.subspan(batch.first, batch.count), *states[batch.state].texture));
     Upload(ordered);
     const size_t recordedBefore = recorded ? recorded->size() - quads.size() : 0;
     uint32_t handedOver = 0;
@@ -238,9 +257,10 @@ void Batcher::Flush() {
         handedOver = upTo;
         if (recordedHandOvers) recordedHandOvers->push_back(static_cast<uint32_t>(recordedBefore + upTo));
     };
-    for (const Batch& batch : batches) {
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const Batch& batch = batches[index];
         const DrawState& state = states[batch.state];
-        const bool smaller = NeedsHalfSize({&ordered[batch.first], batch.count}, *state.texture);
+        const bool smaller = smallerBatches[index];
         if (smaller) state.texture->PrepareHalfSize();
         DrawnBatch* record = nullptr;
         if (recordedBatches) {

@@ -88,8 +88,9 @@ private:
 
     uint32_t Place(Rect bounds);
     void SettleNewest();
-    const std::vector<Quad>& GroupByBatch();
-    void Upload(const std::vector<Quad>& ordered);
+    void MakeBuffers();
+    std::span<const Quad> GroupByBatch();
+    void Upload(std::span<const Quad> ordered);
     void Apply(const DrawState& state, DrawnBatch* record) const;
     bool NeedsHalfSize(std::span<const Quad> batch, const Texture& texture) const;
 
@@ -101,6 +102,8 @@ private:
     std::vector<Batch> batches;
     std::vector<Quad> quads, grouped;
     std::vector<uint32_t> batchOfQuad;
+    /// For each batch of the flush, whether it reads its texture's half-size copy.
+    std::vector<bool> smallerBatches;
     bool inOrder = true;
     std::vector<Quad>* recorded = nullptr;
     std::vector<uint32_t>* recordedHandOvers = nullptr;

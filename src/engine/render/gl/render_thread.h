@@ -33,11 +33,18 @@ public:
     /// A copy that lives until the list has run.
     template <class T>
     std::span<const T> Copy(std::span<const T> data) {
+        const std::span<T> at = Room<T>(data.size());
+        std::uninitialized_copy(data.begin(), data.end(), at.begin());
+        return at;
+    }
+
+    /// Room for `count` values, left unmade, that lives until the list has run: for data made straight where a recorded
+    /// call reads it, without a copy between.
+    template <class T>
+    std::span<T> Room(size_t count) {
         static_assert(std::is_trivially_destructible_v<T>);
-        if (data.empty()) return {};
-        T* at = static_cast<T*>(Allocate(data.size_bytes(), alignof(T)));
-        std::uninitialized_copy(data.begin(), data.end(), at);
-        return {at, data.size()};
+        if (count == 0) return {};
+        return {static_cast<T*>(Allocate(count * sizeof(T), alignof(T))), count};
     }
 
     bool Empty() const { return first == nullptr; }
