@@ -9,7 +9,6 @@
 //   lift to the end of that frame, the frames paced as the game paces them and the stand-in answering between them.
 
 #include <chrono>
-#include <cstring>
 
 #include <fmt/format.h>
 
@@ -255,10 +254,7 @@ private:
     void ComparePictures(const Bitmap& lobby, std::span<const gl::Quad> quads, std::span<const uint32_t> handOvers,
                          std::span<const gl::DrawnBatch> batches) {
         floor.Frame(quads, handOvers, batches);
-        const Bitmap ours = session.GetClient().GetDisplay().Screenshot();
-        size_t differing = 0;
-        for (size_t i = 0; i < ours.rgba.size(); i += 4)
-            differing += std::memcmp(&ours.rgba[i], &lobby.rgba[i], 4) != 0;
+        const size_t differing = DifferingPixels(lobby, session.GetClient().GetDisplay().Screenshot());
         if (differing > 0) Fail("the floor draws {} of the lobby's pixels otherwise", differing);
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -129,6 +130,14 @@ void QuadFloor::Draw(std::span<const gl::Quad> quads, std::span<const uint32_t> 
         for (const gl::DrawInputs::Sampled& sampled : drawn.inputs.textures) units = std::max(units, sampled.unit + 1);
     for (int unit = 0; unit < units; ++unit) glBindSampler(unit, 0);
     glDisable(GL_SCISSOR_TEST);
+}
+
+size_t DifferingPixels(const Bitmap& a, const Bitmap& b) {
+    if (a.width != b.width || a.height != b.height)
+        return static_cast<size_t>(std::max(a.width, b.width)) * std::max(a.height, b.height);
+    size_t differing = 0;
+    for (size_t i = 0; i < a.rgba.size(); i += 4) differing += std::memcmp(&a.rgba[i], &b.rgba[i], 4) != 0;
+    return differing;
 }
 
 }  // namespace reef::bench

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/gl/batcher.h"
 
 namespace reef::bench {
@@ -34,5 +35,8 @@ private:
     unsigned samplers[2][2] = {};
     size_t indexedQuads = 0;
 };
+
+/// How many pixels two pictures of one size differ in, as the check that a floor draws the picture it is timed against.
+size_t DifferingPixels(const Bitmap& a, const Bitmap& b);
 
 }  // namespace reef::bench

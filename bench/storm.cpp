@@ -66,7 +66,7 @@ class Storm {
 public:
     struct Figures {
         /// Medians over the blocks of each block's ratio of medians.
-        double frameToBare = 0, logicToBare = 0, frameToFloor = 0;
+        double frameToBare = 0, logicToBare = 0, frameToFloor = 0, frameToFlatFloor = 0;
         int drawCalls = 0;           // the most
         long long textureBytes = 0;  // the most that one frame sampled
     };
@@ -78,7 +78,7 @@ public:
     /// than on the rasteriser's bare frame, spoils one block rather than the figure.
     Figures Measure() {
         Figures figures;
-        std::vector<double> frameToBare[2], logicToBare[2], frameToFloor[2];
+        std::vector<double> frameToBare[2], logicToBare[2], frameToFloor[2], frameToFlatFloor[2];
         for (int frame = 0; frame < kWarmUpFrames; ++frame) WarmUpFrame();
         for (const bool threaded : {true, false}) Round(threaded);
         for (int block = 1; block <= kTimedBlocks; ++block) {
@@ -95,26 +95,33 @@ public:
             for (const bool threaded : {true, false}) {
                 const Times& each = times[threaded];
                 const double frame = Median(each.frames), logic = Median(each.logics), bare = Median(each.bares);
-                const double floor = Median(each.floors);
+                const double floor = Median(each.floors), flatFloor = Median(each.flatFloors);
                 frameToBare[threaded].push_back(frame / bare);
                 logicToBare[threaded].push_back(logic / bare);
                 frameToFloor[threaded].push_back(frame / floor);
+                frameToFlatFloor[threaded].push_back(frame / flatFloor);
                 Log::Info(
                     "block {}, {}: frame {:.2f} ms, logic {:.2f} ms (updates {:.2f} ms), bare {:.2f} ms, floor "
-                    "{:.2f} ms, the rig's own work {:.2f} ms; logic to bare {:.3f}, frame to floor {:.3f}",
+                    "{:.2f} ms, flat floor {:.2f} ms, the rig's own work {:.2f} ms; logic to bare {:.3f}, frame to "
+                    "floor {:.3f}",
                     block, threaded ? "with the render thread" : "without", frame * 1000, logic * 1000,
-                    Median(each.updates) * 1000, bare * 1000, floor * 1000, Median(each.rig) * 1000, logic / bare,
-                    frame / floor);
+                    Median(each.updates) * 1000, bare * 1000, floor * 1000, flatFloor * 1000, Median(each.rig) * 1000,
+                    logic / bare, frame / floor);
             }
         }
         session.CheckLog();
         figures.frameToBare = Median(frameToBare[true]);
         figures.logicToBare = Median(logicToBare[true]);
         figures.frameToFloor = Median(frameToFloor[true]);
-        Log::Info("without the render thread: storm_vs_bare {:.3f}, storm_logic_vs_bare {:.3f}, storm_vs_floor {:.3f}",
-                  Median(frameToBare[false]), Median(logicToBare[false]), Median(frameToFloor[false]));
-        Log::Info("storm: {} fish, {} coins, {} quads in {} hand-overs, {} MiB of textures", FishOnScreen(), Coins(),
-                  DrawStats().quads, handOvers.size(), figures.textureBytes >> 20);
+        figures.frameToFlatFloor = Median(frameToFlatFloor[true]);
+        Log::Info(
+            "without the render thread: storm_vs_bare {:.3f}, storm_logic_vs_bare {:.3f}, storm_vs_floor {:.3f}, "
+            "storm_vs_flat_floor {:.3f}",
+            Median(frameToBare[false]), Median(logicToBare[false]), Median(frameToFloor[false]),
+            Median(frameToFlatFloor[false]));
+        Log::Info("storm: {} fish, {} coins, {} quads in {} hand-overs and {} batches, {} MiB of textures",
+                  FishOnScreen(), Coins(), DrawStats().quads, handOvers.size(), batches.size(),
+                  figures.textureBytes >> 20);
         for (const Texture* texture : gl::DrawnTextures())
             Log::Info("  {:6} KiB {}", texture->Bytes() >> 10, texture->Name().empty() ? "(glyphs)" : texture->Name());
         return figures;
@@ -189,13 +196,13 @@ public:
 private:
     /// Seconds a frame: the runs' means, and the logic of every frame of the storm's runs.
     struct Times {
-        std::vector<double> frames, logics, updates, bares, floors, rig;
+        std::vector<double> frames, logics, updates, bares, floors, flatFloors, rig;
         int drawCalls = 0;
         long long textureBytes = 0;
 
         void Add(const Times& round) {
-            for (const auto member :
-                 {&Times::frames, &Times::logics, &Times::updates, &Times::bares, &Times::floors, &Times::rig})
+            for (const auto member : {&Times::frames, &Times::logics, &Times::updates, &Times::bares, &Times::floors,
+                                      &Times::flatFloors, &Times::rig})
                 (this->*member).insert((this->*member).end(), (round.*member).begin(), (round.*member).end());
         }
     };
@@ -206,19 +213,28 @@ private:
         Draw();
     }
 
-    /// A frame that gives its quads to the floor, untimed; then a run of frames of each of the three. Without the
+    /// A frame that gives its quads and batches to the floors, untimed; then a run of frames of each of the four: the
+    /// storm, the bare loop, the floor that draws the storm's own picture and the flat floor. Without the
     /// render thread the storm's run is timed but for the rig's own work (Stoke) between its frames; with it, that work
     /// is left in, since the render thread would draw beside it.
     Times Round(bool threaded) {
         session.GetClient().GetDisplay().UseRenderThread(threaded);
         quads.clear();
         handOvers.clear();
+        batches.clear();
         Stoke(kFish, kCoins);
         session.GetClient().Update(session.AdvanceTime());
-        gl::Batcher::Shared().RecordInto(&quads, &handOvers);
+        gl::Batcher::Shared().RecordInto(&quads, &handOvers, &batches);
         Draw();
         gl::Batcher::Shared().RecordInto(nullptr);
         gl::Finish();
+        if (!compared) {
+            const Bitmap storm = session.GetClient().GetDisplay().Screenshot();
+            floor.Frame(quads, handOvers, batches);
+            const size_t differing = DifferingPixels(storm, session.GetClient().GetDisplay().Screenshot());
+            if (differing > 0) Fail("the floor draws {} of the storm's pixels otherwise", differing);
+            compared = true;
+        }
 
         Times times;
         double rig = 0;
@@ -239,7 +255,8 @@ private:
         });
         times.frames.push_back((threaded ? run : run - rig) / kFramesARun);
         times.bares.push_back(SecondsAFrame([&] { bare.Frame(); }, kFramesARun));
-        times.floors.push_back(SecondsAFrame([&] { floor.Frame(quads, handOvers); }, kFramesARun));
+        times.floors.push_back(SecondsAFrame([&] { floor.Frame(quads, handOvers, batches); }, kFramesARun));
+        times.flatFloors.push_back(SecondsAFrame([&] { floor.Frame(quads, handOvers); }, kFramesARun));
         return times;
     }
 
@@ -298,6 +315,8 @@ private:
     QuadFloor floor;
     std::vector<gl::Quad> quads;
     std::vector<uint32_t> handOvers;
+    std::vector<gl::DrawnBatch> batches;
+    bool compared = false;
     int waves = 0;
     float flightsDue = 0;
 };
@@ -344,6 +363,7 @@ void MeasureStorm() {
     Report("storm_vs_bare", figures.frameToBare);
     Report("storm_logic_vs_bare", figures.logicToBare);
     Report("storm_vs_floor", figures.frameToFloor);
+    Report("storm_vs_flat_floor", figures.frameToFlatFloor);
     Report("storm_draw_calls", figures.drawCalls);
     Report("storm_texture_mib", static_cast<double>(figures.textureBytes) / kMiB);
     Log::Info("peak memory {} MB, bare {} MB; textures on the card {:.1f} MiB", OwnPeak() / 1024, barePeak / 1024,
@@ -353,8 +373,8 @@ void MeasureStorm() {
     Report("quiet_allocations", storm.QuietAllocations());
 }
 
-const Benchmark kStorm{{"storm_vs_bare", "storm_vs_floor", "storm_logic_vs_bare", "storm_draw_calls",
-                        "storm_texture_mib", "growth_2x", "quiet_allocations", "memory_vs_bare"},
+const Benchmark kStorm{{"storm_vs_bare", "storm_vs_floor", "storm_vs_flat_floor", "storm_logic_vs_bare",
+                        "storm_draw_calls", "storm_texture_mib", "growth_2x", "quiet_allocations", "memory_vs_bare"},
                        MeasureStorm};
 
 }  // namespace
