@@ -4,6 +4,7 @@
 
 #include "engine/base/prefetch.h"
 #include "engine/base/radix_sort.h"
+#include "engine/base/workers.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
@@ -18,6 +19,9 @@ constexpr float kFarthestStep = 2e9f;
 constexpr int kOrderLimit = 1 << 23;
 /// About a dozen objects.
 constexpr size_t kTraceAhead = 40;
+/// An object with this many children leaves their subtrees to the workers (the sea's fish, say), this many a worker
+/// at a time; the rest of the tree is walked by the main thread, in place.
+constexpr size_t kWideObject = 64, kChildrenARun = 16;
 
 uint64_t SortKey(SortingLayer layer, int order, Vec3 position, const View& view) {
     const Mat4& toView = view.worldToView;
@@ -37,15 +41,32 @@ bool DrawList::IsSeenBy(const Camera& camera, const Place& place) {
 }
 
 bool DrawList::HasAnythingFor(const Camera& camera) const {
-    return std::any_of(places.begin(), places.end(),
-                       [&](const auto& place) { return place && IsSeenBy(camera, *place); });
+    for (size_t i = 0; i < opened; ++i) {
+        const auto& places = stretches[i]->places;
+        if (std::any_of(places.begin(), places.end(),
+                        [&](const auto& place) { return place && IsSeenBy(camera, *place); }))
+            return true;
+    }
+    return false;
 }
 
-void DrawList::NotePlace(const DrawItem& item) {
+namespace {
+
+// The walk is bound by cache misses. It mostly meets what the last one met, in the same order, so it fetches that
+// ahead. Called a dozen thousand times a walk: inlined, it saves a call and the registers that it would keep.
+[[gnu::always_inline]] inline void Trace(std::vector<const void*>& trail, const std::vector<const void*>& lastTrail,
+                                         const void* address) {
+    const size_t ahead = trail.size() + kTraceAhead;
+    if (ahead < lastTrail.size()) Prefetch(lastTrail[ahead], 2);
+    trail.push_back(address);
+}
+
+}  // namespace
+
+void DrawList::NotePlace(const DrawItem& item, std::optional<Place>& place) {
     const Renderer& renderer = *item.renderer;
     const SceneObject& object = renderer.Object();
     const int layer = object.Layer();
-    std::optional<Place>& place = places.emplace_back();
     if (!renderer.SortsByCanvas()) {
         place = {nullptr, &object, object.Position(), layer, renderer.SortingOrder(), renderer.GetSortingLayer()};
     } else if (const Canvas* canvas = item.scope.sortingCanvas) {
@@ -54,35 +75,60 @@ void DrawList::NotePlace(const DrawItem& item) {
     }
 }
 
+DrawList::Stretch& DrawList::Open() {
+    if (opened == stretches.size()) stretches.push_back(std::make_unique<Stretch>());
+    Stretch& stretch = *stretches[opened++];
+    std::swap(stretch.trail, stretch.lastTrail);
+    stretch.trail.clear();
+    stretch.items.clear();
+    stretch.places.clear();
+    stretch.children = {};
+    return stretch;
+}
+
 void DrawList::Gather() {
-    std::swap(trail, lastTrail);
-    trail.clear();
-    items.clear();
-    places.clear();
+    opened = 0;
+    spread.clear();
+    open = &Open();
     for (const SceneObject* root : World::Roots())
-        if (root->ActiveInHierarchy()) Visit(*root, {});
+        if (root->ActiveInHierarchy()) Visit(nullptr, *root, {});
+    if (spread.empty()) return;
+    // A canvas's scope asks for the cameras, which sorts them: sorted here, the workers only read them.
+    Camera::All();
+    Workers::ForEach(spread.size(), [&](size_t i) {
+        Stretch& stretch = *stretches[spread[i]];
+        for (const SceneObject* child : stretch.children)
+            if (child->ActiveInHierarchy()) Visit(&stretch, *child, stretch.scope);
+    });
 }
 
-// The walk is bound by cache misses. It mostly meets what the last one met, in the same order, so it fetches that
-// ahead. Called a dozen thousand times a walk: inlined, it saves a call and the registers that it would keep.
-[[gnu::always_inline]] inline void DrawList::Trace(const void* address) {
-    const size_t ahead = trail.size() + kTraceAhead;
-    if (ahead < lastTrail.size()) Prefetch(lastTrail[ahead], 2);
-    trail.push_back(address);
+void DrawList::Spread(const SceneObject& object, const DrawScope& scope) {
+    // Worked out here, the matrices above the children are only read by the workers.
+    object.WorldMatrix();
+    const std::span<SceneObject* const> children = object.Children();
+    for (size_t first = 0; first < children.size(); first += kChildrenARun) {
+        spread.push_back(opened);
+        Stretch& run = Open();
+        run.children = children.subspan(first, std::min(kChildrenARun, children.size() - first));
+        run.scope = scope;
+    }
+    open = &Open();
 }
 
-void DrawList::Visit(const SceneObject& object, const DrawScope& outer) {
-    Trace(&object);
-    Trace(object.Children().data());
+void DrawList::Visit(Stretch* own, const SceneObject& object, const DrawScope& outer) {
+    Stretch& out = own ? *own : *open;
+    Trace(out.trail, out.lastTrail, &object);
+    Trace(out.trail, out.lastTrail, object.Children().data());
     for (const SceneObject* child : object.Children()) Prefetch(child);
     // Most objects draw nothing, and their components need not be read.
-    if (object.DrawNodeCount() == 0) return VisitChildren(object, outer);
+    if (object.DrawNodeCount() == 0) return VisitChildren(own, object, outer);
     DrawScope scope = outer;
+    std::vector<DrawItem>& items = out.items;
     const size_t first = items.size();
     bool narrowed = false;
-    Trace(object.Components().data());
+    Trace(out.trail, out.lastTrail, object.Components().data());
     for (const auto& component : object.Components()) {
-        Trace(component.get());
+        Trace(out.trail, out.lastTrail, component.get());
         DrawNode* node = component->Running() ? component->AsDrawNode() : nullptr;
         if (!node) continue;
         if (Renderer* renderer = node->AsRenderer()) {
@@ -94,25 +140,31 @@ void DrawList::Visit(const SceneObject& object, const DrawScope& outer) {
     }
     for (size_t i = first; i < items.size(); ++i) {
         if (narrowed) items[i].scope = scope;
-        NotePlace(items[i]);
+        NotePlace(items[i], out.places.emplace_back());
     }
-    VisitChildren(object, scope);
+    VisitChildren(own, object, scope);
 }
 
-void DrawList::VisitChildren(const SceneObject& object, const DrawScope& scope) {
+void DrawList::VisitChildren(Stretch* own, const SceneObject& object, const DrawScope& scope) {
+    if (!own && object.Children().size() >= kWideObject) return Spread(object, scope);
     for (const SceneObject* child : object.Children())
-        if (child->ActiveInHierarchy()) Visit(*child, scope);
+        if (child->ActiveInHierarchy()) Visit(own, *child, scope);
 }
 
 std::span<const DrawList::Entry> DrawList::Ordered(const Camera* camera, const View& view) {
     entries.clear();
-    entries.reserve(items.capacity());
-    spare.reserve(items.capacity());
-    for (size_t i = 0; i < items.size(); ++i) {
-        const std::optional<Place>& place = places[i];
-        if (!place || (camera && !IsSeenBy(*camera, *place))) continue;
-        entries.push_back(
-            {SortKey(place->sortingLayer, place->order, place->position, view), &items[i], place->object});
+    size_t total = 0;
+    for (size_t i = 0; i < opened; ++i) total += stretches[i]->items.size();
+    entries.reserve(total);
+    spare.reserve(total);
+    for (size_t s = 0; s < opened; ++s) {
+        const Stretch& stretch = *stretches[s];
+        for (size_t i = 0; i < stretch.items.size(); ++i) {
+            const std::optional<Place>& place = stretch.places[i];
+            if (!place || (camera && !IsSeenBy(*camera, *place))) continue;
+            entries.push_back(
+                {SortKey(place->sortingLayer, place->order, place->position, view), &stretch.items[i], place->object});
+        }
     }
     // The entries come in tree order, which settles ties.
     const auto before = [](const Entry& a, const Entry& b) { return a.key < b.key; };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,18 +39,34 @@ private:
         SortingLayer sortingLayer;
     };
 
-    static bool IsSeenBy(const Camera& camera, const Place& place);
-    void NotePlace(const DrawItem& item);
-    void Trace(const void* address);
-    void Visit(const SceneObject& object, const DrawScope& outer);
-    void VisitChildren(const SceneObject& object, const DrawScope& scope);
+    /// A stretch of the walk's findings, in tree order: what the main thread met between two wide objects, or what
+    /// lies under a run of one wide object's children, which a worker walks.
+    struct Stretch {
+        std::vector<DrawItem> items;
+        std::vector<std::optional<Place>> places;  // none for a widget outside every canvas
+        /// What the walk has read, and what the same stretch read the last time; only ever prefetched.
+        std::vector<const void*> trail, lastTrail;
+        /// For a worker: the children whose subtrees it walks, and their scope.
+        std::span<SceneObject* const> children;
+        DrawScope scope;
+    };
 
-    /// In tree order.
-    std::vector<DrawItem> items;
-    std::vector<std::optional<Place>> places;  // none for a widget outside every canvas
+    static bool IsSeenBy(const Camera& camera, const Place& place);
+    static void NotePlace(const DrawItem& item, std::optional<Place>& place);
+    /// The next stretch, emptied; stretches keep their buffers from walk to walk.
+    Stretch& Open();
+    /// Leaves the children of a wide object to the workers, a run of them each.
+    void Spread(const SceneObject& object, const DrawScope& scope);
+    /// A worker's stretch is `own`; null is the main thread's, which moves on at each wide object.
+    void Visit(Stretch* own, const SceneObject& object, const DrawScope& outer);
+    void VisitChildren(Stretch* own, const SceneObject& object, const DrawScope& scope);
+
+    std::vector<std::unique_ptr<Stretch>> stretches;
+    size_t opened = 0;
+    Stretch* open = nullptr;
+    /// The stretches that the workers fill.
+    std::vector<size_t> spread;
     std::vector<Entry> entries, spare;
-    /// What the walk has read, and what the last one read; only ever prefetched.
-    std::vector<const void*> trail, lastTrail;
 };
 
 }  // namespace reef
