@@ -28,7 +28,7 @@ wait "gold_fly/gold_text"
 wait "wing_tip/banner"
 
 for _, case in ipairs {
-    { "gold_fly/coin", "gold_fly/gold_text", "a catch's coins under its amount" },
+    { "coin_sky", "gold_fly/gold_text", "the catches' coins under their amounts" },
     { "gold_fly/gold_text", "ui_yindao_kaipao_tishi", "amounts under the beginners' hints" },
     { "ui_yindao_kaipao_tishi", "btnChat", "hints under the HUD's controls" },
     { "btnUpgrade", "panel_1409/plate", "the HUD under the weapons' counts" },

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "battle/effects/coins/coin_flights.h"
@@ -19,6 +20,7 @@
 #include "battle/engine/position.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
+#include "config/fish.h"
 #include "config/item_id.h"
 #include "core/assets/asset.h"
 #include "core/events/battle_events.h"
@@ -26,6 +28,9 @@
 #include "core/events/skill_events.h"
 #include "core/utils/server_clock.h"
 #include "engine/base/clock.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_scene.h"
+#include "engine/render/gl/batcher.h"
 #include "engine/resources/content.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -88,13 +93,18 @@ protected:
         return credits;
     }
 
+    /// The effects under way, but for the flock that carries the flights' coins.
     std::vector<std::string> Shown() const {
         std::vector<std::string> names;
         for (const SceneObject* parent : {&effects->Object(), &drops->Object()}) {
-            for (const SceneObject* child : parent->Children()) names.push_back(child->Name());
+            for (const SceneObject* child : parent->Children()) {
+                if (child->Name() != "coin_sky") names.push_back(child->Name());
+            }
         }
         return names;
     }
+
+    Ref<CoinFlock> Sky() const { return effects->Object().Find<CoinFlock>("coin_sky"); }
 
     std::string TextOf(std::string_view name) const {
         return effects->Object().FindDeep(name)->GetComponent<Text>()->GetText();
@@ -126,6 +136,7 @@ TEST_F(RewardsTest, OnlyTheLastEffectOfAnOwnCatchBooksItsGoldAndEveryEffectEnds)
     EXPECT_THAT(heard, ElementsAre("game_drop_boss_bgn"));
     Run(5.2f);
     EXPECT_THAT(Shown(), IsEmpty());
+    EXPECT_FALSE(Sky()) << "the flights' flock goes with their last coin";
     EXPECT_THAT(errors, IsEmpty());
 }
 
@@ -207,21 +218,55 @@ TEST_F(RewardsTest, CoinsLineUpByWorthStayOnTheScreenAndEndAtTheirTarget) {
     EXPECT_EQ(TextOf("gold_text"), "540") << "the fish's worth, whatever the gold";
 }
 
-TEST_F(RewardsTest, AFlockRestsOnceItsCoinsHaveLandedAndKeepsItsClockForCoinsGivenLater) {
-    const Ref<CoinFlock> flock = SceneObject::Create("flock", World::Find("/main_canvas"))->AddComponent<CoinFlock>();
-    flock->Add(CoinRoute({0, 0}, 0).MoveTo({100, 0}, 1));
+TEST_F(RewardsTest, AFlockDrawsItsFlightsInTurnLetsLandedOnesGoAndRestsUntilGivenMore) {
+    const Display display({.offscreen = true});
+    const Ref<CoinFlock> flock = Template::Compile(R"(<Coins name="flock"/>)", "flock.xml")
+                                     ->Instantiate(World::Find("/main_canvas"))
+                                     ->GetComponent<CoinFlock>();
+    const auto coinsDrawn = [&] {
+        // The flock alone.
+        std::vector<ObjectRef> hidden;
+        for (const auto& level : {World::Roots(), World::Find("/main_canvas")->Children()}) {
+            for (SceneObject* other : level) {
+                if (other != &flock->Object() && other != &*flock->Object().Parent() && other->ActiveSelf())
+                    hidden.emplace_back(other);
+            }
+        }
+        for (const ObjectRef& other : hidden) other->SetActive(false);
+        std::vector<gl::Quad> quads;
+        gl::Batcher::Shared().RecordInto(&quads);
+        DrawScene();
+        gl::Batcher::Shared().RecordInto(nullptr);
+        for (const ObjectRef& other : hidden) other->SetActive(true);
+        std::vector<float> lefts;
+        for (const gl::Quad& quad : quads) lefts.push_back(quad[0].position.x);
+        return lefts;
+    };
+    // Two coins, the second beneath the first, then a later flight over both.
+    flock->Add(std::vector{CoinRoute({-300, 0}, 0).MoveTo({-300, 0}, 1), CoinRoute({-200, 0}, 0).MoveTo({-200, 0}, 1)});
     Run(0.5f);
+    flock->Add(CoinRoute({0, 0}, 0.25f).MoveTo({100, 0}, 1));
+    EXPECT_EQ(flock->FlyingCount(), 2) << "a route's times count from when it was given";
+    Run(0.3f);
+    const std::vector<float> drawn = coinsDrawn();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_TRUE(drawn[1] < drawn[0] && drawn[0] < drawn[2]) << fmt::format("{}", fmt::join(drawn, ", "));
+
+    Run(0.3f);
     EXPECT_EQ(flock->FlyingCount(), 1);
-    EXPECT_TRUE(flock->Running());
-    Run(1);
+    EXPECT_EQ(flock->Routes().size(), 1u) << "the landed flight has gone";
+    const float left = coinsDrawn().at(0);
+    Run(0.7f);
+    EXPECT_EQ(flock->FlyingCount(), 0);
     EXPECT_TRUE(flock->Resting());
     EXPECT_FALSE(flock->Running()) << "neither updated nor drawn";
+    EXPECT_GT(left, drawn[2]) << "the coin flew on where it was, its flight moved to the front";
 
-    // Its times count from its first frame, rested or not: this one leaves three seconds in.
-    flock->Add(CoinRoute({0, 0}, 3).MoveTo({100, 0}, 1));
+    flock->Add(CoinRoute({0, 0}, 1).MoveTo({100, 0}, 1));
     EXPECT_TRUE(flock->Running());
+    Run(0.9f);
     EXPECT_EQ(flock->FlyingCount(), 0);
-    Run(1.6f);
+    Run(0.2f);
     EXPECT_EQ(flock->FlyingCount(), 1);
     Run(1);
     EXPECT_TRUE(flock->Resting());
@@ -285,7 +330,7 @@ TEST_F(RewardsTest, ABlastsAmountsNeverCoverOneAnotherAndEveryFishStillPaysItsCo
     };
     Run(2);  // the amounts of an earlier test in the process hold their places for as long
     blast();
-    EXPECT_EQ(effects->Object().GetComponentsInChildren<CoinFlock>().size(), 25u);
+    EXPECT_EQ(Sky()->Routes().size(), 25u * CoinFlight::GetGoldFlyCount(Config::GetFish(kKoi)->fishValue));
     const std::vector<Rect> boxes = shownAmounts();
     ASSERT_GE(boxes.size(), 2u);
     EXPECT_LT(boxes.size(), 25u);
@@ -298,7 +343,7 @@ TEST_F(RewardsTest, ABlastsAmountsNeverCoverOneAnotherAndEveryFishStillPaysItsCo
     }
 
     Run(6);
-    ASSERT_TRUE(effects->Object().Children().empty());
+    ASSERT_THAT(Shown(), IsEmpty());
     blast();
     EXPECT_EQ(shownAmounts().size(), boxes.size()) << "the places are free again once the amounts are gone";
 }

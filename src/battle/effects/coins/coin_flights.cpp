@@ -29,6 +29,23 @@ constexpr float kLargestPop = 1.5f;
 constexpr double kAmountSeconds = 2;
 Effects::NumberPlaces amountPlaces;
 
+/// The flock that carries the coins of every flight beside `flight`, beneath everything else there: the amounts and
+/// the shows stay clear of the coins, and a thousand coins are one renderer rather than hundreds. It goes once the
+/// last of them has landed. Nothing when its template is missing.
+Ref<CoinFlock> SkyOf(const SceneObject& flight) {
+    static Ref<CoinFlock> sky;
+    const ObjectRef layer = flight.Parent();
+    // One that rests is on its way out.
+    if (sky && !sky->Resting() && sky->Object().Parent() == layer) return sky;
+    sky = layer ? layer->Find<CoinFlock>("coin_sky") : nullptr;
+    if (sky && !sky->Resting()) return sky;
+    sky = Effects::Load<CoinFlock>(layer, "coin_sky");
+    if (!sky) return nullptr;
+    sky->arrivalSound = "gold_fly";
+    sky->Object().SetAsFirstSibling();
+    return sky;
+}
+
 /// Shows the label by `entrance`, holds it and pops it away.
 void Pop(SceneObject& label, float multiple, const ActionPtr& entrance) {
     label.SetActive(false);
@@ -73,17 +90,21 @@ void CoinFlight::Launch(Rows rows, int64_t amount) {
     if (!isRecovery) ptTo = Position::GetBossScorePanelPositionUI();
     const float flightSeconds = glm::distance(ptFrom, ptTo) / speed;
 
+    // Kept from flight to flight, so that its room stays.
+    static std::vector<CoinRoute> routes;
+    routes.clear();
     for (int i = 0; i < count; ++i) {
         const bool lower = i >= perRow;
         const float column = static_cast<float>(i % perRow);
         const float rowDelay = lower ? static_cast<float>(perRow) * kBeat : 0;
         const Vec2 offset(column * COIN_SIZE + (lower && count % 2 == 1 ? kHalf : 0), 20 - (lower ? COIN_SIZE : 0));
-        coin->Add(CoinRoute(origin + offset, rowDelay + (2 * column + 5) * kBeat)
-                      .Hop(8 * kBeat)
-                      .Wait(2 * kBeat - rowDelay)
-                      .MoveTo(ptTo, flightSeconds, EaseType::QuadIn));
+        routes.push_back(CoinRoute(origin + offset, rowDelay + (2 * column + 5) * kBeat)
+                             .Hop(8 * kBeat)
+                             .Wait(2 * kBeat - rowDelay)
+                             .MoveTo(ptTo, flightSeconds, EaseType::QuadIn));
     }
-    if (Effects::IsOwnSeat(seatId)) coin->arrivalSound = "gold_fly";
+    coin = SkyOf(Object());
+    if (coin) coin->Add(routes, Effects::IsOwnSeat(seatId));
     if (sparkle) sparkle->SetLocalPosition(ptFrom);
     if (gold_text && gold > 0) ShowLabel({ptFrom.x, origin.y + (twoRows ? COIN_SIZE : kHalf)}, amount);
     Destroy(Object(), flightSeconds + kLingerSeconds + goldDelayTime);

@@ -18,6 +18,7 @@ public:
     void GoldTextFlashHigh(float multiple);
     void GoldTextFlashLow(float multiple);
 
+    /// Where its coins fly, with those of the flights beside it; found or made at the launch.
     Ref<CoinFlock> coin;
     /// Optional: the amount, and something that is shown where the fish was.
     Ref<Text> gold_text;

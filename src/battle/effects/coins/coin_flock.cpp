@@ -39,7 +39,7 @@ REEF_COMPONENT(CoinFlock);
 
 void CoinFlock::Describe(Members<CoinFlock>& m) {
     m.Base<Renderer>();
-    REEF_FIELDS(CoinFlock, frames, coinSize, fps);
+    REEF_FIELDS(CoinFlock, frames, coinSize, fps, goesOnceLanded);
     m.Property("flyingCount", &CoinFlock::FlyingCount);
 }
 
@@ -47,27 +47,64 @@ int CoinFlock::FlyingCount() const {
     return static_cast<int>(std::ranges::count_if(routes, [this](const CoinRoute& route) { return IsFlying(route); }));
 }
 
-void CoinFlock::Add(const CoinRoute& route) {
-    routes.push_back(route);
-    lastEnd = std::max(lastEnd, route.End());
-    if (!restingSince) return;
-    // Its clock runs on as if it had not rested.
-    time += static_cast<float>(Time::Now() - *std::exchange(restingSince, std::nullopt));
-    SetEnabled(true);
+void CoinFlock::Add(std::span<const CoinRoute> flight, bool chimes) {
+    if (flight.empty()) return;
+    Flight added{0, flight.front().Delay(), flight.front().End(), chimes};
+    for (CoinRoute route : flight) {
+        route.Postpone(time);
+        added.from = std::min(added.from, route.Delay());
+        added.lands = std::max(added.lands, route.End());
+        routes.push_back(route);
+    }
+    added.end = static_cast<uint32_t>(routes.size());
+    flights.push_back(added);
+    if (std::exchange(resting, false)) SetEnabled(true);
 }
 
 void CoinFlock::Update() {
     const float before = std::exchange(time, time + Time::Delta());
-    if (!arrivalSound.empty()) {
-        for (const CoinRoute& route : routes) {
-            if (route.End() > before && route.End() <= time) Audio::PlayEffect(arrivalSound);
+    uint32_t begin = 0;
+    size_t landed = 0;
+    for (const Flight& flight : flights) {
+        if (flight.lands <= time) landed += flight.end - begin;
+        if (flight.chimes && !arrivalSound.empty() && flight.from <= time && flight.lands > before) {
+            for (const CoinRoute& route : std::span(routes).subspan(begin, flight.end - begin)) {
+                if (route.End() > before && route.End() <= time) Audio::PlayEffect(arrivalSound);
+            }
         }
+        begin = flight.end;
     }
-    // Its routes stay, for whoever asks about them, but there is nothing left to draw or to sound.
-    if (!routes.empty() && time >= lastEnd) {
-        restingSince = Time::Now();
-        SetEnabled(false);
+    // Landed coins are left in place for a while, so that a flock shared by many flights is not moved every frame.
+    if (landed * 4 > routes.size() || landed == routes.size()) DropLanded();
+    if (!flights.empty()) return;
+    time = 0;
+    resting = true;
+    SetEnabled(false);
+    if (goesOnceLanded) Destroy(Object());
+}
+
+void CoinFlock::DropLanded() {
+    // The clock starts again now and then, so that a long sitting keeps its times fine.
+    constexpr float kLongestClock = 600;
+    const float rebase = time > kLongestClock ? time : 0;
+    uint32_t begin = 0, kept = 0;
+    size_t flightsKept = 0;
+    for (Flight flight : flights) {
+        const uint32_t end = std::exchange(flight.end, kept + flight.end - begin);
+        if (flight.lands > time) {
+            if (kept != begin) std::move(routes.begin() + begin, routes.begin() + end, routes.begin() + kept);
+            kept = flight.end;
+            flight.from -= rebase;
+            flight.lands -= rebase;
+            flights[flightsKept++] = flight;
+        }
+        begin = end;
     }
+    routes.erase(routes.begin() + kept, routes.end());
+    flights.resize(flightsKept);
+    if (rebase == 0) return;
+    for (CoinRoute& route : routes) route.Postpone(-rebase);
+    time -= rebase;
 }
 
 void CoinFlock::Draw(Painter& painter) {
@@ -76,13 +113,19 @@ void CoinFlock::Draw(Painter& painter) {
     // Shared by every flock, so that its room stays from frame to frame.
     static std::vector<PlacedSprite> placed;
     placed.clear();
-    for (size_t i = routes.size(); i-- > 0;) {
-        const CoinRoute& route = routes[i];
-        if (!IsFlying(route)) continue;
-        const float age = time - route.Delay();
-        const SpritePtr& frame = frames[(static_cast<size_t>(age * fps) + i * kFramesApart) % frames.size()];
-        const Vec2 centre = route.At(time), half(coinSize / 2 * Lerp(1.f, growth, Clamp01(age)));
-        if (frame) placed.push_back({frame.get(), {centre - half, centre + half}});
+    uint32_t begin = 0;
+    for (const Flight& flight : flights) {
+        const std::span<const CoinRoute> coins = std::span(routes).subspan(begin, flight.end - begin);
+        begin = flight.end;
+        if (time < flight.from || time >= flight.lands) continue;
+        for (size_t i = coins.size(); i-- > 0;) {
+            const CoinRoute& route = coins[i];
+            if (!IsFlying(route)) continue;
+            const float age = time - route.Delay();
+            const SpritePtr& frame = frames[(static_cast<size_t>(age * fps) + i * kFramesApart) % frames.size()];
+            const Vec2 centre = route.At(time), half(coinSize / 2 * Lerp(1.f, growth, Clamp01(age)));
+            if (frame) placed.push_back({frame.get(), {centre - half, centre + half}});
+        }
     }
     painter.DrawSprites(placed, {});
 }

@@ -1,6 +1,7 @@
 #include "battle/effects/coins/coin_showers.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "battle/effects/coins/coin_flock.h"
 #include "battle/effects/effect_support.h"
@@ -22,12 +23,14 @@ void GameEffectGoldPie::OnStart() {
                                    {-122, -111}, {16, -60}, {125, -69}, {-29, -127}, {59, -142}};
     constexpr float kScatter = 20, kSpeed = 800, kSettleSeconds = 1.f / 6, kLingerSeconds = 3;
     float longestFlight = 0;
+    std::vector<CoinRoute> routes;
     for (const Vec2& place : kPlaces) {
         const Vec2 start = ptFrom + place + Effects::Jitter(Vec2(kScatter));
         const float seconds = glm::distance(start, ptTo) / kSpeed;
-        coin->Add(CoinRoute(start, runDelayTime).Hop(kSettleSeconds).MoveTo(ptTo, seconds, EaseType::QuadIn));
+        routes.push_back(CoinRoute(start, runDelayTime).Hop(kSettleSeconds).MoveTo(ptTo, seconds, EaseType::QuadIn));
         longestFlight = std::max(longestFlight, seconds);
     }
+    coin->Add(routes);
     if (sparkle) {
         sparkle->SetLocalPosition(ptFrom);
         CallAfter(runDelayTime, [this] { sparkle->SetActive(true); });
@@ -47,11 +50,13 @@ void GameEffectGoldExplode::OnStart() {
     constexpr float kReach = 1300, kFlightSeconds = 1.5f, kLifeSeconds = 4;
     Object().SetLocalPosition(pt);
     coin->growth = 3;
+    std::vector<CoinRoute> routes;
     for (int i = 0; i < kCoins; ++i) {
         const float angle = Random::Range(0.f, 2 * kPi);
-        coin->Add(CoinRoute(Vec2(0), Random::Value())
-                      .MoveTo(kReach * Vec2(std::cos(angle), std::sin(angle)), kFlightSeconds));
+        routes.push_back(CoinRoute(Vec2(0), Random::Value())
+                             .MoveTo(kReach * Vec2(std::cos(angle), std::sin(angle)), kFlightSeconds));
     }
+    coin->Add(routes);
     Destroy(Object(), kLifeSeconds);
 }
 
@@ -74,14 +79,15 @@ void GameEffectGoldEruptionFall::OnStart() {
                                   {{30, 30}, {20, 40}, 0.2f},
                                   {{10, 30}, {10, 20}, 0.3f}};
     constexpr int kCoins = 40;
-    const Ref<CoinFlock> coin = Object().Find<CoinFlock>("coin");
+    std::vector<CoinRoute> routes;
     for (int i = 0; i < kCoins; ++i) {
         const Vec2 side(Random::Range(-1.f, 1.f) > 0 ? 1 : -1, 1);
         CoinRoute route(fromPos, static_cast<float>(i) / 30);
         for (const Bend& bend : kBends)
             route.MoveTo(fromPos + bend.offset * side + Effects::Jitter(bend.scatter), bend.seconds);
-        coin->Add(route.MoveTo(destPos, 0.4f, EaseType::QuadIn).Wait(2.f / 15));
+        routes.push_back(route.MoveTo(destPos, 0.4f, EaseType::QuadIn).Wait(2.f / 15));
     }
+    Object().Find<CoinFlock>("coin")->Add(routes);
 }
 
 }  // namespace reef
