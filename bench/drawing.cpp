@@ -49,11 +49,17 @@ void MeasureSprites() {
 
     Swarm swarm(kSprites);
     BareLoop bare(kSprites, kPixels, false), handedOver(kSprites, kPixels, false, gl::Batcher::kQuadsAHandOver);
-    const std::function<void()> works[] = {[&] { Frame(swarm, objects); }, [&] { bare.Frame(); },
-                                           [&] { handedOver.Frame(); }};
+    std::vector<double> builds[2];
+    bool threadedNow = false;
+    const std::function<void()> works[] = {[&] {
+                                               Frame(swarm, objects);
+                                               builds[threadedNow].push_back(DrawStats().buildSeconds);
+                                           },
+                                           [&] { bare.Frame(); }, [&] { handedOver.Frame(); }};
     std::vector<double> times[2][std::size(works)];
     for (int round = -kWarmUpRuns; round < kRuns; ++round) {
         for (const bool threaded : {true, false}) {
+            threadedNow = threaded;
             display.UseRenderThread(threaded);
             for (size_t work = 0; work < std::size(works); ++work) {
                 const double seconds = SecondsAFrame(works[work], kFramesARun);
@@ -64,10 +70,13 @@ void MeasureSprites() {
     double medians[2][std::size(works)];
     for (const bool threaded : {false, true}) {
         for (size_t work = 0; work < std::size(works); ++work) medians[threaded][work] = Median(times[threaded][work]);
-        Log::Info("{}: ours {:.2f} ms, bare {:.2f} ms, handed over as the batcher does {:.2f} ms; to the floor {:.3f}",
-                  threaded ? "with the render thread" : "without", medians[threaded][0] * 1000,
-                  medians[threaded][1] * 1000, medians[threaded][2] * 1000,
-                  medians[threaded][0] / medians[threaded][2]);
+        Log::Info(
+            "{}: ours {:.2f} ms (built in {:.2f} ms), bare {:.2f} ms, handed over as the batcher does {:.2f} ms; to "
+            "the "
+            "floor {:.3f}",
+            threaded ? "with the render thread" : "without", medians[threaded][0] * 1000,
+            Median(builds[threaded]) * 1000, medians[threaded][1] * 1000, medians[threaded][2] * 1000,
+            medians[threaded][0] / medians[threaded][2]);
     }
     Report("sprites_vs_bare", medians[true][0] / medians[true][1]);
     Report("sprites_vs_floor", medians[true][0] / medians[true][2]);

@@ -42,19 +42,20 @@ struct Looks {
 
 }  // namespace
 
-Painter::Painter(gl::Batcher& batcher, const View& view) : batcher(batcher), view(view) {}
+Painter::Painter(gl::Batcher& batcher, const View& view)
+    : batcher(batcher), view(view), white(Texture::White().get()), defaultShader(Shader::Default().get()) {}
 
 void Painter::Paint(const DrawItem& item, const Material* replacement, int shaderPass) {
     Renderer& renderer = *item.renderer;
     const Mat4& toWorld = renderer.Object().WorldMatrix();
     material = replacement ? replacement : renderer.SharedMaterial().get();
     overrides = renderer.OverridesIfAny();
-    shader = material && material->shader ? material->shader.get() : Shader::Default().get();
+    shader = material && material->shader ? material->shader.get() : defaultShader;
     pass = shaderPass;
     blend = material ? material->blend : Blend::Alpha;
     baseTint = Color{}.WithAlpha(item.scope.alpha);
     tiling = Properties::kNoTiling;
-    fallbackTexture = Texture::White().get();
+    fallbackTexture = white;
 
     if (material || overrides) {
         // The override of each, else the material's.
@@ -76,7 +77,10 @@ void Painter::Paint(const DrawItem& item, const Material* replacement, int shade
 void Painter::SetTexture(const Texture* texture) { state.texture = texture ? texture : fallbackTexture; }
 
 void Painter::SetGrey(bool grey) {
-    state.program = &shader->Compiled(pass, grey || (material && material->grey));
+    grey = grey || (material && material->grey);
+    if (compiled.shader != shader || compiled.pass != pass || compiled.grey != grey || !compiled.program)
+        compiled = {shader, pass, grey, &shader->Compiled(pass, grey)};
+    state.program = compiled.program;
     // Materials that differ only in what goes into the vertices must not split a batch.
     state.material = state.program->HasUniforms() ? material : nullptr;
     state.overrides = state.program->HasUniforms() ? overrides : nullptr;
@@ -94,8 +98,8 @@ uint32_t Painter::Pack(Color color) const {
 void Painter::UseStateFor(uint32_t corners) {
     state.blend = blend == Blend::Additive ? Blend::Alpha : blend;
     // Blending reads every pixel that it writes; a backdrop can do without. Plain colours stay in their shared batch.
-    if (state.texture->IsOpaque() && blend == Blend::Alpha && state.texture != Texture::White().get() &&
-        corners >= kFullAlpha && shader == Shader::Default().get())
+    if (state.texture->IsOpaque() && blend == Blend::Alpha && state.texture != white && corners >= kFullAlpha &&
+        shader == defaultShader)
         state.blend = Blend::Opaque;
     batcher.Use(state);
 }

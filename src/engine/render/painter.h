@@ -54,7 +54,16 @@ private:
 
     gl::Batcher& batcher;
     const View& view;
+    const Texture* const white;
+    const Shader* const defaultShader;
     gl::DrawState state;
+    /// The program of the last shader, pass and greyness asked for: most renderers in a row ask for the same.
+    struct {
+        const Shader* shader = nullptr;
+        int pass = 0;
+        bool grey = false;
+        const gl::Program* program = nullptr;
+    } compiled;
     const Shader* shader = nullptr;
     int pass = 0;
     const Material* material = nullptr;

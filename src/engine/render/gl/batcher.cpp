@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <mutex>
 
 #include <GLES3/gl3.h>
 
@@ -37,6 +38,53 @@ Rect BoundsOf(const Quad& quad) {
 }
 
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+/// The quad lists that recorded uploads read where the batcher wrote them, rather than from a copy; each comes back
+/// once its call has run or been dropped, on whichever thread that was.
+class SpareQuads {
+public:
+    SpareQuads() { spare.reserve(16); }
+
+    /// The roomiest one, or none.
+    std::vector<Quad> Take() {
+        const std::scoped_lock lock(mutex);
+        if (spare.empty()) return {};
+        const auto roomiest = std::max_element(
+            spare.begin(), spare.end(), [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+        std::swap(*roomiest, spare.back());
+        std::vector<Quad> taken = std::move(spare.back());
+        spare.pop_back();
+        return taken;
+    }
+
+    void Give(std::vector<Quad>&& quads) {
+        quads.clear();
+        const std::scoped_lock lock(mutex);
+        spare.push_back(std::move(quads));
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<std::vector<Quad>> spare;
+};
+
+/// Never destroyed: a list that runs as the program ends may still give one back.
+SpareQuads& Spares() {
+    static SpareQuads& spares = *new SpareQuads;
+    return spares;
+}
+
+/// A quad list lent to a recorded call, given back to the spares as the call goes.
+struct LentQuads {
+    std::vector<Quad> quads;
+
+    explicit LentQuads(std::vector<Quad>&& lent) : quads(std::move(lent)) {}
+    LentQuads(LentQuads&& other) noexcept = default;
+    LentQuads& operator=(LentQuads&&) = delete;
+    ~LentQuads() {
+        if (quads.capacity() > 0) Spares().Give(std::move(quads));
+    }
+};
 
 }  // namespace
 
@@ -127,8 +175,8 @@ void Batcher::SettleNewest() {
     }
 }
 
-// With a render thread, the quads go in their batches' order straight into the list that the render thread reads, so
-// that the main thread writes them once more rather than twice.
+// With a render thread, quads already in their batches' order are read where they were written, and the others go in
+// that order straight into the list that the render thread reads: the main thread writes each quad once or twice.
 std::span<const Quad> Batcher::GroupByBatch() {
     uint32_t end = 0;
     for (Batch& batch : batches) {
@@ -136,7 +184,7 @@ std::span<const Quad> Batcher::GroupByBatch() {
         end += batch.count;
     }
     CommandList* list = Recording();
-    if (inOrder) return list ? list->Copy(std::span<const Quad>(quads)) : std::span<const Quad>(quads);
+    if (inOrder) return quads;
 
     std::span<Quad> into;
     if (list) {
@@ -186,10 +234,14 @@ void Batcher::Upload(std::span<const Quad> ordered) {
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
         });
     }
-    Run([buffer = vertexBuffer, vertices = ordered] {
+    const auto upload = [buffer = vertexBuffer](std::span<const Quad> vertices) {
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
         glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
-    });
+    };
+    if (!Recording() || ordered.data() != quads.data()) return Run([upload, ordered] { upload(ordered); });
+    // The recorded call reads the quads where they are, and the next flush writes into another list.
+    Run([upload, lent = LentQuads(std::move(quads))] { upload(lent.quads); });
+    quads = Spares().Take();
 }
 
 void Batcher::ApplyBlendAndScissor(Blend blend, const std::optional<glm::ivec4>& scissor) {
@@ -238,7 +290,8 @@ bool Batcher::NeedsHalfSize(std::span<const Quad> batch, const Texture& texture)
 }
 
 void Batcher::Flush() {
-    if (quads.empty()) return;
+    const size_t count = quads.size();
+    if (count == 0) return;
     // Before the quads have a place in the recorded list, which a call that waits for the driver would let go of.
     MakeBuffers();
     const std::span<const Quad> ordered = GroupByBatch();
@@ -250,7 +303,7 @@ void Batcher::Flush() {
         smallerBatches.push_back(
             NeedsHalfSize(ordered.subspan(batch.first, batch.count), *states[batch.state].texture));
     Upload(ordered);
-    const size_t recordedBefore = recorded ? recorded->size() - quads.size() : 0;
+    const size_t recordedBefore = recorded ? recorded->size() - count : 0;
     uint32_t handedOver = 0;
     const auto handOver = [&](uint32_t upTo) {
         Run([] { glFlush(); });
@@ -285,9 +338,9 @@ void Batcher::Flush() {
             if (inParts && count == kQuadsAHandOver) handOver(first);
         }
     }
-    if (handedOver < quads.size()) handOver(static_cast<uint32_t>(quads.size()));
+    if (handedOver < count) handOver(static_cast<uint32_t>(count));
     Run([] { glDisable(GL_SCISSOR_TEST); });
-    Stats().quads += quads.size();
+    Stats().quads += count;
 }
 
 }  // namespace reef::gl
