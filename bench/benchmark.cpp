@@ -51,6 +51,18 @@ double SecondsAFrame(const std::function<void()>& frame, int frames) {
            frames;
 }
 
+FrameTimes TimeFrames(const std::function<void()>& frame, int frames) {
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::duration span) { return std::chrono::duration<double>(span).count(); };
+    const Clock::time_point start = Clock::now();
+    frame();
+    const Clock::time_point first = Clock::now();
+    for (int i = 1; i < frames; ++i) frame();
+    const Clock::time_point last = Clock::now();
+    gl::Finish();
+    return {seconds(last - first) / (frames - 1), seconds(Clock::now() - start) / frames};
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);

@@ -26,6 +26,18 @@ double SecondsOf(const std::function<void()>& work);
 /// Seconds a frame of `frames` frames in a row, until the render thread, if there is one, has drawn the last: with one,
 /// a frame's calls into OpenGL run beside the next frame's work, so that a single frame says little.
 double SecondsAFrame(const std::function<void()>& frame, int frames);
+
+/// A run of frames timed two ways.
+struct FrameTimes {
+    /// Seconds from the end of the first frame to the end of the last, a frame: the pace of frames that follow one
+    /// another, each handed over as the one before it is drawn, as a player meets them.
+    double steady = 0;
+    /// Seconds from the start of the first frame until the render thread has drawn the last, a frame: the run as
+    /// SecondsAFrame times it, with the render thread idle before it and waited for after it.
+    double drained = 0;
+};
+/// Times `frames` frames in a row, at least two.
+FrameTimes TimeFrames(const std::function<void()>& frame, int frames);
 double Median(std::vector<double> values);
 
 struct Comparison {

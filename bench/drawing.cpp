@@ -56,27 +56,32 @@ void MeasureSprites() {
                                                builds[threadedNow].push_back(DrawStats().buildSeconds);
                                            },
                                            [&] { bare.Frame(); }, [&] { handedOver.Frame(); }};
-    std::vector<double> times[2][std::size(works)];
+    std::vector<double> times[2][std::size(works)], drained[2][std::size(works)];
     for (int round = -kWarmUpRuns; round < kRuns; ++round) {
         for (const bool threaded : {true, false}) {
             threadedNow = threaded;
             display.UseRenderThread(threaded);
             for (size_t work = 0; work < std::size(works); ++work) {
-                const double seconds = SecondsAFrame(works[work], kFramesARun);
-                if (round >= 0) times[threaded][work].push_back(seconds);
+                const FrameTimes seconds = TimeFrames(works[work], kFramesARun);
+                if (round < 0) continue;
+                times[threaded][work].push_back(seconds.steady);
+                drained[threaded][work].push_back(seconds.drained);
             }
         }
     }
     double medians[2][std::size(works)];
     for (const bool threaded : {false, true}) {
-        for (size_t work = 0; work < std::size(works); ++work) medians[threaded][work] = Median(times[threaded][work]);
-        Log::Info(
-            "{}: ours {:.2f} ms (built in {:.2f} ms), bare {:.2f} ms, handed over as the batcher does {:.2f} ms; to "
-            "the "
-            "floor {:.3f}",
-            threaded ? "with the render thread" : "without", medians[threaded][0] * 1000,
-            Median(builds[threaded]) * 1000, medians[threaded][1] * 1000, medians[threaded][2] * 1000,
-            medians[threaded][0] / medians[threaded][2]);
+        double drainedMedians[std::size(works)];
+        for (size_t work = 0; work < std::size(works); ++work) {
+            medians[threaded][work] = Median(times[threaded][work]);
+            drainedMedians[work] = Median(drained[threaded][work]);
+        }
+        Log::Info("{}: ours {:.2f} ms (built in {:.2f} ms), bare {:.2f} ms, handed over as the batcher does {:.2f} ms; "
+                  "to the floor {:.3f}; in runs timed until drawn {:.2f}, {:.2f} and {:.2f} ms, to the floor {:.3f}",
+                  threaded ? "with the render thread" : "without", medians[threaded][0] * 1000,
+                  Median(builds[threaded]) * 1000, medians[threaded][1] * 1000, medians[threaded][2] * 1000,
+                  medians[threaded][0] / medians[threaded][2], drainedMedians[0] * 1000, drainedMedians[1] * 1000,
+                  drainedMedians[2] * 1000, drainedMedians[0] / drainedMedians[2]);
     }
     Report("sprites_vs_bare", medians[true][0] / medians[true][1]);
     Report("sprites_vs_floor", medians[true][0] / medians[true][2]);
