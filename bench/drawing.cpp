@@ -76,12 +76,13 @@ void MeasureSprites() {
             medians[threaded][work] = Median(times[threaded][work]);
             drainedMedians[work] = Median(drained[threaded][work]);
         }
-        Log::Info("{}: ours {:.2f} ms (built in {:.2f} ms), bare {:.2f} ms, handed over as the batcher does {:.2f} ms; "
-                  "to the floor {:.3f}; in runs timed until drawn {:.2f}, {:.2f} and {:.2f} ms, to the floor {:.3f}",
-                  threaded ? "with the render thread" : "without", medians[threaded][0] * 1000,
-                  Median(builds[threaded]) * 1000, medians[threaded][1] * 1000, medians[threaded][2] * 1000,
-                  medians[threaded][0] / medians[threaded][2], drainedMedians[0] * 1000, drainedMedians[1] * 1000,
-                  drainedMedians[2] * 1000, drainedMedians[0] / drainedMedians[2]);
+        Log::Info(
+            "{}: ours {:.2f} ms (built in {:.2f} ms), bare {:.2f} ms, handed over as the batcher does {:.2f} ms; "
+            "to the floor {:.3f}; in runs timed until drawn {:.2f}, {:.2f} and {:.2f} ms, to the floor {:.3f}",
+            threaded ? "with the render thread" : "without", medians[threaded][0] * 1000,
+            Median(builds[threaded]) * 1000, medians[threaded][1] * 1000, medians[threaded][2] * 1000,
+            medians[threaded][0] / medians[threaded][2], drainedMedians[0] * 1000, drainedMedians[1] * 1000,
+            drainedMedians[2] * 1000, drainedMedians[0] / drainedMedians[2]);
     }
     Report("sprites_vs_bare", medians[true][0] / medians[true][1]);
     Report("sprites_vs_floor", medians[true][0] / medians[true][2]);

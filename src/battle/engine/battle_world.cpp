@@ -71,12 +71,20 @@ void BattleWorld::Update() {
 // The hits are applied after the scan, since each one changes the lists.
 void BattleWorld::CheckCollision() {
     hits.clear();
+    // Each fish's bounds spare a bullet the colliders of the fish that it cannot hit; it hits the first that it can.
+    fishBounds.clear();
+    for (const Ref<FishNode>& fish : fishList) fishBounds.push_back(fish->PointBounds());
     for (const Ref<BulletNode>& bullet : bulletList) {
         if (!bullet->enableCollide) continue;
         const Vec3 point = bullet->Object().Position();
-        const auto isHit = [&](const Ref<FishNode>& fish) { return fish->CheckCollision(point); };
-        const auto fish = std::find_if(fishList.begin(), fishList.end(), isHit);
-        if (fish != fishList.end()) hits.push_back({bullet->seatId, bullet->bulletId, (*fish)->fishId, bullet->Dir()});
+        for (size_t i = 0; i < fishList.size(); ++i) {
+            const std::optional<Rect>& bounds = fishBounds[i];
+            if (!bounds || point.x < bounds->min.x || point.x > bounds->max.x || point.y < bounds->min.y ||
+                point.y > bounds->max.y || !fishList[i]->CheckCollision(point))
+                continue;
+            hits.push_back({bullet->seatId, bullet->bulletId, fishList[i]->fishId, bullet->Dir()});
+            break;
+        }
     }
     for (const CollisionInfo& hit : hits) BulletHit(hit.seatId, hit.bulletId, hit.fishId, hit.bulletDir);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "battle/engine/fish/fish_anchor.h"
@@ -101,6 +102,8 @@ private:
     void ClearMarks(FishMark mark);
 
     std::vector<CollisionInfo> hits;
+    /// Those of the fish in `fishList`, in its order, as CheckCollision finds them.
+    std::vector<std::optional<Rect>> fishBounds;
     std::vector<Ref<BulletNode>> bulletList;
     std::unordered_map<int, Ref<FishNode>> fishes;
     std::vector<Ref<FishNode>> fishList;    // in the order of spawning

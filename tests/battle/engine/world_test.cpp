@@ -194,6 +194,21 @@ TEST_F(BattleWorldTest, CollidersKeepTheirExactBounds) {
                  circle->CheckCollision({1.01f, 0, 0}));
     EXPECT_TRUE(box->CheckCollision({0, 0}, {5, 0}, 0) && circle->CheckCollision({-5, 0.9f}, {5, 0.9f}, 0));
     EXPECT_FALSE(box->CheckCollision({-5, 0}, {-0.01f, 0}, 9) || circle->CheckCollision({-5, 0}, {-0.01f, 0}, 9));
+
+    // A bullet is only tested against the fish whose colliders' reach it lies in: no hit may lie beyond it.
+    const auto skewed = shape(R"(<Node turn="30" scale="-1 2 1"><FishColliderBox size="3 1 1"/></Node>)");
+    for (const auto& collider : {box, turned, circle, skewed}) {
+        int hitsSeen = 0;
+        for (float x = -4; x <= 4; x += 0.05f) {
+            for (float y = -4; y <= 4; y += 0.05f) {
+                if (!collider->CheckCollision(Vec3(x, y, 0))) continue;
+                ++hitsSeen;
+                EXPECT_LE(x * x + y * y, collider->SquaredReach())
+                    << collider->Object().Path() << " at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(hitsSeen, 0);
+    }
 }
 
 TEST_F(BattleWorldTest, OnlyAShotQueuedHereIsReported) {

@@ -14,6 +14,9 @@ public:
     virtual bool CheckCollisionRayPerspective(const Ray&) const { return false; }
     /// The beam from `a` to `b`.
     virtual bool CheckCollision(Vec2 /*a*/, Vec2 /*b*/, float /*width*/) const { return false; }
+    /// The square of the farthest, in the x-y plane, that a point that hits it lies from its object; below 0 when no
+    /// point hits it.
+    virtual float SquaredReach() const { return -1; }
 };
 
 /// Keeps the size in the world that it has when it wakes.
@@ -22,6 +25,7 @@ public:
     static void Describe(Members<FishColliderBox>& m);
     bool CheckCollision(Vec3 point) const override;
     bool CheckCollision(Vec2 a, Vec2 b, float width) const override;
+    float SquaredReach() const override { return sqrDistMax; }
 
 private:
     void OnWake() override;
@@ -37,6 +41,7 @@ public:
     bool CheckCollision(Vec3 point) const override;
     /// The beam must cross the diameter that is square to it; its width plays no part.
     bool CheckCollision(Vec2 a, Vec2 b, float width) const override;
+    float SquaredReach() const override { return worldRadius * worldRadius; }
 
 private:
     void OnWake() override { worldRadius = radius * Object().WorldScale().x; }

@@ -1,5 +1,7 @@
 #include "battle/engine/fish/fish_node.h"
 
+#include <cmath>
+
 #include "battle/engine/fish/fish_collider.h"
 #include "battle/engine/fish/fish_controller.h"
 #include "battle/engine/fish/fish_view.h"
@@ -59,6 +61,21 @@ bool FishNode::AnyCollider(const Test& test) const {
 
 bool FishNode::CheckCollision(Vec3 point) const {
     return AnyCollider([&](const FishCollider& collider) { return collider.CheckCollision(point); });
+}
+
+std::optional<Rect> FishNode::PointBounds() const {
+    if (!isAlive || !IsInScreen()) return std::nullopt;
+    std::optional<Rect> bounds;
+    for (const Ref<FishCollider>& collider : colliders) {
+        const float squared = collider ? collider->SquaredReach() : -1;
+        if (!(squared >= 0)) continue;
+        // A little wider than the reach, so that rounding leaves out no hit.
+        const float reach = std::sqrt(squared) * 1.001f + 1e-3f;
+        const Vec2 at(collider->Object().Position());
+        const Rect around{at - reach, at + reach};
+        bounds = bounds ? Rect{glm::min(bounds->min, around.min), glm::max(bounds->max, around.max)} : around;
+    }
+    return bounds;
 }
 
 bool FishNode::CheckCollision(const Ray& orthographic, const Ray& perspective) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/engine/fish/fish_anchor.h"
 #include "engine/render/view.h"
 #include "ui/rewards/gift_item.h"
@@ -21,6 +23,8 @@ public:
 
     bool IsInScreen() const;
     bool CheckCollision(Vec3 point) const;
+    /// The box of the x-y plane outside which no point hits the fish; none when no point can.
+    std::optional<Rect> PointBounds() const;
     bool CheckCollision(const Ray& orthographic, const Ray& perspective) const;
     bool CheckCollision(Vec2 a, Vec2 b, float width) const;
     bool CheckInRange(Vec2 point, float squaredBound) const;
