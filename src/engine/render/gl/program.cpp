@@ -22,7 +22,9 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 _ClipToWorld;
 out vec2 vUv;
 out vec4 vColor;
+#if NEEDS_WORLD
 out vec3 vWorld;
+#endif
 void main() {
     gl_Position = aPosition;
     vUv = aUv;
@@ -36,7 +38,10 @@ constexpr const char* kFragmentStart = R"(
 uniform sampler2D _MainTex;
 in vec2 vUv;
 in vec4 vColor;
+// Declared only for a shader that reads it: an unread output still costs the rasteriser's set-up a value a vertex.
+#if NEEDS_WORLD
 in vec3 vWorld;
+#endif
 out vec4 oColor;
 #line 1
 )";
@@ -106,7 +111,8 @@ Program::Program(const std::string& defines, const std::string& source) : contex
     const std::string failure = RunNow([&] {
         handle = glCreateProgram();
         std::string complaints = Attach(handle, GL_VERTEX_SHADER, kVersion + needsWorld + kVertexShader);
-        complaints += Attach(handle, GL_FRAGMENT_SHADER, kVersion + defines + kFragmentStart + source + kFragmentEnd);
+        complaints += Attach(handle, GL_FRAGMENT_SHADER,
+                             kVersion + needsWorld + defines + kFragmentStart + source + kFragmentEnd);
         glLinkProgram(handle);
         GLint linked = 0;
         glGetProgramiv(handle, GL_LINK_STATUS, &linked);
