@@ -85,7 +85,7 @@ void QuadFloor::Apply(const gl::DrawnBatch& batch, const gl::DrawnBatch* before)
 }
 
 void QuadFloor::Draw(std::span<const gl::Quad> quads, std::span<const uint32_t> handOvers,
-                     std::span<const gl::DrawnBatch> batches, const std::vector<uint32_t>& indices) const {
+                     std::span<const gl::DrawnBatch> batches, const std::vector<uint32_t>& indices) {
     glClear(GL_COLOR_BUFFER_BIT);
     if (batches.empty()) {
         glUseProgram(program);
@@ -96,8 +96,7 @@ void QuadFloor::Draw(std::span<const gl::Quad> quads, std::span<const uint32_t> 
     glBindVertexArray(vertexArray);
     if (!indices.empty())
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, quads.size_bytes(), quads.data(), GL_STREAM_DRAW);
+    gl::StreamVertices(vertexBuffer, std::as_bytes(quads), vertexStorage);
     const auto drawRange = [](uint32_t first, uint32_t end) {
         glDrawRangeElements(GL_TRIANGLES, first * 4, end * 4 - 1, GLsizei((end - first) * 6), GL_UNSIGNED_INT,
                             Offset(first * 6 * sizeof(uint32_t)));

@@ -26,7 +26,7 @@ private:
     void MakeObjects();
     /// The calls into OpenGL, on the thread that holds the context.
     void Draw(std::span<const gl::Quad> quads, std::span<const uint32_t> handOvers,
-              std::span<const gl::DrawnBatch> batches, const std::vector<uint32_t>& indices) const;
+              std::span<const gl::DrawnBatch> batches, const std::vector<uint32_t>& indices);
     /// Makes a batch's state current where it differs from the one before.
     void Apply(const gl::DrawnBatch& batch, const gl::DrawnBatch* before) const;
 
@@ -34,6 +34,8 @@ private:
     /// By half size and repeating, so that a texture is sampled as it was without its own settings changing.
     unsigned samplers[2][2] = {};
     size_t indexedQuads = 0;
+    /// Touched only by the calls.
+    size_t vertexStorage = 0;
 };
 
 /// How many pixels two pictures of one size differ in, as the check that a floor draws the picture it is timed against.

@@ -88,6 +88,15 @@ struct LentQuads {
 
 }  // namespace
 
+void StreamVertices(unsigned buffer, std::span<const std::byte> vertices, size_t& storageBytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (vertices.size() > storageBytes) {
+        storageBytes = std::max(vertices.size(), storageBytes + storageBytes / 2);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(storageBytes), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices.size()), vertices.data());
+}
+
 Batcher& Batcher::Shared() {
     static Batcher batcher;
     return batcher;
@@ -203,8 +212,11 @@ std::span<const Quad> Batcher::GroupByBatch() {
 }
 
 void Batcher::MakeBuffers() {
-    if (vertexArray) return;
+    if (vertexArray && buffersContext == Context()) return;
+    buffersContext = Context();
+    indexedQuads = 0;
     RunNow([this] {
+        vertexStorage = 0;
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &vertexBuffer);
         glGenBuffers(1, &indexBuffer);
@@ -234,9 +246,8 @@ void Batcher::Upload(std::span<const Quad> ordered) {
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
         });
     }
-    const auto upload = [buffer = vertexBuffer](std::span<const Quad> vertices) {
-        glBindBuffer(GL_ARRAY_BUFFER, buffer);
-        glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    const auto upload = [buffer = vertexBuffer, storage = &vertexStorage](std::span<const Quad> vertices) {
+        StreamVertices(buffer, std::as_bytes(vertices), *storage);
     };
     if (!Recording() || ordered.data() != quads.data()) return Run([upload, ordered] { upload(ordered); });
     // The recorded call reads the quads where they are, and the next flush writes into another list.

@@ -44,6 +44,11 @@ struct DrawnBatch {
     uint32_t first, count;
 };
 
+/// Writes `vertices` to the start of the array buffer `buffer`, whose storage of `storageBytes` grows only when they do
+/// not fit. A software driver zeroes storage made anew, which costs more than the copy into storage that is kept. On
+/// the thread that holds the context.
+void StreamVertices(unsigned buffer, std::span<const std::byte> vertices, size_t& storageBytes);
+
 /// Gathers quads into few draw calls without changing the picture. A quad joins the earliest batch of its state that is
 /// not drawn before anything that it overlaps; a coarse grid remembers the last batch that touched each part of the
 /// screen. So labels between buttons, or fish from several atlases, cost calls only where they really cover each other.
@@ -114,7 +119,11 @@ private:
     uint64_t newestCells[kGridSide] = {};
 
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    /// The context that the names belong to.
+    int buffersContext = 0;
     size_t indexedQuads = 0;
+    /// Touched only by the calls, in the thread that runs them.
+    size_t vertexStorage = 0;
 };
 
 }  // namespace reef::gl
