@@ -422,6 +422,28 @@ TEST_P(Drawing, OnlyALongBatchIsHandedOverInPartsAndTheOrderHolds) {
     }
 }
 
+// The vertices of each flush go into storage that the buffer keeps while they fit: fewer of them after many draw
+// only what they are, and more than it holds make it grow.
+TEST_P(Drawing, TheVerticesOfAFlushDrawTheSameWhetherTheyShrinkOrOutgrowTheBuffer) {
+    std::mt19937 random(5);
+    const auto frame = [&](int squares, Color last) {
+        World::Clear();
+        camera = SceneObject::Create("camera")->AddComponent<Camera>();
+        for (int i = 0; i < squares; ++i) {
+            // All on the screen, clear of the pixels that the test reads.
+            const Vec2 at{int(random() % 370) + 150, int(random() % 540) - 270};
+            Square(kRed, {at / 100.f, 0});
+        }
+        Square(last);
+    };
+    for (const auto& [squares, last] : {std::pair{3000, kBlue}, {0, kGreen}, {7000, kWhite}, {10, kBlue}}) {
+        frame(squares, last);
+        EXPECT_THAT(Pixel(), Is(last)) << squares;
+        EXPECT_THAT(Pixel(-300, 0), Is(kBlack)) << squares;
+        EXPECT_EQ(DrawStats().quads, squares + 1);
+    }
+}
+
 TEST_P(Drawing, AUniformComesFromOverrideThenMaterialThenGlobal) {
     Content::MountFiles(
         {{"shaders/paint.glsl",

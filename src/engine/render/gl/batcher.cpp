@@ -212,11 +212,8 @@ std::span<const Quad> Batcher::GroupByBatch() {
 }
 
 void Batcher::MakeBuffers() {
-    if (vertexArray && buffersContext == Context()) return;
-    buffersContext = Context();
-    indexedQuads = 0;
+    if (vertexArray) return;
     RunNow([this] {
-        vertexStorage = 0;
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &vertexBuffer);
         glGenBuffers(1, &indexBuffer);

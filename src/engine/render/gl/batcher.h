@@ -119,8 +119,6 @@ private:
     uint64_t newestCells[kGridSide] = {};
 
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
-    /// The context that the names belong to.
-    int buffersContext = 0;
     size_t indexedQuads = 0;
     /// Touched only by the calls, in the thread that runs them.
     size_t vertexStorage = 0;
