@@ -81,7 +81,7 @@ public:
     Ref<Text> textScore;
 
 private:
-    void OnStart() override { textScore->SetText("+" + std::to_string(score)); }
+    void OnStart() override { textScore->SetText(std::to_string(score)); }
 };
 
 class ArenaNearlyEnd final : public Component {
