@@ -218,8 +218,6 @@ private:
         flashRest = 2 + static_cast<float>(Random::Range(0, kLongestExtra));
         textScore->SetText("0");
         if (guide) guide->SetActive(false);
-        MoveGuide();
-        CallAfter(kGuideSeconds, &MermaidGame::ShowGuide);
         FlashGroup(0);
     }
 
