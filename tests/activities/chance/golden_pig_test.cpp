@@ -102,6 +102,22 @@ TEST_F(GoldenPigWheel, AnAgeIsToldInTheLargestWholeUnit) {
     EXPECT_EQ(GoldenPigRecordItem::GetSpoilBg(40), "bar3");
 }
 
+TEST_F(GoldenPigWheel, ARecordRowTellsThePrizeInPlainDigits) {
+    const auto row =
+        Asset::LoadPrefab<GoldenPigRecordItem>(World::Find("/main_canvas"), "ui_activity_golden_pig", "record_item");
+    ASSERT_TRUE(row);
+    MsgAuPigRecordItemData data;
+    data.name = "渔友";
+    data.spoils = 20;
+    data.lotteryChip = 1'234'567'890'123;
+    row->Init(data);
+    const auto text = [&](std::string_view path) {
+        return row->Object().FindDeep(path)->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(text("prize"), "获得1234567890123金币");
+    EXPECT_EQ(text("spoil"), Config::StrFormat("string_guafenjiangchiX", 20));
+}
+
 TEST_F(GoldenPigWheel, TheBannerShowsItsRoomsPoolAndNothingForAPoolThatIsMissing) {
     const auto banner = [](int roomKind) {
         Sit(roomKind);
