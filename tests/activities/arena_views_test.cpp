@@ -76,6 +76,8 @@ TEST_F(ArenaViews, OnlyAWonTaskHoldsItsPrizeBackFromTheScore) {
 
     task("start", 300);
     ASSERT_TRUE(view->FindDeep("arena_task_title"));
+    Run(0.05f);
+    EXPECT_EQ(TextOf(view, "arena_start/textScore"), "300") << "the start banner shows the prize as it is";
     task("finish", 0);
     EXPECT_FALSE(Arena::isArenaTaskRewardEnd) << "a failed task has no prize to hold back";
     EXPECT_EQ(Arena::arenaTaskScore, 0);

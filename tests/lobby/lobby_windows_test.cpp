@@ -3,6 +3,7 @@
 #include "core/assets/asset.h"
 #include "core/events/event_center.h"
 #include "core/utils/server_clock.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
@@ -92,18 +93,28 @@ TEST_F(BagWindow, HeldButtonsGoFasterAndWrapAsTheyAlwaysHave) {
     EXPECT_THAT(Repeat(*buy, &CountDialog::OnBtnSubPress, 5), ElementsAre(9, 7, 4, 19, 17));
 }
 
-TEST_F(BagWindow, ACountOfNothingIsShownButNeverSent) {
+// With nothing that the diamonds pay for, the count stays at one, and the server's answer tells why it is refused.
+TEST_F(BagWindow, WithNothingAffordableTheCountStaysAtOneAndOKAsksTheServer) {
     Hold(R"({"id": 1, "kindId": 13101, "count": 1})");
     HandlerPlayerProperty::Inst().diamond = 1;
     const auto buy = Open<BagBuyItem>("bag_buy", 3101);
+    EXPECT_EQ(buy->buyNum->GetText(), "1");
+    EXPECT_EQ(buy->diamondNum->GetText(), "2");
     buy->OnBtnSub();
+    buy->OnBtnAdd();
     buy->OnBtnSubPress();
     Run(1);
-    EXPECT_EQ(buy->Count(), 0);
+    buy->OnBtnSubPressUp();
+    EXPECT_EQ(buy->Count(), 1);
+    const int hidden = AudioEngine::TimesStarted("window_hide");
     buy->OnBtnOK();
-    EXPECT_THAT(net.SentKeys(), testing::Not(testing::Contains("item_fish/buy")));
-    EXPECT_EQ(World::FindComponent<Shop>()->shopType, "diamond") << "nothing is bought, and the shop offers diamonds";
-    EXPECT_EQ(TakeBoxText(), "none");
+    Run(0.1f);
+    EXPECT_FALSE(buy) << "it closes";
+    EXPECT_EQ(AudioEngine::TimesStarted("window_hide"), hidden) << "destroyed, not closed as a window";
+    const std::vector<Json> sent = net.Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].String("cmd") + "/" + sent[0].At("params").String("action"), "item_fish/buy");
+    EXPECT_EQ(sent[0].At("params").Int("count"), 1);
 }
 
 TEST_F(BagWindow, AGiftNeverExceedsWhatIsHeldAndWaitsForItsOwnRecipient) {

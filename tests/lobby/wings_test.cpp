@@ -48,6 +48,9 @@ TEST_F(WingTab, ARefusedSkillSwitchGoesBackToTheStateThatHolds) {
 
     EventCenter::Trigger(Events::EVT_CLICK_WING_ITEM, {3902});
     EXPECT_FALSE(toggle->Object().ActiveSelf()) << "a wing not owned has no switch";
+    EXPECT_TRUE(page->FindDeep("descBg")->ActiveSelf());
+    EventCenter::Trigger(Events::EVT_CLICK_WING_ITEM, {3906});
+    EXPECT_FALSE(page->FindDeep("descBg")->ActiveSelf()) << "a wing without a skill shows no empty description";
     Destroy(page);
     Run(0.1f);
     Wing::SetAvailableWingIds({});

@@ -3,6 +3,7 @@
 #include "core/global.h"
 #include "engine/base/clock.h"
 #include "engine/scene/world.h"
+#include "engine/text/date_time.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
 #include "platform/bridge/native_sdk.h"
@@ -82,6 +83,15 @@ TEST_F(Account, RolesAreSortedAndOldAccountsGetThePrompt) {
     roles.Parse(R"({"result": {"code": 2}})");
     EXPECT_TRUE(roles.IsPrimaryRole(9) && !roles.ShowSwitchRole());
     EXPECT_EQ(heard.size(), 1u);
+
+    // A reply that is not JSON is an empty list all the same: the age rule runs and the update is raised.
+    Me::createTime = DateTime::Now().AddDays(-5).Format("yyyy-MM-dd HH:mm:ss");
+    roles.popChoiceRoleOnce = false;
+    roles.Parse("<html>502 Bad Gateway</html>");
+    EXPECT_TRUE(roles.roleList.empty());
+    EXPECT_TRUE(roles.popChoiceRoleOnce);
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(Account, TheLimitCodeChoosesTheWindow) {

@@ -143,7 +143,7 @@ tap "message_box/btnOk"
 assert(standin.item(3594) == 0)
 settle(3594)
 
--- Buying: the stepper wraps within what the diamonds pay for, and a count of 0 is never sent.
+-- Buying: the stepper wraps within what the diamonds pay for, and a refused purchase is told.
 choose(3101)
 tap "btnLeft"
 wait "bag_buy"
@@ -163,16 +163,16 @@ tap "btnLeft"
 wait "bag_buy"
 tap "bag_buy/btnSub"
 tap "bag_buy/btnAdd"
-assert(text "buyNum" == "0", "a count was offered that the diamonds do not pay for")
+assert(text "buyNum" == "1" and text "diamondNum" == "2", "the count starts at one even when nothing is affordable")
+shot "buy_unaffordable"
 tap "bag_buy/btnOk"
--- Short of diamonds, the shop offers them.
-store.pass_first_charge()
-wait "shop/QV28D000601"
-tap "shop/btnClose"
-wait_gone "shop/tabGold"
-tap "bag_buy/btnCancel"
+-- Short of diamonds, the server refuses and says why.
 wait_gone "bag_buy"
-assert(standin.requests("item_fish/buy") == 1, "a count of 0 was sent")
+wait "message_box"
+assert(text "message_box/tips" == "钻石不足", text "message_box/tips")
+tap "message_box/btnOk"
+wait_gone "message_box"
+assert(standin.requests("item_fish/buy") == 2 and standin.item(3101) == locks + 3 and standin.diamonds() == 1)
 
 -- Giving: to a player whom the server knows, never more than is held, and once for each tap.
 standin.add_account("13900000002", "reef1234")

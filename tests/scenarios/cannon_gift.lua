@@ -71,7 +71,6 @@ wait "cannon_gift_collect"
 sleep(1)
 shot "bought"
 wait_gone("cannon_gift_collect", 6)
-assert(played "gunbox_fly" == 2, "each of the two cells flies with its sound")
 store.settle()
 assert(store.conches() == 1000 and standin.item(kWuji) == 20)
 wait_until(function() return Bag.GetItemCount(kWuji) == 20 end)
@@ -101,7 +100,6 @@ tap "cannon_gift_open/btnOk"
 wait_gone "cannon_gift_open"
 store.collect()
 store.settle()
-assert(played "gunbox_open" == 1)
 assert(standin.item(kWuji) == 9)
 wait_until(function()
   for _, id in ipairs { kWuji, kLock, kSkinCard } do

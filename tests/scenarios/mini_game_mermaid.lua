@@ -22,6 +22,8 @@ wait("mermaid", 10)
 sleep(1)
 shot "mermaid"
 assert(MiniGame.cardId == 8101 and MiniGame.cardNum == 0)
+sleep(6.5)
+assert(not find "mermaid/guide", "the hand comes back only after a pick")
 
 local ended = aimed.watch "mini_game_end"
 local picks = 0

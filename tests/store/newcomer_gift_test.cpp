@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/events/event_center.h"
+#include "core/events/lobby_events.h"
 #include "core/events/store_events.h"
 #include "core/utils/server_clock.h"
 #include "engine/scene/world.h"
@@ -15,6 +16,7 @@
 #include "store/shop/newer_shop.h"
 #include "tests/support/client_fixture.h"
 #include "ui/lists/ui_scroll_view.h"
+#include "ui/red_dots/game_red_dot.h"
 #include "ui/windows/ui_popup.h"
 
 namespace reef {
@@ -219,6 +221,33 @@ TEST_F(NewcomerGiftTest, TheGiftDotsFollowTheirListsFreePackages) {
     Run(0.1f);
     EXPECT_TRUE(lit("weeklyGift"));
     EXPECT_FALSE(lit("monthGift"));
+}
+
+TEST_F(NewcomerGiftTest, AFreePackagesDotStaysLitThroughARedDotPushUntilItIsSoldOut) {
+    MsgNewGiftStore::Package package;
+    package.prodId = "F";
+    package.icon = "gift_box_red";
+    ShopData::dayLists = {package};
+    const auto shop = UIPopup::Load<NewerShop>("ui_shop_newer", "newer_shop", false);
+    ASSERT_TRUE(shop);
+    const auto dot = [&] {
+        shop->OnBtnTab(static_cast<int>(NewerShop::ShopType::WeekGift));
+        shop->OnBtnTab(static_cast<int>(NewerShop::ShopType::DayGift));
+        Run(0.1f);
+        for (const auto& row : shop->gift->scrollView->Object().GetComponentsInChildren<NewerShopGiftItem>()) {
+            if (row->prodId == "F" && row->Object().ActiveInHierarchy()) return row->redDot->dot;
+        }
+        ADD_FAILURE() << "no row for the package";
+        return ObjectRef();
+    };
+    const ObjectRef lit = dot();
+    ASSERT_TRUE(lit);
+    EXPECT_TRUE(lit->ActiveSelf());
+    EventCenter::Trigger(Events::GAME_NOTIFY);
+    Run(0.1f);
+    EXPECT_TRUE(lit->ActiveSelf()) << "it can still be claimed";
+    ShopData::dayLists[0].soldOut = true;
+    EXPECT_FALSE(dot()->ActiveSelf());
 }
 
 }  // namespace

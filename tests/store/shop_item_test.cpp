@@ -9,6 +9,7 @@
 #include "player/wallet.h"
 #include "store/shop/newer_shop.h"
 #include "store/shop/shop.h"
+#include "store/shop/shop_gift.h"
 #include "tests/support/client_fixture.h"
 #include "ui/windows/ui_popup.h"
 
@@ -54,6 +55,40 @@ TEST_F(ShopItemTest, EachShopShowsTheGoldAndItsBonusInItsOwnWay) {
         EXPECT_EQ(Shown("ui_shop", "shop_item", Gold(c.number, c.ratio)), c.old) << c.number << " x " << c.ratio;
         EXPECT_EQ(Shown("ui_shop_newer", "newer_shop_item", Gold(c.number, c.ratio)), c.newer)
             << c.number << " x " << c.ratio;
+    }
+}
+
+// The gift shelf titles only the lifelong and daily limits and shortens its bonus from seven digits; the new shop's
+// pages title the weekly and monthly ones too, and write the bonus as amounts usually are.
+TEST_F(ShopItemTest, EachGiftShelfTitlesItsLimitsAndShowsItsBonusInItsOwnWay) {
+    const auto shown = [](const char* bundle, const char* name, const std::string& limit, int64_t addition) {
+        const ObjectRef made = Asset::LoadPrefab(UIPopup::inst->canvas, bundle, name);
+        if (made->Name() == "newer_shop_gift") made->Find("list/viewport/content/item")->SetActive(true);
+        const auto item = made->GetComponentInChildren<ShopGiftItem>();
+        GiftStorePackage package;
+        package.prodId = "P";
+        package.icon = "gift_box_red";
+        package.title = 3;
+        package.limit_type = limit;
+        package.addition = addition;
+        item->SetData(package);
+        return std::pair{item->title->GetText(), item->bonus->Find<Text>("value")->GetText()};
+    };
+    struct Case {
+        std::string limit;
+        int64_t addition;
+        std::pair<std::string, std::string> old, newer;
+    };
+    const Case cases[] = {
+        {"life", 5'000, {"终身限购3次", "5,000"}, {"终身限购3次", "5,000"}},
+        {"perDay", 12'345'678, {"每日限购3次", "1,234万"}, {"每日限购3次", "1234万"}},
+        {"perWeek", 123'456'789, {"", "12,345万"}, {"每周限购3次", "1.23亿"}},
+        {"perMonth", 10'000'000, {"", "1,000万"}, {"每月限购3次", "1000万"}},
+        {"forever", 1, {"", "1"}, {"", "1"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shown("ui_shop", "shop_gift_item", c.limit, c.addition), c.old) << c.limit;
+        EXPECT_EQ(shown("ui_shop_newer", "newer_shop_gift", c.limit, c.addition), c.newer) << c.limit;
     }
 }
 

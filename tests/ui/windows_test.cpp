@@ -9,6 +9,7 @@
 #include "core/global.h"
 #include "core/utils/errands.h"
 #include "engine/anim/particle_system.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/base/error.h"
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
@@ -93,6 +94,33 @@ TEST_F(Windows, TheBackKeyReachesTheTopWindowHoweverTheOthersWent) {
     lowest->GetComponent<WindowBase>()->DelBackKey();
     PressBack();
     EXPECT_TRUE(lowest);
+}
+
+// The discount offer, the fish book and the settings open as their templates stand; Escape closes them all the same.
+TEST_F(Windows, SomeOpenWithoutMaskAnimationOrSoundAndEscapeStillClosesThem) {
+    struct Still {
+        std::string_view bundle, name;
+        int maskAlpha;  ///< its template's
+    };
+    for (const auto& [bundle, name, maskAlpha] :
+         {Still{"ui_dole", "dole_main", 0xc0}, Still{"ui_game", "fish_book", 0xb4},
+          Still{"ui_common", "setting", 0xb4}}) {
+        SCOPED_TRACE(name);
+        const int shown = AudioEngine::TimesStarted("window_show");
+        const ObjectRef window = UIPopup::Load(bundle, name, false);
+        ASSERT_TRUE(window);
+        World::Step(0);
+        EXPECT_FLOAT_EQ(window->Find<Image>("mask")->GetColor().a, maskAlpha / 255.f);
+        EXPECT_EQ(window->Find("anchor")->LocalScale(), Vec3(1, 1, 1));
+        EXPECT_EQ(AudioEngine::TimesStarted("window_show"), shown);
+        EXPECT_TRUE(window->GetComponent<SortingNode>());
+        PressBack();
+        EXPECT_FALSE(window);
+    }
+    const ObjectRef window = OpenWindow();
+    World::Step(0);
+    EXPECT_FLOAT_EQ(window->Find<Image>("mask")->GetColor().a, 240.f / 255);
+    EXPECT_EQ(window->Find("anchor")->LocalScale().x, 0.2f) << "an ordinary window pops open";
 }
 
 TEST_F(Windows, EachWayOutOfAMessageBoxRunsItsOwnCallbacksOnce) {

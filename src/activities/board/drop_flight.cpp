@@ -49,7 +49,8 @@ void DropFlock::Aim(int fish, ObjectRef target, int count, int creditId) {
 
 void DropFlock::Fly(const DropFlight& flight, Callback<void()> landed) {
     const float flyTime = flight.FlyTime(fishPos, destPos);
-    for (int i = 0; i < itemCount; ++i) flight.Launch(*this, *itemGo, i, fishPos, destPos, flyTime, landed);
+    const Vec2 from = startPos.value_or(fishPos);
+    for (int i = 0; i < itemCount; ++i) flight.Launch(*this, *itemGo, i, from, destPos, flyTime, landed);
     CallAfter(flight.Seconds(flyTime, itemCount), [this] { OnEffectFinished(); });
 }
 

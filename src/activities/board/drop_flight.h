@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/callback.h"
 #include "engine/scene/component.h"
 
@@ -42,6 +44,8 @@ protected:
     int itemCount = 6;
     int fishId = 0;
     Vec2 destPos{0}, fishPos{0};
+    /// Where they start when not where the fish was; the flight is timed from the fish all the same.
+    std::optional<Vec2> startPos;
 
 private:
     void OnEffectFinished();

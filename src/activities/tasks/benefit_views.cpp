@@ -181,12 +181,12 @@ private:
         for (const ObjectRef& stamp : bps) stamp->SetActive(false);
         for (int seat = 1; seat <= std::ssize(bps); ++seat) {
             const auto player = Game::players ? Game::players->Get(seat) : nullptr;
-            if (player && player->gold <= 0) Stamp(seat, true);
+            if (player && player->gold <= 0) Stamp(seat, true, false);
         }
     }
 
     void OnEnable() override {
-        Hear(Events::EVT_BANKRUPT, [this](const Args& args) { Stamp(args.Int(0), true); });
+        Hear(Events::EVT_BANKRUPT, [this](const Args& args) { Stamp(args.Int(0), true, true); });
         Hear(Events::PLAYER_ENTER, &Bankrupt::OnPlayerEnter);
         Hear(Events::PLAYER_LEAVE, [this](const Args& args) { Unstamp(args.Int(1)); });
         Hear(Events::EVT_GOLD_INFO_CHG, &Bankrupt::OnGoldChange);
@@ -198,7 +198,7 @@ private:
         return slot >= 1 && slot <= std::ssize(bps) ? bps[slot - 1] : nullptr;
     }
 
-    void Stamp(int seat, bool slam) {
+    void Stamp(int seat, bool slam, bool heard = false) {
         const ObjectRef stamp = StampOf(seat);
         if (!stamp) return;
         stamp->SetActive(true);
@@ -209,7 +209,9 @@ private:
                   GAction::Sequence(GAction::ScaleTo(1 / 3.f, 1, 1, 1), GAction::ScaleTo(1 / 15.f, 1.2f, 1.2f, 1),
                                     GAction::ScaleTo(1 / 15.f, 1, 1, 1), GAction::ScaleTo(1 / 15.f, 1.1f, 1.1f, 1),
                                     GAction::ScaleTo(2 / 15.f, 1, 1, 1)));
-        Audio::PlayEffect("bankrupt_stamp");
+        // The slam is heard as a seat goes broke before the player's eyes, not for the stamps that a table shows as it
+        // loads.
+        if (heard) Audio::PlayEffect("bankrupt_stamp");
     }
 
     void Unstamp(int seat) {

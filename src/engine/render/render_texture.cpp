@@ -1,6 +1,7 @@
 #include "engine/render/render_texture.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <GLES3/gl3.h>
 
@@ -23,20 +24,41 @@ std::vector<Pooled> pool;
 
 }  // namespace
 
-RenderTexturePtr RenderTexture::Create(int width, int height) {
-    return RenderTexturePtr(new RenderTexture(width, height));
+RenderTexturePtr RenderTexture::Create(int width, int height, Format format) {
+    const RenderTexturePtr texture(new RenderTexture(width, height));
+    if (format == Format::Hdr) texture->StoreHalfFloats();
+    return texture;
 }
 
-RenderTexturePtr RenderTexture::Temporary(int width, int height) {
+RenderTexturePtr RenderTexture::Temporary(int width, int height, Format format) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     for (Pooled& pooled : pool) {
-        if (pooled.texture.use_count() > 1 || pooled.texture->Width() != width || pooled.texture->Height() != height)
+        const RenderTexture& texture = *pooled.texture;
+        if (pooled.texture.use_count() > 1 || texture.Width() != width || texture.Height() != height ||
+            texture.GetFormat() != format)
             continue;
         pooled.idleFrames = 0;
         return pooled.texture;
     }
-    return pool.emplace_back(Create(width, height)).texture;
+    return pool.emplace_back(Create(width, height, format)).texture;
+}
+
+bool RenderTexture::HdrDrawable() {
+    static int checkedContext = 0;
+    static bool drawable = false;
+    if (!gl::Context() || checkedContext == gl::Context()) return drawable;
+    checkedContext = gl::Context();
+    drawable = gl::RunNow([] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint i = 0; i < count; ++i) {
+            const std::string_view extension = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)));
+            if (extension == "GL_EXT_color_buffer_half_float" || extension == "GL_EXT_color_buffer_float") return true;
+        }
+        return false;
+    });
+    return drawable;
 }
 
 void gl::AgeTemporaries() {

@@ -320,15 +320,17 @@ void Texture::Upload() const {
     if (!gl::Context()) Fail("a texture cannot be drawn without a display");
     context = gl::Context();
     gl::NoteLasting();
-    opaque = !coverageOnly && AllOpaque(pixels);
+    opaque = !coverageOnly && !halfFloats && AllOpaque(pixels);
     pixels.resize(size_t(width) * height * BytesPerPixel());
     handle = gl::NewTextureName();
     BindAndSetSampling();
     const bool withHalfSize = !halfPixels.empty();
     // The pixels go with the call, which may run on the render thread after this returns.
-    gl::Run([width = width, height = height, coverage = coverageOnly, whole = std::move(pixels),
+    gl::Run([width = width, height = height, coverage = coverageOnly, floats = halfFloats, whole = std::move(pixels),
              half = std::move(halfPixels)] {
-        if (coverage) {
+        if (floats) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width, height, 0, GL_RGBA, GL_HALF_FLOAT, whole.data());
+        } else if (coverage) {
             // White with the coverage as its alpha, premultiplied: the one channel in all four.
             for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);

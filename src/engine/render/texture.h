@@ -90,9 +90,12 @@ public:
 
 protected:
     Texture(int width, int height);
+    /// Keeps four half floats a pixel, so that what is drawn into it is neither clamped to 1 nor cut to 8 bits.
+    void StoreHalfFloats() { halfFloats = true; }
+    bool StoresHalfFloats() const { return halfFloats; }
 
 private:
-    size_t BytesPerPixel() const { return coverageOnly ? 1 : 4; }
+    size_t BytesPerPixel() const { return coverageOnly ? 1 : halfFloats ? 8 : 4; }
     static std::shared_ptr<Texture> Load(std::string_view name);
     static std::shared_ptr<Texture> Read(std::string_view name, bool halfPage);
     void ReadAgain(bool half);
@@ -103,7 +106,7 @@ private:
     std::string name;
     int width, height;
     float scale = 1;
-    bool repeating = false, coverageOnly = false, halfPage = false;
+    bool repeating = false, coverageOnly = false, halfPage = false, halfFloats = false;
     mutable bool opaque = false, hasHalfSize = false, usesHalfSize = false;
     /// Until the upload: premultiplied, the bottom row first; for coverage, one alpha a pixel.
     mutable std::vector<uint8_t> pixels;

@@ -2,14 +2,11 @@
 #include <limits>
 
 #include "config/items.h"
-#include "config/texts.h"
 #include "engine/widgets/text.h"
 #include "lobby/bag/bag_dialogs.h"
 #include "net/requests/bag.h"
 #include "player/bag.h"
 #include "player/wallet.h"
-#include "store/shop/shop.h"
-#include "ui/notices/message_box.h"
 
 namespace reef {
 
@@ -39,13 +36,10 @@ void BagBuyItem::ShowCount() {
     diamondNum->SetText(std::to_string(int64_t{count} * buyItemPrice));
 }
 
+// One that cannot be afforded, or would pass the most that can be held, is refused with the reply's reason.
 void BagBuyItem::OnBtnOK() {
-    if (!HasRoom()) {
-        if (HandlerPlayerProperty::Inst().diamond < buyItemPrice) return Shop::ShowWindow("diamond", true);
-        return MessageBox::Inst()->Show(Config::Str("string_daojushuliangshangxian"));
-    }
     NetSender::BagBuyItem(count, srvItemId);
-    CloseWindow();
+    Destroy(Object());
 }
 
 REEF_COMPONENT(BagBuyItem);

@@ -17,7 +17,7 @@ public:
     static void Describe(Members<BagBuyItem>& m);
     void SetData(int itemId);
     void OnBtnOK();
-    void OnBtnCancel() { CloseWindow(); }
+    void OnBtnCancel() { Destroy(Object()); }
 
     Ref<Text> diamondNum, buyNum;
     int srvItemId = 0, buyItemPrice = 0;
@@ -32,7 +32,7 @@ public:
     static void Describe(Members<BagSellItem>& m);
     void SetData(int itemId);
     void OnBtnOK();
-    void OnBtnCancel() { CloseWindow(); }
+    void OnBtnCancel() { Destroy(Object()); }
 
     Ref<Text> chipNum, sellNum;
     ObjectRef sellObject;
@@ -49,7 +49,7 @@ public:
     static void Describe(Members<BagSendItem>& m);
     void SetData(int itemId);
     void OnBtnOK();
-    void OnBtnCancel() { CloseWindow(); }
+    void OnBtnCancel() { Destroy(Object()); }
 
     Ref<Text> sendName, nameTip, nobody, textMinSend, sendId;
     Ref<InputField> userId, itemNum;
@@ -75,7 +75,7 @@ public:
     static void Describe(Members<BagUseCard>& m);
     void SetData(int itemId);
     void OnBtnOK();
-    void OnBtnCancel() { CloseWindow(); }
+    void OnBtnCancel() { Destroy(Object()); }
 
     Ref<InputField> phoneNum;
     std::string numStr;

@@ -38,9 +38,9 @@ void BagSellItem::ShowCount() {
 }
 
 void BagSellItem::OnBtnOK() {
-    if (!HasRoom()) return CloseWindow();
+    if (!HasRoom()) return Destroy(Object());
     NetSender::BagItemRecycle(count, srvItemId);
-    CloseWindow();
+    Destroy(Object());
 }
 
 REEF_COMPONENT(BagSellItem);

@@ -48,9 +48,10 @@ void BagSendItem::SetData(int id) {
     const auto item = Config::GetItem(itemId);
     if (!item) return;
     ShowItem(*item);
-    const int least = std::max(1, item->trade_limit);
+    // A gift of nothing is none, whatever the table says; and a bare number would not tell the player what it is.
+    const int least = std::max(1, item->trade_limit), owned = Bag::GetItemCount(itemId);
     textMinSend->SetText(Config::StrFormat("string_bag_send_least", least));
-    SetRange(least, Bag::GetItemCount(itemId), least);
+    SetRange(least, owned, std::min(least, owned));
     btnConfirm->SetActive(false);
 }
 
@@ -94,8 +95,9 @@ void BagSendItem::OnGiven(const Args& args) {
     sending = false;
     if (!args.Empty() && args.Int(0) != 0) return btnConfirm->SetActive(sendName->Object().ActiveSelf());
     sendId->SetText(Config::Str("string_shuruwanjiaID"));
-    SetRange(minCount, Bag::GetItemCount(itemId), minCount);
-    CloseWindow();
+    const int owned = Bag::GetItemCount(itemId);
+    SetRange(minCount, owned, std::min(minCount, owned));
+    Destroy(Object());
 }
 
 REEF_COMPONENT(BagSendItem);

@@ -27,7 +27,7 @@ void BagUseCard::SetData(int cardId) {
 void BagUseCard::OnBtnOK() {
     if (!Utils::CheckPhoneNumberFormat(numStr)) return MessageTip::Inst()->Show("请输入正确的电话号码", 2);
     NetSender::BagItemUseCard(itemId, numStr);
-    CloseWindow();
+    Destroy(Object());
 }
 
 REEF_COMPONENT(BagUseCard);

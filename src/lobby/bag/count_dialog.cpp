@@ -36,11 +36,12 @@ void CountDialog::ShowItem(const Config::Item& item) {
 void CountDialog::SetRange(int least, int most, int start) {
     minCount = least;
     maxCount = most;
+    fixedCount = start;
     SetCount(start);
 }
 
 void CountDialog::SetCount(int value) {
-    count = HasRoom() ? std::clamp(value, minCount, maxCount) : std::max(0, std::min(minCount, maxCount));
+    count = HasRoom() ? std::clamp(value, minCount, maxCount) : fixedCount;
     ShowCount();
 }
 

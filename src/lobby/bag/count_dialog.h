@@ -13,7 +13,7 @@ struct Item;
 
 /// A dialog with a count between two bounds, and a minus and a plus that step by one and wrap around, or repeat faster
 /// and faster while held. The count never leaves the bounds. With an upper bound below the lower one there is nothing
-/// to choose, and the count shows the upper, or 0, but never goes out.
+/// to choose, and the count stays where it started.
 class CountDialog : public WindowBase {
 public:
     static void Describe(Members<CountDialog>& m);
@@ -34,7 +34,7 @@ public:
     Ref<Text> itemName;
 
 protected:
-    /// Takes new bounds and a count, which is brought within them.
+    /// Takes new bounds and a count, which is brought within them where there is room.
     void SetRange(int least, int most, int start);
     void SetCount(int value);
     /// The count can be sent: there is something between the bounds.
@@ -45,6 +45,8 @@ protected:
     virtual void ShowCount() = 0;
 
     int minCount = 1, maxCount = 1, count = 1, step = 0;
+    /// The count while there is nothing to choose.
+    int fixedCount = 1;
 
 private:
     void StepUp();

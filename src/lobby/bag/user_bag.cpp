@@ -88,6 +88,7 @@ void UserBag::InitScrollView() {
         itemList.push_back(cell);
         if (entry) cell->SetItemData(*entry);
     }
+    // An empty bag says so in the grid's place, rather than leaving a detail card with nothing in it.
     const bool empty = Bag::GetItemsLength() == 0;
     if (emptyBag) emptyBag->SetActive(empty);
     if (detail) detail->SetActive(!empty);

@@ -78,7 +78,7 @@ void SettingWindow::Init() {
 }
 
 void SettingWindow::OnWake() {
-    WindowBase::OnWake();
+    WakeStill();
     if (const ObjectRef panel = Object().FindDeep("TEST")) panel->SetActive(false);
 }
 

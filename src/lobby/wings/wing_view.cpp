@@ -86,7 +86,7 @@ private:
 class WingView final : public Component {
 public:
     static void Describe(Members<WingView>& m) {
-        REEF_FIELDS(WingView, nameImage, descText, timeText, btnText, noticeText, modelParent, list, selectedId,
+        REEF_FIELDS(WingView, nameImage, descText, descBg, timeText, btnText, noticeText, modelParent, list, selectedId,
                     buttonKey);
         m.Method("OnBtnEquip", &WingView::OnBtnEquip);
     }
@@ -102,6 +102,8 @@ public:
     Ref<Image> nameImage;
     Ref<Text> descText, timeText, btnText, noticeText;
     ObjectRef modelParent, list;
+    /// The description's backing, which goes with it: a wing without a skill would leave it empty on the page.
+    ObjectRef descBg;
     int selectedId = 0;
     std::string buttonKey;
 
@@ -141,6 +143,7 @@ private:
         nameImage->SetSprite(Asset::LoadSprite("atlas_gun", row->namePicture));
         const bool described = row->skillDescribe != "null";
         descText->Object().SetActive(described);
+        if (descBg) descBg->SetActive(described);
         if (described) descText->SetText(" ·" + Strings::Replace(Config::Str(row->skillDescribe), "|", "\n ·"));
         const std::string left = WingTimeLeftText(id, Wing::GetLeftTime(id));
         timeText->Object().SetActive(!left.empty());

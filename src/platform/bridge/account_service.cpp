@@ -19,10 +19,16 @@ std::string UserInfoUrl(int64_t userId) {
                                         {"token", Global::token}});
 }
 
-Reply::Reply(std::string_view text) : whole(Json::TryParse(text).value_or(nullptr)), result(whole.Get("result")) {
+Reply::Reply(std::string_view text) : Reply(Parsed{Json::TryParse(text).value_or(nullptr)}) {
     if (!whole.IsObject()) Fail("the account service's reply is not a JSON object");
-    succeeded = result.Has("code") && result.Int("code", -1) == 0;
 }
+
+Reply::Reply(Parsed parsed)
+    : whole(std::move(parsed.json)),
+      result(whole.Get("result")),
+      succeeded(result.Has("code") && result.Int("code", -1) == 0) {}
+
+Reply Reply::Lenient(std::string_view text) { return Reply(Parsed{Json::TryParse(text).value_or(nullptr)}); }
 
 std::optional<std::string> Reply::Refusal() const {
     if (succeeded || !result.Has("code")) return std::nullopt;

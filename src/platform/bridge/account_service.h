@@ -41,12 +41,20 @@ std::string UserInfoUrl(int64_t userId);
 struct Reply {
     /// Throws for a text that is no JSON object.
     explicit Reply(std::string_view text);
+    /// For a text that is no JSON object, a reply without a code: it has neither succeeded nor been refused.
+    static Reply Lenient(std::string_view text);
 
     /// The service's reason for a refusal; nothing for a success, and for a reply without a code.
     std::optional<std::string> Refusal() const;
 
     Json whole, result;
     bool succeeded = false;
+
+private:
+    struct Parsed {
+        Json json;
+    };
+    explicit Reply(Parsed parsed);
 };
 
 }  // namespace reef::AccountService

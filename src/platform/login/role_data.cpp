@@ -4,6 +4,7 @@
 
 #include "core/events/account_events.h"
 #include "core/events/event_center.h"
+#include "engine/base/log.h"
 #include "engine/text/date_time.h"
 #include "platform/bridge/account_service.h"
 #include "platform/certification/certificate.h"
@@ -36,7 +37,9 @@ void RoleData::Parse(const std::string& text) {
     const DateTime now = DateTime::Now();
     // The creation time is unknown until the game server has answered.
     DateTime earliest = DateTime::TryParse(Me::createTime).value_or(now);
-    const AccountService::Reply reply(text);
+    // A list that cannot be read is an empty one: the prompt's age rule and the update still follow.
+    const auto reply = AccountService::Reply::Lenient(text);
+    if (!reply.whole.IsObject()) Log::Warning("The role list is not JSON ({} bytes)", text.size());
     if (const Json roles = reply.result.Get("data"); reply.succeeded && roles.IsArray()) {
         for (const Json& role : roles.Elements()) {
             roleList.push_back({role.Int("user_id"), role.String("name"), role.String("purl"), role.String("token"),

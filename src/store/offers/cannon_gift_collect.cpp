@@ -1,7 +1,6 @@
 // The reward view of a bought cannon gift box, whose icons fly off to the bag's corner instead of waiting for a tap.
 
 #include "battle/engine/position.h"
-#include "core/audio/audio.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/image.h"
@@ -48,7 +47,6 @@ Routine CannonGiftCollect::Collect(int count) {
     for (int i = 0; i < flying; ++i) {
         Tweens::Sequence(cells[i])
             .AppendInterval(static_cast<float>(i) * kStaggerSeconds)
-            .AppendCallback([] { Audio::PlayEffect("gunbox_fly"); })
             .Append(Tweens::LocalMove(cells[i], Vec3(inRow, 0), kFlySeconds))
             .Join(Tweens::Scale(cells[i], Vec3(0, 0, 1), kFlySeconds));
     }

@@ -229,6 +229,7 @@ private:
     /// An offer without wings shows its cannon alone.
     void ShowPreview() {
         const int wing = data.wings.empty() ? 0 : data.wings.at(wingIndex);
+        // Arrows that could only turn to the same wing again would be buttons that do nothing.
         const bool turns = data.wings.size() > 1;
         if (btnPrevWing) btnPrevWing->SetActive(turns);
         if (btnNextWing) btnNextWing->SetActive(turns);

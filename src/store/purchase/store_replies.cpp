@@ -1,7 +1,6 @@
 // The store's replies: orders, exchanges, deliveries, the gift shelves, month cards, cannon boxes and growth gifts.
 
 #include "config/texts.h"
-#include "core/audio/audio.h"
 #include "core/events/chance_events.h"
 #include "core/events/event_center.h"
 #include "core/events/store_events.h"
@@ -132,7 +131,6 @@ void OnMsgCannonGiftBought(const MsgBuyProduct& msg) {
 // The same: a refused opening is told, and the dialog stays for another try.
 void OnMsgCannonGiftOpened(const MsgOpenCannonGift& msg) {
     if (msg.code != 0) return ShowBox(Config::Str("string_gunbox_open_failed"));
-    Audio::PlayEffect("gunbox_open");
     GameReward::ShowReward(msg.rewards);
     EventCenter::Trigger(Events::EVT_GUNBOX_BUY_PRODUCT);
 }

@@ -338,6 +338,8 @@ void NewerShopGiftItem::ShowLabel(const GiftStorePackage& package) {
         valueImage->SetSprite(Asset::LoadSprite("atlas_shop_newer", package.value));
         valueImage->SetNativeSize();
     }
+    // The dot is the package's own, not a notice's: a red-dot push must not turn it off while it can be claimed.
+    redDot->IgnoreNotify();
     redDot->SetDotVisible(free && !package.soldOut);
 }
 

@@ -101,7 +101,10 @@ private:
 class NewerShopGiftItem final : public ShopGiftItem {
 public:
     static void Describe(Members<NewerShopGiftItem>& m);
-    NewerShopGiftItem() { countdownKey = "string_libaoshuaxin"; }
+    NewerShopGiftItem() {
+        countdownKey = "string_libaoshuaxin";
+        newShelves = true;
+    }
 
     void OnBtnItem() override;
     /// Counts down to the package's refresh, then shows it sold out.

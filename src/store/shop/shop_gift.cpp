@@ -30,6 +30,16 @@ constexpr std::string_view kHighlighted = "QV28GIFTSTORE12209";
 constexpr float kItemWidth = 218, kViewWidth = 840;
 constexpr float kScrollDelay = 0.2f, kRedDotDelay = 0.1f;
 constexpr int kBonusDigits = 7;
+
+/// The limits that the title tells the purchases left of; the others leave it as it is.
+struct LimitTitle {
+    std::string_view type, key;
+    bool newShelvesOnly;
+};
+constexpr LimitTitle kLimitTitles[] = {{"life", "string_zhongshenxiangouXci", false},
+                                       {"perDay", "string_meirixiangouXci", false},
+                                       {"perWeek", "string_meizhouxiangouXci", true},
+                                       {"perMonth", "string_meiyuexiangouXci", true}};
 constexpr int kSecondsPerHour = 3600, kSecondsPerMinute = 60;
 /// A package worth exactly this many conches is priced in money.
 constexpr int kOneYuan = 10;
@@ -127,14 +137,17 @@ void ShopGiftItem::SetData(const GiftStorePackage& package) {
     Object().SetName(prodId);  // so that a script can find it
     if (prodId == kHighlighted && !package.soldOut) Asset::LoadPrefab(Object(), "ui_effect", "shop_item_biankuang");
 
-    if (package.limit_type == "life") title->SetText(Config::StrFormat("string_zhongshenxiangouXci", package.title));
-    if (package.limit_type == "perDay") title->SetText(Config::StrFormat("string_meirixiangouXci", package.title));
-    if (package.limit_type == "perWeek") title->SetText(Config::StrFormat("string_meizhouxiangouXci", package.title));
-    if (package.limit_type == "perMonth") title->SetText(Config::StrFormat("string_meiyuexiangouXci", package.title));
+    for (const LimitTitle& limit : kLimitTitles) {
+        if (package.limit_type == limit.type && (newShelves || !limit.newShelvesOnly))
+            title->SetText(Config::StrFormat(limit.key, package.title));
+    }
     limit_type = package.limit_type;
 
     bonus->SetActive(package.addition > 0);
-    if (package.addition > 0) bonus->Find<Text>("value")->SetText(Utils::MoneyFormat(package.addition, kBonusDigits));
+    if (package.addition > 0) {
+        bonus->Find<Text>("value")->SetText(newShelves ? Utils::FormatNumber(package.addition)
+                                                       : Utils::MoneyFormat(package.addition, kBonusDigits));
+    }
 
     const auto picture = Asset::LoadSprite("atlas_icon", package.icon, false);
     icon->SetSprite(picture ? picture : Asset::LoadSprite("atlas_gift", package.icon));

@@ -74,6 +74,8 @@ protected:
 
     /// The countdown's text.
     std::string countdownKey = "string_libaoxiaoshi";
+    /// The new shop's pages: weekly and monthly limits are titled too, and the bonus is written whole.
+    bool newShelves = false;
     GiftStorePackage shown;
 
 private:

@@ -25,7 +25,7 @@ void WindowBase::Describe(Members<WindowBase>& m) {
 }
 
 void WindowBase::OnWake() {
-    BackKey::RegisterBackKey({this, &WindowBase::CloseWindow});
+    WakeStill();
     if (const auto mask = Object().Find<Image>("mask")) mask->SetColor({0, 0, 0, kMaskAlpha});
     if (!anchor) anchor = Object().Find("anchor");
     if (anchor) {
@@ -35,8 +35,13 @@ void WindowBase::OnWake() {
                                     GAction::ScaleTo(kSettleSeconds, 1)->Ease(EaseType::QuadIn),
                                     GAction::CallFunc(this, &WindowBase::OnShown)));
     }
-    if (!GetComponent<SortingNode>()) Object().AddComponent<SortingNode>()->needTouch = true;
     Audio::PlayEffect("window_show");
+}
+
+void WindowBase::WakeStill() {
+    // Escape closes every window on a desktop, these too.
+    BackKey::RegisterBackKey({this, &WindowBase::CloseWindow});
+    if (!GetComponent<SortingNode>()) Object().AddComponent<SortingNode>()->needTouch = true;
 }
 
 void WindowBase::OnDestroy() { DelBackKey(); }

@@ -1,4 +1,4 @@
-// The golden pig's turntable, banner, record rows and reels.
+// The golden pig's turntable, banners, record rows and reels.
 
 #include "activities/chance/golden_pig.h"
 
@@ -6,6 +6,7 @@
 #include "activities/chance/golden_pig/golden_pig_reward.h"
 #include "config/texts.h"
 #include "core/assets/asset.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/base/random.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -101,6 +102,22 @@ TEST_F(GoldenPigWheel, AnAgeIsToldInTheLargestWholeUnit) {
     EXPECT_EQ(GoldenPigRecordItem::GetSpoilBg(40), "bar3");
 }
 
+TEST_F(GoldenPigWheel, ARecordRowTellsThePrizeInPlainDigits) {
+    const auto row =
+        Asset::LoadPrefab<GoldenPigRecordItem>(World::Find("/main_canvas"), "ui_activity_golden_pig", "record_item");
+    ASSERT_TRUE(row);
+    MsgAuPigRecordItemData data;
+    data.name = "渔友";
+    data.spoils = 20;
+    data.lotteryChip = 1'234'567'890'123;
+    row->Init(data);
+    const auto text = [&](std::string_view path) {
+        return row->Object().FindDeep(path)->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(text("prize"), "获得1234567890123金币");
+    EXPECT_EQ(text("spoil"), Config::StrFormat("string_guafenjiangchiX", 20));
+}
+
 TEST_F(GoldenPigWheel, TheBannerShowsItsRoomsPoolAndNothingForAPoolThatIsMissing) {
     const auto banner = [](int roomKind) {
         Sit(roomKind);
@@ -124,6 +141,21 @@ TEST_F(GoldenPigWheel, TheBannerShowsItsRoomsPoolAndNothingForAPoolThatIsMissing
                   .value_or(0),
               1000)
         << "it rises towards the pool";
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(GoldenPigWheel, TheArrivalBannerSoundsItsFanfareOnceAndLeavesAfterItsSweep) {
+    Sit(28005);
+    GoldenPig::coLotteryPool = {"1200", "3400", "5600000"};
+    const int before = AudioEngine::TimesStarted("golden_pig_coming");
+    const ObjectRef banner = Asset::LoadPrefab(World::Find("/main_canvas"), "ui_golden_pig", "pig_coming");
+    ASSERT_TRUE(banner);
+    Run(0.1f);
+    EXPECT_EQ(AudioEngine::TimesStarted("golden_pig_coming") - before, 1);
+    EXPECT_EQ(banner->Find("band/pool")->GetComponent<Text>()->GetText(), "5,600,000");
+    Run(3.3f);
+    EXPECT_FALSE(banner) << "gone at the end of its sweep";
+    EXPECT_EQ(AudioEngine::TimesStarted("golden_pig_coming") - before, 1);
     EXPECT_THAT(errors, IsEmpty());
 }
 

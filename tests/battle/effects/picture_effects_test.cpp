@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_scene.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "tests/support/packed_content.h"
@@ -62,6 +63,14 @@ TEST_F(PictureEffects, EveryFormOfBloomSpreadsWhatIsBrightAndLeavesWhatIsDim) {
         EXPECT_NEAR(At(-400).r, 0.2f, 0.02f);
         EXPECT_LT(At(-454).r, 0.02f);
     }
+}
+
+// The pyramid is kept in half floats: eight bits would cut the faint edge of a strong glow to nothing.
+TEST_F(PictureEffects, AStrongBloomKeepsTheFaintEdgeOfItsGlow) {
+    if (!RenderTexture::HdrDrawable()) GTEST_SKIP() << "this display cannot draw into half floats";
+    Show(R"(<CameraBloom intensity="40" threshold="0.9"/>)", kSquare);
+    EXPECT_GT(At(125).r, 0.03f);
+    EXPECT_LT(At(200).r, 0.02f);
 }
 
 TEST(BloomPyramid, GrowsWithTheImageWithinItsBounds) {

@@ -268,6 +268,41 @@ TEST_F(BattleWorldTest, ABulletThatStartsOnItsFishStillArrives) {
     EXPECT_EQ(heard.size(), 1u);
 }
 
+// A link or a chain turns its picture to follow its fish, but its hit carries the heading at which it was fired.
+TEST_F(BattleWorldTest, ATetherFollowsItsFishAndItsHitCarriesTheHeadingAtLaunch) {
+    double passed = 0;  // the fish enter in the sea's time
+    const auto pass = [&](float seconds) {
+        Pass(seconds);
+        passed += seconds;
+    };
+    for (const int cannon : {108, 109}) {
+        SCOPED_TRACE(cannon);
+        const int fish = cannon;  // a fresh fish and a fresh shot each time
+        Game::fishManager->Cache("one", fish, passed - 5);
+        pass(0.05f);
+        Game::players->Get(2)->cannonId = cannon;
+        std::vector<Vec2> hits;
+        const EventCenter::Listener onHit(this, [&](const Args& args) { hits.push_back(args.Get<Vec2>(3)); });
+        EventCenter::Listen(Events::INNER_BULLET_HIT_FISH, onHit);
+        Game::bulletManager->Cache(2, cannon, true, Weapon(), 0, fish, {1, 1});
+        pass(0.05f);
+        const Ref<BulletNode> tether = world->Object().GetComponentInChildren<BulletNode>();
+        ASSERT_TRUE(tether);
+        const Vec2 launched = tether->Dir();
+        const float turned = tether->Object().LocalAngle();
+        pass(0.1f);
+        if (tether) {
+            EXPECT_NE(tether->Object().LocalAngle(), turned) << "the picture follows the fish";
+        }
+        pass(2);
+        EventCenter::Ignore(Events::INNER_BULLET_HIT_FISH, onHit);
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0], launched);
+        world->FishDie(fish, DieReason::CATCH);
+        pass(4);
+    }
+}
+
 TEST_F(BattleWorldTest, OnlyItsHostSendsForARobotAndOnlyWhileTheWorldLasts) {
     const auto order = [&](int64_t host) {
         net.Reply("game_send_robot_info",

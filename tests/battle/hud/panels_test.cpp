@@ -103,6 +103,27 @@ TEST_F(Hud, OnlyTheOwnDrawEmptiesTheCounterWhateverTheSizeOfTheId) {
     EXPECT_EQ(counter->FindDeep("pool")->GetComponent<Text>()->GetText(), "0") << "the roll under way must stop";
 }
 
+// The counter stays up behind the window that it opens, and pops up afresh at news while it is up.
+TEST_F(Hud, TheLotteryCounterOpensTheWindowAsItStandsAndPopsAgainAtNews) {
+    Lottery::lotteryFishNum = Lottery::lotteryNeedFish;
+    const ObjectRef counter = Load("ui_lottery", "game_ui_lottery");
+    const ObjectRef panel = counter->Find("counter");
+    const auto press = [&](std::string_view path) { counter->Find(path)->GetComponent<Button>()->onClick.Emit(); };
+    press("btnBonus");
+    Run(0.3f);
+    EXPECT_EQ(panel->LocalScale().x, 1);
+    Raise("bankrupt", {kOwnSeat});
+    Run(0.05f);
+    EXPECT_LT(panel->LocalScale().x, 1) << "the show is played again";
+    Run(4);
+    EXPECT_EQ(panel->LocalScale().x, 1) << "kept up for the draw, whatever was timed before";
+
+    press("counter");
+    Run(0.3f);
+    EXPECT_TRUE(World::Find("lottery_window")) << "the window opens";
+    EXPECT_EQ(panel->LocalScale().x, 1) << "and the counter is not hidden";
+}
+
 TEST_F(Hud, TheForgeTipCannotBeClosedAtFirstAndThenBringsTheButton) {
     Hear({"show_forge_tip"});
     const ObjectRef tip = Load("ui_game_ui", "forge_tip");

@@ -81,7 +81,7 @@ public:
     Ref<Text> textScore;
 
 private:
-    void OnStart() override { textScore->SetText("+" + std::to_string(score)); }
+    void OnStart() override { textScore->SetText(std::to_string(score)); }
 };
 
 class ArenaNearlyEnd final : public Component {
@@ -107,7 +107,6 @@ void ArenaEnd::InitData(const MsgArenaMatchResult& result) {
     maxScore->SetText(std::to_string(result.topScore));
     rank->SetText(std::to_string(result.rank));
     const int row = ArenaRewardRow(result.rank);
-    Audio::PlayEffect(row > 0 ? "arena_result_prize" : "arena_result");
     if (result.rank <= 0) return;
     const auto prize = row > 0 ? Config::GetArenaReward(row) : nullptr;
     const auto item = prize ? Config::GetItem(prize->reward_type) : nullptr;
@@ -178,7 +177,6 @@ private:
 
     void OnEnd(const Args& args) {
         Asset::LoadPrefab(Object(), kBundle, "arena_bullet_useup");
-        Audio::PlayEffect("arena_bullets_out");
         CallAfter(kResultDelay, [result = args.Get<MsgArenaMatchResult>(0)] {
             if (const auto window = UIPopup::Load<ArenaEnd>(kBundle, "arena_end", false)) window->InitData(result);
         });

@@ -51,7 +51,7 @@ private:
     void OnEventBossEnd(const Args& args) {
         if (args.Empty() || args.Int(0) != fishId) return;
         EventCenter::Ignore(Events::EVT_BOSS_END, this, &CorsairItem::OnEventBossEnd);
-        fishPos = Vec2(0);
+        startPos = Vec2(0);  // the boss has gone: from the middle, in the time that they would take from it
         FlyOff();
     }
 

@@ -56,7 +56,7 @@ public:
 
 private:
     void OnWake() override {
-        WindowBase::OnWake();
+        WakeStill();
         Benefit::isDoleMainShow = true;
     }
 

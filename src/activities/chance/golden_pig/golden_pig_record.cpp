@@ -47,7 +47,7 @@ void GoldenPigRecordItem::Init(const MsgAuPigRecordItemData& data) {
     if (room) room->SetText(Config::StrFormat("string_Xhaofang", data.minGunLv));
     if (spoilBg) spoilBg->SetSprite(Asset::LoadSprite("atlas_activity_golden_pig", GetSpoilBg(data.spoils)));
     if (spoil) spoil->SetText(Config::StrFormat("string_guafenjiangchiX", data.spoils));
-    if (prize) prize->SetText(Config::StrFormat("string_huodeX", Utils::GetGainNumberString(data.lotteryChip)));
+    if (prize) prize->SetText(Config::StrFormat("string_huodeX", data.lotteryChip));
 }
 
 class GoldenPigRecord final : public ListeningComponent {

@@ -153,6 +153,7 @@ private:
     void OnStart() override {
         constexpr size_t kRoomTypeDigits = 5, kLastPool = 2;
         if (const Ref<Animator> animator = GetComponent<Animator>()) animator->Play("golden_pig_coming");
+        Audio::PlayEffect("golden_pig_coming");
         const std::vector<std::string>& pools = GoldenPig::coLotteryPool;
         const std::string roomType = std::to_string(Game::roomId).substr(0, kRoomTypeDigits);
         std::optional<size_t> pool = PoolOfRoomType(roomType);

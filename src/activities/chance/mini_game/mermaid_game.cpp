@@ -44,10 +44,7 @@ public:
         m.Method("Break", &MermaidHeartBreak::Break);
     }
 
-    void Break() {
-        ani->Play("mermaid_life");
-        Audio::PlayEffect("mermaid_life");
-    }
+    void Break() { ani->Play("mermaid_life"); }
 
 private:
     Ref<Animator> ani;
@@ -218,8 +215,6 @@ private:
         flashRest = 2 + static_cast<float>(Random::Range(0, kLongestExtra));
         textScore->SetText("0");
         if (guide) guide->SetActive(false);
-        MoveGuide();
-        CallAfter(kGuideSeconds, &MermaidGame::ShowGuide);
         FlashGroup(0);
     }
 
@@ -387,7 +382,6 @@ void MermaidCoin::OnBtnCoin() {
     if (!game || game->Ended() || game->IsOpened(idx)) return;
     NetSender::MermaidDraw(std::to_string(idx), MiniGame::cardId);
     game->AwaitAnswer();
-    Audio::PlayEffect("common_click");
 }
 
 REEF_COMPONENT(MermaidHeartBreak);

@@ -52,7 +52,6 @@ public:
         seatId = seat;
         Object().SetLocalPosition(fishPos);
         cardAni->SetInteger(kCardAni, 2);
-        Audio::PlayEffect("minigame_card_drop");
         CallAfter(kShown, &MiniGameCardDrop::ShowCardRotate);
     }
 
@@ -60,7 +59,6 @@ private:
     void ShowCardRotate() {
         constexpr float kFlight = 1, kOwnScale = 0.7f, kOtherScale = 0.3f, kDockY = 140;
         cardAni->SetInteger(kCardAni, 3);
-        Audio::PlayEffect("minigame_card_fly");
         if (seatId == Game::seatId) {
             ++MiniGame::cardNum;
             const Vec2 half = HalfCanvas();
@@ -133,7 +131,6 @@ private:
         if (started) return;
         NetSender::StartMiniGame();
         MiniGame::SpendCard();
-        Audio::PlayEffect("common_click");
     }
 
     void OnStartMiniGame(const Args& args) {
@@ -145,7 +142,6 @@ private:
         RunAction(root, GAction::Sequence(GAction::MoveTo(kFlight, Vec2(local))->Ease(EaseType::QuadOut),
                                           GAction::DelayTime(kReveal), GAction::CallFunc(this, &MiniGameCard::Open)));
         SetCardAnimate(MiniGame::cardId == MiniGame::mId1 ? 4 : 5);
-        Audio::PlayEffect("minigame_card_open");
     }
 
     void Open() {

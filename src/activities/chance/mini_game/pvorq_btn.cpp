@@ -1,6 +1,5 @@
 // The lobby's button for our sibling game: it opens that game's window, which tells what it is.
 
-#include "core/audio/audio.h"
 #include "ui/docks/dock.h"
 #include "ui/windows/ui_popup.h"
 
@@ -11,10 +10,7 @@ public:
     static void Describe(Members<PvorqBtn>& m) { m.Method("OnBtnVIP", &PvorqBtn::OnBtnVIP); }
 
 private:
-    void OnBtnVIP() {
-        Audio::PlayEffect("common_click");
-        UIPopup::Load("ui_pvorq", "pvorq_main", false);
-    }
+    void OnBtnVIP() { UIPopup::Load("ui_pvorq", "pvorq_main", false); }
 };
 
 /// Last in the lobby's left column, so that the activities' buttons come first.

@@ -44,17 +44,21 @@ void CameraBloom::Render(Material& material, const RenderTexturePtr& source, con
     material.SetFloat("_PrefilterOffs", !highQuality && antiFlicker ? -0.5f : 0);
     material.SetFloat("_Intensity", intensity);
 
-    RenderTexturePtr last = RenderTexture::Temporary(WorkingSize(source->Width()), WorkingSize(source->Height()));
+    // Half floats keep the faint tails of the blur that eight bits would cut off; the display must draw into them.
+    const RenderTexture::Format format =
+        RenderTexture::HdrDrawable() ? RenderTexture::Format::Hdr : RenderTexture::Format::Color;
+    RenderTexturePtr last =
+        RenderTexture::Temporary(WorkingSize(source->Width()), WorkingSize(source->Height()), format);
     Blit(*source, last, &material, kPrefilter + antiFlicker);
 
     std::array<RenderTexturePtr, MaxIterations> down;
     for (int level = 0; level < pyramid.levels; ++level) {
-        down[level] = RenderTexture::Temporary(last->Width() / 2, last->Height() / 2);
+        down[level] = RenderTexture::Temporary(last->Width() / 2, last->Height() / 2, format);
         Blit(*last, down[level], &material, level == 0 ? kFirstDown + antiFlicker : kDown);
         last = down[level];
     }
     for (int level = pyramid.levels - 2; level >= 0; --level) {
-        const RenderTexturePtr up = RenderTexture::Temporary(down[level]->Width(), down[level]->Height());
+        const RenderTexturePtr up = RenderTexture::Temporary(down[level]->Width(), down[level]->Height(), format);
         material.SetTexture("_BloomTex", down[level]);
         Blit(*last, up, &material, kUp + highQuality);
         last = up;

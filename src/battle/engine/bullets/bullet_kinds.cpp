@@ -55,7 +55,8 @@ protected:
         if (!fishNode) return false;
         dstPoint = fishNode->GetAnchor();
         const Vec2 muzzle = Position::GetFirePositionUI(seatId), reach = Position::View2UI(dstPoint) - muzzle;
-        Rotate(reach);
+        // The picture points at the fish wherever it swims; the hit tells the heading at which it was fired.
+        TurnPicture(reach);
         Object().SetLocalScale({1, (glm::length(reach) + look.extraLength) / kPictureLength, 1});
         Object().SetLocalPosition(Position::UI2View(muzzle) + Normalized(reach) * look.gap);
         if (net) net->SetLocalPosition(dstPoint);

@@ -40,13 +40,14 @@ void BulletNode::InitTransform(int weaponId, Vec2 aim) {
     Object().SetLocalPosition(muzzle + moveDir * BATTERY_RADIUS);
 }
 
-void BulletNode::Rotate(Vec2 direction) {
+Vec2 BulletNode::TurnPicture(Vec2 direction) {
     const Vec2 axis = Normalized(Position::GetFirePositionView(seatId) - Position::GetSeatPositionView(seatId));
     const float toDirection = std::atan2(axis.x * direction.y - axis.y * direction.x, glm::dot(axis, direction));
     const float turn = std::isnan(toDirection) ? 0 : std::clamp(toDirection * kRadToDeg, -kWidestTurn, kWidestTurn);
-    moveDir = axis;
-    Utils::Rotate(moveDir, Vec2(0), turn * kDegToRad);
+    Vec2 heading = axis;
+    Utils::Rotate(heading, Vec2(0), turn * kDegToRad);
     Object().SetLocalAngle(seatId <= 2 ? turn : turn - 180);
+    return heading;
 }
 
 Vec2 BulletNode::Dir() const { return Position::View2Design(moveDir); }

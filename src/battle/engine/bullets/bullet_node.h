@@ -34,7 +34,9 @@ protected:
     virtual int64_t MillisecondsToFish() const;
 
     /// Heads along a direction, as far as the seat's cannon can turn.
-    void Rotate(Vec2 direction);
+    void Rotate(Vec2 direction) { moveDir = TurnPicture(direction); }
+    /// Turns the picture alone, and returns the heading along which it now points.
+    Vec2 TurnPicture(Vec2 direction);
     void ReportHit();
 
     Vec2 srcPoint{0}, dstPoint{0};

@@ -100,7 +100,7 @@ private:
     static constexpr int kBossTab = 0, kCommonTab = 2;
 
     void OnWake() override {
-        WindowBase::OnWake();
+        WakeStill();
         group->Refresh();
         for (int i = 0; i < group->Object().ChildCount(); ++i)
             TabAt(i)->onValueChanged.Add(this, [page = elements.at(i)](bool on) { page->SetActive(on); });

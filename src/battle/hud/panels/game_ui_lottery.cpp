@@ -148,9 +148,11 @@ private:
         RunAction(poolChip->Object(), GAction::Sequence(roll));
     }
 
+    // It pops up afresh at each news, shown or not. A panel kept for a draw is not hidden by an earlier timer.
     void ShowPanel(bool autoHide) {
         CancelCall(&GameUILottery::HidePanel);
-        if (!std::exchange(isShow, true)) animator->Play("game_ui_lottery_show");
+        isShow = true;
+        animator->Play("game_ui_lottery_show");
         if (autoHide) CallAfter(kShownSeconds, &GameUILottery::HidePanel);
     }
 
@@ -160,10 +162,7 @@ private:
 
     void OnBtnShowLottery() { isShow ? HidePanel() : ShowPanel(true); }
 
-    void OnBtnLottery() {
-        HidePanel();
-        UIPopup::Load("ui_lottery", "lottery_window");
-    }
+    void OnBtnLottery() { UIPopup::Load("ui_lottery", "lottery_window"); }
 
     Ref<Animator> animator;
     ObjectRef group_fish, particle;
