@@ -326,6 +326,32 @@ TEST_F(Rewards, OnlyAReturnClosedInTheLobbyEndsTheMagicDraw) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+// The toast that tells of a share and the popup that pays for it come together, in either order: the toast keeps
+// off the popup's ribbon.
+TEST_F(Rewards, AToastKeepsOffTheRibbon) {
+    for (const bool toastFirst : {true, false}) {
+        if (toastFirst) MessageTip::Inst()->Show("shared");
+        GameReward::ShowReward({{101, 5, MsgGiftItem::kNoCredit}});
+        Run(0.1f);
+        if (!toastFirst) MessageTip::Inst()->Show("shared");
+        Run(0.5f);
+        const auto worldRect = [](const SceneObject& object) {
+            const Rect local = object.LocalRect();
+            const Vec3 low = object.ToWorld(Vec3(local.min, 0)), high = object.ToWorld(Vec3(local.max, 0));
+            return Rect{Vec2(low), Vec2(high)};
+        };
+        const Rect toast = worldRect(MessageTip::Shown()->bg->Object());
+        const Rect ribbon = worldRect(*World::FindComponent<GameRewardView>()->Object().FindDeep("title/Text"));
+        EXPECT_TRUE(toast.min.y >= ribbon.max.y || toast.max.y <= ribbon.min.y)
+            << (toastFirst ? "toast first: " : "popup first: ") << toast.min.y << ".." << toast.max.y << " over "
+            << ribbon.min.y << ".." << ribbon.max.y;
+        EXPECT_LE(toast.max.y, worldRect(*UIPopup::inst->canvas).max.y) << "the toast stays on the screen";
+        Run(3);
+        PressBack();
+        Run(1);
+    }
+}
+
 TEST_F(Errands, APurchaseIsSentOnlyWhenAffordableAndConfirmed) {
     HandlerPlayerProperty::Inst().conch = 99;
     Utils::Buy("炮台", 100, "game", "buy_it", "id", 7);
