@@ -67,6 +67,8 @@ private:
     float Step(int axis) const { return Range(axis) > 0 ? itemSize / Range(axis) : 0; }
     float FindNearest(int axis, float value) const;
     void SetTarget(int axis, float value);
+    /// Each arrow shows while there is more to see on its side of that position.
+    void ShowArrows(int axis, float value);
     void JumpTo(int axis, float value) { axis == 0 ? SetHorizontalPosition(value) : SetVerticalPosition(value); }
     void MoveBySteps(float steps);
 
