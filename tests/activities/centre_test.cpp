@@ -172,17 +172,10 @@ protected:
 
 // The big prize's welcome, which plays each time the tab opens, keeps clear of the day's tasks throughout.
 TEST_F(DailyPage, TheBigPrizesWelcomeLeavesTheTasksInSight) {
-    const auto worldRect = [](const SceneObject& object) {
-        const Rect local = object.LocalRect();
-        const Vec3 low = object.ToWorld(Vec3(local.min, 0)), high = object.ToWorld(Vec3(local.max, 0));
-        return Rect{glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))};
-    };
-    const Rect tasks = worldRect(*page->Object().FindDeep("list/viewport"));
+    const Rect tasks = WorldRect(*page->Object().FindDeep("list/viewport"));
     for (int step = 0; step < 16 && page->bigPrize->ActiveSelf(); ++step) {
         for (const char* part : {"picture", "caption"}) {
-            const Rect prize = worldRect(*page->bigPrize->FindDeep(part));
-            EXPECT_FALSE(prize.min.x < tasks.max.x && tasks.min.x < prize.max.x && prize.min.y < tasks.max.y &&
-                         tasks.min.y < prize.max.y)
+            EXPECT_FALSE(Overlap(WorldRect(*page->bigPrize->FindDeep(part)), tasks))
                 << part << " over the tasks at " << step * 0.25f << " s";
         }
         Run(0.25f);

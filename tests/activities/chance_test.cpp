@@ -94,10 +94,9 @@ TEST_F(Chance, ThePhantomChiefsChestAmountsKeepApart) {
         const ObjectRef score = window->FindDeep(fmt::format("box{}/score", chest));
         ASSERT_TRUE(score && score->ActiveInHierarchy()) << chest;
         (chest == 1 ? opened : others).push_back(score->GetComponent<Text>()->GetText());
-        const Rect rect = score->LocalRect();
-        const float left = score->ToWorld(Vec3(rect.min.x, 0, 0)).x, right = score->ToWorld(Vec3(rect.max.x, 0, 0)).x;
-        EXPECT_LT(lastRight, left) << "chest " << chest << " runs into the one before it";
-        lastRight = right;
+        const Rect rect = WorldRect(*score);
+        EXPECT_LT(lastRight, rect.min.x) << "chest " << chest << " runs into the one before it";
+        lastRight = rect.max.x;
     }
     EXPECT_THAT(opened, ElementsAre("+45,000,000"));
     EXPECT_THAT(others, testing::UnorderedElementsAre("+9,000,000", "+12,000,000", "+24,000,000", "+30,000,000"));

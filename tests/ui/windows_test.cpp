@@ -335,17 +335,12 @@ TEST_F(Rewards, AToastKeepsOffTheRibbon) {
         Run(0.1f);
         if (!toastFirst) MessageTip::Inst()->Show("shared");
         Run(0.5f);
-        const auto worldRect = [](const SceneObject& object) {
-            const Rect local = object.LocalRect();
-            const Vec3 low = object.ToWorld(Vec3(local.min, 0)), high = object.ToWorld(Vec3(local.max, 0));
-            return Rect{Vec2(low), Vec2(high)};
-        };
-        const Rect toast = worldRect(MessageTip::Shown()->bg->Object());
-        const Rect ribbon = worldRect(*World::FindComponent<GameRewardView>()->Object().FindDeep("title/Text"));
+        const Rect toast = WorldRect(MessageTip::Shown()->bg->Object());
+        const Rect ribbon = WorldRect(*World::FindComponent<GameRewardView>()->Object().FindDeep("title/Text"));
         EXPECT_TRUE(toast.min.y >= ribbon.max.y || toast.max.y <= ribbon.min.y)
             << (toastFirst ? "toast first: " : "popup first: ") << toast.min.y << ".." << toast.max.y << " over "
             << ribbon.min.y << ".." << ribbon.max.y;
-        EXPECT_LE(toast.max.y, worldRect(*UIPopup::inst->canvas).max.y) << "the toast stays on the screen";
+        EXPECT_LE(toast.max.y, WorldRect(*UIPopup::inst->canvas).max.y) << "the toast stays on the screen";
         Run(3);
         PressBack();
         Run(1);
