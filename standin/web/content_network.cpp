@@ -23,9 +23,11 @@ WebReply ServeFile(const WebCall& call) {
     const bool isContent = IsDigest(file) || file == kManifestFile || file == kVersionFile;
     if (!isContent || IsAmong(faults.missing, file, folder)) return WebReply(kNotFound);
 
-    std::optional<std::string> bytes = Files::TryRead(Files::Inside(folder, file));
+    const std::string path = Files::Inside(folder, file);
+    if (!IsAmong(faults.corrupt, file, folder)) return WebReply::FileOf("application/octet-stream", path);
+    std::optional<std::string> bytes = Files::TryRead(path);
     if (!bytes) return WebReply(kNotFound);
-    if (IsAmong(faults.corrupt, file, folder)) bytes->at(bytes->size() / 2) ^= 1;
+    bytes->at(bytes->size() / 2) ^= 1;
     return {"application/octet-stream", std::move(*bytes)};
 }
 

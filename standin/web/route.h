@@ -33,8 +33,17 @@ struct WebReply {
     WebReply(std::string type, std::string body) : type(std::move(type)), body(std::move(body)) {}
     explicit WebReply(int status) : status(status) {}
 
+    /// The bytes of that file, read piece by piece as they leave, so that a slow reader holds no copy of it; 404 when
+    /// it cannot be opened.
+    static WebReply FileOf(std::string type, std::string path) {
+        WebReply reply(std::move(type), "");
+        reply.file = std::move(path);
+        return reply;
+    }
+
     int status = 200;
     std::string type = "text/plain", body;
+    std::string file;  ///< when not empty, the body
 };
 
 inline constexpr int kForbidden = 403, kNotFound = 404, kUnavailable = 503;

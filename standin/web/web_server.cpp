@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>  // before Asio, which uses std::exchange without it
@@ -11,6 +12,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "engine/io/crypto.h"
 #include "engine/text/encoding.h"
@@ -26,9 +29,12 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using Tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
+using SteadyClock = std::chrono::steady_clock;
 
 const Setting kRequestSeconds{"standin.request_seconds", "10",
                               "How long the web server waits for a request to arrive whole"};
+const Setting kLeastRate{"standin.least_download_rate", "8192",
+                         "Bytes a second that a reply must keep up, after standin.request_seconds, or it is cut off"};
 
 /// They serve the requests that have arrived whole; one thread moves every connection's bytes.
 constexpr size_t kWorkers = 8;
@@ -37,9 +43,16 @@ constexpr size_t kWorkers = 8;
 constexpr int kMostOfAnAddress = 16;
 /// Connections from other machines open at once.
 constexpr size_t kMostOfOthers = 512;
+/// Connections of the clients on this machine open at once: a household's few clients, each fetching its content.
+constexpr size_t kMostOfThisMachine = 64;
 constexpr auto kWriteTime = std::chrono::seconds(10);  // for each piece of a reply to leave
+/// Lines of the log about connections that failed, a minute; then one more says how many were not written.
+constexpr int kMostWarnings = 5;
+constexpr double kWarningSeconds = 60;
 /// How long accepting rests when the process has no descriptor left, rather than trying again at once.
 constexpr auto kAcceptRest = std::chrono::milliseconds(50);
+/// The header and the trailer of a chunked body count against one limit. What is still unparsed of a request is held
+/// to it too, so that neither a chunk's line nor a trailer can grow without bound.
 constexpr size_t kLargestBody = 1 << 20, kLargestHeader = 16 << 10;
 constexpr int kBadRequest = 400, kBadMethod = 405, kTooLarge = 413, kServerError = 500;
 
@@ -115,6 +128,37 @@ std::string HostOf(std::string_view given, std::string_view own) {
     return std::string(nameOk && portOk && given.size() <= kLongestHost ? given : own);
 }
 
+SteadyClock::duration Seconds(double seconds) {
+    return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+}
+
+/// A few lines a minute about what failed, so that a flood of bad connections cannot fill the log.
+class Warnings {
+public:
+    void Write(std::string_view what) {
+        const std::lock_guard held(lock);
+        const double now = Clock::SteadySeconds();
+        if (now - since >= kWarningSeconds) {
+            TellUnwritten();
+            since = now;
+            written = 0;
+        }
+        if (written++ < kMostWarnings) return Log::Warning("stand-in: web services: {}", what);
+        ++unwritten;
+    }
+    ~Warnings() { TellUnwritten(); }
+
+private:
+    void TellUnwritten() {
+        if (unwritten > 0) Log::Warning("stand-in: {} more warnings of the web services were not written", unwritten);
+        unwritten = 0;
+    }
+
+    std::mutex lock;  // the workers write too
+    double since = -kWarningSeconds;
+    int written = 0, unwritten = 0;
+};
+
 class Connection;
 
 /// Accepts and moves bytes on one thread, and hands each request that has arrived whole to a worker, so that a
@@ -125,13 +169,18 @@ struct Service {
 
     void Accept();
     void Admit(Tcp::socket socket);
-    void Leave(const std::string& peer);
+    void Leave(const std::string& peer, bool thisMachine);
+
+    /// Moves bytes until stopped. Whatever a connection makes throw ends that connection, whose handlers unwind, and
+    /// not the thread.
+    void Run();
 
     Backend& backend;
     std::string ownHost;
+    Warnings warnings;
     // The counts outlive the connections, which the context ends.
     std::map<std::string, int> serving;  ///< of other machines, by address
-    size_t servingOthers = 0;
+    size_t servingOthers = 0, servingThisMachine = 0;
     asio::io_context io;
     Tcp::acceptor acceptor{io};
     asio::steady_timer rest{io};
@@ -149,22 +198,35 @@ std::shared_ptr<Player> Caller(const WebCall& call, const std::string& tokenPara
 
 namespace {
 
+/// The bytes of fields as they came, near enough: a name, a colon and a space, a value and the line's end.
+size_t BytesOf(const http::fields& fields) {
+    size_t bytes = 0;
+    for (const auto& field : fields) bytes += field.name_string().size() + field.value().size() + 4;
+    return bytes;
+}
+
+/// A reply on its way, and what writes it piece by piece.
+template <class Body>
+struct Outgoing {
+    explicit Outgoing(http::response<Body> message) : response(std::move(message)) {}
+
+    http::response<Body> response;
+    http::response_serializer<Body> serializer{response};
+};
+
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Service& owner, Tcp::socket socket, std::string peer, bool counted)
-        : owner(owner), stream(std::move(socket)), peer(std::move(peer)), counted(counted) {
+    Connection(Service& owner, Tcp::socket socket, std::string peer, bool thisMachine)
+        : owner(owner), stream(std::move(socket)), peer(std::move(peer)), thisMachine(thisMachine) {
         parser.header_limit(kLargestHeader);
         parser.body_limit(kLargestBody);
     }
 
-    ~Connection() {
-        if (counted) owner.Leave(peer);
-    }
+    ~Connection() { owner.Leave(peer, thisMachine); }
 
     /// The whole request, its body too, must arrive by the deadline, however slowly it trickles in.
     void Start() {
-        const auto allowed = std::chrono::duration<double>(std::max(0.0, kRequestSeconds.Real()));
-        stream.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(allowed));
+        stream.expires_after(Seconds(RequestSeconds()));
         http::async_read_header(stream, buffer, parser, [self = shared_from_this()](ErrorCode error, size_t) {
             if (error) return self->Refuse(error);
             if (beast::iequals(self->parser.get()[http::field::expect], "100-continue")) return self->Continue();
@@ -173,6 +235,8 @@ public:
     }
 
 private:
+    static double RequestSeconds() { return std::max(0.0, kRequestSeconds.Real()); }
+
     /// A client that asks whether to send its body waits a second for the answer unless it gets one.
     void Continue() {
         static constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -185,6 +249,8 @@ private:
     void ReadBody() {
         http::async_read(stream, buffer, parser, [self = shared_from_this()](ErrorCode error, size_t) {
             if (error) return self->Refuse(error);
+            // The trailer of a chunked body joins the header's fields, and shares their limit.
+            if (BytesOf(self->parser.get()) > kLargestHeader) return self->Reply(WebReply(kBadRequest));
             self->Serve();
         });
     }
@@ -214,34 +280,62 @@ private:
             return Reply(WebReply(kBadRequest));  // a malformed escape
         }
         // The connection goes back to this thread with the answer, and so ends here, where connections are counted.
-        asio::post(owner.workers,
-                   [self = shared_from_this(), call = std::move(*call), here = stream.get_executor()]() mutable {
-                       asio::post(here, [self = std::move(self), reply = Answer(std::move(call))]() mutable {
-                           self->Reply(std::move(reply));
-                       });
-                   });
+        asio::post(owner.workers, [self = shared_from_this(), call = std::move(*call),
+                                   here = stream.get_executor()]() mutable {
+            WebReply reply(kServerError);
+            const std::string path = call.path;
+            try {
+                reply = Answer(std::move(call));
+            } catch (const std::exception& error) {
+                self->owner.warnings.Write(fmt::format("/{} from {} failed: {}", path, self->peer, error.what()));
+            } catch (...) {
+                self->owner.warnings.Write(fmt::format("/{} from {} failed", path, self->peer));
+            }
+            asio::post(here,
+                       [self = std::move(self), reply = std::move(reply)]() mutable { self->Reply(std::move(reply)); });
+        });
+    }
+
+    template <class Body>
+    http::response<Body> Message(const WebReply& reply, typename Body::value_type body) const {
+        http::response<Body> message(static_cast<http::status>(reply.status), parser.get().version(), std::move(body));
+        message.set(http::field::content_type, reply.type);
+        message.keep_alive(false);  // one request a connection: the next client may need the place
+        message.prepare_payload();
+        return message;
     }
 
     void Reply(WebReply reply) {
-        auto& response = this->response.emplace(static_cast<http::status>(reply.status), parser.get().version());
-        response.set(http::field::content_type, reply.type);
-        response.keep_alive(false);  // one request a connection: the next client may need the place
+        http::file_body::value_type file;
+        ErrorCode error;
+        if (!reply.file.empty()) file.open(reply.file.c_str(), beast::file_mode::scan, error);
+        if (error) reply = WebReply(kNotFound);
         if (parser.get().method() == http::verb::head) {
-            response.content_length(reply.body.size());  // what a GET would get, without it
-        } else {
-            response.body() = std::move(reply.body);
-            response.prepare_payload();
+            auto message = Message<http::string_body>(reply, "");
+            message.content_length(file.is_open() ? file.size() : reply.body.size());  // what a GET would get
+            return Send(std::move(message), text);
         }
-        serializer.emplace(response);
-        WriteSome();
+        if (file.is_open()) return Send(Message<http::file_body>(reply, std::move(file)), this->file);
+        Send(Message<http::string_body>(reply, std::move(reply.body)), text);
+    }
+
+    /// A reply must keep up the least rate once the time that a request has to arrive is over, so that a reader who
+    /// takes it a byte at a time does not hold its place for hours.
+    template <class Body>
+    void Send(http::response<Body> message, std::unique_ptr<Outgoing<Body>>& slot) {
+        slot = std::make_unique<Outgoing<Body>>(std::move(message));
+        const double bytes = static_cast<double>(slot->response.payload_size().value_or(0));
+        replyEnds = SteadyClock::now() + Seconds(RequestSeconds() + bytes / std::max(1.0, kLeastRate.Real()));
+        WriteSome(*slot);
     }
 
     /// A large file leaves piece by piece, each piece in its own time.
-    void WriteSome() {
-        stream.expires_after(kWriteTime);
-        http::async_write_some(stream, *serializer, [self = shared_from_this()](ErrorCode error, size_t) {
-            if (error || self->serializer->is_done()) return self->Close();
-            self->WriteSome();
+    template <class Body>
+    void WriteSome(Outgoing<Body>& out) {
+        stream.expires_at(std::min(SteadyClock::now() + kWriteTime, replyEnds));
+        http::async_write_some(stream, out.serializer, [self = shared_from_this(), &out](ErrorCode error, size_t) {
+            if (error || out.serializer.is_done()) return self->Close();
+            self->WriteSome(out);
         });
     }
 
@@ -254,11 +348,12 @@ private:
     Service& owner;
     beast::tcp_stream stream;
     const std::string peer;
-    const bool counted;
-    beast::flat_buffer buffer;
+    const bool thisMachine;
+    beast::flat_buffer buffer{kLargestHeader};  // what the parser has yet to take
     http::request_parser<http::string_body> parser;
-    std::optional<http::response<http::string_body>> response;
-    std::optional<http::response_serializer<http::string_body>> serializer;
+    SteadyClock::time_point replyEnds;
+    std::unique_ptr<Outgoing<http::string_body>> text;
+    std::unique_ptr<Outgoing<http::file_body>> file;
 };
 
 Service::Service(Backend& backend, const std::string& address, int port) : backend(backend) {
@@ -276,13 +371,26 @@ Service::Service(Backend& backend, const std::string& address, int port) : backe
     const std::string host = Strings::Contains(address, ":") ? "[" + address + "]" : address;
     ownHost = fmt::format("{}:{}", host, acceptor.local_endpoint().port());
     Accept();
-    thread = std::jthread([this] { io.run(); });
+    thread = std::jthread([this] { Run(); });
 }
 
 Service::~Service() {
     io.stop();
     thread.join();
     workers.join();  // what they answer now goes nowhere
+}
+
+void Service::Run() {
+    for (;;) {
+        try {
+            io.run();
+            return;
+        } catch (const std::exception& error) {
+            warnings.Write(fmt::format("a connection was closed: {}", error.what()));
+        } catch (...) {
+            warnings.Write("a connection was closed");
+        }
+    }
 }
 
 void Service::Accept() {
@@ -304,17 +412,24 @@ void Service::Admit(Tcp::socket socket) {
     const Tcp::endpoint remote = socket.remote_endpoint(error);
     if (error) return;
     const std::string peer = remote.address().to_string();
-    const bool counted = !IsThisMachine(peer);
-    if (counted) {
-        if (servingOthers >= kMostOfOthers || serving[peer] >= kMostOfAnAddress) return;  // the socket closes
+    const bool thisMachine = IsThisMachine(peer);
+    if (thisMachine) {
+        if (servingThisMachine >= kMostOfThisMachine) return;  // the socket closes
+        ++servingThisMachine;
+    } else {
+        if (servingOthers >= kMostOfOthers || serving[peer] >= kMostOfAnAddress) return;
         ++servingOthers;
         ++serving[peer];
     }
     socket.set_option(Tcp::no_delay(true), error);
-    std::make_shared<Connection>(*this, std::move(socket), peer, counted)->Start();
+    std::make_shared<Connection>(*this, std::move(socket), peer, thisMachine)->Start();
 }
 
-void Service::Leave(const std::string& peer) {
+void Service::Leave(const std::string& peer, bool thisMachine) {
+    if (thisMachine) {
+        --servingThisMachine;
+        return;
+    }
     --servingOthers;
     if (--serving[peer] == 0) serving.erase(peer);
 }

@@ -18,11 +18,13 @@
 #include "core/events/contest_events.h"
 #include "engine/base/log.h"
 #include "engine/io/browser.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "platform/share/rating.h"
 #include "store/offers/growth_data.h"
 #include "tests/activities/activity_fixture.h"
 #include "tests/support/tables.h"
+#include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
@@ -210,6 +212,45 @@ TEST_F(Chance, ARefusedStartGivesTheSpentCardBack) {
     net.Reply("mini_game_start", R"({"seatId": 2, "reason": 2})");
     EXPECT_EQ(std::tuple(MiniGame::cardNum, MiniGame::cardId, MiniGame::multi), std::tuple(0, 8101, 100));
     EXPECT_THAT(TakeHeard(), ElementsAre("start_mini_game"));
+}
+
+// A chest or a start that the server refuses or leaves unanswered may be pressed again, and the window can then be
+// closed; an answer puts the close button away.
+TEST_F(Chance, ThePhantomChiefLetsAPressThatWentNowhereBeMadeAgain) {
+    Sit(28001);
+    const ObjectRef window = UIPopup::Load("ui_mini_game", "phantom_chief", false);
+    Run(0.5f);
+    const auto closable = [&] { return window->FindDeep("btnClose")->ActiveSelf(); };
+    const auto pressChest = [&](std::string_view chest) {
+        window->FindDeep(chest)->GetComponent<Button>()->onClick.Emit();
+        return net.SentKeys().size();
+    };
+    EXPECT_FALSE(closable());
+    net.Sent();
+    EXPECT_EQ(pressChest("box2"), 1u);
+    EXPECT_EQ(pressChest("box3"), 0u) << "one chest at a time";
+    Run(9.5f);
+    EXPECT_FALSE(closable());
+    Run(1);
+    EXPECT_TRUE(closable()) << "no answer";
+    EXPECT_EQ(pressChest("box3"), 1u);
+    EXPECT_EQ(pressChest("box4"), 0u);
+    net.Reply("miniGame_draw", R"({"reason": 3})");
+    EXPECT_EQ(pressChest("box1"), 1u) << "a refusal";
+    net.Reply("miniGame_draw", R"({"seatId": 2, "isEnd": 1, "loc": 1, "win": 3000, "totalWin": 3000, "reward": 30})");
+    EXPECT_FALSE(closable());
+    Run(6.5f);
+
+    const Ref<Button> start = window->FindDeep("btnStart")->GetComponent<Button>();
+    start->onClick.Emit();
+    EXPECT_EQ(net.SentKeys().size(), 1u);
+    Run(10.5f);
+    EXPECT_TRUE(closable() && start->Interactable()) << "an unanswered spin";
+    EXPECT_EQ(pressChest("box4"), 0u) << "the chest is behind it";
+    start->onClick.Emit();
+    net.Reply("miniGame_spin", R"({"seatId": 2, "reward": 3, "win": 3000, "totalWin": 6000})");
+    EXPECT_EQ(net.SentKeys().size(), 1u);
+    EXPECT_FALSE(closable());
 }
 
 TEST_F(Chance, TheLuckyStrikeListsThePrizesThatItKnows) {

@@ -113,10 +113,12 @@ TEST_F(PinballBoard, AShotOfUnknownPinsOrBucketsStillEndsAndFreesTheBoard) {
 TEST_F(PinballBoard, AFullGaugeCWithoutItsBallsEndsAsAPlainShot) {
     std::vector<Hit> hits;
     for (int step = 1; step <= 8; ++step) hits.push_back({3, 0, step});
+    const int64_t before = board->lastChipNum;
     Shoot(Track(hits, 20), 5, 0);
     EXPECT_TRUE(PlaysOut());
     EXPECT_EQ(board->ball3Hit, 8);
     EXPECT_FALSE(board->isBigPrize);
+    EXPECT_EQ(board->lastChipNum, before + 500) << "the shot's chips are counted once";
     EXPECT_THAT(TakeHeard(), ElementsAre("evt_ballinko_show_reward"));
 }
 

@@ -1,9 +1,12 @@
 #include "activities/tasks/newbie_reward.h"
+#include "activities/tasks/newbie_reward/red_packet_bar.h"
 #include "core/assets/asset.h"
 #include "core/events/event_center.h"
 #include "core/events/task_events.h"
 #include "core/global.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "tests/support/shell_fixture.h"
@@ -44,6 +47,24 @@ TEST_F(RedPacketWindow, OnIosTheTopBarSaysWhereMoreDrawsAreAndAsksForTheTap) {
     EventCenter::Trigger(Events::EVT_NEWBIE_REWARD_CHANGE);
     EXPECT_EQ(bar->FindDeep("tapToLottery")->GetComponent<Text>()->GetText(), "点击抽取话费");
     Global::platform = "android";
+}
+
+TEST_F(RedPacketWindow, WithNoDrawsLeftOnlyTheLastRoomsButtonClosesTheWindow) {
+    NewbieReward::leftLotteryCount = 0;
+    NewbieReward::isLotteryFinish = false;
+    // Away from a table the way on is refused here; only the last room's window has nowhere to lead and closes.
+    for (const auto& [room, stays] : {std::pair{"28001", true}, {"28010", true}, {"28005", false}}) {
+        NewbieReward::roomId = room;
+        NewbieReward::OpenMainWindow();
+        Run(0.1f);
+        const ObjectRef window = World::Find("main_canvas")->FindDeep("newbie_reward_view");
+        ASSERT_TRUE(window) << "the window opens in the view, not among the popups";
+        window->FindDeep("btnDraw")->GetComponent<Button>()->onClick.Emit();
+        Run(0.1f);
+        EXPECT_EQ(World::Find("main_canvas")->FindDeep("newbie_reward_view") != nullptr, stays) << room;
+        if (stays) Destroy(*window);
+        Run(0.1f);
+    }
 }
 
 }  // namespace

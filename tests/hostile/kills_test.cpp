@@ -2,7 +2,6 @@
 // launched again on the same files.
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -11,16 +10,13 @@
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "engine/base/clock.h"
 #include "engine/io/files.h"
 #include "engine/text/date_time.h"
 #include "standin/data/database.h"
 #include "standin/data/player.h"
+#include "tests/support/child_process.h"
 #include "tools/hostile/mutator.h"
 
 namespace reef {
@@ -38,57 +34,7 @@ constexpr int64_t kLastShots = 1000;
 // Real time: the client plays at its frame rate against a server in another process.
 // A laser flies for about 90 frames.
 constexpr int kFramesToLogIn = 60 * 60, kFramesOfLaunch = 150, kFramesOfPlay = 300, kFramesOfWeapon = 120;
-constexpr int kSilentSeconds = 30;
 constexpr int kKillsInAFolder = 5;
-
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-/// A program in a process of its own, whose output is read line by line.
-class Process {
-public:
-    explicit Process(const std::string& command) : output(popen(("echo $$; exec " + command).c_str(), "r")) {
-        std::string pid;
-        if (!output || !ReadLine(pid)) throw std::runtime_error("cannot start " + command);
-        id = std::stoi(pid);
-    }
-    ~Process() {
-        Kill();
-        pclose(output);
-    }
-
-    /// The zombie stays until the destructor, so its id is never another's.
-    void Kill() { kill(id, SIGKILL); }
-
-    /// False at the end of the output. A process that stays silent for long fails the test.
-    bool ReadLine(std::string& line) {
-        for (;;) {
-            if (const size_t end = buffer.find('\n'); end != buffer.npos) {
-                line = buffer.substr(0, end);
-                buffer.erase(0, end + 1);
-                return true;
-            }
-            pollfd ready{fileno(output), POLLIN, 0};
-            if (poll(&ready, 1, kSilentSeconds * 1000) != 1) throw std::runtime_error("the process went silent");
-            char bytes[4096];
-            const ssize_t count = read(fileno(output), bytes, sizeof bytes);
-            if (count <= 0) return false;
-            buffer.append(bytes, static_cast<size_t>(count));
-        }
-    }
-
-private:
-    std::FILE* output;
-    int id = 0;
-    std::string buffer;
-};
 
 /// The stand-in as `reefshot-server` runs it, on the same ports at every launch.
 class StandIn {

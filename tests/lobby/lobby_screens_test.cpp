@@ -5,6 +5,7 @@
 #include "core/events/event_center.h"
 #include "engine/base/clock.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
@@ -17,6 +18,7 @@
 #include "player/logic.h"
 #include "player/me.h"
 #include "player/room_list.h"
+#include "store/shop/shop.h"
 #include "tests/support/client_fixture.h"
 #include "ui/red_dots/game_red_dot.h"
 #include "ui/windows/ui_popup.h"
@@ -112,6 +114,21 @@ TEST_F(LobbyScreens, ALongMenuDressesTheButtonsWhoseWindowsExistAndNeverDoublesA
     menu->OnClickButton(0);
     EXPECT_THAT(net.SentKeys(), testing::ElementsAre("message/list"));
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(LobbyScreens, TheLuckyWheelsTitleShowsWhileItRunsAndLeadsToTheGoldPacks) {
+    const ObjectRef lobby = Show("ui_lobby", "lobby");
+    const auto shown = [&] { return lobby->FindDeep("luckyWheelTitle")->ActiveInHierarchy(); };
+    for (const auto& [pids, runs] : {std::pair{R"([])", false}, {R"(["gold_6"])", true}, {R"([])", false}}) {
+        net.Reply("game_luck_roulette_pids", fmt::format(R"({{"pids": {}}})", pids));
+        EXPECT_EQ(shown(), runs) << pids;
+    }
+    net.Reply("game_luck_roulette_pids", R"({"pids": ["gold_6"]})");
+    lobby->FindDeep("btnLuckyWheel")->GetComponent<Button>()->onClick.Emit();
+    Run(0.1f);
+    const Ref<Shop> shop = World::FindComponent<Shop>();
+    ASSERT_TRUE(shop) << "the shop opens";
+    EXPECT_EQ(shop->shopType, "chip") << "on the gold tab";
 }
 
 TEST_F(LobbyScreens, TheMarqueeShowsEveryTextInTurn) {

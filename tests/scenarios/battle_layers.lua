@@ -62,8 +62,8 @@ assert(not find "ui_yindao_kaipao_tishi" and Game.play.isSkillAuto)
 tap "skill_auto"
 tap "btnStop"
 
--- The chat opens where the rack folds out, and folds it away.
-tap "btnShowMenu"
+-- The chat opens where the rack folds out, and folds it away, with the menu that the settings left out.
+if find "btnShowMenu" then tap "btnShowMenu" end
 tap "btnWeapons"
 wait_until(function() return find "rack".localScale.x == 1 end, 2)
 tap "btnChat"

@@ -33,6 +33,11 @@ drag(0, -200, 0, 100, 0.3)
 sleep(1.5)
 shot "book_scrolled"
 tap "fish_book/btnClose"
+wait_gone "fish_book"
+assert(find "btnLeave", "the drawer stays out after an entry")
+shot "drawer_after_book"
+tap(200, 100)
+wait_gone "btnLeave"
 
 hud.menu "btnSetting"
 wait "setting"

@@ -40,7 +40,17 @@ wait("phantom_chief", 10)
 sleep(1)
 shot "chests"
 assert(MiniGame.cardId == 8201 and MiniGame.cardNum == 0)
+assert(not find "phantom_chief/btnClose", "a game under way has no close button")
 local chest = aimed.watch "mini_game_draw"
+-- A chest that the server refuses may be pressed again, and from then on the window can be left.
+local game = standin.player().notes.mini_game
+standin.set { notes = { mini_game = false } }
+tap "part1/box1"
+wait "message_tips"
+sleep(0.5)
+shot "chest_refused"
+assert(find "phantom_chief/btnClose" and chest.times == 0, "the refusal offers the way out")
+standin.set { notes = { mini_game = game } }
 tap "part1/box2"
 sleep(2.5)
 shot "chest_opened"
@@ -49,13 +59,20 @@ sleep(1)
 shot "wheel"
 local stake = chest.args[4]
 assert(chest.times == 1 and chest.args[1] == 1 and stake > 0, "one chest, which ends the picking")
+local spin = aimed.watch "mini_spin_over"
 tap "part2/btnStart"
 sleep(4)
 shot "spinning"
+assert(not find "phantom_chief/btnClose", "an answer puts the way out away again")
 -- The wheel has all but stopped when the window shows its total; the chests stay put away.
 sleep(6.6)
 assert(find "part2/wheel" and not find "part1/box0", "the reveal shows the wheel where it stopped")
 shot "stopped"
+-- The score rolls all the way up to the total under the coins before the big win takes over.
+wait_until(function() return text "part2/stake/sum" == Utils.MoneyFormat(spin.args[3], 5) end, 3)
+sleep(1)
+assert(find "phantom_chief" and find "mermaid_gold_fly", "the coins still fall")
+shot "rolled"
 wait("gold_bigwin", 20)
 sleep(1.5)
 shot "big_win"

@@ -11,10 +11,18 @@ login()
 wait "btnMonopolyLobby"
 shot "lobby"
 require("lib.dock_column").reveal "btnMonopolyLobby"
+local function hears(tune)
+    for _, event in ipairs(sounding()) do
+        if event == tune then return true end
+    end
+    return false
+end
+assert(hears "bg_lobby")
 tap "btnMonopolyLobby"
 wait("monopoly/monoRoot", 20)
 sleep(1)
 shot "board"
+assert(hears "activity_anniversary_bgm_monopoly" and not hears "bg_lobby", "the board's tune takes the lobby's place")
 
 -- Every cell of the board stays clear of the frame's title bar and buttons, whatever the window's shape.
 local layout = require "lib.layout"
@@ -161,9 +169,11 @@ tap "monopoly/btnClose"
 wait "anniversary_main"
 sleep(0.6)
 shot "season_hall"
+assert(hears "activity_bgm_anniversary" and not hears "activity_anniversary_bgm_monopoly" and not hears "bg_lobby")
 tap "anniversary_main/btnBoard"
 wait("monopoly/monoRoot", 10)
 sleep(1)
+assert(hears "activity_anniversary_bgm_monopoly" and not hears "activity_bgm_anniversary" and not hears "bg_lobby")
 
 -- A jump from a cell with neither rocket nor transfer on it still takes the piece there, and the move ends.
 local ended = standin.requests("game/monopoly_task_notify")
@@ -175,3 +185,12 @@ local piece, cell7 = find("chessRoot").anchoredPosition, { x = (6 - 5) * 104.5 +
 assert(math.abs(piece.x - cell7.x) < 1 and math.abs(piece.y - cell7.y) < 1, ("the piece stopped at %g, %g"):format(piece.x, piece.y))
 wait "monopoly_get_dice"
 tap "monopoly_get_dice/btnClose"
+wait_gone "monopoly_get_dice"
+
+-- Left by its close and then the hall's way back, the board hands the lobby its music again.
+tap "monopoly/btnClose"
+wait "anniversary_main"
+tap "anniversary_main/btnBack"
+wait_gone "anniversary_main"
+sleep(0.3)
+assert(hears "bg_lobby" and not hears "activity_bgm_anniversary", "the lobby's music comes back")

@@ -55,14 +55,11 @@ assert(standin.requests "game/hitNian" == hits)
 sleep(0.5)
 shot "get_torpedo"
 tap "get_torpedo/btnGet"
--- The claim shows what it gave, over the window, which stays for a purchase.
-wait "reward_5"
+-- The claim's torpedoes show in the counts, and the window stays for a purchase.
+wait_until(function() return held() == 3 and text "torpedoes/count" == "3" end)
 sleep(0.6)
 shot "free_torpedoes"
-assert(text "reward_5/num" == "3" and find "get_torpedo", "the day's three torpedoes are shown as they come")
-tap "reward_5/btnClose"
-wait_gone "reward_5"
-wait_until(function() return held() == 3 and text "torpedoes/count" == "3" end)
+assert(find "get_torpedo" and not find "reward_5", "the claim opens no reward popup")
 local claims = standin.requests "game/getFirecracker"
 tap "get_torpedo/btnGet"
 wait_until(function() return standin.requests "game/getFirecracker" == claims + 1 end)

@@ -13,10 +13,6 @@ assert(find "shark/scar", "a shark below half its hit points shows its wounds")
 tap "btnGet"
 wait "get_torpedo"
 tap "get_torpedo/btnGet"
-wait "reward_5"
-sleep(0.6)
-tap "reward_5/btnClose"
-wait_gone "reward_5"
 wait_until(function() return text "torpedoes/count" == "3" end)
 tap "get_torpedo/btnClose"
 wait_gone "get_torpedo"

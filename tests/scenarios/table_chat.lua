@@ -34,6 +34,7 @@ for emote = 11301, 11304 do
     if emote == 11301 then shot "card" end
     tap("btnEmote" .. emote)
     wait("expression_" .. emote)
+    assert(find "card", "the card stays for another throw")
     sleep(0.95)
     shot("emote_" .. emote)
 end
@@ -47,6 +48,9 @@ assert(text "card/uid" == tostring(Game.players:Get(1).userId))
 tap "btnEmote11303"
 sleep(0.5)
 assert(standin.requests "table_call/smile" == 4, "an emote that cannot be paid for is not sent")
+assert(find "card", "a refused throw leaves the card")
+tap(0, 120)
+wait_gone "card"
 
 tap "btnSeat3"
 standin.unseat(1)

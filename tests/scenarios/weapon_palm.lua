@@ -16,6 +16,9 @@ sleep(9.5)
 shot "count"
 local gain = heard.rulaishenzhang_get[1].chip
 assert(weapons.amount "panel_1409/gain" == gain)
+-- Back at its seat the count stands nearer than the plates and wheels that the seat's catches show there.
+wait_until(function() return find("panel_1409").localPosition.z < -299 end, 8)
+shot "count_home"
 weapons.finish("palm", gain)
 
 local requests = standin.requests "table_call/skill"

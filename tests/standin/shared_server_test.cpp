@@ -224,6 +224,94 @@ TEST_F(SharedServer, TheWebServicesSayWhyTheyServeNoRequest) {
     EXPECT_NE(head.find(fmt::format("Content-Length: {}\r\n", manifest.size())), head.npos) << head;
 }
 
+/// A chunked request of two bytes, with that trailer.
+std::string Chunked(std::string_view method, std::string_view trailer, std::string_view header = "") {
+    return fmt::format("{} /x HTTP/1.1\r\nHost: a\r\n{}Transfer-Encoding: chunked\r\n\r\n2\r\nab\r\n0\r\n{}\r\n",
+                       method, header, trailer);
+}
+
+/// That many fields, each of a value of that size.
+std::string Fields(int count, size_t valueSize) {
+    std::string fields;
+    for (int field = 0; field < count; ++field)
+        fields += fmt::format("X-{}: {}\r\n", field, std::string(valueSize, 'v'));
+    return fields;
+}
+
+TEST_F(SharedServer, ATrailerSharesTheHeadersLimitAndNoRequestEndsTheServer) {
+    const int port = WebPortOf(*server);
+    const struct {
+        std::string request;
+        std::string_view why;
+    } kRefused[] = {
+        {Chunked("GET", "X: " + std::string(65'534, 'v') + "\r\n"), "a value too large for a field"},
+        {Chunked("POST", std::string(70'000, 'n') + ": v\r\n"), "a name too large for a field"},
+        {Chunked("POST", Fields(1000, 20)), "a thousand fields"},
+        {Chunked("POST", Fields(1, 6000), Fields(1, 12'000)), "a header and a trailer, within the limit apart"},
+        {"POST /x HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n2;" + std::string(40'000, 'e') +
+             "\r\nab\r\n0\r\n\r\n",
+         "a chunk's line"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [request, why] : kRefused) {
+            const std::string answer = Exchange(Address(2), port, request);
+            // The client may not hear the answer, as the server closes before it has read the rest.
+            EXPECT_TRUE(answer.empty() || answer.starts_with("HTTP/1.1 400")) << why << ": " << answer.substr(0, 80);
+        }
+    }
+    EXPECT_TRUE(Exchange(Address(2), port, Chunked("POST", "X-Sum: 1\r\n")).starts_with("HTTP/1.1 404"))
+        << "a trailer of a few bytes is read";
+    // The refused gave their places back: the address opens sixteen again.
+    std::vector<int> open;
+    for (int socket = 0; socket < 15; ++socket) open.push_back(ConnectFrom(Address(2), port));
+    EXPECT_TRUE(GetFrom(Address(2), port, "nowhere").starts_with("HTTP/1.1 404"));
+    for (const int socket : open) close(socket);
+}
+
+TEST_F(SharedServer, ThisMachineOpensAHouseholdsWorthOfWebConnections) {
+    const int port = WebPortOf(*server);
+    std::vector<int> open;
+    for (int socket = 0; socket < 64; ++socket) open.push_back(ConnectFrom("127.0.0.1", port));
+    EXPECT_EQ(GetFrom("127.0.0.1", port, "nowhere"), "") << "a sixty-fifth";
+    EXPECT_TRUE(GetFrom(Address(2), port, "nowhere").starts_with("HTTP/1.1 404")) << "other machines have their own";
+    for (const int socket : open) close(socket);
+    std::string answer;
+    for (int attempt = 0; attempt < 50 && answer.empty(); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // while the server hears of the closes
+        answer = GetFrom("127.0.0.1", port, "nowhere");
+    }
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 404")) << answer;
+}
+
+TEST_F(SharedServer, ADownloadBelowTheLeastRateIsCutOffAndGivesItsPlaceBack) {
+    const std::vector<BundleInfo> bundles = ReadPackedManifest(PackedFolder())->Bundles();
+    const BundleInfo& largest =
+        *std::max_element(bundles.begin(), bundles.end(), [](const auto& a, const auto& b) { return a.size < b.size; });
+    // A second for the largest file, after the time that a request has to arrive.
+    SetRules(fmt::format("standin.request_seconds=0.3\nstandin.least_download_rate={}", largest.size));
+    const int port = WebPortOf(*server);
+    const std::string request =
+        fmt::format("GET /vx3/release/1.280n/android/{} HTTP/1.1\r\nHost: a\r\n\r\n", largest.hash);
+    std::vector<int> stalled;  // they read nothing, on a line of a few bytes
+    for (int socket = 0; socket < 16; ++socket) {
+        stalled.push_back(ConnectFrom(Address(2), port, 2048));
+        send(stalled.back(), request.data(), request.size(), MSG_NOSIGNAL);
+    }
+    const auto started = SteadyClock::now();
+    EXPECT_TRUE(Fetch("vx3/release/1.280n/android/" + largest.hash).body ==
+                Files::Read(PackedFolder() + "/" + largest.hash))
+        << "a reader who keeps up gets it whole";
+    std::string answer;
+    while (answer.empty() && SteadyClock::now() - started < std::chrono::seconds(4)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        answer = GetFrom(Address(2), port, "nowhere");
+    }
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 404")) << "the stalled downloads kept the address's places";
+    std::printf("the places of 16 stalled downloads of %zu bytes came back after %.1f s\n", largest.size,
+                std::chrono::duration<double>(SteadyClock::now() - started).count());
+    for (const int socket : stalled) close(socket);
+}
+
 TEST_F(SharedServer, ConnectionsThatDripHoldUpNoLoginNorDownloadAndOneAddressOpensSixteen) {
     const int port = WebPortOf(*server);
     std::vector<int> slow;  // twice the workers that there once were

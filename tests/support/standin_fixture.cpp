@@ -26,13 +26,14 @@ constexpr std::chrono::seconds kLongestWait(30);
 
 }  // namespace
 
-int ConnectFrom(const std::string& from, int port) {
+int ConnectFrom(const std::string& from, int port, int receiveBuffer) {
     const int link = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)}, source{.sin_family = AF_INET};
     inet_pton(AF_INET, from.c_str(), &source.sin_addr);
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     const int on = 1;
     setsockopt(link, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    if (receiveBuffer > 0) setsockopt(link, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     if (bind(link, reinterpret_cast<sockaddr*>(&source), sizeof source) == 0 &&
         connect(link, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
         return link;

@@ -17,8 +17,9 @@
 
 namespace reef::standin {
 
-/// A socket connected from that loopback address, or -1.
-int ConnectFrom(const std::string& from, int port);
+/// A socket connected from that loopback address, or -1; with a receive buffer of that size when it is given, as a
+/// reader on a slow line has.
+int ConnectFrom(const std::string& from, int port, int receiveBuffer = 0);
 /// The port of the server's web services.
 int WebPortOf(Server& server);
 

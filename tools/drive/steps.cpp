@@ -61,6 +61,12 @@ REEF_EXPOSE(Drive, s) {
         "seed", +[] { return static_cast<int64_t>(GivenSeed()); });
     s.Function("played", &AudioEngine::TimesStarted);
     s.Function(
+        "sounding", +[] {
+            std::vector<std::string> events;
+            for (const AudioEngine::Sounding& each : AudioEngine::NowSounding()) events.push_back(each.event);
+            return events;
+        });
+    s.Function(
         "quit_requested", +[] { return Application::quitRequested; });
     s.Function(
         "say", +[](std::string_view line) {

@@ -131,6 +131,7 @@ private:
                         int layer);
     void EndOfShot();
     void AfterShot();
+    void FreeBoard();
     void BallsUsedUp();
     void BigPrizeTransition();
     bool ReadBigPrize();

@@ -183,6 +183,10 @@ void BallinkoPro::EndOfShot() {
 void BallinkoPro::AfterShot() {
     lastChipNum += Ballinko::rewardChipPro;
     if (isBigPrize) return BigPrizeTransition();
+    FreeBoard();
+}
+
+void BallinkoPro::FreeBoard() {
     if (Ballinko::ballNumPro == 0) return BallsUsedUp();
     isMoving = false;
     if (arrow) arrow->SetActive(true);
@@ -196,10 +200,10 @@ void BallinkoPro::BallsUsedUp() {
 
 void BallinkoPro::BigPrizeTransition() {
     isBigPrize = false;
-    // A big prize whose balls never came is finished as the shot that it followed.
+    // A big prize whose balls never came is finished as the shot that it followed, whose chips are counted.
     if (!ReadBigPrize()) {
         Log::Warning("a big prize came without its balls");
-        return AfterShot();
+        return FreeBoard();
     }
     StopAllActions(Object());
     RunAction(

@@ -23,15 +23,18 @@ void OnMsgMiniGameStart(const MsgMiniGameStart& msg) {
     EventCenter::Trigger(Events::START_MINI_GAME, {msg.seatId, msg.cardId});
 }
 
+// A refusal is the answer to the player's own request, and lets the window that sent it be pressed again.
+void TellRefusal(int reason) { EventCenter::Trigger(Events::MINI_GAME_REFUSED, {reason}); }
+
 void OnMsgMiniGameDraw(const MsgMiniGameDraw& msg) {
-    if (msg.reason != 0) return;
+    if (msg.reason != 0) return TellRefusal(msg.reason);
     if (msg.isEnd == 1) EventCenter::Trigger(Events::MINI_GAME_END, {msg.totalWin, msg.seatId});
     if (msg.seatId != Game::seatId) return;
     EventCenter::Trigger(Events::MINI_GAME_DRAW, {msg.isEnd, msg.seatId, msg.loc, msg.win, msg.totalWin, msg.reward});
 }
 
 void OnMsgMiniGameSpin(const MsgMiniGameSpin& msg) {
-    if (msg.reason != 0) return;
+    if (msg.reason != 0) return TellRefusal(msg.reason);
     EventCenter::Trigger(Events::MINI_GAME_END, {msg.totalWin, msg.seatId});
     if (msg.seatId == Game::seatId) EventCenter::Trigger(Events::MINI_SPIN_OVER, {msg.reward, msg.win, msg.totalWin});
 }

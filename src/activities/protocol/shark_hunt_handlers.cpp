@@ -1,7 +1,6 @@
 #include "activities/chance/hunt_shark_model.h"
 #include "activities/protocol/shark_hunt.h"
 #include "battle/protocol/game.h"
-#include "config/item_id.h"
 #include "config/items.h"
 #include "config/texts.h"
 #include "core/events/activity_events.h"
@@ -63,8 +62,7 @@ void OnMsgGetFirecracker(const MsgGetFireCracker& msg) {
     constexpr int kAlreadyClaimed = 1;
     if (msg.reason == kAlreadyClaimed) return Toast("string_jinriyilingquguopaozhu");
     if (msg.reason != 0) return ToastRefusal(msg.reason);
-    // The day's torpedoes are shown as they come; the bag hears of them through its own change.
-    if (msg.big_inc > 0) GameReward::ShowReward({{ItemId::TORPEDO_SHARK_FREE, msg.big_inc, MsgGiftItem::kNoCredit}});
+    // The window's count follows the state that this asks for; the claim has no reward popup.
     // This request carries the table's fields even in the lobby.
     NetSender::SendTableMsg(Game::playing ? "table_call2" : "game", kStateRequest);
 }

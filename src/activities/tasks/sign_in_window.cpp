@@ -25,7 +25,7 @@ class SignIn final : public WindowBase {
 public:
     static void Describe(Members<SignIn>& m) {
         m.Base<WindowBase>();
-        REEF_FIELDS(SignIn, buttons, signDay, content, btnSign, signedTip);
+        REEF_FIELDS(SignIn, buttons, signDay, content, btnSign);
         m.Method("OnBtnSign", &SignIn::OnBtnSign);
         m.Method("OnBtnDay", &SignIn::OnBtnDay);
         m.Method("OnBtnVip", &SignIn::OnBtnVip);
@@ -68,7 +68,6 @@ private:
         Sign::canSign = false;
         btnSign->SetActive(false);
         InitSignData();
-        Audio::PlayEffect("sign_in_stamp");
     }
 
     void OnBtnSign() {
@@ -88,7 +87,6 @@ private:
         if (particle) Destroy(particle);
         particle = nullptr;
         signDay->SetText(std::to_string(Sign::days));
-        signedTip->SetActive(!Sign::canSign);
         // A month with fewer entries than cells leaves the rest blank.
         const size_t shown = std::min(buttons.size(), Sign::data.size());
         for (size_t index = 0; index < buttons.size(); ++index) buttons[index]->SetActive(index < shown);
@@ -135,7 +133,6 @@ private:
     std::vector<ObjectRef> buttons;
     Ref<Text> signDay;
     ObjectRef content, btnSign, particle;
-    ObjectRef signedTip;  ///< where the button was, once today is signed
     Ref<Audio::Emitter> soundHandler;
 };
 

@@ -63,6 +63,8 @@ inline constexpr std::string_view MINI_BREAK_HEART = "mini_break_heart";
 inline constexpr std::string_view MINI_GAME_DRAW = "mini_game_draw";
 inline constexpr std::string_view MINI_GAME_END = "mini_game_end";
 inline constexpr std::string_view MINI_GAME_REFRESH = "mini_game_refresh";
+/// The server refused the player's own pick or spin: [reason].
+inline constexpr std::string_view MINI_GAME_REFUSED = "mini_game_refused";
 inline constexpr std::string_view MINI_SPIN_OVER = "mini_spin_over";
 inline constexpr std::string_view SHOW_COMPETITION_DROP = "show_competition_drop";
 inline constexpr std::string_view START_MERMAIN_GAME = "start_mermain_game";

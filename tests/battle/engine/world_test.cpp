@@ -14,6 +14,7 @@
 #include "battle/engine/position.h"
 #include "battle/engine/robots/robot_model.h"
 #include "battle/engine/seats/player_battery.h"
+#include "battle/engine/seats/player_weapon.h"
 #include "battle/engine/seats/player_wing.h"
 #include "battle/protocol/game.h"
 #include "battle/protocol/players.h"
@@ -23,6 +24,7 @@
 #include "core/events/battle_events.h"
 #include "core/events/event_center.h"
 #include "core/events/player_events.h"
+#include "core/events/skill_events.h"
 #include "core/utils/server_clock.h"
 #include "engine/base/clock.h"
 #include "engine/base/members.h"
@@ -285,6 +287,29 @@ TEST_F(BattleWorldTest, OnlyItsHostSendsForARobotAndOnlyWhileTheWorldLasts) {
     DestroyNow(world->Object());
     EXPECT_THAT(order(kUserId), IsEmpty());
     EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(BattleWorldTest, ALaserOrDrillModelTurnsToTheAimOrBeforeAnyToTheMiddle) {
+    const auto battery = Asset::LoadPrefab<PlayerBattery>(World::Find("/main_canvas"), "ui_player", "player_battery");
+    battery->Init(Game::players->Get(1));
+    const auto modelAngle = [&] {
+        return battery->Object().GetComponentInChildren<PlayerWeapon>()->Object().LocalAngle();
+    };
+    EXPECT_FLOAT_EQ(modelAngle(), 0) << "a cannon that was never aimed points straight out";
+
+    EventCenter::Trigger(Events::LASER_BEGIN, {1, 5106});
+    const float untilAimed = modelAngle();
+    EventCenter::Trigger(Events::ROTATE_BATTERY, {kUserId, Vec2(0.5f, 0)});
+    EXPECT_NE(untilAimed, 0) << "the laser turns to the middle of the screen";
+    EXPECT_NEAR(untilAimed, modelAngle(), 0.1f);
+    EventCenter::Trigger(Events::LASER_END, {1});
+
+    EventCenter::Trigger(Events::ROTATE_BATTERY, {kUserId, Vec2(-300, 100)});
+    const float aimed = modelAngle();
+    for (const std::string_view event : {Events::DRILL_SET, Events::LASER_BEGIN}) {
+        EventCenter::Trigger(event, {1, 5107});
+        EXPECT_NEAR(modelAngle(), aimed, 0.01f) << event << " keeps the aim";
+    }
 }
 
 TEST_F(BattleWorldTest, AnotherSeatsMissingCannonLeavesTheOwnSkinAlone) {

@@ -51,8 +51,9 @@ function hud.shot_sizes(name)
     shot(("%s_1136x640"):format(name))
 end
 
+-- The drawer stays out after an entry, until a touch on the sea.
 function hud.menu(entry)
-    tap "btnShowMenu"
+    if find "btnShowMenu" then tap "btnShowMenu" end
     tap(entry)
 end
 

@@ -83,6 +83,7 @@ void Monopoly::OnDisable() {
 
 void Monopoly::OnDestroy() {
     if (manualClose) {
+        // The hall that the close opens plays its tune, and gives the scene's music back when it goes.
         Audio::StopEffect(curBgm);
         Audio::SetParameterEffect(fromBgm);
     } else {

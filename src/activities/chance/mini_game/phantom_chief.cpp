@@ -9,6 +9,7 @@
 #include "activities/chance/mini_game/number_roll.h"
 #include "battle/effects/game_effect.h"
 #include "config/item_id.h"
+#include "config/texts.h"
 #include "core/actions/action.h"
 #include "core/assets/asset.h"
 #include "core/audio/audio.h"
@@ -22,6 +23,7 @@
 #include "engine/widgets/text.h"
 #include "net/requests/table.h"
 #include "player/wallet.h"
+#include "ui/notices/message_tip.h"
 #include "ui/windows/window_base.h"
 
 namespace reef {
@@ -30,6 +32,8 @@ namespace {
 constexpr std::string_view kBundle = "ui_mini_game";
 constexpr std::string_view kAniType = "aniType";
 constexpr int kScoreLength = 5;
+/// How long a chest press or a start waits for the server before the window lets it be tried again or left.
+constexpr float kAnswerSeconds = 10;
 
 }  // namespace
 
@@ -73,12 +77,12 @@ public:
     static void Describe(Members<PhantomChiefGoldRain>& m) { REEF_FIELDS(PhantomChiefGoldRain, coin, tPrarent); }
 
     ObjectRef coin, tPrarent;
+    static constexpr float kLifetime = 3.5f;
 
 private:
     static constexpr int kCoins = 40;
 
     void OnStart() override {
-        constexpr float kLifetime = 3.5f;
         if (!coin) coin = Object().Find("coin");
         if (!coin) return;
         std::vector<ObjectRef> coins{coin};
@@ -128,21 +132,59 @@ public:
         m.Method("ShowGoldRain", &PhantomChief::ShowGoldRain);
     }
 
-    /// One chest is opened in a game: true for the first press.
-    bool TakeChestPress() { return !std::exchange(chestAsked, true); }
+    /// One chest is opened in a game: true for the first press, and again once the server has refused it or kept
+    /// silent.
+    bool TakeChestPress() {
+        if (std::exchange(chestAsked, true)) return false;
+        AwaitAnswer();
+        return true;
+    }
 
 private:
+    // The close button shows only once a press has been refused or left unanswered.
+    void OnWake() override {
+        WindowBase::OnWake();
+        btnClose = Object().FindDeep("btnClose");
+        if (btnClose) btnClose->SetActive(false);
+    }
+
+    void OnStart() override { Audio::PlayEffect("phantom_chief_on"); }
+
     void OnEnable() override {
         Hear(Events::MINI_GAME_DRAW, &PhantomChief::OnDraw);
         Hear(Events::MINI_SPIN_OVER, &PhantomChief::OnSpinOver);
+        Hear(Events::MINI_GAME_REFUSED, [this] { LetTryAgain("string_phantom_refused"); });
+    }
+
+    bool Waiting() const { return (chestAsked && !drawn) || (spinAsked && !spun); }
+
+    void AwaitAnswer() { CallAfter(kAnswerSeconds, &PhantomChief::OnNoAnswer); }
+
+    void OnNoAnswer() { LetTryAgain("string_phantom_no_answer"); }
+
+    void Answered() {
+        CancelCall(&PhantomChief::OnNoAnswer);
+        if (btnClose) btnClose->SetActive(false);
+    }
+
+    /// The press that is waiting can be made again, and the window can be closed.
+    void LetTryAgain(std::string_view why) {
+        if (!Waiting()) return;
+        CancelCall(&PhantomChief::OnNoAnswer);
+        MessageTip::Inst()->Show(Config::Str(why), 2);
+        if (btnClose) btnClose->SetActive(true);
+        if (!drawn) {
+            chestAsked = false;
+        } else if (!spun) {
+            spinAsked = false;
+            btnStart->SetInteractable(true);
+        }
     }
 
     void OnDisable() override {
         WindowBase::OnDisable();
         Audio::StopEffect("phantom_chief_effect");
     }
-
-    void OnStart() override { Audio::PlayEffect("phantom_chief_on"); }
 
     void OnDraw(const Args& args) {
         constexpr float kOthersAfter = 2, kSpinAfter = 4;
@@ -154,6 +196,8 @@ private:
         curScore = totalWin - win;
         if (endFlag != 1 && win != 0) return;
         if (selectIdx < 0 || selectIdx >= static_cast<int>(boxes.size())) return;
+        drawn = true;
+        Answered();
         boxes.at(static_cast<size_t>(selectIdx))->ShowOpenChest(win);
         RunAction(Object(), GAction::Sequence(
                                 GAction::DelayTime(kOthersAfter), GAction::CallFunc(this, &PhantomChief::ShowOtherBox),
@@ -178,6 +222,7 @@ private:
 
     void OnBtnStart() {
         if (std::exchange(spinAsked, true)) return;
+        AwaitAnswer();
         NetSender::PhantomChief();
         Audio::PlayEffect("common_click");
         btnStart->SetInteractable(false);
@@ -186,6 +231,8 @@ private:
     void OnSpinOver(const Args& args) {
         constexpr float kCreditHold = 20, kSpeedUp = 1, kRun = 3.5f, kSlowDown = 10;
         constexpr float kTurn = 720, kRunTurns = 2880;
+        spun = true;
+        Answered();
         win = args.Long(1);
         totalWin = args.Long(2);
         evtId = HandlerPlayerProperty::Inst().RegisterPropertyEvent(kCreditHold, totalWin, ItemId::kGold);
@@ -198,9 +245,11 @@ private:
         AfterSpin();
     }
 
-    /// The window turns to its reveal while the wheel slows, and the big win follows.
+    /// The window turns to its reveal while the wheel slows, and the big win follows once the reveal's score has rolled
+    /// up to the total and its coins, which it starts a tenth of a second in, have fallen.
     void AfterSpin() {
-        constexpr float kToPartTwo = 10, kToBigWin = 1.5f;
+        constexpr float kToPartTwo = 10, kRainStarts = 0.1f;
+        constexpr float kToBigWin = kRainStarts + PhantomChiefGoldRain::kLifetime;
         RunAction(Object(),
                   GAction::Sequence(GAction::DelayTime(kToPartTwo),
                                     GAction::CallFunc(this, [this] { ani->SetInteger(kAniType, 2); }),
@@ -234,7 +283,9 @@ private:
     Ref<Image> spin;
     Ref<Button> btnStart;
     Ref<Animator> ani;
+    ObjectRef btnClose;
     bool chestAsked = false, spinAsked = false;
+    bool drawn = false, spun = false;  ///< the server has answered the chest, the spin
 };
 
 void PhantomChiefBox::OnBtnBox() {

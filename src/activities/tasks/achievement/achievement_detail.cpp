@@ -87,6 +87,7 @@ void AchievementDetail::SetData(const Detail& detail, int index) {
     textAchieveDetail->SetText(detail.desc);
     textAchieveProcess->SetText(fmt::format("{}/{}", detail.process, detail.total));
     textDetailDesc->SetText(detail.longDesc);
+    // A bare date would not say what it is, and an achievement not yet reached would leave the line blank.
     textDetailState->SetText(detail.completions_date.empty()
                                  ? Config::Str("string_achievement_not_done")
                                  : Config::Str("string_achievement_done_on") + detail.completions_date);

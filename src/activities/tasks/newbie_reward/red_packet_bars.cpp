@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "activities/board/board_panels.h"
 #include "activities/tasks/newbie_reward.h"
 #include "activities/tasks/newbie_reward/red_packet_bar.h"
 #include "battle/effects/drops/item_collect.h"
@@ -53,7 +54,7 @@ bool CountDown(int64_t& localLeftTime) {
     return true;
 }
 
-void OpenMainWindow() { UIPopup::Load(kBundle, "newbie_reward_view", false); }
+void OpenMainWindow() { LoadUnderView(kBundle, "newbie_reward_view"); }
 
 }  // namespace NewbieReward
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "activities/board/board_panels.h"
 #include "activities/tasks/newbie_reward.h"
 #include "activities/tasks/newbie_reward/red_packet_bar.h"
 #include "activities/tasks/newbie_task_model.h"
@@ -71,7 +72,8 @@ public:
     void OnBtnLottery() {
         using namespace NewbieReward;
         if (leftLotteryCount <= 0) {
-            if (const int room = NextRoom(roomId)) Logic::EnterRoom(room);
+            // A refused entry tells why and leaves the window; an entry that goes ahead takes the table down.
+            if (const int room = NextRoom(roomId)) return Logic::EnterRoom(room);
             return CloseWindow();
         }
         if (needFireNum <= 0) return NetSender::NewbieRewardLottery();
@@ -222,7 +224,7 @@ private:
         isLottery = false;
         delayTime = 0;
         obj1->SetActive(true);
-        UIPopup::Load(NewbieReward::kBundle, "newbie_reward_pop2", false);
+        LoadUnderView(NewbieReward::kBundle, "newbie_reward_pop2");
     }
 
     static constexpr float kWonFade = 0.15f;

@@ -43,15 +43,17 @@ void TouchEngine::Remove(TouchListener& listener) {
 
 void TouchEngine::OnPointerDown(const PointerEvent& event) {
     isDown = true;
+    lastPoint = Position::Screen2UI(event.position);
     ForListeners(Walk::UntilSwallowed, [&](TouchListener& listener) {
-        if (listener.onTouchBegin) listener.pass = listener.onTouchBegin(Position::Screen2UI(event.position));
+        if (listener.onTouchBegin) listener.pass = listener.onTouchBegin(lastPoint);
     });
     UITouchEffect::colliderTouched = true;
 }
 
 void TouchEngine::OnDrag(const PointerEvent& event) {
+    lastPoint = Position::Screen2UI(event.position);
     ForListeners(Walk::UntilSwallowed, [&](TouchListener& listener) {
-        if (listener.pass) listener.onTouchMove(Position::Screen2UI(event.position));
+        if (listener.pass) listener.onTouchMove(lastPoint);
     });
 }
 
@@ -65,10 +67,11 @@ void TouchEngine::OnPointerClick(const PointerEvent& event) {
 }
 
 void TouchEngine::Update() {
-    // The release was lost, as when the window loses the mouse.
+    // The release was lost, as when the window loses the mouse: the touch ends where it was last seen, so that what
+    // fires on its end goes where it was aimed.
     if (isDown && !Input::PointerHeld()) {
         isDown = false;
-        EndTouch(Walk::UntilSwallowed, Vec2(0));
+        EndTouch(Walk::UntilSwallowed, lastPoint);
     }
 }
 

@@ -36,6 +36,7 @@ private:
     void Update() override;
 
     bool isDown = false;
+    Vec2 lastPoint{0};  ///< the present touch's last point, in UI units
 };
 
 }  // namespace reef

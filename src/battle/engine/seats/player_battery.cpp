@@ -22,6 +22,9 @@ namespace {
 
 constexpr float kWidestTurn = 98;
 constexpr int kDefaultSkin = 1;
+// A repeated aim point is ignored, so a model swapped in is turned by a point a hair beside the last one; before the
+// first aim that turns it towards the middle of the screen.
+constexpr Vec2 kModelNudge{0.01f, 0}, kLaserEndNudge{0.001f, 0};
 
 }  // namespace
 
@@ -72,6 +75,7 @@ void PlayerBattery::OnEnable() {
 
     HearForSeat(Events::LASER_BEGIN, [this](const Args& args) {
         SetModel(Asset::LoadPrefab(weaponRoot, "ui_cannon", fmt::format("laser_{}", args.Int(1))));
+        Nudge(kModelNudge);
     });
     HearForSeat(Events::LASER_FIRE, [this](const Args& args) {
         Rotate(args.Get<Vec2>(1));
@@ -79,16 +83,18 @@ void PlayerBattery::OnEnable() {
     });
     HearForSeat(Events::LASER_END, [this] {
         RefreshCannon();
+        Nudge(kLaserEndNudge);
         PlayState("over");
     });
     HearForSeat(Events::DRILL_SET, [this] {
         SetModel(Asset::LoadPrefab(weaponRoot, "ui_cannon", "cannon_drill"));
+        Nudge(kModelNudge);
         Audio::PlayEffect("boss_1401_set");
     });
     HearForSeat(Events::DRILL_FIRE, [this](const Args& args) {
         RefreshCannon();
         ChangeWeaponEffect();
-        Rotate(args.Get<Vec2>(1));
+        Rotate(args.Get<Vec2>(1) + kModelNudge);
         Audio::StopEffect();
     });
 }
@@ -119,6 +125,8 @@ void PlayerBattery::Rotate(Vec2 point) {
     touchPos = point;
     ApplyAim();
 }
+
+void PlayerBattery::Nudge(Vec2 by) { Rotate(touchPos + by); }
 
 void PlayerBattery::ApplyAim() {
     if (touchPos == Vec2(0)) return;

@@ -29,6 +29,8 @@ private:
     void HearForSeat(std::string_view event, Callback<void(const Args&)> listener);
     void Place();
     void Rotate(Vec2 point);
+    /// Turns to the last aim point moved by `by`.
+    void Nudge(Vec2 by);
     void ApplyAim();
     void SetModel(ObjectRef model);
     void RefreshCannon();

@@ -23,6 +23,8 @@ namespace reef {
 namespace {
 
 constexpr float kEmojiInterval = 3, kBubbleSeconds = 5;
+// A bubble fits its text, but a long line wraps at the widest: forty characters on one line would run off the screen
+// above a seat at the side.
 constexpr float kBubbleRise = 200, kWidestLine = 300;
 const Vec2 kBubbleMargin{50, 24}, kSmallestBubble{169, 92};
 

@@ -112,8 +112,8 @@ private:
         panel->Set(*player);
     }
 
+    // The card stays for another throw, and goes at a touch on the sea.
     void OnBtnDrop(int emote) {
-        HideCard();
         if (HandlerPlayerProperty::Inst().gold < (emote < kFirstDearEmote ? kCheapEmoteGold : kDearEmoteGold))
             return MessageTip2::Inst()->Show(Config::Str("string_jinbibuzu"));
         NetSender::SendInteractive(emote, Position::GetSeatIdByRelativeSeat(panelSeat));

@@ -34,6 +34,7 @@ constexpr float kEndDelay = 2, kEndSeconds = 9;
 constexpr std::array kTextRollingTime{0.6f, 0.6f, 1.56f, 1.36f, 1.5f};
 constexpr float kRollingTimer = 3;
 constexpr float kPanelDistanceFromSeat = 180;
+constexpr float kPanelHomeZ = -300;
 
 ActionPtr Pulse(float swell, float shrink, float seconds) {
     return GAction::Sequence(GAction::ScaleBy(0, swell, swell, swell),
@@ -219,7 +220,9 @@ void GameEffectRuLaiShenZhang::NumberTextRollingEnd() {
 void GameEffectRuLaiShenZhang::PanelRecovery() {
     const Vec2 home = Position::GetSeatPositionUI(relativeSeat) +
                       Vec2(0, IsFarSide() ? -kPanelDistanceFromSeat : kPanelDistanceFromSeat);
-    RunAction(titlePanel, GAction::Sequence(GAction::DelayTime(1), GAction::MoveTo(2, home)->Ease(EaseType::CubicOut)));
+    // Nearer than the seat's own plates and turntables, which may show there at the same time.
+    RunAction(titlePanel, GAction::Sequence(GAction::DelayTime(1),
+                                            GAction::MoveTo(2, Vec3(home, kPanelHomeZ))->Ease(EaseType::CubicOut)));
 }
 
 REEF_COMPONENT(GameEffectRuLaiShenZhang);
