@@ -170,6 +170,19 @@ protected:
     Ref<DailyTask> page;
 };
 
+// The big prize's welcome, which plays each time the tab opens, keeps clear of the day's tasks throughout.
+TEST_F(DailyPage, TheBigPrizesWelcomeLeavesTheTasksInSight) {
+    const Rect tasks = WorldRect(*page->Object().FindDeep("list/viewport"));
+    for (int step = 0; step < 16 && page->bigPrize->ActiveSelf(); ++step) {
+        for (const char* part : {"picture", "caption"}) {
+            EXPECT_FALSE(Overlap(WorldRect(*page->bigPrize->FindDeep(part)), tasks))
+                << part << " over the tasks at " << step * 0.25f << " s";
+        }
+        Run(0.25f);
+    }
+    EXPECT_FALSE(page->bigPrize->ActiveSelf()) << "the welcome ends in the fifth box";
+}
+
 TEST_F(DailyPage, TheLotterySendsOneClaimWhetherPressedOrLeftToCountDown) {
     const Ref<DailyTaskLottery> lottery = OpenLottery();
     lottery->OnBtnGo();

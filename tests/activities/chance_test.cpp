@@ -14,9 +14,12 @@
 #include "config/cannons.h"
 #include "config/lottery.h"
 #include "config/texts.h"
+#include "core/assets/asset.h"
+#include "core/events/contest_events.h"
 #include "engine/base/log.h"
 #include "engine/io/browser.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "platform/share/rating.h"
 #include "store/offers/growth_data.h"
 #include "tests/activities/activity_fixture.h"
@@ -77,6 +80,28 @@ TEST(MiniGames, TheWheelRestsOnTheSectorsAngle) {
     const std::pair<int, float> kSectors[] = {{0, 300}, {1, 120}, {2, 240}, {3, 60},
                                               {4, 180}, {5, 360}, {6, 0},   {-1, 0}};
     for (const auto& [index, angle] : kSectors) EXPECT_EQ(PhantomChiefSpinAngle(index), angle) << index;
+}
+
+// Eight-digit amounts on neighbouring chests, the opened one grown by its clip, stay in their own columns.
+TEST_F(Chance, ThePhantomChiefsChestAmountsKeepApart) {
+    MiniGame::multi = 300'000;
+    const ObjectRef window = Asset::LoadPrefab(SceneObject::Create("canvas"), "ui_mini_game", "phantom_chief");
+    ASSERT_TRUE(window);
+    Run(0.5f);
+    EventCenter::Trigger(Events::MINI_GAME_DRAW, {1, 2, 1, int64_t{45'000'000}, int64_t{45'000'000}, 150});
+    Run(3.5f);
+    std::vector<std::string> opened, others;
+    float lastRight = -1e9f;
+    for (int chest = 0; chest < 5; ++chest) {
+        const ObjectRef score = window->FindDeep(fmt::format("box{}/score", chest));
+        ASSERT_TRUE(score && score->ActiveInHierarchy()) << chest;
+        (chest == 1 ? opened : others).push_back(score->GetComponent<Text>()->GetText());
+        const Rect rect = WorldRect(*score);
+        EXPECT_LT(lastRight, rect.min.x) << "chest " << chest << " runs into the one before it";
+        lastRight = rect.max.x;
+    }
+    EXPECT_THAT(opened, ElementsAre("+45,000,000"));
+    EXPECT_THAT(others, testing::UnorderedElementsAre("+9,000,000", "+12,000,000", "+24,000,000", "+30,000,000"));
 }
 
 TEST_F(Chance, TheLuckyWheelGoesFromOfferToResultToClosed) {

@@ -14,7 +14,9 @@
 #include "activities/tasks/three_day_gift_model.h"
 #include "config/texts.h"
 #include "core/utils/server_clock.h"
+#include "core/utils/ui_helpers.h"
 #include "engine/base/clock.h"
+#include "engine/widgets/graphic.h"
 #include "guide/free_guide.h"
 #include "player/me.h"
 #include "player/records/game_data.h"
@@ -136,6 +138,39 @@ TEST_F(FreeRewards, ARefusedOnlineGiftPaysNothingAndNamelessItemsAreLeftOut) {
     EXPECT_EQ(OnlineGiftModel::RewardItems.at(0).itemId, 101) << "the held gift is still to come";
     net.Reply(kKey, R"({"code": -1})");
     EXPECT_EQ(Pending(), (Amounts{{101, 100}}));
+}
+
+// Until its gift is due the window's claim looks spent and, pressed, says why as the window goes; once due it claims.
+TEST_F(FreeRewards, TheOnlineGiftsClaimIsGreyAndSaysWhyUntilTheGiftIsDue) {
+    const auto open = [this](int64_t dueIn) {
+        const int64_t due = Utils::GetServerNowTime() / 1000 + dueIn;
+        net.Reply(
+            "game_room_user_online_gift_info",
+            fmt::format(
+                R"({{"isEnter": true, "reward_ts": {}, "reward_items": [{{"name": "user:chip", "count": 1}}]}})", due));
+        const ObjectRef window = UIPopup::Load("ui_online_gift", "online_gift", false);
+        Run(0.5f);
+        return window;
+    };
+    const auto grey = [](const ObjectRef& window) {
+        return window->FindDeep("btnGet")->GetComponent<Graphic>()->SharedMaterial() == Utils::GetGrayMat();
+    };
+    const auto press = [](const ObjectRef& window) {
+        Described::Of(*window->GetComponent("OnlineGiftView")).Call("OnClickGetButton");
+    };
+
+    const ObjectRef waiting = open(60);
+    EXPECT_TRUE(grey(waiting));
+    press(waiting);
+    EXPECT_EQ(TakeToastText(), Config::Str("string_freeguide003"));
+    Run(1);
+    EXPECT_FALSE(waiting) << "an early press closes the window";
+    EXPECT_THAT(net.SentKeys(), IsEmpty());
+
+    const ObjectRef due = open(-1);
+    EXPECT_FALSE(grey(due));
+    press(due);
+    EXPECT_THAT(net.SentKeys(), ElementsAre("game/new_user_get_online_gift_reward"));
 }
 
 TEST_F(FreeRewards, TheThreeDayGiftAsksForItsStateAfterAClaim) {

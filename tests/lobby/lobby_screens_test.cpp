@@ -42,6 +42,8 @@ TEST_F(LobbyScreens, AVeteransTilesShiftOnceAndOpenWithTheCannon) {
     const ObjectRef tiles = Show("ui_lobby", "lobby_mode_new");
     EXPECT_TRUE(tiles->Find("room_28001")->ActiveSelf());
     EXPECT_TRUE(tiles->Find("room_28005/lock")->ActiveSelf());
+    EXPECT_TRUE(tiles->Find("room_28005/veil")->ActiveSelf()) << "a locked room's card goes dark";
+    EXPECT_FALSE(tiles->Find("room_28001/veil")->ActiveSelf());
 
     Me::weaponId = 2134;
     for (int round = 0; round < 2; ++round) {

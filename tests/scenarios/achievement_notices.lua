@@ -39,6 +39,9 @@ assert(text("slot1/desc") == "【渔场新秀】" and text("slot2/desc") == "【
 assert(played("get_achievement_single") == 3 and played("get_achievement_multi") == 1)
 sleep(0.4)
 shot("two_together")
+-- Two together keep to the top of the sea, above its middle where the fish are shot.
+local lower = layout.box(find("slot2"))
+assert(lower[2] > 0, "the second notice reaches down to " .. lower[2])
 wait_gone("slot2", 5)
 wait("slot1", 2)
 assert(text("slot1/desc") == "【深海猎手】", text("slot1/desc"))

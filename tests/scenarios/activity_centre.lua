@@ -89,8 +89,14 @@ for _, tab in ipairs { tabs[#tabs], tabs[1] } do
     wait_until(function() return tab:GetComponent("Toggle").isOn end)
     tap(tab.name)
     whole_tabs "once a tab is brought into view"
-    if tab == tabs[#tabs] then shot "last_tab" end
+    -- An arrow says which end of the column has more tabs.
+    local last = tab == tabs[#tabs]
+    assert(not find "side/arrowUp" == not last and not find "side/arrowDown" == last, "the arrows at " .. tab.name)
+    if last then shot "last_tab" end
 end
+tap "side/arrowDown"
+sleep(0.8)
+assert(find "side/arrowDown" and find "side/arrowUp", "a tab down from the top, there is more on either side")
 local column = find "activity_centre/side/column"
 drag(column.position.x * 100, -60, column.position.x * 100, 50, 0.5)
 whole_tabs "after a drag"

@@ -42,6 +42,9 @@ wait("hatch_main", 5)
 assert(not find "btnEgg/hatch_yindao_click" and not find "btnEgg/dotClient")
 sleep(0.8)
 shot "window"
+-- The next pit is priced in conches, by the name that the shop gives them.
+local nextPit = "pit" .. (Hatch.unclock_num + 1) .. "/state"
+assert(find(nextPit) and text(nextPit):find("点券解锁", 1, true), text(nextPit))
 tap "eggs/egg4"
 tap "pit1"
 wait_until(function() return Hatch.hatchPits[1].eggId // 1000 == 4 end, 5)

@@ -47,6 +47,7 @@ wait_until(function()
     return plus.times >= 2
 end, 60)
 wait("progress_bg/img_icon_bg/jinkuang", 8)
+assert(text "jinkuang/claim" == "领取", "a full task says that its reward is to claim")
 sleep(1.5)
 shot "claimable"
 hud.shot_sizes "claimable"

@@ -354,6 +354,27 @@ TEST_F(Rewards, OnlyAReturnClosedInTheLobbyEndsTheMagicDraw) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+// The toast that tells of a share and the popup that pays for it come together, in either order: the toast keeps
+// off the popup's ribbon.
+TEST_F(Rewards, AToastKeepsOffTheRibbon) {
+    for (const bool toastFirst : {true, false}) {
+        if (toastFirst) MessageTip::Inst()->Show("shared");
+        GameReward::ShowReward({{101, 5, MsgGiftItem::kNoCredit}});
+        Run(0.1f);
+        if (!toastFirst) MessageTip::Inst()->Show("shared");
+        Run(0.5f);
+        const Rect toast = WorldRect(MessageTip::Shown()->bg->Object());
+        const Rect ribbon = WorldRect(*World::FindComponent<GameRewardView>()->Object().FindDeep("title/Text"));
+        EXPECT_TRUE(toast.min.y >= ribbon.max.y || toast.max.y <= ribbon.min.y)
+            << (toastFirst ? "toast first: " : "popup first: ") << toast.min.y << ".." << toast.max.y << " over "
+            << ribbon.min.y << ".." << ribbon.max.y;
+        EXPECT_LE(toast.max.y, WorldRect(*UIPopup::inst->canvas).max.y) << "the toast stays on the screen";
+        Run(3);
+        PressBack();
+        Run(1);
+    }
+}
+
 TEST_F(Errands, APurchaseIsSentOnlyWhenAffordableAndConfirmed) {
     HandlerPlayerProperty::Inst().conch = 99;
     Utils::Buy("炮台", 100, "game", "buy_it", "id", 7);

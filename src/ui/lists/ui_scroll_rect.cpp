@@ -87,6 +87,10 @@ float UIScrollRectSnap::FindNearest(int axis, float value) const {
 void UIScrollRectSnap::SetTarget(int axis, float value) {
     value = Clamp01(value);
     target[axis] = value;
+    ShowArrows(axis, value);
+}
+
+void UIScrollRectSnap::ShowArrows(int axis, float value) {
     if (arrowSrc) arrowSrc->SetActive(Range(axis) > 0 && value > kCloseEnough);
     if (arrowDst) arrowDst->SetActive(Range(axis) > 0 && value < 1 - kCloseEnough);
 }
@@ -101,7 +105,11 @@ void UIScrollRectSnap::MoveBySteps(float steps) {
 
 void UIScrollRectSnap::Update() {
     for (const int axis : {0, 1}) {
-        if (!target[axis]) continue;
+        // Content that grows or shrinks under the arrows, or a drag, changes what lies beyond either end.
+        if (!target[axis]) {
+            if (Scrolls(axis)) ShowArrows(axis, NormalizedPosition()[axis]);
+            continue;
+        }
         const float goal = *target[axis];
         const float position = Lerp(NormalizedPosition()[axis], goal, Clamp01(spring * Time::Delta()));
         const bool arrived = Range(axis) <= 0 || std::abs(position - goal) <= kCloseEnough;

@@ -62,11 +62,13 @@ private:
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     /// How much longer than the view the content is. The view is the viewport, which may leave bands of the list's
     /// own rectangle free: measured against the rectangle, every step would scroll a little more than an item.
-    float Range(int axis) const { return content->Size()[axis] - ViewObject().Size()[axis]; }
+    float Range(int axis) const { return content ? content->Size()[axis] - ViewObject().Size()[axis] : 0; }
     /// The normalised step; 0 when there is nothing to scroll.
     float Step(int axis) const { return Range(axis) > 0 ? itemSize / Range(axis) : 0; }
     float FindNearest(int axis, float value) const;
     void SetTarget(int axis, float value);
+    /// Each arrow shows while there is more to see on its side of that position.
+    void ShowArrows(int axis, float value);
     void JumpTo(int axis, float value) { axis == 0 ? SetHorizontalPosition(value) : SetVerticalPosition(value); }
     void MoveBySteps(float steps);
 

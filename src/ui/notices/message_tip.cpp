@@ -5,14 +5,18 @@
 #include "battle/engine/position.h"
 #include "battle/protocol/game.h"
 #include "engine/anim/animator.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "ui/rewards/countdown_reward_view.h"
 #include "ui/windows/ui_popup.h"
 
 namespace reef {
 namespace {
 
 constexpr float kShortestText = 200, kLongestText = 820;
+/// The toast's middle: above the screen's, or this far under the top edge while a reward popup is up.
+constexpr float kAboveMiddle = 120, kUnderTop = 44;
 constexpr float kFadeSeconds = 0.2f;
 
 struct BattleToast {
@@ -44,13 +48,33 @@ void MessageTip::Describe(Members<MessageTip>& m) {
         "Show", +[](MessageTip& tip, const std::string& text) { tip.Show(text); });
 }
 
-Ref<MessageTip> MessageTip::Inst() {
+ObjectRef& ShownToast() {
     static ObjectRef obj;
+    return obj;
+}
+
+Ref<MessageTip> MessageTip::Inst() {
+    ObjectRef& obj = ShownToast();
     if (!obj) obj = UIPopup::Load("ui_base", "message_tips", true);
     return obj ? obj->GetComponent<MessageTip>() : nullptr;
 }
 
+Ref<MessageTip> MessageTip::Shown() {
+    const ObjectRef& obj = ShownToast();
+    return obj ? obj->GetComponent<MessageTip>() : nullptr;
+}
+
+void MessageTip::Place() {
+    bool overReward = false;
+    if (UIPopup::inst) {
+        for (const SceneObject* window : UIPopup::inst->canvas->Children())
+            overReward = overReward || (window->ActiveSelf() && window->GetComponent<CountdownRewardView>());
+    }
+    Object().SetAnchoredPosition({0, overReward ? Screen::UiSize().y / 2 - kUnderTop : kAboveMiddle});
+}
+
 void MessageTip::Show(const std::string& text, float seconds) {
+    Place();
     textTips->SetText(text);
     // The text is stretched over the panel, so the panel's size sets the text's.
     SceneObject& panel = bg->Object();

@@ -17,6 +17,11 @@ public:
 
     /// The toast that is up, or else a new one.
     static Ref<MessageTip> Inst();
+    /// The toast that is up, if one is.
+    static Ref<MessageTip> Shown();
+
+    /// Above the middle of the screen; over a reward popup, in the strip under the top edge, clear of its ribbon.
+    void Place();
 
     /// A toast that is up gets the new text, and goes at the earliest of its times.
     void Show(const std::string& text, float seconds = 2);

@@ -9,6 +9,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "store/purchase/reward_refunded_data.h"
+#include "ui/notices/message_tip.h"
 #include "ui/rewards/game_reward_item.h"
 #include "ui/windows/back_key.h"
 #include "ui/windows/ui_popup.h"
@@ -59,6 +60,8 @@ void CountdownRewardView::ShowCells(const std::vector<MsgGiftItem>& items, bool 
 
 void CountdownRewardView::OnStart() {
     BackKey::RegisterBackKey({this, &CountdownRewardView::OnBtnClose});
+    // A toast that is up, such as the one that told of the share that this popup pays for, steps off the ribbon.
+    if (const Ref<MessageTip> toast = MessageTip::Shown()) toast->Place();
     if (!closing) CallEvery(kFirstTickSeconds, kTickSeconds, &CountdownRewardView::CountDown);
 }
 

@@ -88,6 +88,18 @@ TEST_F(FreeCoinWindows, TheSeasonRouletteOfAHundredStopsOnItsSegmentAndCollectsO
     EXPECT_EQ(RewardPopups(), 1);
 }
 
+// The card after the spin holds the base already times the multiple, so it is not captioned as the base that the
+// wheel's panel shows before it.
+TEST_F(FreeCoinWindows, TheFreeRoulettesCardNamesTheMultipliedBaseApartFromTheBase) {
+    ActivityFreeCoin::baseChip = 1000;
+    ActivityFreeCoin::factor = 2;
+    const ObjectRef window = Open("roulette");
+    Run(0.1f);
+    EXPECT_EQ(TextOf(window, "info/baseReward"), "1,000");
+    EXPECT_EQ(TextOf(window, "bottom/base"), "2,000");
+    EXPECT_NE(TextOf(window, "bottom/baseCaption"), TextOf(window, "info/caption"));
+}
+
 // The free roulette left alone starts itself at 10 s and collects at 30 s.
 TEST_F(FreeCoinWindows, TheFreeRouletteStartsAndCollectsByItself) {
     ActivityFreeCoin::factor = 7;

@@ -3,7 +3,9 @@
 #include "activities/chance/skill/stack_up/stack_up_collider.h"
 #include "activities/chance/skill/stack_up/stack_up_model.h"
 #include "activities/chance/skill/stack_up/stack_up_views.h"
+#include "core/assets/asset.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/text.h"
 #include "tests/activities/activity_fixture.h"
 
 namespace reef {
@@ -181,6 +183,20 @@ TEST_F(ContactJudge, TriggersWithoutABodyNeverMeet) {
     box->SetLocalPosition(Vec3(0, 0, 0));
     Run(1.5f);
     EXPECT_TRUE(TakeHeard().empty());
+}
+
+// The ruler's marks read like every other amount of the game, grouped in thousands.
+using StackingRuler = ActivityFixture;
+
+TEST_F(StackingRuler, ItsMarksGroupTheirThousands) {
+    const ObjectRef window = Asset::LoadPrefab(SceneObject::Create("canvas"), "ui_stack_up", "stack_up");
+    ASSERT_TRUE(window);
+    window->Find("panel/play")->SetActive(true);
+    Run(0.1f);
+    std::vector<std::string> marks;
+    for (const SceneObject* mark : window->FindDeep("scoretrans")->Children())
+        marks.push_back(mark->Find<Text>("flag/reward")->GetText());
+    EXPECT_THAT(marks, ElementsAre("12,000", "12,345", "2,345", "55,556", "777", "9,099,999"));
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include "core/events/event_center.h"
 #include "core/events/task_events.h"
 #include "core/utils/server_clock.h"
+#include "core/utils/ui_helpers.h"
 #include "engine/anim/animator.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "guide/free_guide.h"
 #include "ui/docks/dock_manager.h"
+#include "ui/notices/message_tip.h"
 #include "ui/windows/back_key.h"
 #include "ui/windows/ui_popup.h"
 #include "ui/windows/window_base.h"
@@ -74,8 +76,12 @@ public:
         m.Method("OnClickCloseButton", &OnlineGiftView::OnClickCloseButton);
     }
 
+    /// Pressed before its time, it says so as the window goes.
     void OnClickGetButton() {
-        if (!isCanGetReward) return CloseWindow();
+        if (!isCanGetReward) {
+            MessageTip::Inst()->Show(Config::Str("string_freeguide003"), 2);
+            return CloseWindow();
+        }
         OnlineGiftModel::SendGetRewardMessage();
     }
 
@@ -143,6 +149,9 @@ private:
         isCanGetReward = seconds < 0;
         BottomTips->SetText(Config::Str(isCanGetReward ? "string_freeguide001" : "string_freeguide002"));
         GetButton->Object().Find("glow")->SetActive(isCanGetReward);
+        // Grey until the gift is due; the press still closes the window.
+        const Ref<Graphic> face = GetButton->GetComponent<Graphic>();
+        isCanGetReward ? Utils::SetNormal(face, true) : Utils::SetGray(face, true);
     }
 
     void OnHandleUpdateEvent() { RefreshView(); }

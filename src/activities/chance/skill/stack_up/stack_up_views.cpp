@@ -75,7 +75,7 @@ void StackUpPlayView::OnStart() {
         mark->SetLocalPosition(Vec3(0, game.bottomSpace + game.heightSpacing * static_cast<float>(i), 0));
         mark->SetActive(true);
         if (const auto item = mark->GetComponent<StackUpScoreItem>()) {
-            if (item->labReward) item->labReward->SetText(std::to_string(game.rewardList[i]));
+            if (item->labReward) item->labReward->SetText(Utils::GetGainNumberString(game.rewardList[i]));
             item->PlayLineAnimation();
         }
     }
