@@ -284,7 +284,6 @@ void NewerGift::Fill(const Packages& lists, bool extraEntries) {
     }
     for (; next < lists.size(); ++next) show(lists[next]);
     empty->SetActive(place == 0);
-    NetSender::SendFishMsg("game", "get_privilege_add_ratio_info");
 }
 
 /// A list read before the window opened has aged by the window's seconds.
