@@ -278,6 +278,17 @@ TEST_F(TreasureMap, MovesAndAttacksCostACompassButTransfersDoNot) {
     EXPECT_EQ(wallet.GetItemCount(itemId), 3);
 }
 
+TEST_F(TreasureMap, ACompassNoticeThatListsNoCompassIsDropped) {
+    using namespace GameCorsairData;
+    Hear({Events::EVT_CORSAIR_NOTIFY_ITEM});
+    for (const char* res : {R"({"fishId": 3, "rewards": [{"name": "compass", "count": 2}]})", R"({"fishId": 4})",
+                            R"({"fishId": 5, "rewards": []})"})
+        net.Reply("game_notify_pirate_info", fmt::format(R"({{"res": {}}})", res));
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(std::tuple(fishId, itemCount, isGetItem), std::tuple(4, 0, false)) << "the empty list changes nothing";
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST_F(TreasureMap, TheNeedleTurnsThreeTimesFromNorthAndOnToTheWayAhead) {
     // The way's bearing is counted clockwise from north, 0 to 360, so a way west turns a quarter more than east.
     const std::pair<Vec2, float> kCases[] = {{Vec2(0, 1), 0}, {Vec2(1, 0), 270}, {Vec2(-1, 0), 90}, {Vec2(0, -1), 180}};
