@@ -356,6 +356,19 @@ TEST_F(Relief, OnlyTheOwnSeatGoesBankruptAndGoldEndsIt) {
     EXPECT_FALSE(Benefit::isBankrupt);
 }
 
+TEST_F(Relief, ANoticeBeforeTheSeatTableCountsAsWell) {
+    Sit(28001);
+    Game::players = nullptr;
+    Watch({"bankrupt"});
+    Me::gold = 3;
+    net.Reply("bkrpt", R"({"seatId": 3})");
+    EXPECT_EQ(Me::gold, 3);
+    net.Reply("bkrpt", R"({"seatId": 2})");
+    EXPECT_EQ(Me::gold, 0);
+    EXPECT_TRUE(Benefit::isBankrupt);
+    EXPECT_EQ(heard.size(), 2u);
+}
+
 TEST_F(Relief, TheCountdownLeadsToAClaimThatTheLobbyCredits) {
     Clock::Simulate(1'700'000'000'000);
     net.Reply("fish_benefits_countdown", R"({"userId": 10001, "senconds": 65})");
