@@ -1,5 +1,6 @@
 #include "activities/board/ball_track.h"
 #include "activities/board/ballinko.h"
+#include "activities/board/ballinko_board.h"
 #include "activities/board/corsair/corsair_main.h"
 #include "activities/board/monopoly/monopoly_docks.h"
 #include "activities/board/monopoly/monopoly_panels.h"
@@ -23,13 +24,16 @@ Record FromResult(const std::string& result) {
     return ReadMessage<Record>(Json::Parse(R"({"result": )" + result + "}"));
 }
 
+using namespace std::string_view_literals;
+
+constexpr auto kBytes =
+    "\1\0\0\0\3\0\0\0\5\0\0\0\0\0\x20\x40\0\0\0\0\0\0\0\0\0\0\0\0"  // header
+    "\xff\xff\xff\xff"                                              // a negative count of statistics
+    "\2\0\0\0\0\0\0\0\7\0\0\0\1\0\0\0\2\0\0\0\x08\0\0\0\1\0\0\0"    // two hits at step 1
+    "\2\0\0\0\x0a\0\xf6\xff\x19\0\xd5\xff"sv;
+constexpr size_t kHitsStart = 32;
+
 TEST(BallTrack, ReadsLittleEndianRecordsAndStopsWhereTheyEnd) {
-    using namespace std::string_view_literals;
-    constexpr auto kBytes =
-        "\1\0\0\0\3\0\0\0\5\0\0\0\0\0\x20\x40\0\0\0\0\0\0\0\0\0\0\0\0"  // header
-        "\xff\xff\xff\xff"                                              // a negative count of statistics
-        "\2\0\0\0\0\0\0\0\7\0\0\0\1\0\0\0\2\0\0\0\x08\0\0\0\1\0\0\0"    // two hits at step 1
-        "\2\0\0\0\x0a\0\xf6\xff\x19\0\xd5\xff"sv;
     BallTrack track;
     EXPECT_THROW(track.Parse(kBytes.substr(0, kBytes.size() - 1)), Error);
     track.Parse(kBytes);
@@ -39,6 +43,19 @@ TEST(BallTrack, ReadsLittleEndianRecordsAndStopsWhereTheyEnd) {
     EXPECT_EQ(track.FrameIndex().at(1).BallIndex, 8);
     EXPECT_EQ(track.GetRewardBallTriggerNum(EFixedBallType::RewardB), 0);
     EXPECT_THROW(track.GetRewardBallTriggerNum(EFixedBallType::White), Error);
+}
+
+TEST(BallTrack, AReplayCutShortShowsOnlyTheHitsThatItHolds) {
+    BallReplay replay;
+    replay.Load(kBytes);
+    ASSERT_TRUE(replay.HitAt(1));
+    EXPECT_THROW(replay.Load(kBytes.substr(0, kHitsStart + 4)), Error);
+    EXPECT_EQ(replay.HitAt(1), nullptr) << "the last shot's hits are gone";
+    EXPECT_THAT(replay.track.TrackPositions, IsEmpty());
+
+    EXPECT_THROW(replay.Load(kBytes.substr(0, kBytes.size() - 2)), Error);
+    EXPECT_EQ(replay.HitAt(1)->BallIndex, 8);
+    EXPECT_THAT(replay.track.TrackPositions, ElementsAre(Vec2(1, -1)));
 }
 
 using Pinball = ActivityFixture;
