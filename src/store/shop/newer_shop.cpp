@@ -323,6 +323,7 @@ void NewerGift::OnNewGiftStore() {
 
 void NewerShopGiftItem::Describe(Members<NewerShopGiftItem>& m) {
     m.Base<ShopGiftItem>();
+    REEF_FIELDS(NewerShopGiftItem, nPrice);
     m.Method("SetCountdown", &NewerShopGiftItem::SetCountdown);
 }
 
@@ -359,7 +360,7 @@ void NewerShopGiftItem::OnBtnItem() {
 
 void NewerShopItem::Describe(Members<NewerShopItem>& m) {
     m.Base<ShopItem>();
-    REEF_FIELDS(NewerShopItem, themeAddition);
+    REEF_FIELDS(NewerShopItem, themeAddition, id);
 }
 
 void NewerShopItem::OnEnable() {
@@ -398,6 +399,7 @@ void NewerShopClientNotice::Describe(Members<NewerShopClientNotice>& m) {
     REEF_FIELDS(NewerShopClientNotice, giftType, dot);
 }
 
+// Heard from start to destroy, so that a button hidden while a list arrives shows the fresh dot when it comes back.
 void NewerShopClientNotice::OnStart() {
     Refresh();
     EventCenter::Listen(Events::EVT_GET_GIFT_STORE, this, &NewerShopClientNotice::Refresh);
