@@ -143,6 +143,9 @@ TEST_F(ScriptAccess, TheModuleReachesTheMembersThatItIsGiven) {
                   .String(),
               "false true 3.0");
 
+    const int fish = Lua("return GameEffectFakeCoin.Inst():FakeFishInfo()").Int();
+    EXPECT_TRUE(fish >= 1101 && fish <= 1307) << fish;
+
     Game::seatId = 2;
     Hear({"mini_game_end", "mini_game_draw", "mini_spin_over"});
     Lua(R"(Handler.OnMsgMiniGameDraw(MsgBase.New("MsgMiniGameDraw", {result = {seatId = 2, isEnd = 1, totalWin = 9}}))
