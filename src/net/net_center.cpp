@@ -62,8 +62,10 @@ Connection* connection = nullptr;
 
 void Drop() { delete std::exchange(connection, nullptr); }
 
-void SendBody(std::string_view body) {
-    if (!connection || !connection->Send(body)) EventCenter::Post(Events::SOCKET_NOT_CONNECTED);
+bool SendBody(std::string_view body) {
+    if (connection && connection->Send(body)) return true;
+    EventCenter::Post(Events::SOCKET_NOT_CONNECTED);
+    return false;
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ void Close() {
     Drop();
 }
 
-void Send(const Json& request) { SendBody(request.Dump()); }
+bool Send(const Json& request) { return SendBody(request.Dump()); }
 void SendHotMessage(std::string_view json) { SendBody(json); }
 void FireVerify(const NetCoder::Shot& shot) { SendBody(NetCoder::EncodeFireVerify(shot)); }
 void CatchVerify(const NetCoder::Hit& hit) { SendBody(NetCoder::EncodeCatchVerify(hit)); }

@@ -84,8 +84,8 @@ void Close();
 void Clear();
 
 /// Until the seed has arrived and after the connection has ended, these drop the request and post
-/// "socket_not_connected".
-void Send(const Json& request);
+/// "socket_not_connected". Send tells whether the request went.
+bool Send(const Json& request);
 void SendHotMessage(std::string_view json);
 void FireVerify(const NetCoder::Shot& shot);
 void CatchVerify(const NetCoder::Hit& hit);

@@ -61,6 +61,7 @@ concept HandRead = requires(const Json& value) {
 template <class Map, class Reader>
 Map ReadMap(const Json& object, Reader read) {
     using Key = typename Map::key_type;
+    if (const std::optional<std::string> repeated = object.RepeatedName()) FailRepeatedKey(*repeated);
     Map map;
     for (const auto& [name, value] : object.Members()) {
         Key key;

@@ -81,7 +81,7 @@ REEF_EXPOSE(Me, s) {
         "GetGoldDouble", +[] { return static_cast<double>(Me::gold); });
     s.Function(
         "GetDiamondDouble", +[] { return static_cast<double>(Me::diamond); });
-    s.Property("verified", &Me::verified);
+    s.Property("verified", &Me::verified, &Me::SetVerified);
 }
 
 void BagItemInfo::Describe(Members<BagItemInfo>& m) {

@@ -1,5 +1,6 @@
 #include "activities/board/ball_track.h"
 #include "activities/board/ballinko.h"
+#include "activities/board/ballinko_board.h"
 #include "activities/board/corsair/corsair_main.h"
 #include "activities/board/monopoly/monopoly_docks.h"
 #include "activities/board/monopoly/monopoly_panels.h"
@@ -23,13 +24,16 @@ Record FromResult(const std::string& result) {
     return ReadMessage<Record>(Json::Parse(R"({"result": )" + result + "}"));
 }
 
+using namespace std::string_view_literals;
+
+constexpr auto kBytes =
+    "\1\0\0\0\3\0\0\0\5\0\0\0\0\0\x20\x40\0\0\0\0\0\0\0\0\0\0\0\0"  // header
+    "\xff\xff\xff\xff"                                              // a negative count of statistics
+    "\2\0\0\0\0\0\0\0\7\0\0\0\1\0\0\0\2\0\0\0\x08\0\0\0\1\0\0\0"    // two hits at step 1
+    "\2\0\0\0\x0a\0\xf6\xff\x19\0\xd5\xff"sv;
+constexpr size_t kHitsStart = 32;
+
 TEST(BallTrack, ReadsLittleEndianRecordsAndStopsWhereTheyEnd) {
-    using namespace std::string_view_literals;
-    constexpr auto kBytes =
-        "\1\0\0\0\3\0\0\0\5\0\0\0\0\0\x20\x40\0\0\0\0\0\0\0\0\0\0\0\0"  // header
-        "\xff\xff\xff\xff"                                              // a negative count of statistics
-        "\2\0\0\0\0\0\0\0\7\0\0\0\1\0\0\0\2\0\0\0\x08\0\0\0\1\0\0\0"    // two hits at step 1
-        "\2\0\0\0\x0a\0\xf6\xff\x19\0\xd5\xff"sv;
     BallTrack track;
     EXPECT_THROW(track.Parse(kBytes.substr(0, kBytes.size() - 1)), Error);
     track.Parse(kBytes);
@@ -39,6 +43,19 @@ TEST(BallTrack, ReadsLittleEndianRecordsAndStopsWhereTheyEnd) {
     EXPECT_EQ(track.FrameIndex().at(1).BallIndex, 8);
     EXPECT_EQ(track.GetRewardBallTriggerNum(EFixedBallType::RewardB), 0);
     EXPECT_THROW(track.GetRewardBallTriggerNum(EFixedBallType::White), Error);
+}
+
+TEST(BallTrack, AReplayCutShortShowsOnlyTheHitsThatItHolds) {
+    BallReplay replay;
+    replay.Load(kBytes);
+    ASSERT_TRUE(replay.HitAt(1));
+    EXPECT_THROW(replay.Load(kBytes.substr(0, kHitsStart + 4)), Error);
+    EXPECT_EQ(replay.HitAt(1), nullptr) << "the last shot's hits are gone";
+    EXPECT_THAT(replay.track.TrackPositions, IsEmpty());
+
+    EXPECT_THROW(replay.Load(kBytes.substr(0, kBytes.size() - 2)), Error);
+    EXPECT_EQ(replay.HitAt(1)->BallIndex, 8);
+    EXPECT_THAT(replay.track.TrackPositions, ElementsAre(Vec2(1, -1)));
 }
 
 using Pinball = ActivityFixture;
@@ -276,6 +293,17 @@ TEST_F(TreasureMap, MovesAndAttacksCostACompassButTransfersDoNot) {
     net.Reply("game_attack_pirate", R"({"res": {"hitValue": 1200, "isDouble": true}})");
     EXPECT_EQ(hitValue, 2400);
     EXPECT_EQ(wallet.GetItemCount(itemId), 3);
+}
+
+TEST_F(TreasureMap, ACompassNoticeThatListsNoCompassIsDropped) {
+    using namespace GameCorsairData;
+    Hear({Events::EVT_CORSAIR_NOTIFY_ITEM});
+    for (const char* res : {R"({"fishId": 3, "rewards": [{"name": "compass", "count": 2}]})", R"({"fishId": 4})",
+                            R"({"fishId": 5, "rewards": []})"})
+        net.Reply("game_notify_pirate_info", fmt::format(R"({{"res": {}}})", res));
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(std::tuple(fishId, itemCount, isGetItem), std::tuple(4, 0, false)) << "the empty list changes nothing";
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(TreasureMap, TheNeedleTurnsThreeTimesFromNorthAndOnToTheWayAhead) {

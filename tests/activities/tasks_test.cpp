@@ -13,6 +13,7 @@
 #include "activities/tasks/sign.h"
 #include "activities/tasks/three_day_gift_model.h"
 #include "config/texts.h"
+#include "core/events/store_events.h"
 #include "core/utils/server_clock.h"
 #include "core/utils/ui_helpers.h"
 #include "engine/base/clock.h"
@@ -212,6 +213,12 @@ TEST_F(FreeRewards, ThePushGiftIsClaimedOnceAndHatchingNoticesShareASwitch) {
     EXPECT_TRUE(IsGetReward());
     EXPECT_EQ(Pending(), (Amounts{{103, 3}}));
     EXPECT_THAT(net.SentKeys(), ElementsAre("game/push_gift_info"));
+    Hear({Events::EVT_PUSH_GIFT_UPDATE});
+    RewardTS = 5;
+    net.Reply("game_push_gift_info", R"({"code": 0})");
+    EXPECT_FALSE(IsGetReward()) << "a bare answer reads as a gift on offer";
+    EXPECT_EQ(RewardTS, 0);
+    EXPECT_THAT(heard, ElementsAre(Events::EVT_PUSH_GIFT_UPDATE));
 
     SetNoticeOn(10011, false);
     EXPECT_FALSE(IsNoticeOn(10018));
@@ -382,6 +389,19 @@ TEST_F(Relief, OnlyTheOwnSeatGoesBankruptAndGoldEndsIt) {
     Me::gold = 500;
     EventCenter::Trigger("gold_info_change", {kUserId, 500});
     EXPECT_FALSE(Benefit::isBankrupt);
+}
+
+TEST_F(Relief, ANoticeBeforeTheSeatTableCountsAsWell) {
+    Sit(28001);
+    Game::players = nullptr;
+    Watch({"bankrupt"});
+    Me::gold = 3;
+    net.Reply("bkrpt", R"({"seatId": 3})");
+    EXPECT_EQ(Me::gold, 3);
+    net.Reply("bkrpt", R"({"seatId": 2})");
+    EXPECT_EQ(Me::gold, 0);
+    EXPECT_TRUE(Benefit::isBankrupt);
+    EXPECT_EQ(heard.size(), 2u);
 }
 
 TEST_F(Relief, TheCountdownLeadsToAClaimThatTheLobbyCredits) {

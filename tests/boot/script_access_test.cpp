@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "activities/chance/lottery.h"
 #include "activities/protocol/achievements.h"
 #include "activities/protocol/pearl_gift.h"
 #include "battle/engine/bullets/bullet_manager.h"
@@ -9,6 +10,7 @@
 #include "battle/engine/paths/fish_manager.h"
 #include "battle/engine/play.h"
 #include "battle/protocol/big_monster_records.h"
+#include "battle/protocol/game.h"
 #include "battle/protocol/player_info.h"
 #include "battle/protocol/players.h"
 #include "battle/protocol/seat_records.h"
@@ -18,6 +20,7 @@
 #include "engine/text/strings.h"
 #include "net/net_sender.h"
 #include "platform/login/role_data.h"
+#include "player/me.h"
 #include "player/records/game_data.h"
 #include "player/records/login.h"
 #include "player/records/marquee.h"
@@ -115,6 +118,39 @@ TEST_F(ScriptAccess, RecordsAndRowsShowTheirFields) {
         EXPECT_FALSE(Lua(fmt::format("return Config.{}", field)).IsNull()) << field;
     }
     EXPECT_TRUE(Lua("return MsgGiftItemDouble.New(101, 5, true).isDouble").Bool());
+}
+
+TEST_F(ScriptAccess, TheModuleReachesTheMembersThatItIsGiven) {
+    Lua(R"(host = World.Create("host") host.active = false)");
+    EXPECT_EQ(Lua("local item = host:AddComponent 'NewerShopGiftItem' item.nPrice = 60 return item.nPrice").Int(), 60);
+    EXPECT_EQ(Lua("local item = host:AddComponent 'NewerShopItem' item.id = 'gold' return item.id").String(), "gold");
+
+    Lottery::lotteryPool = 7;
+    EXPECT_EQ(Lua("Lottery.inst.lotteryType = 'pirate' return Lottery.inst.lotteryPool").Int(), 7);
+    EXPECT_EQ(Lottery::lotteryType, "pirate");
+
+    for (const bool verified : {true, false}) {
+        Lua(fmt::format("Me.verified = {}", verified));
+        EXPECT_EQ(Me::verified(), verified);
+    }
+
+    EXPECT_EQ(Lua(R"(local button = host:AddComponent 'SkillManagerSingleMode'
+        button.skillId = 4
+        button:StartCD(5, 3)
+        local before = button.bCD
+        button:StartCD(4, 3)
+        return tostring(before) .. " " .. tostring(button.bCD) .. " " .. button.cdTimer)")
+                  .String(),
+              "false true 3.0");
+
+    const int fish = Lua("return GameEffectFakeCoin.Inst():FakeFishInfo()").Int();
+    EXPECT_TRUE(fish >= 1101 && fish <= 1307) << fish;
+
+    Game::seatId = 2;
+    Hear({"mini_game_end", "mini_game_draw", "mini_spin_over"});
+    Lua(R"(Handler.OnMsgMiniGameDraw(MsgBase.New("MsgMiniGameDraw", {result = {seatId = 2, isEnd = 1, totalWin = 9}}))
+        Handler.OnMsgMiniGameSpin(MsgBase.New("MsgMiniGameSpin", {result = {seatId = 3, totalWin = 4}})))");
+    EXPECT_THAT(heard, testing::ElementsAre("mini_game_end", "mini_game_draw", "mini_game_end"));
 }
 
 // A Lua table has no shape of its own: an empty one must read as whatever the record wants in its place.

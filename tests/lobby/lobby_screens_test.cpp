@@ -3,6 +3,7 @@
 #include "boot/downloads/loading.h"
 #include "core/assets/asset.h"
 #include "core/events/event_center.h"
+#include "core/global.h"
 #include "engine/base/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
@@ -167,6 +168,21 @@ TEST_F(LobbyScreens, TheLoadingBarNeverMovesBackAndThePictureSuitsTheWay) {
         loading->LoadBg(from, to);
         EXPECT_EQ(loading->bg1->ActiveSelf(), title) << from << " " << to;
         EXPECT_NE(loading->bg2->ActiveSelf(), title);
+    }
+}
+
+TEST_F(LobbyScreens, BothOpeningScenesAskForTheHallNoticeAsAFishMessage) {
+    Me::exp = 1;
+    for (const char* scene : {"lobby", "newbie"}) {
+        net.Sent();
+        World::LoadScene(scene);
+        Run(0.1f);
+        std::vector<Json> notices;
+        for (const Json& request : net.Sent())
+            if (request.String("cmd") == "user" && request.At("params").String("action") == "hallNotice")
+                notices.push_back(request);
+        ASSERT_EQ(notices.size(), 1u) << scene;
+        EXPECT_EQ(notices[0].At("params").Int("gameId"), Global::fishGameId) << scene;
     }
 }
 

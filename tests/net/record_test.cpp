@@ -80,7 +80,7 @@ struct MsgSteps : MsgBase {
 REEF_REPLY("test_shapes", MsgShapes);
 REEF_RECORD(MsgTwin);
 
-Json Message(std::string_view result) { return Json::Object({{"result", Json::Parse(result)}}); }
+Json Message(std::string_view result) { return Json::Parse(fmt::format(R"({{"result": {}}})", result)); }
 
 template <class T>
 T From(std::string_view result) {
@@ -136,6 +136,7 @@ TEST(Record, AFailureNamesTheKey) {
              {R"({"res": {"rows": [[]]}})", R"("rows": "0": missing)"},
              {R"({"res": {"rows": [], "prizes": {"x": []}}})", R"("prizes")"},
              {R"({"res": {"rows": [], "prizes": {"1": [], "01": []}}})", "twice"},
+             {R"({"res": {"rows": [], "prizes": {"1": [], "1": ["a"]}}})", R"(the key "1" comes twice)"},
              {R"({"res": {"rows": [], "loc": [1]}})", R"("loc")"},
              {R"({"res": {"rows": [], "tabs": 5}})", R"("tabs.1.remain_count")"}}) {
         EXPECT_THAT([&] { From<MsgShapes>(result); }, testing::ThrowsMessage<Error>(HasSubstr(complaint))) << result;

@@ -154,7 +154,11 @@ TEST(GameData, SomeKeysGateOthers) {
               4000);
     EXPECT_EQ(ReadGameData(R"({"new_user_guide_asset_info": {"diamond": 1}})").new_user_guide_chip, 0);
     EXPECT_FALSE(ReadGameData(R"({"show_ad_video": 2})").show_ad_video);
-    EXPECT_ANY_THROW(ReadGameData(R"({"pairs_of_month_card": {"is_open": true}})"));
+    for (const char* bad : {R"({"pairs_of_month_card": {"is_open": true}})", R"({"newRechargeGiftInfo": 5})",
+                            R"({"newRechargeGiftInfo": "tiers"})", R"({"new_user_guide_asset_info": 4000})",
+                            R"({"new_user_guide_asset_info": "chip"})"}) {
+        EXPECT_ANY_THROW(ReadGameData(bad)) << bad;
+    }
 
     const std::string tiers = R"("newRechargeGiftInfo": {"end_ts": 9, "res": {"b": {"wing": 3901}, "a": {}}})";
     EXPECT_THAT(ReadGameData("{" + tiers + "}").newRechargeGiftInfos, IsEmpty());

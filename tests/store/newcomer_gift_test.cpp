@@ -138,8 +138,11 @@ TEST_F(NewcomerGiftTest, TheDayPageShowsEveryPackageBesideTheMonthCard) {
     ShopGiftData::remain_days_big = 0;
     const auto shop = UIPopup::Load<NewerShop>("ui_shop_newer", "newer_shop", false);
     ASSERT_TRUE(shop);
+    net.Sent();
     shop->OnBtnTab(static_cast<int>(NewerShop::ShopType::DayGift));
     Run(0.1f);
+    EXPECT_THAT(net.SentKeys(), testing::Not(testing::Contains("game/get_privilege_add_ratio_info")))
+        << "the badges come with a reply that other screens ask for";
     const ObjectRef content = shop->gift->scrollView->Object();
     std::vector<std::string> shown;
     for (int i = 0; i < content->ChildCount(); ++i) {

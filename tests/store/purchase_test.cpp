@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "net/net_center.h"
 #include "net/requests/store.h"
 #include "platform/bridge/framework.h"
 #include "platform/certification/certificate.h"
@@ -42,6 +43,7 @@ struct PaymentBridge : SDKInterface {
 class Purchases : public ClientFixture {
 protected:
     Purchases() {
+        NetSender::ForgetAwaitedOrders();
         auto owned = std::make_unique<PaymentBridge>();
         bridge = owned.get();
         Framework4Vexa::Instance()->UseBridge(std::move(owned));
@@ -157,6 +159,15 @@ TEST_F(Purchases, ASecondTapWhileTheOrderWaitsOrdersNothingMore) {
     EXPECT_THAT(net.SentKeys(), ElementsAre("store_fish/order_transaction"));
     net.Reply("store_fish_buy", R"({"code": 0, "prodId": "gold"})");
     net.SentKeys();
+    NetSender::OrderTransaction("gold");
+    EXPECT_THAT(net.SentKeys(), ElementsAre("store_fish/order_transaction"));
+}
+
+TEST_F(Purchases, AnOrderThatNeverLeftIsOrderedAgainAtTheNextTap) {
+    NetCenter::Close();
+    NetSender::OrderTransaction("gold");
+    NetCenter::Connect("127.0.0.1", net.server.Port());
+    net.Greet();
     NetSender::OrderTransaction("gold");
     EXPECT_THAT(net.SentKeys(), ElementsAre("store_fish/order_transaction"));
 }

@@ -122,5 +122,22 @@ TEST_F(Helpers, APressIsRelayedAndItsZoomUndone) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Helpers, AnOverlapIsRelayedWithTheOtherBox) {
+    const ObjectRef still = SceneObject::Create("still"), falling = SceneObject::Create("falling");
+    const Ref<BoxTrigger> stillBox = still->AddComponent<BoxTrigger>();
+    falling->AddComponent<BoxTrigger>();
+    falling->AddComponent<Rigidbody>();
+    falling->SetLocalPosition(Vec3(0, 3, 0));
+    std::vector<BoxTrigger*> met;
+    falling->AddComponent<EventRelay>()->OnOverlapEnterCallback = [&](Ref<BoxTrigger> other) {
+        met.push_back(&*other);
+    };
+    Frames(2);
+    EXPECT_TRUE(met.empty());
+    falling->SetLocalPosition(Vec3(0, 0.5f, 0));
+    Frames(2);
+    EXPECT_THAT(met, testing::ElementsAre(&*stillBox)) << "once, as the overlap begins";
+}
+
 }  // namespace
 }  // namespace reef

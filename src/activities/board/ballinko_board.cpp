@@ -28,7 +28,12 @@ void ChooseButton(const std::vector<Ref<BallinkoButton>>& buttons, int slot) {
 }  // namespace
 
 void BallReplay::Load(std::string_view bytes) {
-    track.Parse(bytes);
+    try {
+        track.Parse(bytes);
+    } catch (const Error&) {
+        eventDic = track.FrameIndex();  // a track cut short shows its own hits, never the last shot's
+        throw;
+    }
     eventDic = track.FrameIndex();
 }
 

@@ -18,7 +18,7 @@ class Text;
 
 /// One ball's replay: a recorded position each fixed step, and the hit to show at each.
 struct BallReplay {
-    /// Throws where the bytes run out.
+    /// Throws where the bytes run out, keeping what was read before.
     void Load(std::string_view bytes);
     /// Places the ball for step `frame`; true once the track has ended there. An empty track ends at once.
     bool Place(SceneObject& ball, int frame) const;

@@ -34,7 +34,7 @@ public:
     ObjectRef ballinkoTip;
 
 protected:
-    // The back key closes the window as its close button does, whichever board shows.
+    // A player can always leave: the close button and the back key close the window, whichever board shows.
     void OnWake() override {
         if (Game::isMrxAudioOpen) Audio::PlayEffect("maristel_activity_ballinkoheat");
         BackKey::RegisterBackKey({this, &BallinkoWindow::Close});

@@ -37,9 +37,19 @@ Config::Row<Config::LotteryUnion> GetUnionConfigInfoByGrade(int grade) {
     return grade >= 1 && grade <= kTopUnionGrade ? Config::GetLotteryUnion(grade) : nullptr;
 }
 
+namespace {
+
+void ExposeState(Statics& s) { REEF_VARIABLES(lotteryFishNum, lotteryPool, lotteryType); }
+
+}  // namespace
+
 REEF_EXPOSE(Lottery, s) {
-    REEF_VARIABLES(lotteryNeedFish, lotteryFishNum, lotteryPool, lotteryType);
+    ExposeState(s);
+    REEF_VARIABLES(lotteryNeedFish);
     REEF_FUNCTIONS(GetCurGradeThreshold, GetCurLotteryGrade);
 }
+
+// The model's one instance, as scripts reach it: its state is the namespace's own.
+REEF_EXPOSE(Lottery.inst, s) { ExposeState(s); }
 
 }  // namespace reef::Lottery

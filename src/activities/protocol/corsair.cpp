@@ -97,7 +97,7 @@ void MsgCorsairNotifyItem::Describe(Keys<MsgCorsairNotifyItem>& k) {
     k.In("res");
     REEF_OPTIONAL(fishId, isShowTip);
     k.Optional("compassCount", REEF_FIELD(itemTotalCount));
-    k.Optional("rewards.0.count", REEF_FIELD(itemCount));
+    k.Optional("rewards", REEF_FIELD(itemCount), [](const Json& rewards) { return rewards.At(0).Int("count"); });
     k.Computed(REEF_FIELD(isGetReward));
     k.Then([](MsgCorsairNotifyItem& msg, const Json&) { msg.isGetReward = msg.itemCount != 0; });
 }

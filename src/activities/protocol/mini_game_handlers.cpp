@@ -48,4 +48,7 @@ REEF_HANDLERS(InitMiniGame) {
     NetCenter::Listen("miniGame_spin", &OnMsgMiniGameSpin);
 }
 
+// Scripts may hand a reply of their own to the same handlers.
+REEF_EXPOSE(Handler, s) { REEF_FUNCTIONS(OnMsgMiniGameDraw, OnMsgMiniGameSpin); }
+
 }  // namespace reef::Handler

@@ -14,7 +14,6 @@ namespace reef::Handler {
 namespace {
 
 void OnMsgBankRupt(const MsgBankRupt& msg) {
-    if (!Game::players) return;
     if (msg.seatId == Game::seatId) {
         Benefit::isBankrupt = true;
         Me::SetGold(0);

@@ -88,6 +88,7 @@ void ResetNewbieData() {
     costChip = needCostChip = needFireNum = 0;
 }
 
+// The next account of the run starts with a packet of its own, its draw not yet made.
 void OnLogout() {
     ResetNewbieData();
     isLotteryFinish = false;

@@ -70,8 +70,9 @@ void HandleGiftInfoMessage(const Json& reply) {
     const Json result = reply.At("result");
     ErrorCode = result.Int("code");
     if (ErrorCode != 0) return;
-    State = result.At("res").Int("state");
-    RewardTS = result.At("res").Long("next_ts");
+    const Json res = result.Get("res");
+    State = res.IsObject() ? res.Int("state") : 0;
+    RewardTS = res.IsObject() ? res.Long("next_ts") : 0;
     EventCenter::Trigger(Events::EVT_PUSH_GIFT_UPDATE);
 }
 

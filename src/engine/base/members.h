@@ -235,6 +235,17 @@ public:
         scope.methods.pop_back();
     }
 
+    /// The same, which a script may also set through `setter`.
+    template <class R, class A>
+    void Property(std::string_view name, R (*getter)(), void (*setter)(A)) {
+        Property(name, getter);
+        Function(name, setter);
+        FieldInfo& field = scope.fields.back();
+        field.setter = scope.methods.back();
+        field.readOnly = false;
+        scope.methods.pop_back();
+    }
+
     static bool Register(std::string_view name, void (*describe)(Statics&));
 
 private:

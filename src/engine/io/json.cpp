@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,11 @@
 namespace reef {
 
 using Node = nlohmann::ordered_json;
+
+/// The objects of a parsed document whose text named a member twice, each with the first such name.
+struct JsonRepeats {
+    std::vector<std::pair<const Node::object_t*, std::string>> objects;
+};
 
 struct JsonAccess {
     static const Node& Read(const Json& json) {
@@ -31,11 +37,27 @@ struct JsonAccess {
     static Json Share(const Json& parent, const Node& child) {
         Json json;
         json.node = std::shared_ptr<void>(parent.node, const_cast<Node*>(&child));
+        json.repeats = parent.repeats;
         return json;
     }
 
-    /// The node, copied first unless nothing else can see its document.
+    /// A document and what its parse noticed, in one allocation.
+    static Json Parsed(Node root, JsonRepeats repeats) {
+        struct Document {
+            Node root;
+            JsonRepeats repeats;
+        };
+        auto document = std::make_shared<Document>(std::move(root), std::move(repeats));
+        Json json;
+        json.node = std::shared_ptr<void>(document, &document->root);
+        if (!document->repeats.objects.empty()) json.repeats = &document->repeats;
+        return json;
+    }
+
+    /// The node, copied first unless nothing else can see its document. A changed value forgets what the parse
+    /// noticed, for its objects may no longer be those of the text.
     static Node& Edit(Json& json) {
+        json.repeats = nullptr;
         if (json.node.use_count() != 1) json = Own(Read(json));
         return *static_cast<Node*>(json.node.get());
     }
@@ -174,6 +196,143 @@ bool NestsTooDeeply(std::string_view text) {
     return false;
 }
 
+/// Builds a document from the parser's events as the library's own reader does, the later of two members of one name
+/// replacing the earlier, and notes whether that happened anywhere.
+class DocumentBuilder {
+public:
+    using number_integer_t = Node::number_integer_t;
+    using number_unsigned_t = Node::number_unsigned_t;
+    using number_float_t = Node::number_float_t;
+    using string_t = Node::string_t;
+    using binary_t = Node::binary_t;
+
+    explicit DocumentBuilder(Node& root) : root(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(number_integer_t value) { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) { return Put(value); }
+    bool string(string_t& value) { return Put(value); }
+    bool binary(binary_t& value) { return Put(std::move(value)); }
+
+    bool start_object(size_t) { return Open(Node::value_t::object); }
+    bool start_array(size_t) { return Open(Node::value_t::array); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(string_t& name) {
+        auto& members = open.back()->get_ref<Node::object_t&>();
+        const size_t before = members.size();
+        member = &members[name];
+        repeated = repeated || members.size() == before;
+        return true;
+    }
+
+    template <class Exception>
+    bool parse_error(size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+    bool repeated = false;
+
+private:
+    template <class V>
+    Node* Place(V&& value) {
+        if (open.empty()) return &(root = Node(std::forward<V>(value)));
+        if (open.back()->is_array()) {
+            auto& elements = open.back()->get_ref<Node::array_t&>();
+            return &elements.emplace_back(std::forward<V>(value));
+        }
+        return &(*member = Node(std::forward<V>(value)));
+    }
+    template <class V>
+    bool Put(V&& value) {
+        Place(std::forward<V>(value));
+        return true;
+    }
+    bool Open(Node::value_t kind) {
+        open.push_back(Place(kind));
+        return true;
+    }
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    Node& root;
+    std::vector<Node*> open;  ///< the containers being filled, innermost last
+    Node* member = nullptr;   ///< of the innermost object: the member whose value comes next
+};
+
+/// Follows a parse for the objects whose text names a member twice. The parser may still move a node once it is
+/// done, so an object is found again by its way from the root when the parse is over.
+class RepeatFinder {
+public:
+    void Notice(Node::parse_event_t event, const Node& parsed) {
+        using Event = Node::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                Begin();
+                open.push_back({.isArray = event == Event::array_start});
+                break;
+            case Event::key: {
+                Open& object = open.back();
+                object.key = parsed.get_ref<const std::string&>();
+                if (!object.names.insert(object.key).second && !object.repeated) object.repeated = object.key;
+                break;
+            }
+            case Event::value: Begin(); break;
+            case Event::object_end:
+                if (open.back().repeated) found.push_back({Way(), *open.back().repeated});
+                open.pop_back();
+                break;
+            case Event::array_end: open.pop_back(); break;
+        }
+    }
+
+    JsonRepeats Find(const Node& root) const {
+        JsonRepeats repeats;
+        for (const auto& [way, name] : found) {
+            const Node* node = &root;
+            for (const Step& step : way) node = step.key ? &node->at(*step.key) : &node->at(step.index);
+            repeats.objects.emplace_back(node->get_ptr<const Node::object_t*>(), name);
+        }
+        return repeats;
+    }
+
+private:
+    struct Step {
+        std::optional<std::string> key;
+        size_t index = 0;
+    };
+    struct Open {
+        bool isArray = false;
+        size_t index = 0;  ///< of an array: the elements begun
+        std::string key;   ///< of an object: the member being read
+        std::unordered_set<std::string> names;
+        std::optional<std::string> repeated;
+    };
+
+    /// A value begins in the innermost container.
+    void Begin() {
+        if (!open.empty() && open.back().isArray) ++open.back().index;
+    }
+
+    /// From the root to the innermost open object.
+    std::vector<Step> Way() const {
+        std::vector<Step> way;
+        for (size_t i = 0; i + 1 < open.size(); ++i) {
+            way.push_back(open[i].isArray ? Step{std::nullopt, open[i].index - 1} : Step{open[i].key});
+        }
+        return way;
+    }
+
+    std::vector<Open> open;
+    std::vector<std::pair<std::vector<Step>, std::string>> found;
+};
+
 }  // namespace
 
 Json::Json(float number) : Json(Strings::TryParseDouble(fmt::format("{}", number)).value_or(number)) {}
@@ -197,7 +356,19 @@ Json Json::Parse(std::string_view text) {
     if (NestsTooDeeply(text)) Fail("JSON: nested more than {} deep", kMaxDepth);
     // The library's own messages quote the text, which may hold a secret.
     try {
-        return JsonAccess::Own(Node::parse(text.data(), text.data() + text.size()));
+        Node root;
+        DocumentBuilder builder(root);
+        Node::sax_parse(text.data(), text.data() + text.size(), &builder);
+        if (!builder.repeated) return JsonAccess::Own(std::move(root));
+        // Rare, and read again to learn which objects and names.
+        RepeatFinder finder;
+        const Node::parser_callback_t notice = [&finder](int, Node::parse_event_t event, const Node& parsed) {
+            finder.Notice(event, parsed);
+            return true;
+        };
+        root = Node::parse(text.data(), text.data() + text.size(), notice);
+        JsonRepeats repeats = finder.Find(root);
+        return JsonAccess::Parsed(std::move(root), std::move(repeats));
     } catch (const Node::parse_error& error) {
         Fail("JSON: malformed at byte {}", error.byte);
     } catch (const Node::exception&) {
@@ -260,6 +431,15 @@ std::vector<Json> Json::Elements() const {
     elements.reserve(array->size());
     for (const Node& element : *array) elements.push_back(JsonAccess::Share(*this, element));
     return elements;
+}
+
+std::optional<std::string> Json::RepeatedName() const {
+    if (!repeats) return std::nullopt;
+    const auto* object = Read(*this).get_ptr<const Node::object_t*>();
+    for (const auto& [repeating, name] : repeats->objects) {
+        if (repeating == object) return name;
+    }
+    return std::nullopt;
 }
 
 std::vector<JsonMember> Json::Members() const {

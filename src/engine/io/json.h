@@ -153,6 +153,10 @@ public:
 
     bool operator==(const Json& other) const;
 
+    /// For an object that Parse read: a name that the text gave to two of its members, of which the object keeps the
+    /// later. Nothing for a value built or changed since.
+    std::optional<std::string> RepeatedName() const;
+
 private:
     friend struct JsonAccess;
 
@@ -161,6 +165,8 @@ private:
 
     /// Points at this value's node and owns the whole document. Empty for a plain null.
     std::shared_ptr<void> node;
+    /// What Parse noticed in the text of the document, which `node` keeps; none when it noticed nothing.
+    const struct JsonRepeats* repeats = nullptr;
 };
 
 struct JsonMember {

@@ -52,6 +52,7 @@ void SkillManagerSingleMode::Describe(Members<SkillManagerSingleMode>& m) {
     m.Base<SkillCooldown>();
     REEF_FIELDS(SkillManagerSingleMode, count, skillId);
     m.Method("OnClick", &SkillManagerSingleMode::OnClick);
+    m.Method("StartCD", static_cast<void (SkillManagerSingleMode::*)(int, float)>(&SkillManagerSingleMode::StartCD));
 }
 
 void SkillManagerSingleMode::StartSkill(int skillId) {
@@ -69,6 +70,10 @@ void SkillManagerSingleMode::StopSkill() {
 void SkillManagerSingleMode::StartCD(float seconds) {
     bCD = true;
     cdTimer = seconds;
+}
+
+void SkillManagerSingleMode::StartCD(int skill, float seconds) {
+    if (skill == skillId) StartCD(seconds);
 }
 
 void SkillManagerSingleMode::OnClick() {

@@ -16,6 +16,8 @@ public:
     void StopSkill();
     /// The skill stops in that many seconds. The sweep keeps its scale.
     void StartCD(float seconds) final;
+    /// The same, when `skill` is this button's own.
+    void StartCD(int skill, float seconds);
     void StopCD() override;
 
 protected:

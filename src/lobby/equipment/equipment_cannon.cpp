@@ -99,6 +99,8 @@ Routine EquipmentCannon::Shoot(std::string suffix) {
         at.y = kMuzzle;
         bullet->SetLocalPosition(at);
         RunAction(bullet, GAction::Sequence(GAction::MoveBy(kFlight, Vec2(0, kMuzzle)), GAction::RemoveSelf()));
+        // Only the plain kind is taken off. A kind moves only once a battle has aimed it, so the tethers on the fury
+        // bullets of 108 and 109 lie still and the preview's own move carries them.
         Utils::RemoveComponent(bullet, "BulletNodeNormal");
         Utils::Convert2UINode(bullet);
         netAt = at + Vec3(0, kNetAhead, 0);

@@ -164,6 +164,7 @@ private:
         curSelectMailId = kNoSelection;
     }
 
+    // Asks first: one stray tap would otherwise take every mail and the attachments not yet received.
     void OnBtnDeleteAll() {
         MessageBox::Inst()->Show([] { NetSender::DeleteAllMail(); }, nullptr, Config::Str("string_mail_delete_all"));
     }

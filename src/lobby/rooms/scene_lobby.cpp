@@ -45,7 +45,7 @@ void SendRequests() {
     NetSender::RequestStoreConfig();
     NetSender::RequestNewGiftStoreConfig();
     HandlerPlayerProperty::Inst().SyncUserData();
-    NetSender::SendHallMsg("user", "hallNotice");
+    NetSender::SendFishMsg("user", "hallNotice");
 }
 
 void LoadBattle() { SceneLoading::LoadScene("game", "game"); }

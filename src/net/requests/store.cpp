@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/clock.h"
+#include "net/net_center.h"
 #include "net/net_sender.h"
 #include "net/requests/sources.h"
 
@@ -38,9 +39,11 @@ void OrderTransaction(std::string_view productId) { OrderTransactionNormal(produ
 
 void OrderTransactionNormal(std::string_view productId) {
     if (productId.empty() || IsAwaited(productId)) return;
-    awaited.insert_or_assign(std::string(productId), Clock::NowSeconds());
     Sources::ResetCouponChain();
-    SendHallMsg("store_fish", "order_transaction", {{"count", 1}, {"prodId", productId}});
+    // An order dropped for want of a link waits for nothing: the next tap orders again.
+    const Json order =
+        WrapHallMsg("store_fish", "order_transaction").SetParam({{"count", 1}, {"prodId", productId}}).ToJson();
+    if (NetCenter::Send(order)) awaited.insert_or_assign(std::string(productId), Clock::NowSeconds());
 }
 
 void RequestStoreTransaction(std::string_view productId) {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kLoginWindowWidth = 532, kLoginWindowHeight = 420;
 
+// The engine has no device identifier of its own: the id made once and kept in the preferences stands in for it.
 SDKInterface::DeviceInfo Computer(const char* phoneType) {
     const std::string id = Utils::GetDeviceUUID();
     return {.uuid = id, .phoneType = phoneType, .mac = id};

@@ -57,7 +57,8 @@ struct WindowSdkInfo {
 class WindowsInterface final : public SDKInterface {
 public:
     /// The search path with the plugin folder below `dataFolder` at its end, unless it holds that folder already. Set
-    /// it as "PATH" before the library is loaded.
+    /// it as "PATH" before the library is loaded. No build for Windows is made, so nothing sets it: done on this
+    /// system, it would put a Windows folder on the search path of every program that the game starts.
     static std::string WithPluginFolder(const std::string& path, const std::string& dataFolder);
 
     explicit WindowsInterface(std::shared_ptr<WindowsLibrary> library);

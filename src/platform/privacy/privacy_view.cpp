@@ -80,6 +80,7 @@ private:
         webViewWrapper = Clone(*webView, webView->Parent());
         webViewWrapper->SetActive(true);
         const Ref<WebView> view = webViewWrapper->AddComponent<WebView>();
+        // Closing the page (Escape) takes its panel too: left up, the panel would be an empty frame over the consent.
         view->shouldClose = {this, [this] {
                                  ClosePrivacyView();
                                  return true;

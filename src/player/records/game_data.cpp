@@ -1,6 +1,7 @@
 #include "player/records/game_data.h"
 
 #include "core/global.h"
+#include "engine/base/error.h"
 #include "player/me.h"
 #include "player/records/vip.h"
 
@@ -30,6 +31,7 @@ void DescribeItems(Keys<GData>& k) {
 }
 
 void ReadRechargeTiers(GData& data, const Json& offer) {
+    if (!offer.IsObject()) Fail("\"newRechargeGiftInfo\" is no object");
     if (!data.isNewRechargeOpen || offer.Get("res").IsNull()) return;
     data.newRechargeGiftEndtime = offer.Long("end_ts");
     for (const auto& [productId, tier] : offer.At("res").Members()) {
@@ -69,6 +71,7 @@ void ReadForcedGuide(GData& data, const Json& object) {
     if (object.String("is_need_new_user_guide_v3") == "null") return;
     data.is_need_new_user_guide_v3 = object.Int("is_need_new_user_guide_v3");
     const Json assets = object.Get("new_user_guide_asset_info");
+    if (!assets.IsNull() && !assets.IsObject()) Fail("\"new_user_guide_asset_info\" is no object");
     if (assets.Size() == 0) return;
     data.new_user_guide_chip = assets.Long("chip");
     data.new_user_guide_diamond = assets.Long("diamond");

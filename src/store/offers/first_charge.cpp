@@ -121,7 +121,8 @@ void FirstChargeWindow::OnStart() {
 void FirstChargeWindow::OnEnable() { Hear(Events::EVT_PENNY_CHARGE_SUCCESS, &FirstChargeWindow::OnChargeSuccess); }
 
 void FirstChargeWindow::OnBtnClose() {
-    // The shop's own first-charge check is off, so it opens straight away.
+    // The shop's own first-charge check is off, so it opens straight away. The offer goes first, so that the shop is
+    // the window on top and the back key reaches it rather than the offer on its way out.
     const bool showShop = isShowShop;
     const std::string tab = shopType;
     CloseWindow();

@@ -284,7 +284,6 @@ void NewerGift::Fill(const Packages& lists, bool extraEntries) {
     }
     for (; next < lists.size(); ++next) show(lists[next]);
     empty->SetActive(place == 0);
-    NetSender::SendFishMsg("game", "get_privilege_add_ratio_info");
 }
 
 /// A list read before the window opened has aged by the window's seconds.
@@ -324,6 +323,7 @@ void NewerGift::OnNewGiftStore() {
 
 void NewerShopGiftItem::Describe(Members<NewerShopGiftItem>& m) {
     m.Base<ShopGiftItem>();
+    REEF_FIELDS(NewerShopGiftItem, nPrice);
     m.Method("SetCountdown", &NewerShopGiftItem::SetCountdown);
 }
 
@@ -362,7 +362,7 @@ void NewerShopGiftItem::OnBtnItem() {
 
 void NewerShopItem::Describe(Members<NewerShopItem>& m) {
     m.Base<ShopItem>();
-    REEF_FIELDS(NewerShopItem, themeAddition);
+    REEF_FIELDS(NewerShopItem, themeAddition, id);
 }
 
 void NewerShopItem::OnEnable() {
@@ -401,6 +401,7 @@ void NewerShopClientNotice::Describe(Members<NewerShopClientNotice>& m) {
     REEF_FIELDS(NewerShopClientNotice, giftType, dot);
 }
 
+// Heard from start to destroy, so that a button hidden while a list arrives shows the fresh dot when it comes back.
 void NewerShopClientNotice::OnStart() {
     Refresh();
     EventCenter::Listen(Events::EVT_GET_GIFT_STORE, this, &NewerShopClientNotice::Refresh);

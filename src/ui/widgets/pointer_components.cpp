@@ -67,7 +67,7 @@ void SliderHandlerUp::Describe(Members<SliderHandlerUp>& m) {
 void EventRelay::Describe(Members<EventRelay>& m) {
     m.Base<Component>();
     REEF_FIELDS(EventRelay, OnBeginDragCallback, OnDragCallback, OnEndDragCallback, OnPointerDownCallback,
-                OnPointerUpCallback, OnPointerExitCallback, OnPointerClickCallback);
+                OnPointerUpCallback, OnPointerExitCallback, OnPointerClickCallback, OnOverlapEnterCallback);
 }
 
 }  // namespace reef

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/signal.h"
+#include "engine/scene/triggers.h"
 #include "engine/widgets/slider.h"
 
 namespace reef {
@@ -78,7 +79,8 @@ class EventRelay final : public Component,
                          public PointerDownHandler,
                          public PointerUpHandler,
                          public PointerExitHandler,
-                         public PointerClickHandler {
+                         public PointerClickHandler,
+                         public TriggerHandler {
 public:
     static void Describe(Members<EventRelay>& m);
 
@@ -89,9 +91,13 @@ public:
     void OnPointerUp(const PointerEvent& event) override { OnPointerUpCallback(event); }
     void OnPointerExit(const PointerEvent& event) override { OnPointerExitCallback(event); }
     void OnPointerClick(const PointerEvent& event) override { OnPointerClickCallback(event); }
+    void OnTriggerEnter(BoxTrigger& other) override { OnOverlapEnterCallback(Ref<BoxTrigger>(&other)); }
+    void OnTriggerExit(BoxTrigger&) override {}
 
     Callback<void(const PointerEvent&)> OnBeginDragCallback, OnDragCallback, OnEndDragCallback, OnPointerDownCallback,
         OnPointerUpCallback, OnPointerExitCallback, OnPointerClickCallback;
+    /// The other box, when one begins to overlap this object's.
+    Callback<void(Ref<BoxTrigger>)> OnOverlapEnterCallback;
 };
 
 }  // namespace reef

@@ -39,6 +39,23 @@ TEST(Json, ChangingOneValueNeverChangesAnother) {
     EXPECT_EQ(orphan.String("b"), "still here");
 }
 
+TEST(Json, AParsedObjectTellsANameThatItsTextRepeated) {
+    const Json parsed = Json::Parse(R"({"a":1,"m":{"x":1,"y":2,"x":3},"list":[{"k":1},{"k":1,"k":2}],"a":4})");
+    EXPECT_EQ(parsed.RepeatedName(), "a");
+    EXPECT_EQ(parsed.Long("a"), 4) << "the later member is kept";
+    EXPECT_EQ(parsed.At("m").RepeatedName(), "x");
+    EXPECT_EQ(parsed.At("m").Int("x"), 3);
+    EXPECT_EQ(parsed.At("list").At(0).RepeatedName(), std::nullopt);
+    EXPECT_EQ(parsed.At("list").At(1).RepeatedName(), "k");
+    EXPECT_EQ(Json::Parse(R"({"a":{"b":1},"c":{"b":1}})").RepeatedName(), std::nullopt);
+
+    Json changed = parsed.At("m");
+    changed.Set("z", 0);
+    EXPECT_EQ(changed.RepeatedName(), std::nullopt);
+    EXPECT_EQ(parsed.At("m").RepeatedName(), "x");
+    EXPECT_EQ(Json::Object({{"x", 1}}).RepeatedName(), std::nullopt);
+}
+
 TEST(Json, ReadersConvertOrThrow) {
     const Json o = Json::Parse(R"({"null":null,"text":" 12 ","word":"abc","half":2.5,"yes":true,"two":2,"list":[1],
                                    "big":4294967296,"huge":18446744073709551615,"vast":1e300})");

@@ -180,6 +180,8 @@ private:
         countDownText->SetText(PearlReward::Clock(storeTime));
     }
 
+    // Where the button's parent stands within the effect layer that the flights move in: its own local position
+    // belongs to another layer, and the pearls would land beside the button on any screen but one.
     Vec2 Target() const {
         const ObjectRef parent = Object().Parent();
         return GameEffect::inst && parent ? Vec2(GameEffect::inst->Object().ToLocal(parent->Position())) : Vec2(0);

@@ -117,7 +117,8 @@ void JumpMain::Leap(float distance) {
     const Vec3 forward = xiaojiMove->LocalRotation() * Vec3(0, 0, 1);
     const Vec3 to = from + forward * distance * forcexishu;
     const float height = highxishu * distance, seconds = jumpxishu * distance;
-    // The curve eases the way along; the arc itself is one even hop over it.
+    // The curve eases the way along the ground only: eased as well, the hop would peak away from the middle of the
+    // leap and fall steeply onto the box. The arc is one even hop over the eased way.
     Tweens::Number(xiaojiMove, 0, 1, seconds, [this, from, to, height](float t) {
         const float along = curve.Empty() ? t : curve.Evaluate(t);
         const Vec3 at = from + (to - from) * along + Vec3(0, height * 4 * t * (1 - t), 0);

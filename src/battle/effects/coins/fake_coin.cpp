@@ -106,7 +106,22 @@ int FakeFishInfo() {
     return Random::Range(1302, 1307);
 }
 
+namespace {
+
+/// The sampler's one instance, as scripts reach it: a handle on this scope, so that its functions are the instance's
+/// methods (`GameEffectFakeCoin.Inst():PlayFishPos(...)`). The sampler keeps no state of its own.
+Value Inst() {
+    static constexpr auto kTag = [] {};
+    static const Type kInstance{.kind = Type::Kind::Record, .id = &typeid(kTag), .members = []() -> const Class& {
+                                    return *Classes::FindNamespace("GameEffectFakeCoin");
+                                }};
+    return Value::OfRecord(kInstance, &kInstance, nullptr);
+}
+
+}  // namespace
+
 REEF_EXPOSE(GameEffectFakeCoin, s) {
+    s.Function("Inst", &Inst);
     s.Function("PlayFishPos", static_cast<void (*)(int, float, float, bool, bool)>(&PlayFishPos));
     s.Function("PlayFishPos", static_cast<void (*)(int, Vec2, float, float, bool, bool)>(&PlayFishPos));
     REEF_FUNCTIONS(PlayFishPosNoNumber, PlayRandomPosSingle, PlayRandomPosRingSingle, PlayAveragePos,

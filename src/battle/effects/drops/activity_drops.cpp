@@ -116,6 +116,7 @@ void ActivityDrop::OnDrop(const Args& args) {
     if (caught.seatId == Game::seatId) {
         caught.evtId = HandlerPlayerProperty::Inst().RegisterPropertyEvent(kLongestHold, caught.item.itemCount,
                                                                            caught.item.itemId);
+        // Kept, not claimed: the effect that shows the catch's coins claims its box once they have landed.
         if (args.Count() > 1 && !args[1].IsNull()) waiting.boxId = args.Int(1);
     }
     dic.emplace(caught.fishId, waiting);
@@ -201,6 +202,7 @@ private:
     void OnBossEnd(const Args& args) {
         if (args.Int(0) != fishId) return;
         ReleaseCredit(seatId, evtId);
+        // Its one drop made, the object goes once the last icon has landed, rather than listen out the battle.
         Destroy(Object(), kIconLife + kIconInterval * (itemCount + 1));
         DropEffect();
     }
