@@ -10,8 +10,7 @@ namespace {
 void SendPairDays(Link& link, const Json&) {
     const auto days = [](int left) { return Json::Object({{"remain_days", left}}); };
     const Json res = Json::Object({{"big", days(0)}, {"small", days(0)}});
-    link.Send("game", "get_pairs_of_month_card_info",
-              Json::Object({{"result", Json::Object({{"code", 0}, {"res", res}})}}));
+    link.Send("game", "get_pairs_of_month_card_info", Json::Object({{"code", 0}, {"res", res}}));
 }
 
 const Request kPairDays{"game/get_pairs_of_month_card_info", &SendPairDays};

@@ -223,7 +223,7 @@ TEST_F(StandInStore, ThePairOfMonthCardsIsAnsweredWithTheDaysOfBoth) {
     Change(client.userId, R"({"conches": 300})");
     ASSERT_EQ(Exchange(client, kMonthCardId, Order(client, kMonthCardId)).Int("code"), 0);
     client.Ask("game", "get_pairs_of_month_card_info");
-    const Json result = client.TakeOne("game_get_pairs_of_month_card_info").At("result");
+    const Json result = client.TakeOne("game_get_pairs_of_month_card_info");
     EXPECT_EQ(result.Int("code"), 0);
     for (const char* card : {"big", "small"}) EXPECT_EQ(result.At("res").At(card).Int("remain_days"), 0) << card;
 }
