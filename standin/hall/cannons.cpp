@@ -72,7 +72,7 @@ void Raise(Link& link, const Json& params) {
     if (level >= row->Int("level") || level >= std::ssize(prices)) return answer(kRefused, level);
     if (!player.Pay(prices[static_cast<size_t>(level)])) return answer(kShort, level);
     SetSkinTier(player, cannon, level + 1);
-    if (player.skin == cannon) Wear(player, cannon, level + 1);
+    if (player.skin == cannon) Wear(link.backend.catalogue, player, cannon);
     answer(kRaised, level + 1);
 }
 

@@ -1,5 +1,7 @@
 #include "standin/hall/equipment.h"
 
+#include <algorithm>
+
 #include "engine/text/date_time.h"
 #include "engine/text/strings.h"
 #include "standin/hall/profile.h"
@@ -73,12 +75,15 @@ int TierItem() { return kEssence; }
 
 int WornTier(const Player& player) {
     const Json tier = player.notes.Get("worn_tier");
-    return tier.IsNull() ? kFirstTier : tier.AsInt();
+    return std::clamp(tier.IsNull() ? kFirstTier : tier.AsInt(), kFirstTier, SkinTier(player, player.skin));
 }
 
-void Wear(Player& player, int skin, int tier) {
+bool Wear(const Catalogue& catalogue, Player& player, int skin, std::optional<int> tier) {
+    const int reached = SkinTier(player, skin), worn = tier.value_or(reached);
+    if (!OwnsSkin(catalogue, player, skin) || worn < kFirstTier || worn > reached) return false;
     player.skin = skin;
-    player.notes.Set("worn_tier", tier);
+    player.notes.Set("worn_tier", worn);
+    return true;
 }
 
 Json WornSkin(const Player& player) { return Json::Object({{std::to_string(player.skin), WornTier(player)}}); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "standin/backend.h"
 
 /// Cannon skins and wings. A player owns those whose item is in the bag or whose card was used, and an owned wing's
@@ -20,8 +22,12 @@ void SetSkinTier(Player& player, int skin, int tier);
 /// The price of each further tier in `TierItem()`: [0] leads from tier 1 to 2. Empty for a skin of one tier.
 std::vector<int> TierCosts(const Catalogue& catalogue, int skin);
 int TierItem();
+/// The tier that the worn skin is worn at, never above the tier that it has reached.
 int WornTier(const Player& player);
-void Wear(Player& player, int skin, int tier);
+/// Every change of the worn skin or its tier comes here. Puts an owned skin on at `tier`, or without one at the highest
+/// tier that it has reached. False, and nothing changes, for a skin that the player does not own or a tier that the
+/// skin has not reached.
+bool Wear(const Catalogue& catalogue, Player& player, int skin, std::optional<int> tier = std::nullopt);
 
 /// {"<skin>": tier}
 Json WornSkin(const Player& player);

@@ -41,9 +41,7 @@ void AddSwitches(Link& link, int gameId, Json& gdata) {
 
 void ChangeSkin(Link& link, const Json& params) {
     Player& player = *link.player;
-    const int skin = params.Int("crgId");
-    const bool owned = OwnsSkin(link.backend.catalogue, player, skin);
-    if (owned) player.skin = skin;
+    const bool owned = Wear(link.backend.catalogue, player, params.Int("crgId"));
     link.Send("game", "chgGunCrg",
               Json::Object({{"reason", owned ? 0 : kRefused}, {"userId", player.id}, {"crgId", player.skin}}));
     if (owned) SendSkins(link);

@@ -8,16 +8,10 @@ namespace {
 
 constexpr int kRefused = 1;
 
-/// A skin may be worn at any tier that it has reached.
-bool MayWear(const Catalogue& catalogue, const Player& player, int skin, int tier) {
-    return OwnsSkin(catalogue, player, skin) && tier >= 1 && tier <= SkinTier(player, skin);
-}
-
 void WearInHall(Link& link, const Json& params) {
     const int skin = params.Int("batteryId"), tier = params.Int("level");
     Json ret = Json::Object({{"code", kRefused}});
-    if (MayWear(link.backend.catalogue, *link.player, skin, tier)) {
-        Wear(*link.player, skin, tier);
+    if (Wear(link.backend.catalogue, *link.player, skin, tier)) {
         ret = Json::Object({{"code", 0}, {"cur_battery", WornSkin(*link.player)}});
     }
     link.Send("game", "chg_new_battery", Json::Object({{"ret", ret}}));
@@ -26,9 +20,8 @@ void WearInHall(Link& link, const Json& params) {
 /// Everyone at the table sees the seat's new cannon.
 void WearAtTable(Seat& seat, const Json& params) {
     const int skin = params.Int("batteryId"), tier = params.Int("level");
-    if (!MayWear(seat.table.backend.catalogue, *seat.player, skin, tier))
+    if (!Wear(seat.table.backend.catalogue, *seat.player, skin, tier))
         return seat.Reply("chg_new_battery", Json::Object({{"reason", kRefused}}));
-    Wear(*seat.player, skin, tier);
     seat.Announce("chg_new_battery", Json::Object({{"reason", 0}, {"batteryId", skin}, {"level", tier}}));
 }
 
@@ -42,7 +35,7 @@ void RaiseTier(Link& link, const Json& params) {
                         player.Pay({{TierItem(), costs[tier - 1]}});
     if (raised) {
         SetSkinTier(player, skin, tier + 1);
-        if (player.skin == skin) Wear(player, skin, tier + 1);
+        if (player.skin == skin) Wear(link.backend.catalogue, player, skin);
         ret = Json::Object({{"code", 0}, {"batteryId", skin}, {"new_level", tier + 1}});
     }
     link.Send("game", "upgrade_new_battery", Json::Object({{"ret", ret}}));

@@ -12,8 +12,9 @@ namespace {
 
 /// The least VIP level that makes a super VIP, as the client reckons it when the server names none.
 constexpr int kLeastSuperVip = 3;
-/// The gift of a day: lock cards, freeze cards and summons.
-constexpr std::pair<int, int> kDailyGift[] = {{3101, 3}, {3102, 3}, {3106, 1}};
+constexpr int kLock = 3101, kFreeze = 3102, kSummon = 3103;
+/// The gift of a day: three lock cards, three freeze cards and a summon.
+constexpr std::pair<int, int> kDailyGift[] = {{kLock, 3}, {kFreeze, 3}, {kSummon, 1}};
 
 enum Code { kPaid = 0, kAlreadyClaimed = 1, kNotSuperVip = 2 };
 enum Tip { kNothingWaits = 0, kGiftWaits = 1 };

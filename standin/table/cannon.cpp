@@ -93,8 +93,7 @@ void ServeForge(Link& link, const Json& params) {
 /// The request that the client makes by itself when an unlock has earned the second skin.
 void ChangeSkin(Seat& seat, const Json& params) {
     const int skin = params.Int("crgId");
-    if (!OwnsSkin(seat.table.backend.catalogue, *seat.player, skin)) return seat.Reply("chgGunCrg", Reason(kRefused));
-    seat.player->skin = skin;
+    if (!Wear(seat.table.backend.catalogue, *seat.player, skin)) return seat.Reply("chgGunCrg", Reason(kRefused));
     seat.Announce("chgGunCrg", Reason(0).Set("crgId", skin));
     if (seat.link) SendSkins(*seat.link);
 }

@@ -53,10 +53,9 @@ race(3, "second")
 -- Left to its countdown, a prize collects itself and its cells fly off; the race stays dimmed meanwhile.
 tap "racer2"
 wait "reward_5"
-wait_until(function() return text "reward_5/timeText" == "2" end, 8)
-wait_gone("reward_5/mask", 3)
+wait_until(function() return text "reward_5/timeText" == "1" end, 8)
 assert(find "reward_5", "the prize has gone before its cells flew")
-assert(find("main/mask"):GetComponent("Image").enabled, "the race lost its shade while the cells flew")
+assert(find("reward_5/shade"):GetComponent("Image").alpha > 0.8, "the race lost its shade while the cells flew")
 sleep(0.2)
 shot "collecting"
 wait_gone "reward_5"

@@ -1,7 +1,7 @@
 -- The super VIP's gift of the day: offered among the lobby's popups, claimed with a tap, refused a second time the
 -- same day. The items and the wallet end as the server has them.
 local store = require "lib.store"
-local kLock, kFreeze, kSummon = 3101, 3102, 3106
+local kLock, kFreeze, kSummon = 3101, 3102, 3103
 local held = HandlerPlayerProperty.inst
 
 standin.set { vip = 3 }

@@ -4,7 +4,7 @@
 namespace reef::standin {
 namespace {
 
-constexpr int kTiered = 100, kPlain = 1, kNotOwned = 101, kEssence = 3115;
+constexpr int kTiered = 100, kPlain = 1, kNotOwned = 101, kEssence = 3115, kSecondTiered = 102;
 
 class StandInSkins : public StandInTest {
 protected:
@@ -49,6 +49,33 @@ TEST_F(StandInSkins, ARaiseShortOfItsItemTakesNothing) {
     EXPECT_EQ(Raise(kTiered), 1);
     EXPECT_EQ(PlayerOf(player.userId).Count(kEssence), 5);
     EXPECT_EQ(SkinTier(PlayerOf(player.userId), kTiered), 1);
+}
+
+// A skin worn at a tier that another skin has reached is put on at one of its own, whichever request changes it.
+TEST_F(StandInSkins, EveryChangeOfSkinWearsATierThatTheSkinHas) {
+    Change(player.userId, R"({"items": {"3123": 1}})");
+    ASSERT_EQ(Raise(kTiered), 0);
+    ASSERT_EQ(Raise(kTiered), 0);
+    ASSERT_EQ(Wear(kTiered, 2), 0);
+    const auto inHall = [&](int skin) {
+        player.Ask("game", "chgGunCrg", Json::Object({{"crgId", skin}}));
+        EXPECT_EQ(player.TakeOne("game_chgGunCrg").Int("reason"), 0);
+        return player.TakeOne("game_get_new_battery_upgrade_info").At("ret").At("cur_battery");
+    };
+    EXPECT_EQ(inHall(kSecondTiered).Int(std::to_string(kSecondTiered)), 1) << "a skin of tier 1 is worn at 1";
+    EXPECT_EQ(WornTier(PlayerOf(player.userId)), 1);
+    EXPECT_EQ(inHall(kTiered).Int(std::to_string(kTiered)), 3) << "back on, at the tier it has reached";
+
+    player.Sit();
+    player.Call("chgGunCrg", Json::Object({{"crgId", kSecondTiered}}));
+    EXPECT_EQ(player.TakeOne("chgGunCrg").Int("reason"), 0);
+    const Player seated = PlayerOf(player.userId);
+    EXPECT_EQ(seated.skin, kSecondTiered);
+    EXPECT_EQ(WornTier(seated), 1) << "at a table";
+
+    // An account saved with a tier that its skin lacks reads as worn at the skin's own.
+    Change(player.userId, R"({"notes": {"worn_tier": 3}})");
+    EXPECT_EQ(WornTier(PlayerOf(player.userId)), 1);
 }
 
 TEST_F(StandInSkins, ATableSeesItsSeatChangeSkin) {

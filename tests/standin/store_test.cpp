@@ -217,6 +217,17 @@ TEST_F(StandInStore, AMemberCardPaysItsRewardOnceADayForItsDays) {
     }
 }
 
+// The client asks for the pair's days once a month card is bought; the pair is not sold here, and its days stay 0.
+TEST_F(StandInStore, ThePairOfMonthCardsIsAnsweredWithTheDaysOfBoth) {
+    TestClient& client = Join();
+    Change(client.userId, R"({"conches": 300})");
+    ASSERT_EQ(Exchange(client, kMonthCardId, Order(client, kMonthCardId)).Int("code"), 0);
+    client.Ask("game", "get_pairs_of_month_card_info");
+    const Json result = client.TakeOne("game_get_pairs_of_month_card_info");
+    EXPECT_EQ(result.Int("code"), 0);
+    for (const char* card : {"big", "small"}) EXPECT_EQ(result.At("res").At(card).Int("remain_days"), 0) << card;
+}
+
 TEST_F(StandInStore, TheGiftShelfLimitsItsPackagesAndGivesTheFreeOneOnceADay) {
     TestClient& client = Join();
     client.Ask("game", "gift_store_free_get", Json::Object({{"productId", "QV28GIFTSTORE12001"}}));

@@ -33,7 +33,8 @@ TEST_F(StandInSuperVip, TheGiftOfTheDayIsTippedAtLoginAndPaidOnce) {
     const Json paid = Claim(vip);
     EXPECT_EQ(paid.Int("code"), 0);
     const Player after = PlayerOf(vip.userId);
-    ASSERT_FALSE(paid.At("rwx").Members().empty());
+    EXPECT_EQ(paid.At("rwx").Dump(), R"({"item:13101":3,"item:13102":3,"item:13103":1})")
+        << "three lock cards, three freeze cards and a summon";
     for (const auto& [name, count] : paid.At("rwx").Members()) {
         ASSERT_TRUE(name.starts_with("item:1")) << name;
         const int item = static_cast<int>(Strings::ParseInt(name.substr(6)));

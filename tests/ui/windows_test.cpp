@@ -268,34 +268,48 @@ TEST_F(Rewards, ALongListComesInTensAndEachCellHoldsItsCreditBack) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
-// The popup's button lies over the buttons of the page under it: a tap meant for the popup that lands as it goes, by
-// itself or after a first tap, must not press what it leaves bare.
-TEST_F(Rewards, TheTapsJustAfterThePopupWentPressNothingUnderIt) {
+// The popup's button lies over the buttons of the page under it. A touch that begins on the popup, or while it goes,
+// must not press what it leaves bare; the first touch after it has gone presses what it touches.
+TEST_F(Rewards, ATouchOnThePopupOrAsItGoesPressesNothingUnderIt) {
     const Ref<Button> under = OpenWindow()->FindDeep("btnMail")->GetComponent<Button>();
     int pressed = 0;
     under->onClick.Add([&] { ++pressed; });
-    const auto tap = [](const SceneObject& target) {
-        const Vec2 point = Pointer::LocalToScreen(target, target.LocalRect().Centre());
-        Send({InputEvent::Kind::PointerDown, point});
-        Send({InputEvent::Kind::PointerUp, point});
+    const auto point = [&] { return Pointer::LocalToScreen(under->Object(), under->Object().LocalRect().Centre()); };
+    const auto popup = [] { return World::FindComponent<GameRewardView>(); };
+    enum class Touch { TapAsItGoes, HeldUntilItWent, ItsButton };
+    struct Case {
+        Touch touch;
+        float seconds;  ///< after the countdown's end, or before it for a press held
     };
-    for (const bool byItself : {true, false}) {
+    constexpr float kEnd = 4.25f;
+    for (const auto& [touch, seconds] :
+         {Case{Touch::TapAsItGoes, 0}, Case{Touch::TapAsItGoes, 0.3f}, Case{Touch::TapAsItGoes, 0.6f},
+          Case{Touch::HeldUntilItWent, 0.5f}, Case{Touch::ItsButton, 0}}) {
         GameReward::ShowReward({{101, 5, MsgGiftItem::kNoCredit}});
         Run(0.5f);
-        if (byItself) {
-            while (World::FindComponent<GameRewardView>()) World::Step(1 / 16.f);
+        if (touch == Touch::TapAsItGoes) {
+            Run(kEnd - 0.5f + seconds);
+            ASSERT_TRUE(popup());
+            Send({InputEvent::Kind::PointerDown, point()});
+            Send({InputEvent::Kind::PointerUp, point()});
+            EXPECT_FALSE(popup()) << seconds << " s after the end: the tap collects";
+        } else if (touch == Touch::HeldUntilItWent) {
+            Run(kEnd - 0.5f - seconds);
+            Send({InputEvent::Kind::PointerDown, point()});
+            while (popup()) World::Step(1 / 16.f);
+            Send({InputEvent::Kind::PointerUp, point()});
         } else {
-            tap(*World::FindComponent<GameRewardView>()->Object().FindDeep("btnClose"));
-            World::Step(0);
-            ASSERT_FALSE(World::FindComponent<GameRewardView>());
+            const SceneObject& button = *popup()->Object().FindDeep("btnClose");
+            const Vec2 on = Pointer::LocalToScreen(button, button.LocalRect().Centre());
+            Send({InputEvent::Kind::PointerDown, on});
+            Send({InputEvent::Kind::PointerUp, on});
         }
-        tap(under->Object());
-        Run(0.25f);
-        tap(under->Object());
-        EXPECT_EQ(pressed, 0) << byItself;
-        Run(0.5f);
-        tap(under->Object());
-        EXPECT_EQ(pressed, 1) << byItself;
+        World::Step(0);
+        ASSERT_FALSE(popup());
+        EXPECT_EQ(pressed, 0) << int(touch) << " " << seconds;
+        Send({InputEvent::Kind::PointerDown, point()});
+        Send({InputEvent::Kind::PointerUp, point()});
+        EXPECT_EQ(pressed, 1) << int(touch) << " " << seconds << ": the first tap after it went";
         pressed = 0;
     }
     EXPECT_THAT(errors, IsEmpty());
@@ -323,7 +337,7 @@ TEST_F(Rewards, InABattleMoneyFliesToTheWalletAndTheRestToTheCannon) {
     GameReward::ShowReward({{101, 5, MsgGiftItem::kNoCredit}});
     PressBack();
     World::Step(0.01f);
-    EXPECT_THAT(OpenWindows(), ElementsAre("tap_guard"));
+    EXPECT_THAT(OpenWindows(), IsEmpty());
     EXPECT_THAT(warnings, IsEmpty());
 }
 
@@ -348,7 +362,7 @@ TEST_F(Rewards, OnlyAReturnClosedInTheLobbyEndsTheMagicDraw) {
         const std::vector<MsgGiftItem> gifts{{101, 1, MsgGiftItem::kNoCredit}};
         returned ? RewardRefunded::ShowReward(gifts, "conch_return") : GameReward::ShowReward(gifts);
         PressBack();
-        EXPECT_THAT(OpenWindows(), ElementsAre("tap_guard")) << scene << returned;
+        EXPECT_THAT(OpenWindows(), IsEmpty()) << scene << returned;
         EXPECT_EQ(heard.size(), ends ? 1u : 0u) << scene << returned;
     }
     EXPECT_THAT(errors, IsEmpty());

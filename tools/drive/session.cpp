@@ -50,9 +50,10 @@ Session::Session(ClientOptions options, std::string outDir)
         return true;
     });
     Log::Observe([this](Log::Level level, std::string_view line) {
-        if (level != Log::Level::Error) return;
         const std::lock_guard held(logLock);
         const auto inLine = [&](const std::string& text) { return line.find(text) != line.npos; };
+        for (auto& [text, times] : watched) times += inLine(text) ? 1 : 0;
+        if (level != Log::Level::Error) return;
         if (std::none_of(expectedErrors.begin(), expectedErrors.end(), inLine)) unexpectedErrors.emplace_back(line);
     });
 }
@@ -128,6 +129,14 @@ void Session::CheckLog() {
 void Session::ExpectErrors(std::string_view text) {
     const std::lock_guard held(logLock);
     expectedErrors.emplace_back(text);
+}
+
+int Session::Logged(std::string_view text) {
+    const std::lock_guard held(logLock);
+    for (const auto& [watchedText, times] : watched)
+        if (watchedText == text) return times;
+    watched.emplace_back(text, 0);
+    return 0;
 }
 
 Bitmap Session::Photograph() {

@@ -29,6 +29,8 @@ public:
     void CheckLog();
 
     void ExpectErrors(std::string_view text);
+    /// How many lines of any level that hold the text have been logged since the first call that named it.
+    int Logged(std::string_view text);
     /// Draws the frame as it stands, the same as the last or not, and reads it.
     Bitmap Photograph();
     /// Writes <out>/<name>.png and returns that path.
@@ -57,6 +59,7 @@ private:
 
     std::mutex logLock;
     std::vector<std::string> expectedErrors, unexpectedErrors;
+    std::vector<std::pair<std::string, int>> watched;
 };
 
 }  // namespace reef::drive

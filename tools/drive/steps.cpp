@@ -52,6 +52,8 @@ REEF_EXPOSE(Drive, s) {
         });
     s.Function(
         "expect_errors", +[](std::string_view text) { Session::Current().ExpectErrors(text); });
+    s.Function(
+        "logged", +[](std::string_view text) { return Session::Current().Logged(text); });
     s.Function("shot", &Shot);
     s.Function("open", &Open);
     s.Function("spawn", &Spawn);

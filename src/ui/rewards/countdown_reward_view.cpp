@@ -18,17 +18,6 @@ namespace reef {
 namespace {
 
 constexpr float kFirstTickSeconds = 1.2f, kTickSeconds = 1;
-// A tap that the player meant for the popup often lands just after it went, by itself or at a first tap on its button;
-// this long the taps are taken where it was, and so do not reach the spend button that lay under its own.
-constexpr float kTapGuardSeconds = 0.5f;
-
-// One guard at a time: a popup that goes while another's guard is up starts the moment again.
-void GuardTheTaps() {
-    static ObjectRef guard;
-    if (guard) Destroy(*guard);
-    guard = UIPopup::Load("ui_common", "tap_guard", false);
-    if (guard) Destroy(*guard, kTapGuardSeconds);
-}
 
 }  // namespace
 
@@ -70,9 +59,8 @@ void CountdownRewardView::CountDown() {
     timeText->SetText(std::to_string(--countTime));
     if (countTime > 1) return;
     RecoverItems(true);
-    // Leaving, the popup takes no more taps and gives up the shade, so that the window under it is dimmed again while
-    // the cells fly.
-    mask->SetActive(false);
+    // The mask stays until the popup has gone: while the cells fly, a tap anywhere collects at once and reaches
+    // nothing under the popup, whose shade and button stay in sight for as long.
     ani->Play("leave");
     Destroy(Object(), recoveryTime);
 }
@@ -99,7 +87,6 @@ void CountdownRewardView::OnDestroy() {
     // When the whole scene goes, the rest is not shown: its credits reach the wallet by their own time limits.
     if (UIPopup::IsReady()) {
         if (!giftItemTmp.empty()) return ShowNextPage(giftItemTmp);
-        if (!itemList.empty()) GuardTheTaps();
         if (RewardRefundedData::CheckRefunded()) return;
     }
     EventCenter::Trigger(Events::LOTTERY_REWARD_ANI_FINISH);

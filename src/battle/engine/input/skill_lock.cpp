@@ -92,7 +92,9 @@ void SkillLock::OnFishDie(const Args& args) {
     if (Game::play->IsHoming()) BattleWorld::Current()->SetFishLockMark(0, false, fishId);
 }
 
+// A choice heard after the table was left would mark a fish that goes with the table, and ask it for a lock.
 void SkillLock::OnAutoLock(const Args& args) {
+    if (!Game::playing) return;
     BattleWorld::Current()->ClearFishLockMark();
     touchFishId = args.Int(0);
     if (touchFishId > 0) Choose(touchFishId, false);

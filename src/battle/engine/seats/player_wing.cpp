@@ -57,8 +57,9 @@ private:
         CallAfter(seconds, &PlayerWingAutoLock::Pick);
     }
 
+    /// Once the table has been left, its fish are about to go with its scene: none is chosen.
     void Pick() {
-        if (!Wing::autoLock() || !BattleWorld::Current()) return;
+        if (!Game::playing || !Wing::autoLock() || !BattleWorld::Current()) return;
         const int choice = Choose(BattleWorld::Current()->GetFishesInScreen());
         EventCenter::Trigger(Events::AUTO_LOCK_FISH, {choice, Game::seatId});
         if (choice == 0) PickAfter(1);
