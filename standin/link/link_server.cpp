@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "engine/base/log.h"
 #include "engine/text/strings.h"
 #include "standin/backend.h"
 #include "standin/this_machine.h"
@@ -23,6 +24,8 @@ constexpr size_t kMostBound = 512, kMostBoundOfAnAddress = 8;
 /// sockets that never bind cannot take the places of players. When they are all taken, the oldest of the address that
 /// holds the most goes, so that a client about to bind is not kept out by sockets that come back as soon as they go.
 constexpr size_t kMostUnbound = 64, kMostUnboundOfAnAddress = 4;
+/// The threads that do the slow part of requests, such as hashing passwords.
+constexpr int kWorkers = 2;
 /// Connections taken from the queue in one poll.
 constexpr int kAcceptsPerPoll = 64;
 /// Each link's turn: so many frames, then the next link's, so that one flood cannot hold up every table.
@@ -60,7 +63,7 @@ int PortOf(int socket) {
 }  // namespace
 
 LinkServer::LinkServer(Backend& backend, const std::string& address, int port)
-    : backend(backend), listener(Listen(address, port)) {
+    : backend(backend), listener(Listen(address, port)), workers(kWorkers) {
     if (backend.gamePort == 0) backend.gamePort = PortOf(listener);
 }
 
@@ -76,29 +79,57 @@ LinkServer::~LinkServer() {
 void LinkServer::Poll(double seconds) {
     std::unique_lock held(backend.lock);
     std::vector<pollfd> sockets;
-    bool waiting = false;  // frames that await their turn
+    bool due = false;  // frames that await their turn, or work that is done
     for (const Link& link : backend.links) {
-        sockets.push_back({link.socket, static_cast<short>(link.outgoing.empty() ? POLLIN : POLLIN | POLLOUT), 0});
-        waiting = waiting || link.HasWholeFrame();
+        // A socket that is not read is not polled for reading, or the poll would not wait.
+        const short events = (link.Reads() ? POLLIN : 0) | (link.outgoing.empty() ? 0 : POLLOUT);
+        sockets.push_back({link.socket, events, 0});
+        due = due || link.IsDue();
     }
+    sockets.push_back({workers.WakeSocket(), POLLIN, 0});
     sockets.push_back({listener, POLLIN, 0});
 
     held.unlock();  // only this thread adds and removes links
-    const auto nanos = waiting ? 0 : static_cast<long>(seconds * kNanosPerSecond);
+    const auto nanos = due ? 0 : static_cast<long>(seconds * kNanosPerSecond);
     const timespec limit{nanos / kNanosPerSecond, nanos % kNanosPerSecond};
     ppoll(sockets.data(), sockets.size(), &limit, nullptr);
     held.lock();
 
     auto polled = sockets.begin();
-    for (Link& link : backend.links) {
-        if (polled++->revents & ~POLLOUT) link.Receive();
-        link.Serve(kFramesPerTurn);
-    }
+    for (Link& link : backend.links) Turn(link, polled++->revents);
+    if (polled++->revents) workers.Woken();
     if (polled->revents) {
         for (int accepted = 0; accepted < kAcceptsPerPoll && Accept(); ++accepted) {
         }
     }
     Flush();
+}
+
+/// Whatever a link's bytes or its state make throw stops at that link, which closes, so that the others go on.
+template <class Step>
+void AtItsBoundary(Link& link, Step&& step) {
+    try {
+        step();
+        return;
+    } catch (const std::exception& error) {
+        Log::Warning("stand-in: closed the link from {}: {}", link.address, error.what());
+    } catch (...) {
+        Log::Warning("stand-in: closed the link from {} after an error of no known kind", link.address);
+    }
+    Guard("stand-in", [&] { link.Close(); });
+}
+
+void LinkServer::Turn(Link& link, short events) {
+    AtItsBoundary(link, [&] {
+        link.Finish();
+        if (events & POLLIN) {
+            link.Receive();
+        } else if (events & (POLLERR | POLLHUP)) {
+            link.Close();  // of a socket that is not read: it is gone
+        }
+        link.Serve(kFramesPerTurn);
+        if (link.awaited && !link.awaited->handedOver) workers.Start(link.awaited);
+    });
 }
 
 bool LinkServer::Accept() {
@@ -159,11 +190,11 @@ void LinkServer::Tick() {
     const std::lock_guard held(backend.lock);
     for (Link& link : backend.links) {
         if (backend.faults.maintenance) link.Close();
-        link.KeepAlive();
+        AtItsBoundary(link, [&] { link.KeepAlive(); });
     }
     Guard("stand-in", [&] { OnTick::Run(backend); });
     for (Link& link : backend.links) {
-        if (link.open && link.player) OnAnnounce::Run(link);
+        if (link.open && link.player) AtItsBoundary(link, [&] { OnAnnounce::Run(link); });
     }
     Flush();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/io/json.h"
+#include "standin/link/link_workers.h"
 
 namespace reef::standin {
 
@@ -28,10 +29,13 @@ public:
 private:
     /// Takes one connection that waits; false when there is none.
     bool Accept();
+    /// One link's turn at the poll: what has arrived and what its workers have done.
+    void Turn(Link& link, short events);
     void Flush();
 
     Backend& backend;
     int listener = -1;
+    LinkWorkers workers;
 };
 
 }  // namespace reef::standin

@@ -75,6 +75,12 @@ std::string GetFrom(const std::string& from, int port, const std::string& target
     return Exchange(from, port, fmt::format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", target, port));
 }
 
+/// A feature of the stand-in whose announcement fails for a player whose notes say so, as a fault of its own would.
+void FailForTheMarked(Link& link) {
+    if (link.player->notes.Has("announcementFails")) Fail("the announcement failed");
+}
+const OnAnnounce kFailsForTheMarked{&FailForTheMarked};
+
 class SharedServer : public StandInTest {
 protected:
     SharedServer() {
@@ -105,6 +111,12 @@ protected:
             for (int socket = 0; socket < each; ++socket) sockets.push_back(ConnectFrom(Address(address), gamePort));
         for (int poll = 0; poll < 40; ++poll) server->Poll(0.001);
         return sockets;
+    }
+
+    /// The code of the answer to a union's request.
+    static int UnionCode(TestClient& client, std::string_view action, Json params = Json::Object()) {
+        client.Ask("fish", action, std::move(params));
+        return client.TakeOne(fmt::format("fish_{}", action)).Int("code");
     }
 
     static bool GotIn(TestClient& client) {
@@ -155,6 +167,82 @@ TEST_F(SharedServer, SocketsThatNeverBindAndComeBackCannotKeepAPlayerOut) {
     });
     EXPECT_EQ(waiting, 63u) << "the oldest of an address went to make room, once";
     for (const int socket : idle) close(socket);
+}
+
+TEST_F(SharedServer, PasswordsAreHashedBesideTheLinkAndEachPlayerAndAddressHasAFewHashesAMinute) {
+    const Json chairmanLogin = NewGuest();
+    TestClient* chairman = &Bind(Address(2), chairmanLogin);
+    ASSERT_TRUE(GotIn(*chairman));
+    TestClient& bystander = Bind(Address(3), NewGuest());
+    ASSERT_TRUE(GotIn(bystander));
+    Change(chairman->userId, R"({"gold": 500000})");
+    chairman->Ask("fish", "union_create", Json::Object({{"name", "Vault"}}));
+    const int unionId = chairman->TakeOne("fish_union_create").Int("unionId");
+    ASSERT_EQ(UnionCode(*chairman, "union_setBankPwd", Json::Object({{"pwd", "314159"}})), 0);
+    const Json right = Json::Object({{"pwd", "314159"}});
+    chairman->TakeKeys();
+
+    // The link's thread reads the check and goes on; its answer follows the hash, and comes before the next one's.
+    chairman->Ask("fish", "union_verifyPwd", right);
+    chairman->Ask("fish", "union_unionInfo");
+    server->Poll(1);
+    EXPECT_FALSE(chairman->Heard()) << "answered before a hash could have been made";
+    bystander.Sync();
+    EXPECT_THAT(chairman->TakeKeys(), ElementsAre("fish_union_verifyPwd", "fish_union_unionInfo"));
+
+    for (int hash = 2; hash < 12; ++hash) EXPECT_EQ(UnionCode(*chairman, "union_verifyPwd", right), 0) << hash;
+    EXPECT_EQ(UnionCode(*chairman, "union_verifyPwd", right), 1) << "a thirteenth hash of a player in a minute";
+    EXPECT_EQ(UnionCode(*chairman, "union_bankConsume", Json::Object({{"id", 101}, {"count", 1}, {"pwd", "314159"}})),
+              1);
+
+    // Players of one address share its hashes; another address has its own.
+    std::vector<TestClient*> members;
+    for (const std::string& from : {Address(2), Address(2), Address(3)}) {
+        members.push_back(&Bind(from, NewGuest()));
+        ASSERT_EQ(UnionCode(*members.back(), "union_apply", Json::Object({{"unionId", unionId}})), 0);
+    }
+    for (int hash = 0; hash < 12; ++hash) EXPECT_EQ(UnionCode(*members[0], "union_verifyPwd", right), 0) << hash;
+    EXPECT_EQ(UnionCode(*members[1], "union_verifyPwd", right), 1) << "the address has had 24";
+    EXPECT_EQ(UnionCode(*members[2], "union_verifyPwd", right), 0);
+
+    Restart(Payments::Sheet);
+    chairman = &Bind(Address(4), chairmanLogin);
+    ASSERT_TRUE(GotIn(*chairman));
+    EXPECT_EQ(UnionCode(*chairman, "union_verifyPwd", right), 1) << "a restart forgives no hash";
+    Clock::Advance(61);
+    EXPECT_EQ(UnionCode(*chairman, "union_verifyPwd", right), 0);
+}
+
+TEST_F(SharedServer, WhatALinkMakesThrowClosesThatLinkAndTheOthersGoOn) {
+    TestClient& broken = Bind(Address(2), NewGuest());
+    TestClient& bystander = Bind(Address(3), NewGuest());
+    ASSERT_TRUE(GotIn(broken));
+    ASSERT_TRUE(GotIn(bystander));
+    Change(broken.userId, R"({"notes": {"announcementFails": 1}})");
+    broken.TakeKeys();
+    broken.Sync();
+    EXPECT_TRUE(broken.closed);
+    server->Tick();
+    EXPECT_TRUE(GotIn(Bind(Address(2), NewGuest())));
+    bystander.Sync();
+    EXPECT_FALSE(bystander.closed);
+}
+
+TEST_F(SharedServer, AFrameLongerThanALinkReadsAheadClosesItsLinkAtOnceWithAReason) {
+    std::vector<std::string> lines;
+    std::mutex linesLock;
+    const Log::Observer before = Log::Observe([&](Log::Level level, std::string_view line) {
+        const std::lock_guard held(linesLock);
+        if (level == Log::Level::Warning) lines.emplace_back(line);
+    });
+    TestClient& client = Join();
+    client.SendBytes("ffff" + std::string(65'539, 'x'));
+    client.TakeKeys();
+    Log::Observe(before);
+    EXPECT_TRUE(client.closed);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], testing::HasSubstr("a frame of 65535 bytes"));
+    EXPECT_TRUE(GotIn(Bind("127.0.0.1", NewGuest()))) << "and the link's thread goes on";
 }
 
 TEST_F(SharedServer, ALinkWritesAFewWarningsAndThenHowManyMoreThereWere) {

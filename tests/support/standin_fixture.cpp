@@ -86,6 +86,11 @@ void TestClient::Hit(int bulletId, int fishId, int asSeat) {
     SendBody(NetCoder::EncodeCatchVerify({userId, tableId, asSeat ? asSeat : seat, bulletId, kFirstWeapon, fishId}));
 }
 
+bool TestClient::Heard() const {
+    char byte = 0;
+    return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
 std::string TestClient::Read(size_t size) {
     std::string bytes(size, '\0');
     const auto limit = std::chrono::steady_clock::now() + kLongestWait;

@@ -39,6 +39,8 @@ public:
     void SendBytes(std::string_view bytes);
     void SendBody(std::string_view body) { SendBytes(codec.Encode(body)); }
 
+    /// Whether something has arrived that has not been read; it serves nothing.
+    bool Heard() const;
     /// Waits until the server has served all that was sent, and reads all that it said.
     void Sync();
     /// These sync, and take the results of the messages with that routing key out of the inbox.
