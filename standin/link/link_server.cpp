@@ -1,6 +1,7 @@
 #include "standin/link/link_server.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -9,6 +10,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/text/strings.h"
 #include "standin/backend.h"
@@ -20,10 +22,16 @@ namespace {
 /// Links that have their player: a household's devices from one address (the clients on this machine aside), and one
 /// role of an account at a time.
 constexpr size_t kMostBound = 512, kMostBoundOfAnAddress = 8;
-/// Links that have not yet named their player: few, and fewer from one address, and places of their own, so that
-/// sockets that never bind cannot take the places of players. When they are all taken, the oldest of the address that
-/// holds the most goes, so that a client about to bind is not kept out by sockets that come back as soon as they go.
+/// Links that have not yet named their player: few, and fewer from one address (the clients on this machine aside),
+/// and places of their own, so that sockets that never bind cannot take the places of players. When they are all
+/// taken, what goes is the oldest link of the address that has opened the most of late: sockets that come back as
+/// soon as they go lose their places before a client that comes once and binds as soon as it is greeted, and no
+/// address loses its link for where it stands in an order.
 constexpr size_t kMostUnbound = 64, kMostUnboundOfAnAddress = 4;
+/// An opening counts less and less, by e each while: so long is an address's past remembered.
+constexpr double kOpeningsSeconds = 10;
+/// Addresses remembered at most; those whose openings have faded go first.
+constexpr size_t kMostRemembered = 4096;
 /// The threads that do the slow part of requests, such as hashing passwords.
 constexpr int kWorkers = 2;
 /// Connections taken from the queue in one poll.
@@ -141,24 +149,41 @@ bool LinkServer::Accept() {
     char host[NI_MAXHOST] = "";
     getnameinfo(reinterpret_cast<sockaddr*>(&peer), size, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
 
-    std::map<std::string_view, std::vector<Link*>> unbound;  // oldest first
+    const double now = Clock::SteadySeconds();
+    Opened(host, now, true);
+    std::map<std::string_view, size_t> unbound;
     size_t waiting = 0;
-    for (Link& link : backend.links) {
-        if (link.open && !link.player) {
-            unbound[link.address].push_back(&link);
-            ++waiting;
+    Link* leaving = nullptr;  // of those waiting, the oldest of the address that has opened the most of late
+    double most = -1;
+    for (Link& link : backend.links) {  // in the order that they came in
+        if (!link.open || link.player) continue;
+        ++unbound[link.address];
+        ++waiting;
+        if (const double opened = Opened(link.address, now, false); opened > most) {
+            most = opened;
+            leaving = &link;
         }
     }
     Link& link = backend.links.emplace_back(backend, socket, host, backend.random.Range(1, UINT16_MAX));
-    if (unbound[host].size() >= kMostUnboundOfAnAddress) {
+    if (unbound[host] >= kMostUnboundOfAnAddress && !IsThisMachine(host)) {
         link.Close();
     } else if (waiting >= kMostUnbound) {
-        const auto most = std::max_element(unbound.begin(), unbound.end(), [](const auto& a, const auto& b) {
-            return a.second.size() < b.second.size();
-        });
-        most->second.front()->Close();
+        leaving->Close();
     }
     return true;
+}
+
+double LinkServer::Opened(const std::string& address, double now, bool opening) {
+    if (opening && openings.size() >= kMostRemembered && !openings.contains(address)) {
+        std::erase_if(openings, [&](const auto& entry) {
+            return entry.second.count * std::exp((entry.second.at - now) / kOpeningsSeconds) < 1;
+        });
+        if (openings.size() >= kMostRemembered) openings.erase(openings.begin());
+    }
+    Openings& of = openings[address];
+    of.count = of.count * std::exp((of.at - now) / kOpeningsSeconds) + (opening ? 1 : 0);
+    of.at = now;
+    return of.count;
 }
 
 bool LinkServer::MakeRoom(Link& link, const Json& params) {

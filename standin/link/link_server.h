@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "engine/io/json.h"
 #include "standin/link/link_workers.h"
@@ -31,11 +32,17 @@ private:
     bool Accept();
     /// One link's turn at the poll: what has arrived and what its workers have done.
     void Turn(Link& link, short events);
+    /// How many links the address has opened of late, each counting less as it ages; counts one more when asked.
+    double Opened(const std::string& address, double now, bool opening);
     void Flush();
 
     Backend& backend;
     int listener = -1;
     LinkWorkers workers;
+    struct Openings {
+        double count = 0, at = 0;
+    };
+    std::unordered_map<std::string, Openings> openings;
 };
 
 }  // namespace reef::standin

@@ -81,6 +81,30 @@ void FailForTheMarked(Link& link) {
 }
 const OnAnnounce kFailsForTheMarked{&FailForTheMarked};
 
+/// Sockets of the game link from each address that go and come back every 50 ms, until stopped.
+class Reconnecting {
+public:
+    Reconnecting(std::vector<std::string> addresses, int port) : sockets(addresses.size(), -1) {
+        thread = std::jthread([this, addresses = std::move(addresses), port](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                for (size_t address = 0; address < addresses.size(); ++address) {
+                    if (sockets[address] >= 0) close(sockets[address]);
+                    sockets[address] = ConnectFrom(addresses[address], port);
+                }
+                ++rounds;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            for (const int socket : sockets) close(socket);
+        });
+    }
+
+    std::atomic<int> rounds = 0;
+
+private:
+    std::vector<int> sockets;
+    std::jthread thread;  // last: it stops first
+};
+
 class SharedServer : public StandInTest {
 protected:
     SharedServer() {
@@ -166,6 +190,46 @@ TEST_F(SharedServer, SocketsThatNeverBindAndComeBackCannotKeepAPlayerOut) {
         for (const Link& link : backend.links) waiting += link.IsOpen() && !link.player;
     });
     EXPECT_EQ(waiting, 63u) << "the oldest of an address went to make room, once";
+    for (const int socket : idle) close(socket);
+}
+
+TEST_F(SharedServer, AClientThatBindsAtOnceGetsInBesideTwoHundredAddressesThatComeBack) {
+    std::vector<std::string> flood;
+    for (int address = 1; address <= 200; ++address) flood.push_back(fmt::format("127.0.1.{}", address));
+    const Reconnecting reconnecting(flood, gamePort);
+    while (reconnecting.rounds < 10) server->Poll(0.001);
+    // Each sorts before every address of the flood, and would bind a few milliseconds after its greeting.
+    for (const char* from : {"127.0.0.1", "127.0.0.10", "127.0.0.100", "127.0.0.11", "127.0.0.12"}) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const int socket = ConnectFrom(from, gamePort);
+            char greeting[16];
+            for (int poll = 0; poll < 1000 && recv(socket, greeting, sizeof greeting, MSG_DONTWAIT) < 0; ++poll)
+                server->Poll(0.001);
+            for (const auto until = SteadyClock::now() + std::chrono::milliseconds(5); SteadyClock::now() < until;)
+                server->Poll(0.001);
+            EXPECT_LT(recv(socket, greeting, sizeof greeting, MSG_DONTWAIT), 0) << from << " was closed, " << attempt;
+            close(socket);
+        }
+        EXPECT_TRUE(GotIn(Bind(from, NewGuest()))) << from;
+    }
+    size_t waiting = 0;
+    server->With([&](Backend& backend) {
+        for (const Link& link : backend.links) waiting += link.IsOpen() && !link.player;
+    });
+    EXPECT_GE(waiting, 60u) << "the flood held the waiting places meanwhile";
+}
+
+TEST_F(SharedServer, IdleSocketsOfThisMachineKeepNoOtherClientOut) {
+    std::vector<int> idle;
+    for (int socket = 0; socket < 70; ++socket) idle.push_back(ConnectFrom("127.0.0.1", gamePort));
+    for (int poll = 0; poll < 40; ++poll) server->Poll(0.001);
+    EXPECT_TRUE(GotIn(Bind("127.0.0.1", NewGuest()))) << "a client of this machine";
+    EXPECT_TRUE(GotIn(Bind(Address(2), NewGuest()))) << "a client of another machine";
+    size_t waiting = 0;
+    server->With([&](Backend& backend) {
+        for (const Link& link : backend.links) waiting += link.IsOpen() && !link.player;
+    });
+    EXPECT_EQ(waiting, 63u) << "the oldest idle sockets went to make room";
     for (const int socket : idle) close(socket);
 }
 
