@@ -277,6 +277,111 @@ TEST_F(SharedServer, PasswordsAreHashedBesideTheLinkAndEachPlayerAndAddressHasAF
     EXPECT_EQ(UnionCode(*chairman, "union_verifyPwd", right), 0);
 }
 
+// A figure to read, not to assert: the server runs its own threads here, as reefshot-server does.
+TEST_F(SharedServer, AnHonestPlayerIsServedWhileOneAddressFloodsWhatCostsTheServerWork) {
+    const Files::TempFolder liveData;
+    Server live({.dataDir = liveData.Path(), .seed = 7, .experienced = true});
+    int livePort = 0;
+    std::vector<Json> logins;
+    live.With([&](Backend& backend) {
+        livePort = backend.gamePort;
+        for (int guest = 0; guest < 9; ++guest) {
+            const int userId = backend.accounts.Roles(backend.accounts.CreateGuest(fmt::format("live-{}", guest)))[0];
+            logins.push_back(Json::Object({{"userId", userId}, {"authorCode", backend.accounts.IssueToken(userId)}}));
+        }
+        backend.accounts.SetPassword(backend.accounts.CreateForMobile("13900000001"),
+                                     Accounts::Password::Of("a-password"));
+    });
+    const int webPort = WebPortOf(live);
+
+    // The flooding address binds all the links that it may, in a union whose bank has a password.
+    std::list<TestClient> flooders;
+    for (int link = 0; link < 8; ++link) flooders.emplace_back(live, logins[link], Address(2)).TakeKeys();
+    live.With([&](Backend& backend) {
+        backend.accounts.Load(logins[0].Int("userId"))->Apply(Json::Parse(R"({"gold": 500000})"));
+    });
+    flooders.front().Ask("fish", "union_create", Json::Object({{"name", "Flood"}}));
+    const int unionId = flooders.front().TakeOne("fish_union_create").Int("unionId");
+    ASSERT_EQ(UnionCode(flooders.front(), "union_setBankPwd", Json::Object({{"pwd", "314159"}})), 0);
+    for (auto member = std::next(flooders.begin()); member != flooders.end(); ++member)
+        ASSERT_EQ(UnionCode(*member, "union_apply", Json::Object({{"unionId", unionId}})), 0);
+    TestClient honest(live, logins[8], Address(3));
+    honest.TakeKeys();
+
+    std::atomic<bool> flooding = true;
+    std::atomic<int> webRequests = 0;
+    std::vector<std::jthread> flood;
+    const struct Stop {
+        std::atomic<bool>& flooding;
+        ~Stop() { flooding = false; }
+    } stop{flooding};  // before the flood is joined, however the test ends
+    for (TestClient& flooder : flooders) {
+        flood.emplace_back([&] {
+            const std::string right = R"({"pwd": "314159"})", store = R"({"id": 101, "count": 1, "pwd": "314159"})";
+            while (flooding) {
+                flooder.Discard();
+                if (!flooder.Writable()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    continue;
+                }
+                flooder.Ask("fish", "union_verifyPwd", Json::Parse(right));
+                flooder.Ask("fish", "union_bankStore", Json::Parse(store));
+                flooder.Ask("fish", "union_reSetBankPwd", Json::Object({{"oldPwd", "314159"}, {"pwd", "314159"}}));
+                flooder.Ask("fish", "union_list", Json::Object({{"pageNum", 1}}));
+                flooder.Ask("item", "list");
+                flooder.Ask("game", "match_list");
+                flooder.SendBody("{");
+            }
+        });
+    }
+    const std::vector<std::string> webFlood = {
+        "open/v4/user/ios/checkpd?" + Utils::GetUrlParams({{"mobile", "13900000001"}, {"password", "a-password"}}),
+        "open/v4/user/ios/checkpd?" + Utils::GetUrlParams({{"mobile", "13900000001"}, {"password", "wrong"}}),
+        "open/v4/user/sendSmsVerifyCode?" + Utils::GetUrlParams({{"mobile", "13900000001"}}),
+        "open/v4/user/ios/creategt?" + Utils::GetUrlParams({{"appId", "10010"}, {"uuid", "a-flood"}}),
+        "vx3/release/1.280n/android/manifest",
+    };
+    for (const std::string& target : webFlood) {
+        flood.emplace_back([&, target] {
+            while (flooding) {
+                GetFrom(Address(2), webPort, target);
+                ++webRequests;
+            }
+        });
+    }
+    const Reconnecting unbound(std::vector<std::string>(4, Address(2)), livePort);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    std::vector<double> trips, logInMillis;
+    for (int trip = 0; trip < 100; ++trip) {
+        const auto started = SteadyClock::now();
+        honest.Sync();
+        trips.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count());
+    }
+    for (int login = 0; login < 5; ++login) {
+        const auto started = SteadyClock::now();
+        const std::string answer =
+            GetFrom(Address(3), webPort,
+                    "open/v4/user/ios/creategt?" +
+                        Utils::GetUrlParams({{"appId", "10010"}, {"uuid", fmt::format("honest-{}", login)}}));
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
+        logInMillis.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count());
+    }
+    flooding = false;
+    flood.clear();
+    EXPECT_FALSE(honest.closed);
+
+    int served = 0;
+    live.With([&](Backend& backend) { served = backend.served["fish/union_verifyPwd"]; });
+    std::ranges::sort(trips);
+    std::printf(
+        "beside a flood of one address (%d checks of the bank's password on its links, %d web requests): an "
+        "honest round trip %.1f ms in the median, %.1f ms at most; logins",
+        served, webRequests.load(), trips[trips.size() / 2], trips.back());
+    for (const double ms : logInMillis) std::printf(" %.0f ms", ms);
+    std::printf("\n");
+}
+
 TEST_F(SharedServer, WhatALinkMakesThrowClosesThatLinkAndTheOthersGoOn) {
     TestClient& broken = Bind(Address(2), NewGuest());
     TestClient& bystander = Bind(Address(3), NewGuest());
