@@ -75,6 +75,27 @@ std::string GetFrom(const std::string& from, int port, const std::string& target
     return Exchange(from, port, fmt::format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", target, port));
 }
 
+/// The warnings written while it lives.
+class Warnings {
+public:
+    Warnings()
+        : before(Log::Observe([this](Log::Level level, std::string_view line) {
+              const std::lock_guard held(lock);
+              if (level == Log::Level::Warning) lines.emplace_back(line);
+          })) {}
+    ~Warnings() { Log::Observe(before); }
+
+    std::vector<std::string> Lines() {
+        const std::lock_guard held(lock);
+        return lines;
+    }
+
+private:
+    std::mutex lock;
+    std::vector<std::string> lines;
+    Log::Observer before;
+};
+
 /// A feature of the stand-in whose announcement fails for a player whose notes say so, as a fault of its own would.
 void FailForTheMarked(Link& link) {
     if (link.player->notes.Has("announcementFails")) Fail("the announcement failed");
@@ -137,6 +158,15 @@ protected:
         return sockets;
     }
 
+    /// The links that wait to bind.
+    size_t Waiting() {
+        size_t waiting = 0;
+        server->With([&](Backend& backend) {
+            for (const Link& link : backend.links) waiting += link.IsOpen() && !link.player;
+        });
+        return waiting;
+    }
+
     /// The code of the answer to a union's request.
     static int UnionCode(TestClient& client, std::string_view action, Json params = Json::Object()) {
         client.Ask("fish", action, std::move(params));
@@ -185,11 +215,7 @@ TEST_F(SharedServer, SocketsThatNeverBindAndComeBackCannotKeepAPlayerOut) {
         TestClient& client = Bind(Address(100 + player), NewGuest());
         EXPECT_TRUE(GotIn(client)) << player;
     }
-    size_t waiting = 0;
-    server->With([&](Backend& backend) {
-        for (const Link& link : backend.links) waiting += link.IsOpen() && !link.player;
-    });
-    EXPECT_EQ(waiting, 63u) << "the oldest of an address went to make room, once";
+    EXPECT_EQ(Waiting(), 63u) << "the oldest of an address went to make room, once";
     for (const int socket : idle) close(socket);
 }
 
@@ -212,11 +238,7 @@ TEST_F(SharedServer, AClientThatBindsAtOnceGetsInBesideTwoHundredAddressesThatCo
         }
         EXPECT_TRUE(GotIn(Bind(from, NewGuest()))) << from;
     }
-    size_t waiting = 0;
-    server->With([&](Backend& backend) {
-        for (const Link& link : backend.links) waiting += link.IsOpen() && !link.player;
-    });
-    EXPECT_GE(waiting, 60u) << "the flood held the waiting places meanwhile";
+    EXPECT_GE(Waiting(), 60u) << "the flood held the waiting places meanwhile";
 }
 
 TEST_F(SharedServer, IdleSocketsOfThisMachineKeepNoOtherClientOut) {
@@ -225,11 +247,7 @@ TEST_F(SharedServer, IdleSocketsOfThisMachineKeepNoOtherClientOut) {
     for (int poll = 0; poll < 40; ++poll) server->Poll(0.001);
     EXPECT_TRUE(GotIn(Bind("127.0.0.1", NewGuest()))) << "a client of this machine";
     EXPECT_TRUE(GotIn(Bind(Address(2), NewGuest()))) << "a client of another machine";
-    size_t waiting = 0;
-    server->With([&](Backend& backend) {
-        for (const Link& link : backend.links) waiting += link.IsOpen() && !link.player;
-    });
-    EXPECT_EQ(waiting, 63u) << "the oldest idle sockets went to make room";
+    EXPECT_EQ(Waiting(), 63u) << "the oldest idle sockets went to make room";
     for (const int socket : idle) close(socket);
 }
 
@@ -398,16 +416,11 @@ TEST_F(SharedServer, WhatALinkMakesThrowClosesThatLinkAndTheOthersGoOn) {
 }
 
 TEST_F(SharedServer, AFrameLongerThanALinkReadsAheadClosesItsLinkAtOnceWithAReason) {
-    std::vector<std::string> lines;
-    std::mutex linesLock;
-    const Log::Observer before = Log::Observe([&](Log::Level level, std::string_view line) {
-        const std::lock_guard held(linesLock);
-        if (level == Log::Level::Warning) lines.emplace_back(line);
-    });
+    Warnings warnings;
     TestClient& client = Join();
     client.SendBytes("ffff" + std::string(65'539, 'x'));
     client.TakeKeys();
-    Log::Observe(before);
+    const std::vector<std::string> lines = warnings.Lines();
     EXPECT_TRUE(client.closed);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_THAT(lines[0], testing::HasSubstr("a frame of 65535 bytes"));
@@ -415,19 +428,14 @@ TEST_F(SharedServer, AFrameLongerThanALinkReadsAheadClosesItsLinkAtOnceWithAReas
 }
 
 TEST_F(SharedServer, ALinkWritesAFewWarningsAndThenHowManyMoreThereWere) {
-    std::vector<std::string> lines;
-    std::mutex linesLock;
-    const Log::Observer before = Log::Observe([&](Log::Level level, std::string_view line) {
-        const std::lock_guard held(linesLock);
-        if (level == Log::Level::Warning) lines.emplace_back(line);
-    });
+    Warnings warnings;
     TestClient& client = Join();
     for (int body = 0; body < 100; ++body) client.SendBody("{");
     client.Sync();
     Clock::Advance(61);
     client.SendBody("{");
     client.Sync();
-    Log::Observe(before);
+    const std::vector<std::string> lines = warnings.Lines();
     ASSERT_EQ(lines.size(), 5u + 1 + 1);
     EXPECT_NE(lines[5].find("95 more warnings"), std::string::npos) << lines[5];
 }
