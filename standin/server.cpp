@@ -1,5 +1,6 @@
 #include "standin/server.h"
 
+#include <chrono>
 #include <thread>
 
 #include "standin/backend.h"
@@ -46,7 +47,10 @@ void Server::With(const std::function<void(Backend&)>& use) {
     use(parts->backend);
 }
 
-void Server::Poll(double seconds) { parts->links.Poll(seconds); }
+void Server::Poll(double seconds) {
+    if (!parts->linkThread.joinable()) return parts->links.Poll(seconds);
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));  // the link's own thread serves it
+}
 
 void Server::Tick() { parts->links.Tick(); }
 

@@ -50,7 +50,8 @@ public:
     /// Lets `use` at the state while no request is being served.
     void With(const std::function<void(Backend&)>& use);
 
-    /// Serves what has arrived on the game link, waiting up to that many real seconds for it.
+    /// Serves what has arrived on the game link, waiting up to that many real seconds for it. A server that is not
+    /// stepped serves it on its own thread, and this only waits so long.
     void Poll(double seconds);
     /// Does what is due by the clock.
     void Tick();

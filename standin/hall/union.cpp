@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <fmt/format.h>
 
 #include "standin/backend.h"
 #include "standin/data/accounts.h"
 #include "standin/hall/wallet.h"
+#include "standin/link/hashing.h"
 #include "standin/link/link.h"
 #include "standin/table/arena.h"
 #include "standin/table/table.h"
@@ -39,6 +41,7 @@ constexpr double kRoomWishSeconds = 60;
 
 enum Code {
     kDone = 0,
+    kTooOften = 1,  // passwords checked or set: the client asks to try again later
     kNoMoney = 2,
     kInUnion = 3,  // in a union already
     kNoUnion = 4,  // in none, or the union is gone
@@ -150,23 +153,29 @@ bool Digits(std::string_view text) {
 
 bool HasPassword(const Json& which) { return which.Get("pwd").IsObject(); }
 
-/// Six digits fall to guessing, so a player gets only a few wrong tries a day: kDone, kBadPassword, kNoneLeft or,
-/// should the union have gone meanwhile, kNoUnion. The hash takes long, so other requests go on while it runs, and
-/// the caller reads the union again after it.
-int Unlock(Link& link, const Json& which, std::string_view given) {
-    Player& player = *link.player;
-    if (Used(player).Int("wrongPwd") >= kWrongPasswordsPerDay) return kNoneLeft;
+/// What a request does once the bank's password has been checked, with kDone or the code of the refusal.
+using Unlocked = std::function<void(Link& link, int code)>;
+
+/// Six digits fall to guessing, so a player gets only a few wrong tries a day, and every hash is limited (`MayHash`).
+/// The hash takes long, so a worker makes it while other requests go on; `then` gets kDone, kBadPassword, kNoneLeft,
+/// kTooOften or, should the union have gone meanwhile, kNoUnion, and reads the union again.
+void Unlock(Link& link, const Json& which, std::string given, Unlocked then) {
+    if (Used(*link.player).Int("wrongPwd") >= kWrongPasswordsPerDay) return then(link, kNoneLeft);
+    if (!MayHash(link)) return then(link, kTooOften);
     const Json kept = which.Get("pwd");
-    const Accounts::Password password{kept.String("salt"), kept.String("hash")};
-    const bool right = link.backend.WithoutLock([&] { return password.Is(given); });
-    const auto now = UnionOf(Unions(link), which.Int("id"));
-    if (!now) return kNoUnion;
-    if (!right) {
-        Use(player, "wrongPwd");
-        return kBadPassword;
-    }
-    // A password changed while this one was checked is the one that counts.
-    return now->Get("pwd").String("hash") == password.hash ? kDone : kBadPassword;
+    Accounts::Password password{kept.String("salt"), kept.String("hash")};
+    const int id = which.Int("id");
+    link.Await([password, given = std::move(given)] { return password.Is(given); },
+               [password, id, then = std::move(then)](Link& link, bool right) {
+                   const auto now = UnionOf(Unions(link), id);
+                   if (!now) return then(link, kNoUnion);
+                   if (!right) {
+                       Use(*link.player, "wrongPwd");
+                       return then(link, kBadPassword);
+                   }
+                   // A password changed while this one was checked is the one that counts.
+                   then(link, now->Get("pwd").String("hash") == password.hash ? kDone : kBadPassword);
+               });
 }
 
 void Answer(Link& link, std::string_view action, int code, Json result = Json::Object()) {
@@ -320,23 +329,13 @@ void SendBank(Link& link, const Json&) {
                                                {"hasBankPwd", which && HasPassword(*which)}})}}));
 }
 
-/// Stores in the bank or takes from it, with the password or, for a bank without one, without it.
-void Move(Link& link, const Json& params, bool store, bool withPassword) {
+/// The bank's move, once the password, if any, has been given.
+void Carry(Link& link, const Json& params, bool store, const std::string& action) {
     Player& player = *link.player;
-    const std::string action =
-        fmt::format("union_bank{}{}", store ? "Store" : "Consume", withPassword ? "" : "WithoutPwd");
     const int item = params.Int("id");
     const int64_t count = params.Long("count");
-    auto which = UnionOf(Unions(link), OwnUnion(player));
-    if (!which) return Answer(link, action, kNoUnion);
-    const auto allowed = std::ranges::find(kBankItems, item, &std::pair<int, int64_t>::first);
-    if (allowed == std::end(kBankItems) || count <= 0 || count > allowed->second) return Answer(link, action, kBadItem);
-    if (HasPassword(*which) && !withPassword) return Answer(link, action, kNeedsPassword);
-    if (withPassword && !HasPassword(*which)) return Answer(link, action, kNoPassword);
-    if (const int unlocked = withPassword ? Unlock(link, *which, params.String("pwd")) : kDone; unlocked != kDone)
-        return Answer(link, action, unlocked);
     const Json unions = Unions(link);
-    which = UnionOf(unions, OwnUnion(player));
+    auto which = UnionOf(unions, OwnUnion(player));
     if (!which) return Answer(link, action, kNoUnion);
     const char* counter = store ? "stores" : "consumes";
     if (Used(player).Int(counter) >= (store ? kStoresPerDay : kConsumesPerDay)) return Answer(link, action, kNoneLeft);
@@ -357,29 +356,30 @@ void Move(Link& link, const Json& params, bool store, bool withPassword) {
     Answer(link, action, kDone);
 }
 
-/// Sets, changes, lifts or checks the bank's password. Only the chairman sets, changes or lifts it.
-void Password(Link& link, const Json& params, std::string_view action) {
-    Player& player = *link.player;
-    auto which = UnionOf(Unions(link), OwnUnion(player));
+/// Stores in the bank or takes from it, with the password or, for a bank without one, without it.
+void Move(Link& link, const Json& params, bool store, bool withPassword) {
+    const std::string action =
+        fmt::format("union_bank{}{}", store ? "Store" : "Consume", withPassword ? "" : "WithoutPwd");
+    const int item = params.Int("id");
+    const int64_t count = params.Long("count");
+    const auto which = UnionOf(Unions(link), OwnUnion(*link.player));
     if (!which) return Answer(link, action, kNoUnion);
-    const bool check = action == "union_verifyPwd";
-    if (!check && which->Int("chairman") != player.id) return Answer(link, action, kNotChairman);
-    const bool setting = action == "union_setBankPwd";
-    if (setting == HasPassword(*which)) return Answer(link, action, setting ? kNeedsPassword : kNoPassword);
-    const std::string given = params.String("pwd");
-    // The old password for every change but the first.
-    if (const int unlocked =
-            setting ? kDone : Unlock(link, *which, params.String(action == "union_reSetBankPwd" ? "oldPwd" : "pwd"));
-        unlocked != kDone)
-        return Answer(link, action, unlocked);
-    if (check) return Answer(link, action, kDone);
-    const bool lifting = action == "union_closeBankPwd";
-    if (!lifting && !Digits(given)) return Answer(link, action, kBadPassword);
-    // The new hash, as the check's, is made without holding up other requests.
-    const auto made =
-        lifting ? std::nullopt : std::optional(link.backend.WithoutLock([&] { return Accounts::Password::Of(given); }));
+    const auto allowed = std::ranges::find(kBankItems, item, &std::pair<int, int64_t>::first);
+    if (allowed == std::end(kBankItems) || count <= 0 || count > allowed->second) return Answer(link, action, kBadItem);
+    if (HasPassword(*which) && !withPassword) return Answer(link, action, kNeedsPassword);
+    if (withPassword && !HasPassword(*which)) return Answer(link, action, kNoPassword);
+    const auto carry = [params, store, action](Link& link, int unlocked) {
+        if (unlocked != kDone) return Answer(link, action, unlocked);
+        Carry(link, params, store, action);
+    };
+    if (!withPassword) return carry(link, kDone);
+    Unlock(link, *which, params.String("pwd"), carry);
+}
+
+/// Keeps the bank's new password, or none.
+void KeepPassword(Link& link, const std::string& action, const std::optional<Accounts::Password>& made) {
     const Json unions = Unions(link);
-    which = UnionOf(unions, OwnUnion(player));
+    auto which = UnionOf(unions, OwnUnion(*link.player));
     if (!which) return Answer(link, action, kNoUnion);
     if (made) {
         which->Set("pwd", Json::Object({{"salt", made->salt}, {"hash", made->hash}}));
@@ -388,6 +388,35 @@ void Password(Link& link, const Json& params, std::string_view action) {
     }
     KeepUnion(link, unions, *which);
     Answer(link, action, kDone);
+}
+
+/// What the request does once the old password, if any, has been given.
+void ChangePassword(Link& link, const std::string& action, const std::string& given) {
+    if (action == "union_verifyPwd") return Answer(link, action, kDone);
+    if (action == "union_closeBankPwd") return KeepPassword(link, action, std::nullopt);
+    if (!Digits(given)) return Answer(link, action, kBadPassword);
+    if (!MayHash(link)) return Answer(link, action, kTooOften);
+    // The new hash, as the check's, is made by a worker.
+    link.Await([given] { return Accounts::Password::Of(given); },
+               [action](Link& link, const Accounts::Password& made) { KeepPassword(link, action, made); });
+}
+
+/// Sets, changes, lifts or checks the bank's password. Only the chairman sets, changes or lifts it.
+void Password(Link& link, const Json& params, std::string_view action) {
+    const Player& player = *link.player;
+    const auto which = UnionOf(Unions(link), OwnUnion(player));
+    if (!which) return Answer(link, action, kNoUnion);
+    const bool check = action == "union_verifyPwd";
+    if (!check && which->Int("chairman") != player.id) return Answer(link, action, kNotChairman);
+    const bool setting = action == "union_setBankPwd";
+    if (setting == HasPassword(*which)) return Answer(link, action, setting ? kNeedsPassword : kNoPassword);
+    const auto change = [action = std::string(action), given = params.String("pwd")](Link& link, int unlocked) {
+        if (unlocked != kDone) return Answer(link, action, unlocked);
+        ChangePassword(link, action, given);
+    };
+    // The old password for every change but the first.
+    if (setting) return change(link, kDone);
+    Unlock(link, *which, params.String(action == "union_reSetBankPwd" ? "oldPwd" : "pwd"), change);
 }
 
 void SetSignature(Link& link, const Json& params) {

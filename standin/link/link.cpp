@@ -64,6 +64,7 @@ Link::Link(Backend& backend, int socket, std::string address, uint16_t seed)
       warningsSince(lastHeard) {}
 
 Link::~Link() {
+    if (awaited) awaited->abandoned = true;
     TellUnwritten();
     close(socket);
 }
@@ -93,8 +94,10 @@ void Link::Close() {
     if (std::exchange(open, false) && player) OnDisconnect::Run(*this);
 }
 
+bool Link::Reads() const { return open && incoming.size() < kLargestUnread; }
+
 void Link::Receive() {
-    if (incoming.size() >= kLargestUnread) return;
+    if (!Reads()) return;
     char buffer[kReadSize];
     const ssize_t size = recv(socket, buffer, sizeof buffer, 0);
     if (size < 0 && WouldBlock()) return;
@@ -102,15 +105,23 @@ void Link::Receive() {
     incoming.append(buffer, size);
 }
 
-bool Link::HasWholeFrame() const {
-    if (!open || incoming.size() < FrameCodec::kHeaderSize) return false;
-    return incoming.size() >= FrameCodec::kHeaderSize + FrameCodec::DecodeNumber(incoming);
+bool Link::IsDue() const {
+    if (!open) return false;
+    if (awaited) return awaited->done;
+    if (incoming.size() < FrameCodec::kHeaderSize) return false;
+    const size_t frame = FrameCodec::kHeaderSize + FrameCodec::DecodeNumber(incoming);
+    return incoming.size() >= frame || frame > kLargestUnread;
 }
 
 void Link::Serve(int frames) {
     std::string_view rest = incoming;
-    for (; frames > 0 && open && rest.size() >= FrameCodec::kHeaderSize; --frames) {
+    for (; frames > 0 && open && !awaited && rest.size() >= FrameCodec::kHeaderSize; --frames) {
         const size_t length = FrameCodec::DecodeNumber(rest);
+        if (FrameCodec::kHeaderSize + length > kLargestUnread) {
+            // It would never arrive whole, and nothing after it would be heard.
+            Warn(fmt::format("a frame of {} bytes is longer than a link reads ahead", length));
+            return Close();
+        }
         if (rest.size() < FrameCodec::kHeaderSize + length) break;
         std::string body(rest.substr(FrameCodec::kHeaderSize, length));
         rest.remove_prefix(FrameCodec::kHeaderSize + length);
@@ -148,13 +159,42 @@ void Link::Dispatch(std::string_view body) {
     const auto* handler = Request::Find(key);
     if (!handler) return Log::Info("stand-in: nothing answers {}", Json(key).Dump());
     ++backend.served[key];
+    serving = key;
     try {
         (*handler)(*this, params);
     } catch (const std::exception&) {
-        // The client waits for its answer: it gets one that says no, as for any other refusal.
-        if (const std::optional<Json> failed = FailureAnswer(key)) Send(failed->String("cmd"), failed->At("result"));
+        SayFailed(key);
         throw;
     }
+}
+
+void Link::SayFailed(std::string_view request) {
+    // The client waits for its answer: it gets one that says no, as for any other refusal.
+    if (const std::optional<Json> failed = FailureAnswer(request)) Send(failed->String("cmd"), failed->At("result"));
+}
+
+void Link::AwaitWork(std::function<void()> work, std::function<void(Link&)> then) {
+    if (awaited) Fail("{} awaits two things at once", Json(serving).Dump());
+    awaited = std::make_shared<AwaitedWork>();
+    awaited->work = std::move(work);
+    awaited->then = std::move(then);
+    awaited->request = serving;
+}
+
+void Link::Finish() {
+    if (!open || !awaited || !awaited->done) return;
+    const std::shared_ptr<AwaitedWork> finished = std::exchange(awaited, nullptr);
+    serving = finished->request;
+    try {
+        if (finished->error) std::rethrow_exception(finished->error);
+        finished->then(*this);
+    } catch (const std::exception& error) {
+        awaited = nullptr;
+        SayFailed(finished->request);
+        Warn(error.what());
+    }
+    lastHeard = Clock::SteadySeconds();
+    OnAnnounce::Run(*this);
 }
 
 std::optional<Json> FailureAnswer(std::string_view request) {

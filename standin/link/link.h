@@ -1,9 +1,12 @@
 #pragma once
 
+#include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "engine/io/frame_codec.h"
 #include "standin/data/player.h"
@@ -16,7 +19,19 @@ class BigEndianReader;
 namespace reef::standin {
 
 class Backend;
+class Link;
 struct Seat;
+
+/// The slow part of a request, such as hashing a password, which one of the link's workers does: see `Link::Await`.
+struct AwaitedWork {
+    std::function<void()> work;       ///< on a worker: it touches nothing shared
+    std::function<void(Link&)> then;  ///< on the link's thread, with the lock held
+    std::string request;              ///< "cmd/action", for the answer that says that it failed
+    std::exception_ptr error;         ///< what the work threw
+    std::atomic<bool> done = false;
+    std::atomic<bool> abandoned = false;  ///< its link has gone, and the work need not be done
+    bool handedOver = false;              ///< to the workers; the link's thread alone reads it
+};
 
 inline constexpr int kFishGameId = 28, kHallGameId = 9999;
 
@@ -33,6 +48,17 @@ public:
     void Send(std::string_view cmd, Json result);
     void Send(std::string_view cmd, std::string_view action, Json result);
     void SendBody(std::string_view body);
+
+    /// For a request's handler: slow work that touches nothing shared, such as hashing a password, is done by a
+    /// worker while the link's thread serves the other links; `then` gets its result on the link's thread, with the
+    /// lock held, and answers. Until then this link serves none of its later frames, so that its answers keep the
+    /// order of its requests. `then` may await again.
+    template <class Work, class Then>
+    void Await(Work work, Then then) {
+        auto result = std::make_shared<std::optional<std::invoke_result_t<Work&>>>();
+        AwaitWork([result, work = std::move(work)]() mutable { result->emplace(work()); },
+                  [result, then = std::move(then)](Link& link) mutable { then(link, std::move(**result)); });
+    }
 
     /// Tells the client why, and closes.
     void LogOut(std::string_view info);
@@ -52,12 +78,19 @@ private:
     friend class LinkServer;
 
     void Queue(std::string_view frame);
-    /// Reads what has arrived, unless much is still unserved.
+    /// Whether the link reads what arrives: not while much is still unserved.
+    bool Reads() const;
     void Receive();
-    bool HasWholeFrame() const;
+    /// Whether the link has work to do at once: a whole frame that may be served, or awaited work that is done.
+    bool IsDue() const;
     /// Serves up to that many of the frames that have arrived whole.
     void Serve(int frames);
     void Dispatch(std::string_view body);
+    void AwaitWork(std::function<void()> work, std::function<void(Link&)> then);
+    /// Hands awaited work that is done to its `then`.
+    void Finish();
+    /// Answers the request that failed as the client expects.
+    void SayFailed(std::string_view request);
     void KeepAlive();
     void Write();
     /// Writes the warning unless this link has had its share of late.
@@ -67,6 +100,8 @@ private:
     const int socket;
     const FrameCodec codec;
     std::string incoming, outgoing;
+    std::string serving;  ///< the request whose handler runs
+    std::shared_ptr<AwaitedWork> awaited;
     double lastHeard, lastHeartbeat;
     double warningsSince;
     int warnings = 0, unwritten = 0;

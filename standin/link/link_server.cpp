@@ -1,6 +1,7 @@
 #include "standin/link/link_server.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -9,6 +10,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/text/strings.h"
 #include "standin/backend.h"
 #include "standin/this_machine.h"
@@ -19,10 +22,18 @@ namespace {
 /// Links that have their player: a household's devices from one address (the clients on this machine aside), and one
 /// role of an account at a time.
 constexpr size_t kMostBound = 512, kMostBoundOfAnAddress = 8;
-/// Links that have not yet named their player: few, and fewer from one address, and places of their own, so that
-/// sockets that never bind cannot take the places of players. When they are all taken, the oldest of the address that
-/// holds the most goes, so that a client about to bind is not kept out by sockets that come back as soon as they go.
+/// Links that have not yet named their player: few, and fewer from one address (the clients on this machine aside),
+/// and places of their own, so that sockets that never bind cannot take the places of players. When they are all
+/// taken, what goes is the oldest link of the address that has opened the most of late: sockets that come back as
+/// soon as they go lose their places before a client that comes once and binds as soon as it is greeted, and no
+/// address loses its link for where it stands in an order.
 constexpr size_t kMostUnbound = 64, kMostUnboundOfAnAddress = 4;
+/// An opening counts less and less, by e each while: so long is an address's past remembered.
+constexpr double kOpeningsSeconds = 10;
+/// Addresses remembered at most; those whose openings have faded go first.
+constexpr size_t kMostRemembered = 4096;
+/// The threads that do the slow part of requests, such as hashing passwords.
+constexpr int kWorkers = 2;
 /// Connections taken from the queue in one poll.
 constexpr int kAcceptsPerPoll = 64;
 /// Each link's turn: so many frames, then the next link's, so that one flood cannot hold up every table.
@@ -60,7 +71,7 @@ int PortOf(int socket) {
 }  // namespace
 
 LinkServer::LinkServer(Backend& backend, const std::string& address, int port)
-    : backend(backend), listener(Listen(address, port)) {
+    : backend(backend), listener(Listen(address, port)), workers(kWorkers) {
     if (backend.gamePort == 0) backend.gamePort = PortOf(listener);
 }
 
@@ -76,29 +87,57 @@ LinkServer::~LinkServer() {
 void LinkServer::Poll(double seconds) {
     std::unique_lock held(backend.lock);
     std::vector<pollfd> sockets;
-    bool waiting = false;  // frames that await their turn
+    bool due = false;  // frames that await their turn, or work that is done
     for (const Link& link : backend.links) {
-        sockets.push_back({link.socket, static_cast<short>(link.outgoing.empty() ? POLLIN : POLLIN | POLLOUT), 0});
-        waiting = waiting || link.HasWholeFrame();
+        // A socket that is not read is not polled for reading, or the poll would not wait.
+        const short events = (link.Reads() ? POLLIN : 0) | (link.outgoing.empty() ? 0 : POLLOUT);
+        sockets.push_back({link.socket, events, 0});
+        due = due || link.IsDue();
     }
+    sockets.push_back({workers.WakeSocket(), POLLIN, 0});
     sockets.push_back({listener, POLLIN, 0});
 
     held.unlock();  // only this thread adds and removes links
-    const auto nanos = waiting ? 0 : static_cast<long>(seconds * kNanosPerSecond);
+    const auto nanos = due ? 0 : static_cast<long>(seconds * kNanosPerSecond);
     const timespec limit{nanos / kNanosPerSecond, nanos % kNanosPerSecond};
     ppoll(sockets.data(), sockets.size(), &limit, nullptr);
     held.lock();
 
     auto polled = sockets.begin();
-    for (Link& link : backend.links) {
-        if (polled++->revents & ~POLLOUT) link.Receive();
-        link.Serve(kFramesPerTurn);
-    }
+    for (Link& link : backend.links) Turn(link, polled++->revents);
+    if (polled++->revents) workers.Woken();
     if (polled->revents) {
         for (int accepted = 0; accepted < kAcceptsPerPoll && Accept(); ++accepted) {
         }
     }
     Flush();
+}
+
+/// Whatever a link's bytes or its state make throw stops at that link, which closes, so that the others go on.
+template <class Step>
+void AtItsBoundary(Link& link, Step&& step) {
+    try {
+        step();
+        return;
+    } catch (const std::exception& error) {
+        Log::Warning("stand-in: closed the link from {}: {}", link.address, error.what());
+    } catch (...) {
+        Log::Warning("stand-in: closed the link from {} after an error of no known kind", link.address);
+    }
+    Guard("stand-in", [&] { link.Close(); });
+}
+
+void LinkServer::Turn(Link& link, short events) {
+    AtItsBoundary(link, [&] {
+        link.Finish();
+        if (events & POLLIN) {
+            link.Receive();
+        } else if (events & (POLLERR | POLLHUP)) {
+            link.Close();  // of a socket that is not read: it is gone
+        }
+        link.Serve(kFramesPerTurn);
+        if (link.awaited && !link.awaited->handedOver) workers.Start(link.awaited);
+    });
 }
 
 bool LinkServer::Accept() {
@@ -110,24 +149,41 @@ bool LinkServer::Accept() {
     char host[NI_MAXHOST] = "";
     getnameinfo(reinterpret_cast<sockaddr*>(&peer), size, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
 
-    std::map<std::string_view, std::vector<Link*>> unbound;  // oldest first
+    const double now = Clock::SteadySeconds();
+    Opened(host, now, true);
+    std::map<std::string_view, size_t> unbound;
     size_t waiting = 0;
-    for (Link& link : backend.links) {
-        if (link.open && !link.player) {
-            unbound[link.address].push_back(&link);
-            ++waiting;
+    Link* leaving = nullptr;  // of those waiting, the oldest of the address that has opened the most of late
+    double most = -1;
+    for (Link& link : backend.links) {  // in the order that they came in
+        if (!link.open || link.player) continue;
+        ++unbound[link.address];
+        ++waiting;
+        if (const double opened = Opened(link.address, now, false); opened > most) {
+            most = opened;
+            leaving = &link;
         }
     }
     Link& link = backend.links.emplace_back(backend, socket, host, backend.random.Range(1, UINT16_MAX));
-    if (unbound[host].size() >= kMostUnboundOfAnAddress) {
+    if (unbound[host] >= kMostUnboundOfAnAddress && !IsThisMachine(host)) {
         link.Close();
     } else if (waiting >= kMostUnbound) {
-        const auto most = std::max_element(unbound.begin(), unbound.end(), [](const auto& a, const auto& b) {
-            return a.second.size() < b.second.size();
-        });
-        most->second.front()->Close();
+        leaving->Close();
     }
     return true;
+}
+
+double LinkServer::Opened(const std::string& address, double now, bool opening) {
+    if (opening && openings.size() >= kMostRemembered && !openings.contains(address)) {
+        std::erase_if(openings, [&](const auto& entry) {
+            return entry.second.count * std::exp((entry.second.at - now) / kOpeningsSeconds) < 1;
+        });
+        if (openings.size() >= kMostRemembered) openings.erase(openings.begin());
+    }
+    Openings& of = openings[address];
+    of.count = of.count * std::exp((of.at - now) / kOpeningsSeconds) + (opening ? 1 : 0);
+    of.at = now;
+    return of.count;
 }
 
 bool LinkServer::MakeRoom(Link& link, const Json& params) {
@@ -159,11 +215,11 @@ void LinkServer::Tick() {
     const std::lock_guard held(backend.lock);
     for (Link& link : backend.links) {
         if (backend.faults.maintenance) link.Close();
-        link.KeepAlive();
+        AtItsBoundary(link, [&] { link.KeepAlive(); });
     }
     Guard("stand-in", [&] { OnTick::Run(backend); });
     for (Link& link : backend.links) {
-        if (link.open && link.player) OnAnnounce::Run(link);
+        if (link.open && link.player) AtItsBoundary(link, [&] { OnAnnounce::Run(link); });
     }
     Flush();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "engine/io/json.h"
+#include "standin/link/link_workers.h"
 
 namespace reef::standin {
 
@@ -28,10 +30,19 @@ public:
 private:
     /// Takes one connection that waits; false when there is none.
     bool Accept();
+    /// One link's turn at the poll: what has arrived and what its workers have done.
+    void Turn(Link& link, short events);
+    /// How many links the address has opened of late, each counting less as it ages; counts one more when asked.
+    double Opened(const std::string& address, double now, bool opening);
     void Flush();
 
     Backend& backend;
     int listener = -1;
+    LinkWorkers workers;
+    struct Openings {
+        double count = 0, at = 0;
+    };
+    std::unordered_map<std::string, Openings> openings;
 };
 
 }  // namespace reef::standin

@@ -306,10 +306,10 @@ TEST_F(StandInServices, SocketsThatNeverBindGoSoonAndFewAtATime) {
     };
     std::vector<int> idle;
     for (int link = 0; link < 5; ++link) {
-        idle.push_back(ConnectFrom("127.0.0.1", port));
+        idle.push_back(ConnectFrom("127.0.0.2", port));
         server->Poll(0.01);
     }
-    EXPECT_TRUE(closedByServer(idle.back())) << "one address has four places to wait in";
+    EXPECT_TRUE(closedByServer(idle.back())) << "another machine has four places to wait in";
     EXPECT_FALSE(closedByServer(idle.front()));
     Clock::Advance(3.5);
     server->Tick();

@@ -75,6 +75,57 @@ std::string GetFrom(const std::string& from, int port, const std::string& target
     return Exchange(from, port, fmt::format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", target, port));
 }
 
+/// The warnings written while it lives.
+class Warnings {
+public:
+    Warnings()
+        : before(Log::Observe([this](Log::Level level, std::string_view line) {
+              const std::lock_guard held(lock);
+              if (level == Log::Level::Warning) lines.emplace_back(line);
+          })) {}
+    ~Warnings() { Log::Observe(before); }
+
+    std::vector<std::string> Lines() {
+        const std::lock_guard held(lock);
+        return lines;
+    }
+
+private:
+    std::mutex lock;
+    std::vector<std::string> lines;
+    Log::Observer before;
+};
+
+/// A feature of the stand-in whose announcement fails for a player whose notes say so, as a fault of its own would.
+void FailForTheMarked(Link& link) {
+    if (link.player->notes.Has("announcementFails")) Fail("the announcement failed");
+}
+const OnAnnounce kFailsForTheMarked{&FailForTheMarked};
+
+/// Sockets of the game link from each address that go and come back every 50 ms, until stopped.
+class Reconnecting {
+public:
+    Reconnecting(std::vector<std::string> addresses, int port) : sockets(addresses.size(), -1) {
+        thread = std::jthread([this, addresses = std::move(addresses), port](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                for (size_t address = 0; address < addresses.size(); ++address) {
+                    if (sockets[address] >= 0) close(sockets[address]);
+                    sockets[address] = ConnectFrom(addresses[address], port);
+                }
+                ++rounds;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            for (const int socket : sockets) close(socket);
+        });
+    }
+
+    std::atomic<int> rounds = 0;
+
+private:
+    std::vector<int> sockets;
+    std::jthread thread;  // last: it stops first
+};
+
 class SharedServer : public StandInTest {
 protected:
     SharedServer() {
@@ -105,6 +156,21 @@ protected:
             for (int socket = 0; socket < each; ++socket) sockets.push_back(ConnectFrom(Address(address), gamePort));
         for (int poll = 0; poll < 40; ++poll) server->Poll(0.001);
         return sockets;
+    }
+
+    /// The links that wait to bind.
+    size_t Waiting() {
+        size_t waiting = 0;
+        server->With([&](Backend& backend) {
+            for (const Link& link : backend.links) waiting += link.IsOpen() && !link.player;
+        });
+        return waiting;
+    }
+
+    /// The code of the answer to a union's request.
+    static int UnionCode(TestClient& client, std::string_view action, Json params = Json::Object()) {
+        client.Ask("fish", action, std::move(params));
+        return client.TakeOne(fmt::format("fish_{}", action)).Int("code");
     }
 
     static bool GotIn(TestClient& client) {
@@ -149,28 +215,227 @@ TEST_F(SharedServer, SocketsThatNeverBindAndComeBackCannotKeepAPlayerOut) {
         TestClient& client = Bind(Address(100 + player), NewGuest());
         EXPECT_TRUE(GotIn(client)) << player;
     }
-    size_t waiting = 0;
-    server->With([&](Backend& backend) {
-        for (const Link& link : backend.links) waiting += link.IsOpen() && !link.player;
-    });
-    EXPECT_EQ(waiting, 63u) << "the oldest of an address went to make room, once";
+    EXPECT_EQ(Waiting(), 63u) << "the oldest of an address went to make room, once";
     for (const int socket : idle) close(socket);
 }
 
-TEST_F(SharedServer, ALinkWritesAFewWarningsAndThenHowManyMoreThereWere) {
-    std::vector<std::string> lines;
-    std::mutex linesLock;
-    const Log::Observer before = Log::Observe([&](Log::Level level, std::string_view line) {
-        const std::lock_guard held(linesLock);
-        if (level == Log::Level::Warning) lines.emplace_back(line);
+TEST_F(SharedServer, AClientThatBindsAtOnceGetsInBesideTwoHundredAddressesThatComeBack) {
+    std::vector<std::string> flood;
+    for (int address = 1; address <= 200; ++address) flood.push_back(fmt::format("127.0.1.{}", address));
+    const Reconnecting reconnecting(flood, gamePort);
+    while (reconnecting.rounds < 10) server->Poll(0.001);
+    // Each sorts before every address of the flood, and would bind a few milliseconds after its greeting.
+    for (const char* from : {"127.0.0.1", "127.0.0.10", "127.0.0.100", "127.0.0.11", "127.0.0.12"}) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const int socket = ConnectFrom(from, gamePort);
+            char greeting[16];
+            for (int poll = 0; poll < 1000 && recv(socket, greeting, sizeof greeting, MSG_DONTWAIT) < 0; ++poll)
+                server->Poll(0.001);
+            for (const auto until = SteadyClock::now() + std::chrono::milliseconds(5); SteadyClock::now() < until;)
+                server->Poll(0.001);
+            EXPECT_LT(recv(socket, greeting, sizeof greeting, MSG_DONTWAIT), 0) << from << " was closed, " << attempt;
+            close(socket);
+        }
+        EXPECT_TRUE(GotIn(Bind(from, NewGuest()))) << from;
+    }
+    EXPECT_GE(Waiting(), 60u) << "the flood held the waiting places meanwhile";
+}
+
+TEST_F(SharedServer, IdleSocketsOfThisMachineKeepNoOtherClientOut) {
+    std::vector<int> idle;
+    for (int socket = 0; socket < 70; ++socket) idle.push_back(ConnectFrom("127.0.0.1", gamePort));
+    for (int poll = 0; poll < 40; ++poll) server->Poll(0.001);
+    EXPECT_TRUE(GotIn(Bind("127.0.0.1", NewGuest()))) << "a client of this machine";
+    EXPECT_TRUE(GotIn(Bind(Address(2), NewGuest()))) << "a client of another machine";
+    EXPECT_EQ(Waiting(), 63u) << "the oldest idle sockets went to make room";
+    for (const int socket : idle) close(socket);
+}
+
+TEST_F(SharedServer, PasswordsAreHashedBesideTheLinkAndEachPlayerAndAddressHasAFewHashesAMinute) {
+    const Json chairmanLogin = NewGuest();
+    TestClient* chairman = &Bind(Address(2), chairmanLogin);
+    ASSERT_TRUE(GotIn(*chairman));
+    TestClient& bystander = Bind(Address(3), NewGuest());
+    ASSERT_TRUE(GotIn(bystander));
+    Change(chairman->userId, R"({"gold": 500000})");
+    chairman->Ask("fish", "union_create", Json::Object({{"name", "Vault"}}));
+    const int unionId = chairman->TakeOne("fish_union_create").Int("unionId");
+    ASSERT_EQ(UnionCode(*chairman, "union_setBankPwd", Json::Object({{"pwd", "314159"}})), 0);
+    const Json right = Json::Object({{"pwd", "314159"}});
+    chairman->TakeKeys();
+
+    // The link's thread reads the check and goes on; its answer follows the hash, and comes before the next one's.
+    chairman->Ask("fish", "union_verifyPwd", right);
+    chairman->Ask("fish", "union_unionInfo");
+    server->Poll(1);
+    EXPECT_FALSE(chairman->Heard()) << "answered before a hash could have been made";
+    bystander.Sync();
+    EXPECT_THAT(chairman->TakeKeys(), ElementsAre("fish_union_verifyPwd", "fish_union_unionInfo"));
+
+    for (int hash = 2; hash < 12; ++hash) EXPECT_EQ(UnionCode(*chairman, "union_verifyPwd", right), 0) << hash;
+    EXPECT_EQ(UnionCode(*chairman, "union_verifyPwd", right), 1) << "a thirteenth hash of a player in a minute";
+    EXPECT_EQ(UnionCode(*chairman, "union_bankConsume", Json::Object({{"id", 101}, {"count", 1}, {"pwd", "314159"}})),
+              1);
+
+    // Players of one address share its hashes; another address has its own.
+    std::vector<TestClient*> members;
+    for (const std::string& from : {Address(2), Address(2), Address(3)}) {
+        members.push_back(&Bind(from, NewGuest()));
+        ASSERT_EQ(UnionCode(*members.back(), "union_apply", Json::Object({{"unionId", unionId}})), 0);
+    }
+    for (int hash = 0; hash < 12; ++hash) EXPECT_EQ(UnionCode(*members[0], "union_verifyPwd", right), 0) << hash;
+    EXPECT_EQ(UnionCode(*members[1], "union_verifyPwd", right), 1) << "the address has had 24";
+    EXPECT_EQ(UnionCode(*members[2], "union_verifyPwd", right), 0);
+
+    Restart(Payments::Sheet);
+    chairman = &Bind(Address(4), chairmanLogin);
+    ASSERT_TRUE(GotIn(*chairman));
+    EXPECT_EQ(UnionCode(*chairman, "union_verifyPwd", right), 1) << "a restart forgives no hash";
+    Clock::Advance(61);
+    EXPECT_EQ(UnionCode(*chairman, "union_verifyPwd", right), 0);
+}
+
+// A figure to read, not to assert: the server runs its own threads here, as reefshot-server does.
+TEST_F(SharedServer, AnHonestPlayerIsServedWhileOneAddressFloodsWhatCostsTheServerWork) {
+    const Files::TempFolder liveData;
+    Server live({.dataDir = liveData.Path(), .seed = 7, .experienced = true});
+    int livePort = 0;
+    std::vector<Json> logins;
+    live.With([&](Backend& backend) {
+        livePort = backend.gamePort;
+        for (int guest = 0; guest < 9; ++guest) {
+            const int userId = backend.accounts.Roles(backend.accounts.CreateGuest(fmt::format("live-{}", guest)))[0];
+            logins.push_back(Json::Object({{"userId", userId}, {"authorCode", backend.accounts.IssueToken(userId)}}));
+        }
+        backend.accounts.SetPassword(backend.accounts.CreateForMobile("13900000001"),
+                                     Accounts::Password::Of("a-password"));
     });
+    const int webPort = WebPortOf(live);
+
+    // The flooding address binds all the links that it may, in a union whose bank has a password.
+    std::list<TestClient> flooders;
+    for (int link = 0; link < 8; ++link) flooders.emplace_back(live, logins[link], Address(2)).TakeKeys();
+    live.With([&](Backend& backend) {
+        backend.accounts.Load(logins[0].Int("userId"))->Apply(Json::Parse(R"({"gold": 500000})"));
+    });
+    flooders.front().Ask("fish", "union_create", Json::Object({{"name", "Flood"}}));
+    const int unionId = flooders.front().TakeOne("fish_union_create").Int("unionId");
+    ASSERT_EQ(UnionCode(flooders.front(), "union_setBankPwd", Json::Object({{"pwd", "314159"}})), 0);
+    for (auto member = std::next(flooders.begin()); member != flooders.end(); ++member)
+        ASSERT_EQ(UnionCode(*member, "union_apply", Json::Object({{"unionId", unionId}})), 0);
+    TestClient honest(live, logins[8], Address(3));
+    honest.TakeKeys();
+
+    std::atomic<bool> flooding = true;
+    std::atomic<int> webRequests = 0;
+    std::vector<std::jthread> flood;
+    const struct Stop {
+        std::atomic<bool>& flooding;
+        ~Stop() { flooding = false; }
+    } stop{flooding};  // before the flood is joined, however the test ends
+    for (TestClient& flooder : flooders) {
+        flood.emplace_back([&] {
+            const std::string right = R"({"pwd": "314159"})", store = R"({"id": 101, "count": 1, "pwd": "314159"})";
+            while (flooding) {
+                flooder.Discard();
+                if (!flooder.Writable()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    continue;
+                }
+                flooder.Ask("fish", "union_verifyPwd", Json::Parse(right));
+                flooder.Ask("fish", "union_bankStore", Json::Parse(store));
+                flooder.Ask("fish", "union_reSetBankPwd", Json::Object({{"oldPwd", "314159"}, {"pwd", "314159"}}));
+                flooder.Ask("fish", "union_list", Json::Object({{"pageNum", 1}}));
+                flooder.Ask("item", "list");
+                flooder.Ask("game", "match_list");
+                flooder.SendBody("{");
+            }
+        });
+    }
+    const std::vector<std::string> webFlood = {
+        "open/v4/user/ios/checkpd?" + Utils::GetUrlParams({{"mobile", "13900000001"}, {"password", "a-password"}}),
+        "open/v4/user/ios/checkpd?" + Utils::GetUrlParams({{"mobile", "13900000001"}, {"password", "wrong"}}),
+        "open/v4/user/sendSmsVerifyCode?" + Utils::GetUrlParams({{"mobile", "13900000001"}}),
+        "open/v4/user/ios/creategt?" + Utils::GetUrlParams({{"appId", "10010"}, {"uuid", "a-flood"}}),
+        "vx3/release/1.280n/android/manifest",
+    };
+    for (const std::string& target : webFlood) {
+        flood.emplace_back([&, target] {
+            while (flooding) {
+                GetFrom(Address(2), webPort, target);
+                ++webRequests;
+            }
+        });
+    }
+    const Reconnecting unbound(std::vector<std::string>(4, Address(2)), livePort);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    std::vector<double> trips, logInMillis;
+    for (int trip = 0; trip < 100; ++trip) {
+        const auto started = SteadyClock::now();
+        honest.Sync();
+        trips.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count());
+    }
+    for (int login = 0; login < 5; ++login) {
+        const auto started = SteadyClock::now();
+        const std::string answer =
+            GetFrom(Address(3), webPort,
+                    "open/v4/user/ios/creategt?" +
+                        Utils::GetUrlParams({{"appId", "10010"}, {"uuid", fmt::format("honest-{}", login)}}));
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
+        logInMillis.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count());
+    }
+    flooding = false;
+    flood.clear();
+    EXPECT_FALSE(honest.closed);
+
+    int served = 0;
+    live.With([&](Backend& backend) { served = backend.served["fish/union_verifyPwd"]; });
+    std::ranges::sort(trips);
+    std::printf(
+        "beside a flood of one address (%d checks of the bank's password on its links, %d web requests): an "
+        "honest round trip %.1f ms in the median, %.1f ms at most; logins",
+        served, webRequests.load(), trips[trips.size() / 2], trips.back());
+    for (const double ms : logInMillis) std::printf(" %.0f ms", ms);
+    std::printf("\n");
+}
+
+TEST_F(SharedServer, WhatALinkMakesThrowClosesThatLinkAndTheOthersGoOn) {
+    TestClient& broken = Bind(Address(2), NewGuest());
+    TestClient& bystander = Bind(Address(3), NewGuest());
+    ASSERT_TRUE(GotIn(broken));
+    ASSERT_TRUE(GotIn(bystander));
+    Change(broken.userId, R"({"notes": {"announcementFails": 1}})");
+    broken.TakeKeys();
+    broken.Sync();
+    EXPECT_TRUE(broken.closed);
+    server->Tick();
+    EXPECT_TRUE(GotIn(Bind(Address(2), NewGuest())));
+    bystander.Sync();
+    EXPECT_FALSE(bystander.closed);
+}
+
+TEST_F(SharedServer, AFrameLongerThanALinkReadsAheadClosesItsLinkAtOnceWithAReason) {
+    Warnings warnings;
+    TestClient& client = Join();
+    client.SendBytes("ffff" + std::string(65'539, 'x'));
+    client.TakeKeys();
+    const std::vector<std::string> lines = warnings.Lines();
+    EXPECT_TRUE(client.closed);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], testing::HasSubstr("a frame of 65535 bytes"));
+    EXPECT_TRUE(GotIn(Bind("127.0.0.1", NewGuest()))) << "and the link's thread goes on";
+}
+
+TEST_F(SharedServer, ALinkWritesAFewWarningsAndThenHowManyMoreThereWere) {
+    Warnings warnings;
     TestClient& client = Join();
     for (int body = 0; body < 100; ++body) client.SendBody("{");
     client.Sync();
     Clock::Advance(61);
     client.SendBody("{");
     client.Sync();
-    Log::Observe(before);
+    const std::vector<std::string> lines = warnings.Lines();
     ASSERT_EQ(lines.size(), 5u + 1 + 1);
     EXPECT_NE(lines[5].find("95 more warnings"), std::string::npos) << lines[5];
 }

@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "battle/protocol/game.h"
@@ -85,6 +86,22 @@ void TestClient::Fire(int bulletId, int weapon, int asSeat) {
 
 void TestClient::Hit(int bulletId, int fishId, int asSeat) {
     SendBody(NetCoder::EncodeCatchVerify({userId, tableId, asSeat ? asSeat : seat, bulletId, kFirstWeapon, fishId}));
+}
+
+bool TestClient::Heard() const {
+    char byte = 0;
+    return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
+void TestClient::Discard() {
+    char bytes[16 << 10];
+    while (recv(socket, bytes, sizeof bytes, MSG_DONTWAIT) > 0) {
+    }
+}
+
+bool TestClient::Writable() const {
+    pollfd polled{socket, POLLOUT, 0};
+    return poll(&polled, 1, 0) == 1 && (polled.revents & POLLOUT);
 }
 
 std::string TestClient::Read(size_t size) {

@@ -40,6 +40,13 @@ public:
     void SendBytes(std::string_view bytes);
     void SendBody(std::string_view body) { SendBytes(codec.Encode(body)); }
 
+    /// Whether something has arrived that has not been read; it serves nothing.
+    bool Heard() const;
+    /// Drops whatever has arrived, without waiting or serving anything; for a client on another thread than the
+    /// server's, which `Sync` would race with.
+    void Discard();
+    /// Whether a small frame would be sent without waiting.
+    bool Writable() const;
     /// Waits until the server has served all that was sent, and reads all that it said.
     void Sync();
     /// These sync, and take the results of the messages with that routing key out of the inbox.
