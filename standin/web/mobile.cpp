@@ -26,8 +26,10 @@ constexpr RateLimit kWrongCodesForNumber{"wrong codes for a number", 10, 3600},
     kWrongCodesOfCaller{"wrong codes of a caller", 20, 3600};
 constexpr RateLimit kWrongPasswordsForNumber{"wrong passwords for a number", 5, 900},
     kWrongPasswordsOfCaller{"wrong passwords of a caller", 20, 900};
+constexpr RateLimit kPasswordChecksForNumber{"password checks for a number", 10, 900},
+    kPasswordChecksOfCaller{"password checks of a caller", 30, 900};
 
-/// Throws unless the number and the caller may try once more; `Miss` counts a failed try against both.
+/// Throws unless the number and the caller may try once more; `Count` counts a try against both.
 class Gate {
 public:
     Gate(const WebCall& call, const RateLimit& ofNumber, const RateLimit& ofCaller, const std::string& mobile)
@@ -40,7 +42,7 @@ public:
     void Check() const {
         if (!ofNumber.Allows(accounts, numberAndCaller) || !ofCaller.Allows(accounts, caller)) throw Refusal{kTooOften};
     }
-    void Miss() const {
+    void Count() const {
         ofNumber.Count(accounts, numberAndCaller);
         ofCaller.Count(accounts, caller);
     }
@@ -78,7 +80,7 @@ void CheckCode(const WebCall& call, const std::string& mobile) {
     if (code == codes.end()) throw Refusal{"验证码已失效，请重新获取"};
     --code->second.guessesLeft;
     if (!Crypto::SecretsEqual(code->second.digits, call.Param("vcode"))) {
-        gate.Miss();
+        gate.Count();
         throw Refusal{"验证码错误"};
     }
     codes.erase(code);
@@ -89,7 +91,7 @@ WebReply SendCode(const WebCall& call) {
     if (mobile.size() != kMobileDigits || !Strings::IsDigits(mobile)) throw Refusal{"请输入正确的手机号"};
     const Gate gate(call, kSendsToNumber, kSendsOfCaller, mobile);
     gate.Check();
-    gate.Miss();
+    gate.Count();
     const uint64_t secret = BigEndianReader(Crypto::RandomBytes(sizeof(uint64_t))).I64();
     const std::string digits = fmt::format("{:06}", secret % kCodes);
     WaitingCodes(call.backend)[{mobile, call.peer}] = {digits, Clock::SteadySeconds() + kCodeSeconds};
@@ -110,12 +112,15 @@ WebReply ByCode(const WebCall& call) { return LogIn(call.backend.accounts, Prove
 WebReply ByPassword(const WebCall& call) {
     Accounts& accounts = call.backend.accounts;
     const std::string mobile = call.Param("mobile");
-    const Gate gate(call, kWrongPasswordsForNumber, kWrongPasswordsOfCaller, mobile);
+    const Gate gate(call, kWrongPasswordsForNumber, kWrongPasswordsOfCaller, mobile),
+        checks(call, kPasswordChecksForNumber, kPasswordChecksOfCaller, mobile);
     gate.Check();
+    checks.Check();
     const std::optional<int> account = accounts.OfMobile(mobile);
     const auto kept = account ? accounts.PasswordOf(*account) : std::nullopt;
+    if (kept) checks.Count();
     if (!kept || !call.WithoutLock([&] { return kept->Is(call.Param("password")); })) {
-        gate.Miss();
+        gate.Count();
         throw Refusal{"手机号或密码错误"};
     }
     return LogIn(accounts, *account, Strings::TryParseInt(call.Param("userId")).value_or(0));

@@ -195,6 +195,24 @@ TEST_F(StandInServices, AStrangersTriesNeverLockTheOwnerOut) {
     EXPECT_EQ(ByCode(code).String("mobile"), kMobile) << "the owner's code still works";
 }
 
+// Each check of a password costs a worker its hashing, so the right password is limited as well as wrong ones: for the
+// number at one address, and for the address over all numbers.
+TEST_F(StandInServices, EveryPasswordCheckCountsRightOrWrong) {
+    const auto refused = [](const Json& reply) { return reply.String("info") == "操作过于频繁，请稍后再试"; };
+    const auto byPassword = [&](const std::string& from) {
+        return CallFrom(from, "open/v4/user/ios/checkpd",
+                        {{"mobile", kMobile}, {"password", "sea-horse"}, {"userId", ""}});
+    };
+    Call("open/v4/user/ios/changepd", {{"mobile", kMobile}, {"password", "sea-horse"}, {"vcode", SendCode()}});
+    for (int check = 0; check < 10; ++check) EXPECT_EQ(byPassword("127.0.0.2").String("mobile"), kMobile) << check;
+    EXPECT_TRUE(refused(byPassword("127.0.0.2")));
+    EXPECT_EQ(byPassword("127.0.0.3").String("mobile"), kMobile) << "another address is counted apart";
+    Kill();
+    EXPECT_TRUE(refused(byPassword("127.0.0.2"))) << "a restart forgives nothing";
+    Clock::Advance(901);
+    EXPECT_EQ(byPassword("127.0.0.2").String("mobile"), kMobile);
+}
+
 TEST_F(StandInServices, AGuestBindsANumberAndComesBackByPasswordWithNoSecretStored) {
     const Json guest = LogInGuest("first-device"), stranger = LogInGuest("other-device");
     const auto bind = [&](const Json& proof) {
