@@ -8,6 +8,7 @@
 #include "standin/data/accounts.h"
 #include "standin/data/catalogue.h"
 #include "standin/extension.h"
+#include "standin/fair_lock.h"
 #include "standin/link/link.h"
 #include "standin/server.h"
 #include "standin/table/house_rules.h"
@@ -36,13 +37,13 @@ public:
     auto WithoutLock(Work&& work) {
         lock.unlock();
         const struct Relock {
-            std::mutex& lock;
+            FairLock& lock;
             ~Relock() { lock.lock(); }
         } relock{lock};
         return work();
     }
 
-    std::mutex lock;
+    FairLock lock;
     HouseRules rules = HouseRules::FromSettings();
     const Catalogue catalogue;
     Accounts accounts;
