@@ -22,9 +22,6 @@ constexpr size_t kReadSize = 16 << 10;
 /// What is read ahead of the frames that wait for their turn; a flood waits in the socket, not here.
 constexpr size_t kLargestUnread = 4 * kReadSize;
 constexpr std::string_view kBindUser = "bind_user";
-/// Warnings written for one link in a while; how many more there were is written when the while ends.
-constexpr int kMostWarnings = 5;
-constexpr double kWarningSeconds = 60;
 constexpr int kFailed = 1;  // the "code" of a reply to a request that could not be served
 /// The requests whose answers the client reads no code in: it is never told that one of them failed.
 constexpr std::string_view kAnsweredWithoutCode = R"(
@@ -61,11 +58,10 @@ Link::Link(Backend& backend, int socket, std::string address, uint16_t seed)
       outgoing(FrameCodec::EncodeNumber(seed)),
       lastHeard(Clock::SteadySeconds()),
       lastHeartbeat(lastHeard),
-      warningsSince(lastHeard) {}
+      warnings("the link from " + this->address, lastHeard) {}
 
 Link::~Link() {
     if (awaited) awaited->abandoned = true;
-    TellUnwritten();
     close(socket);
 }
 
@@ -207,20 +203,7 @@ std::optional<Json> FailureAnswer(std::string_view request) {
 }
 
 void Link::Warn(std::string_view what) {
-    const double now = Clock::SteadySeconds();
-    if (now - warningsSince >= kWarningSeconds) {
-        TellUnwritten();
-        warningsSince = now;
-        warnings = 0;
-    }
-    if (warnings++ < kMostWarnings) return Log::Warning("stand-in: refused a request from {}: {}", address, what);
-    ++unwritten;
-}
-
-void Link::TellUnwritten() {
-    if (unwritten == 0) return;
-    Log::Warning("stand-in: {} more warnings of the link from {} were not written", std::exchange(unwritten, 0),
-                 address);
+    warnings.Write(fmt::format("stand-in: refused a request from {}: {}", address, what));
 }
 
 void Link::KeepAlive() {

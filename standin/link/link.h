@@ -11,6 +11,7 @@
 #include "engine/io/frame_codec.h"
 #include "standin/data/player.h"
 #include "standin/extension.h"
+#include "standin/warning_budget.h"
 
 namespace reef {
 class BigEndianReader;
@@ -95,7 +96,6 @@ private:
     void Write();
     /// Writes the warning unless this link has had its share of late.
     void Warn(std::string_view what);
-    void TellUnwritten();
 
     const int socket;
     const FrameCodec codec;
@@ -103,8 +103,7 @@ private:
     std::string serving;  ///< the request whose handler runs
     std::shared_ptr<AwaitedWork> awaited;
     double lastHeard, lastHeartbeat;
-    double warningsSince;
-    int warnings = 0, unwritten = 0;
+    WarningBudget warnings;
     bool open = true;
 };
 

@@ -19,6 +19,7 @@
 #include "engine/text/encoding.h"
 #include "engine/text/strings.h"
 #include "standin/this_machine.h"
+#include "standin/warning_budget.h"
 #include "standin/web/route.h"
 
 namespace reef::standin {
@@ -46,9 +47,6 @@ constexpr size_t kMostOfOthers = 512;
 /// Connections of the clients on this machine open at once: a household's few clients, each fetching its content.
 constexpr size_t kMostOfThisMachine = 64;
 constexpr auto kWriteTime = std::chrono::seconds(10);  // for each piece of a reply to leave
-/// Lines of the log about connections that failed, a minute; then one more says how many were not written.
-constexpr int kMostWarnings = 5;
-constexpr double kWarningSeconds = 60;
 /// How long accepting rests when the process has no descriptor left, rather than trying again at once.
 constexpr auto kAcceptRest = std::chrono::milliseconds(50);
 /// The header and the trailer of a chunked body count against one limit. What is still unparsed of a request is held
@@ -137,26 +135,12 @@ class Warnings {
 public:
     void Write(std::string_view what) {
         const std::lock_guard held(lock);
-        const double now = Clock::SteadySeconds();
-        if (now - since >= kWarningSeconds) {
-            TellUnwritten();
-            since = now;
-            written = 0;
-        }
-        if (written++ < kMostWarnings) return Log::Warning("stand-in: web services: {}", what);
-        ++unwritten;
+        budget.Write(fmt::format("stand-in: web services: {}", what));
     }
-    ~Warnings() { TellUnwritten(); }
 
 private:
-    void TellUnwritten() {
-        if (unwritten > 0) Log::Warning("stand-in: {} more warnings of the web services were not written", unwritten);
-        unwritten = 0;
-    }
-
     std::mutex lock;  // the workers write too
-    double since = -kWarningSeconds;
-    int written = 0, unwritten = 0;
+    WarningBudget budget{"the web services"};
 };
 
 class Connection;
