@@ -222,7 +222,9 @@ TEST_F(Windows, AreMadeReadyAheadOneAFrameWhileTheSceneIsQuiet) {
 // A nearly full glyph page is replaced while the scene is quiet, so that the next window's opening finds room.
 TEST_F(Windows, ANearlyFullGlyphPageMakesWayForAFreshOneWhileTheSceneIsQuiet) {
     GlyphPage::StartNew();
-    SceneObject::Create("lobby")->AddComponent<WindowsAhead>();
+    const auto ahead = SceneObject::Create("lobby")->AddComponent<WindowsAhead>();
+    ahead->windows = {"ui_dev/window"};
+    while (ahead->Ready() == 0) World::Step(0.1f);
     const auto fill = [](float share) {
         for (char32_t code = U'一'; GlyphPage::Current()->Filled() < share; ++code)
             ASSERT_TRUE(GlyphPage::Current()->Get({Typeface::Body, code, 200}));
@@ -244,7 +246,8 @@ TEST_F(Windows, ANearlyFullGlyphPageMakesWayForAFreshOneWhileTheSceneIsQuiet) {
     Send({InputEvent::Kind::PointerUp, {5, 5}});
     Run(0.1f);
     EXPECT_NE(GlyphPage::Current(), full);
-    EXPECT_LT(GlyphPage::Current()->Filled(), 0.1f);
+    // The words of the windows are drawn again on the fresh page.
+    EXPECT_GT(GlyphPage::Current()->Filled(), 0);
 }
 
 TEST_F(Rewards, ALongListComesInTensAndEachCellHoldsItsCreditBack) {

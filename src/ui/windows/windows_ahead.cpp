@@ -74,7 +74,11 @@ void WindowsAhead::Describe(Members<WindowsAhead>& m) {
 void WindowsAhead::Update() {
     if (std::exchange(madeFor, Content::Revision()) != Content::Revision()) next = 0;
     const bool quiet = Quiet();
-    if (quiet && GlyphPage::Current()->Filled() >= kFreshPageFrom) StartFreshGlyphPage();
+    if (quiet && GlyphPage::Current()->Filled() >= kFreshPageFrom) {
+        StartFreshGlyphPage();
+        // The glyphs of their words are drawn on the fresh page too.
+        next = 0;
+    }
     if (next >= windows.size()) return;
     quietFor = quiet ? quietFor + Time::UnscaledDelta() : 0;
     if (quietFor < quietSeconds) return;
