@@ -196,6 +196,25 @@ TEST_F(Account, SharingAndSuggestingReachTheServer) {
     EXPECT_EQ(sent.At("index"), Json::Array());
 }
 
+TEST_F(Account, TheRealNameAndGiftCodeFormsGiveTheirFirstFieldTheKeysAsTheyOpen) {
+    struct Case {
+        const char *bundle, *window, *field;
+        std::optional<CertificationKind> step;
+    };
+    for (const Case& each : {Case{"ui_login", "authentication", "fullName"},
+                             {"ui_certification", "certification", "fullName", CertificationKind::RealName},
+                             {"ui_certification", "certification", "mobile", CertificationKind::BindMobile},
+                             {"ui_lobby", "code_view", "input"}}) {
+        const ObjectRef window = UIPopup::Load(each.bundle, each.window);
+        if (each.step) window->GetComponent<Certification>()->ShowCertification(*each.step);
+        Run(0.1f);
+        EXPECT_TRUE(World::Find(each.field)->GetComponent<InputField>()->IsFocused())
+            << each.window << " " << each.field;
+        DestroyNow(window);
+        Run(0.1f);
+    }
+}
+
 /// A platform with or without a store to rate the app in.
 struct StoreBridge : SDKInterface {
     bool RatePraise() override { return hasStore; }
