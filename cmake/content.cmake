@@ -1,10 +1,16 @@
-# The packer runs on every build and finds out for itself, quickly, that nothing has changed. So a refused pack fails
-# every build until it is mended, and adding a source needs no new configuration.
+# The packer runs when a source under content/ or hot/ or the packer itself is newer than the last pack, and then finds
+# out for itself what has changed. A refused pack leaves the stamp as it was, so it fails every build until it is
+# mended; a source added or removed is seen when the build re-checks the folders, with no new configuration.
 set(REEF_CONTENT_DIR share/reefshot/content)
-add_custom_target(content ALL
+file(GLOB_RECURSE REEF_CONTENT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/* ${CMAKE_SOURCE_DIR}/hot/*)
+set(REEF_CONTENT_STAMP ${CMAKE_BINARY_DIR}/pack/packed)
+add_custom_command(OUTPUT ${REEF_CONTENT_STAMP}
     COMMAND reefshot-pack --root ${CMAKE_SOURCE_DIR} --out ${CMAKE_BINARY_DIR}/${REEF_CONTENT_DIR}
             --state ${CMAKE_BINARY_DIR}/pack
+    COMMAND ${CMAKE_COMMAND} -E touch ${REEF_CONTENT_STAMP}
+    DEPENDS reefshot-pack ${REEF_CONTENT_SOURCES}
     COMMENT "Packing the content" VERBATIM)
+add_custom_target(content ALL DEPENDS ${REEF_CONTENT_STAMP})
 
 # The programs find the content relative to themselves, so the installed layout is that of the build folder.
 install(TARGETS reefshot reefshot-server DESTINATION bin)

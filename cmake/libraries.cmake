@@ -5,7 +5,7 @@ find_package(GTest REQUIRED)
 
 pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET
     sdl2 glesv2 freetype2 openal alsa vorbisfile lua5.4-c++ pugixml libcurl zlib libzstd libzip libqrencode
-    libpcre2-8 nettle hogweed stb icu-uc)
+    libpcre2-8 nettle hogweed stb icu-uc x11)
 # Only their headers are built in: the video player loads these libraries when it first needs them.
 pkg_check_modules(VIDEO_LIBS REQUIRED libavformat libavcodec libswscale)
 # The packer encodes the films with FFmpeg, and links it: only the game loads it late.

@@ -173,7 +173,10 @@ class DesktopSdk final : public NativeSdk {
         }
         if (method == "cancelLocalNotification") DesktopNotices::Cancel(arguments.Int(0));
         if (method == "cancelAllLocalNotifications") DesktopNotices::CancelAll();
-        if (method == "jumpAppMarket") Toast("string_desktop_no_store");
+        if (method == "jumpAppMarket") {
+            Toast("string_desktop_no_store");
+            return false;
+        }
         if (method == "showAIHelp")
             Sdk().ShowError(Me::communicate.empty() ? Config::Str("string_desktop_no_service") : Me::communicate);
         if (method == "installAPK") fmt::print("A new version is at {}; install it by hand.\n", arguments.String(0));

@@ -2,10 +2,12 @@
 #include "core/events/event_center.h"
 #include "core/global.h"
 #include "engine/base/clock.h"
+#include "engine/render/input.h"
 #include "engine/scene/world.h"
 #include "engine/text/date_time.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
+#include "platform/bridge/framework.h"
 #include "platform/bridge/native_sdk.h"
 #include "platform/certification/certification_view.h"
 #include "platform/certification/certification_windows.h"
@@ -202,6 +204,67 @@ TEST_F(Account, SharingAndSuggestingReachTheServer) {
     const Json sent = net.SentParams();
     EXPECT_EQ(sent.String("suggestion").size(), 50u);
     EXPECT_EQ(sent.At("index"), Json::Array());
+}
+
+TEST_F(Account, TheRealNameAndGiftCodeFormsGiveTheirFirstFieldTheKeysAsTheyOpen) {
+    struct Case {
+        const char *bundle, *window, *field;
+        std::optional<CertificationKind> step;
+    };
+    for (const Case& each : {Case{"ui_login", "authentication", "fullName"},
+                             {"ui_certification", "certification", "fullName", CertificationKind::RealName},
+                             {"ui_certification", "certification", "mobile", CertificationKind::BindMobile},
+                             {"ui_lobby", "code_view", "input"}}) {
+        const ObjectRef window = UIPopup::Load(each.bundle, each.window);
+        if (each.step) window->GetComponent<Certification>()->ShowCertification(*each.step);
+        Run(0.1f);
+        EXPECT_TRUE(World::Find(each.field)->GetComponent<InputField>()->IsFocused())
+            << each.window << " " << each.field;
+        DestroyNow(window);
+        Run(0.1f);
+    }
+}
+
+/// A platform with or without a store to rate the app in.
+struct StoreBridge : SDKInterface {
+    bool RatePraise() override { return hasStore; }
+    bool hasStore = false;
+};
+
+TEST_F(Account, APraiseIsRewardedOnReturnFromTheStoreOrAtOnceWithoutOne) {
+    struct Case {
+        bool hasStore;
+        int secondsAway;
+        std::vector<std::string> sentOnReturn;
+        bool closed;
+    };
+    const std::string praise = "game/five_star_praise", reward = "game/reward_tu_cao";
+    for (const Case& each : {Case{false, 0, {}, true}, {true, 10, {reward}, true}, {true, 3, {}, false}}) {
+        auto owned = std::make_unique<StoreBridge>();
+        owned->hasStore = each.hasStore;
+        Framework4Vexa::Instance()->UseBridge(std::move(owned));
+        const ObjectRef window = UIPopup::Load("ui_rating", "rating_main_android");
+        Run(0.1f);
+        Press(window, "RatingMainAndroid", "OnBtnRating");
+        const std::vector<std::string> atOnce = net.SentKeys();
+        EXPECT_EQ(atOnce.front(), praise) << each.hasStore;
+        EXPECT_EQ(atOnce.size() == 2 && atOnce.back() == reward, !each.hasStore) << each.hasStore;
+        if (each.hasStore) {
+            Run(0.1f);
+            EXPECT_TRUE(window) << "the window waits for the player's return from the store";
+            Pass(each.secondsAway);
+            Input::Post({.kind = InputEvent::Kind::FocusGained});
+            Input::BeginFrame();
+            Run(0.1f);
+            Input::BeginFrame();
+            EXPECT_EQ(net.SentKeys(), each.sentOnReturn) << each.secondsAway;
+        }
+        Run(1);
+        EXPECT_EQ(!window, each.closed) << each.hasStore << " " << each.secondsAway;
+        if (window) DestroyNow(window);
+        Run(0.1f);
+    }
+    Framework4Vexa::Instance()->InitSdkInterface();
 }
 
 TEST_F(Account, TheBatteryOverlayReadsMicroUnitsAndSurvivesAnEmptyBattery) {

@@ -9,7 +9,10 @@ wait_scene("lobby", 30)
 wait "btnCertification"
 tap "certification/btnClose"
 sleep(0.5)
-accounts.fill("fullName", "珊瑚")
+-- The form comes back with its first field taking the keys.
+wait "certification"
+type_text("珊瑚")
+assert(text "fullName" == "珊瑚", "the keys went elsewhere: " .. text "fullName")
 accounts.fill("id", "110101202003070010")
 tap "btnSubmit"
 sleep(0.5)
@@ -34,7 +37,8 @@ tap "btnGuest"
 wait_scene("lobby", 30)
 wait "certificationNew"
 assert(not find "certification", "the newer form comes in place of the program's own")
-accounts.fill("fullName", "珊瑚")
+type_text("珊瑚")
+assert(text "fullName" == "珊瑚", "the keys went elsewhere: " .. text "fullName")
 accounts.fill("id", "110101199003070011")
 shot "form_new"
 tap "btnSubmit"

@@ -1,6 +1,7 @@
 -- The request for a rating: a boss caught asks for it, the next lottery draw ends with the rating window, and a
--- praise is told to the stand-in.
+-- praise is told to the stand-in and rewarded.
 local hud = require "lib.hud"
+local store = require "lib.store"
 standin.robots(0)
 standin.schedule "none"
 standin.catches "always"
@@ -28,7 +29,12 @@ wait_gone("lottery_card", 12)
 wait("rating_main_android", 12)
 sleep(0.6)
 shot "rating"
+-- The desktop has no store to rate in: the praise is thanked and rewarded at once, and the window goes.
+local gold = standin.gold()
 tap "rating_main_android/btnRating"
-wait_until(function() return standin.player().notes.rating.praised end, 5)
-tap "rating_main_android/btnClose"
-wait_gone "rating_main_android"
+wait_gone("rating_main_android", 5)
+wait_until(function() return standin.player().notes.rating.paid end, 5)
+sleep(1)
+shot "praised"
+store.collect()
+assert(standin.player().notes.rating.praised and standin.gold() == gold + 20000)

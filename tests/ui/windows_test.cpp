@@ -247,6 +247,37 @@ TEST_F(Windows, AreMadeReadyAheadOneAFrameWhileTheSceneIsQuiet) {
     }
 }
 
+// A nearly full glyph page is replaced while the scene is quiet, so that the next window's opening finds room.
+TEST_F(Windows, ANearlyFullGlyphPageMakesWayForAFreshOneWhileTheSceneIsQuiet) {
+    GlyphPage::StartNew();
+    const auto ahead = SceneObject::Create("lobby")->AddComponent<WindowsAhead>();
+    ahead->windows = {"ui_dev/window"};
+    while (ahead->Ready() == 0) World::Step(0.1f);
+    const auto fill = [](float share) {
+        for (char32_t code = U'一'; GlyphPage::Current()->Filled() < share; ++code)
+            ASSERT_TRUE(GlyphPage::Current()->Get({Typeface::Body, code, 200}));
+    };
+    fill(0.7f);
+    const std::shared_ptr<GlyphPage> roomy = GlyphPage::Current();
+    World::Step(0.1f);
+    EXPECT_EQ(GlyphPage::Current(), roomy) << "a page with room for a window or two stays";
+
+    fill(0.8f);
+    const std::shared_ptr<GlyphPage> full = GlyphPage::Current();
+    OpenWindow();
+    Run(1);
+    EXPECT_EQ(GlyphPage::Current(), full) << "an open window's texts keep their page";
+    UIPopup::Clear();
+    Send({InputEvent::Kind::PointerDown, {5, 5}});
+    Run(0.1f);
+    EXPECT_EQ(GlyphPage::Current(), full) << "nor does a finger's tap find a new page";
+    Send({InputEvent::Kind::PointerUp, {5, 5}});
+    Run(0.1f);
+    EXPECT_NE(GlyphPage::Current(), full);
+    // The words of the windows are drawn again on the fresh page.
+    EXPECT_GT(GlyphPage::Current()->Filled(), 0);
+}
+
 TEST_F(Rewards, ALongListComesInTensAndEachCellHoldsItsCreditBack) {
     std::vector<MsgGiftItem> gifts;
     for (int i = 0; i < 23; ++i) gifts.emplace_back(101, 100);

@@ -13,8 +13,10 @@ function Certification:Awake()
     BI.ReportBi(BI_SHOWN)
 end
 
--- Once the time is up, only certifying closes the window.
 function Certification:Start()
+    -- The form is there to be typed in: its first field takes the keys, and shows its caret, from the start.
+    self:Find("fullName", "InputField"):Focus()
+    -- Once the time is up, only certifying closes the window.
     self:Run(function()
         local due = Time.unscaledNow + Certificate.leftTime
         repeat

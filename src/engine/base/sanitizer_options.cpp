@@ -6,6 +6,10 @@
 // wrongly, and the leak check at exit then crashes on that address. It finds those blocks without the guess too.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
+// A window on X starts the desktop's message bus for its input method, and the bus library keeps a block of it to the
+// end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 #endif

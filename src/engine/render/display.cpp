@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -47,6 +48,30 @@ void StartVideo(bool offscreen) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+/// The window's size as the display has made it. SDL answers with the size that it last asked for, which the display
+/// may not have given: without a window manager, a request for the full screen leaves the window as it was.
+struct WindowSize {
+    glm::ivec2 points, pixels;
+};
+
+WindowSize SizeOf(SDL_Window* window) {
+#ifdef SDL_VIDEO_DRIVER_X11
+    // X measures windows in pixels alone.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    XWindowAttributes attributes;
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 &&
+        XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) {
+        const glm::ivec2 size(attributes.width, attributes.height);
+        return {size, size};
+    }
+#endif
+    WindowSize size;
+    SDL_GetWindowSize(window, &size.points.x, &size.points.y);
+    SDL_GL_GetDrawableSize(window, &size.pixels.x, &size.pixels.y);
+    return size;
+}
+
 /// Once the graphics driver is unloaded, a leak checker takes the caches in its static variables for leaks.
 void KeepDriverLoaded() {
     std::vector<std::string> libraries;
@@ -73,6 +98,8 @@ struct Display::State {
     /// Offscreen only: SDL's own surface cannot change its size.
     RenderTexturePtr surface;
     bool fullScreen = false;
+    /// Where the window was, and its size, before it filled the screen; in points.
+    SDL_Rect windowed{};
     SteadyClock::time_point frameDue = SteadyClock::now();
 };
 
@@ -130,16 +157,14 @@ void Display::ReplaceSurface(int width, int height) {
 
 void Display::FollowSize() {
     if (IsOffscreen()) return;
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(state->window, &width, &height);
-    Screen::NoteSize(width, height);
+    const glm::ivec2 pixels = SizeOf(state->window).pixels;
+    Screen::NoteSize(pixels.x, pixels.y);
 }
 
 Vec2 Display::PixelsPerPoint() const {
     if (IsOffscreen()) return Vec2(1);
-    int width = 0, height = 0;
-    SDL_GetWindowSize(state->window, &width, &height);
-    return Screen::Size() / glm::max(Vec2(width, height), 1.f);
+    const WindowSize size = SizeOf(state->window);
+    return Vec2(size.pixels) / glm::max(Vec2(size.points), 1.f);
 }
 
 void Display::Resize(int width, int height) {
@@ -152,8 +177,25 @@ void Display::Resize(int width, int height) {
 }
 
 void Display::SetFullScreen(bool fullScreen) {
-    if (IsOffscreen() || SDL_SetWindowFullscreen(state->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+    if (IsOffscreen()) {
         state->fullScreen = fullScreen;
+        return;
+    }
+    if (fullScreen == state->fullScreen) return FollowSize();
+    SDL_Rect& windowed = state->windowed;
+    if (fullScreen) {
+        const glm::ivec2 points = SizeOf(state->window).points;
+        SDL_GetWindowPosition(state->window, &windowed.x, &windowed.y);
+        windowed.w = points.x;
+        windowed.h = points.y;
+    }
+    if (SDL_SetWindowFullscreen(state->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        state->fullScreen = fullScreen;
+    if (!state->fullScreen) {
+        // Back to the window as it was, whatever the display made of the full screen.
+        SDL_SetWindowSize(state->window, windowed.w, windowed.h);
+        SDL_SetWindowPosition(state->window, windowed.x, windowed.y);
+    }
     FollowSize();
 }
 

@@ -15,7 +15,11 @@ public:
     }
 
 private:
-    void OnStart() override { input->onValueChanged.Add(this, &CodeView::OnTextChanged); }
+    void OnStart() override {
+        input->onValueChanged.Add(this, &CodeView::OnTextChanged);
+        // The window is there to type a code: the field takes the keys, and shows its caret, from the start.
+        input->Focus();
+    }
 
     void OnTextChanged(std::string text) { codeDetail = std::move(text); }
 

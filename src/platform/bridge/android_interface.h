@@ -47,7 +47,8 @@ public:
     void shareUrl(int type, Str title, Str content, MaybeStr url) override { Share("url", type, title, content, url); }
     void sharePic(int type, Str title, Str content, MaybeStr pic) override { Share("pic", type, title, content, pic); }
     void shareVideo(int type, Str title, Str content, MaybeStr videoUrl) override;
-    void RatePraise() override { Helper("jumpAppMarket"); }
+    /// An SDK that has no store answers false.
+    bool RatePraise() override { return Answer("jumpAppMarket", true); }
     void OpenAPP(Str app) override { Helper("openApp", {app}); }
     void ShowElva(Str showConversationFlag, int vip) override;
     void InitKSTask() override;

@@ -12,6 +12,7 @@ REEF_EXPOSE(Prefs, s) {
         "GetString", +[](std::string_view key) { return Prefs::GetString(key); });
     s.Function("SetInt", &Prefs::SetInt);
     s.Function("SetString", &Prefs::SetString);
+    s.Function("HasKey", &Prefs::HasKey);
     s.Function("DeleteKey", &Prefs::DeleteKey);
     s.Function("Save", &Prefs::Save);
 }

@@ -104,7 +104,8 @@ public:
     virtual void fbShare(Str /*shareUrl*/, Str /*message*/) {}
     virtual void CombineVideo(const std::vector<std::string>& videos, const std::vector<double>& speeds, Str audio,
                               Str outVideo);
-    virtual void RatePraise() {}
+    /// Opens the store's page for rating the app; false where there is no store to go to.
+    virtual bool RatePraise() { return false; }
     virtual void openUrl(Str /*url*/) {}
     virtual void OpenAPP(Str /*app*/) {}
     virtual void GoSA() {}

@@ -119,6 +119,8 @@ void Certification::ShowCertification(CertificationKind kind) {
     const bool realName = kind == CertificationKind::RealName;
     step1->SetActive(realName);
     step2->SetActive(!realName);
+    // The first field of the step takes the keys, and shows its caret, as the step appears.
+    (realName ? fullName : phone)->Focus();
     if (!realName) return;
     CallEvery(1, 1, &Certification::CountDown);
     localEndTime = Utils::Tick() + int64_t{Certificate::leftTime} * kMsPerSecond;

@@ -99,7 +99,11 @@ public:
     }
 
 private:
-    void OnStart() override { DelBackKey(); }
+    void OnStart() override {
+        DelBackKey();
+        // The fields take no keys before the window has started.
+        FocusFirstField();
+    }
 
     void OnEnable() override {
         Hear(SdkEvents::MSG_BIND_SNS_INFO_SUCCESS, &Authentication::ShowIdentityPanel);
@@ -112,7 +116,15 @@ private:
 
     const std::string& Tips() const { return tips_text->GetText(); }
     void SetTips(const std::string& tips) { tips_text->SetText(tips); }
-    void ShowPanel(ObjectRef panel) { ShowOneOf({tips_panel, vcode_panel, card_panel, ok_panel}, panel); }
+    void ShowPanel(ObjectRef panel) {
+        ShowOneOf({tips_panel, vcode_panel, card_panel, ok_panel}, panel);
+        FocusFirstField();
+    }
+    /// A form's first field takes the keys, and shows its caret, as the form appears.
+    void FocusFirstField() {
+        if (card_panel->ActiveSelf()) user_name->Focus();
+        if (vcode_panel->ActiveSelf()) mobileIF->Focus();
+    }
     void ShowIdentityPanel() { ShowPanel(card_panel); }
 
     /// Destroyed as well, or the layer would count it as open and refuse it the next time.

@@ -26,10 +26,12 @@ constexpr float kPromptDelay = 3;
 
 enum class Feedback { Praise = 1, Suggestion = 2 };
 
-void Praise() {
-    Sdk().RatePraise();
+/// True when the player went to the store's page to rate.
+bool Praise() {
+    const bool atTheStore = Sdk().RatePraise();
     NetSender::SendFishMsg("game", "five_star_praise", {{"type", Feedback::Praise}});
     BI::Inst().ReportBi(BIEvents::RATING_PRAISE);
+    return atTheStore;
 }
 
 void ReplaceWith(SceneObject& window, std::string_view prompt) {
@@ -94,8 +96,10 @@ private:
 
     void OnStart() override { Rating::source = Rating::Source::None; }
 
+    /// The reward waits for the player's return from the store. Where there is no store the praise is all there is to
+    /// do, and it is rewarded at once.
     void OnBtnRating() {
-        Praise();
+        if (!Praise()) return ClaimReward();
         CutToBack = true;
         startTime = Clock::NowMs();
     }
@@ -119,6 +123,10 @@ private:
     void Update() override {
         if (!Input::Happened(InputEvent::Kind::FocusGained) || !std::exchange(CutToBack, false)) return;
         if (GetSubSeconds() < kLeastSecondsAway) return MessageBox::Inst()->Show("需要完成评分才能领奖哦！");
+        ClaimReward();
+    }
+
+    void ClaimReward() {
         NetSender::SendFishMsg("game", "reward_tu_cao");
         BI::Inst().ReportBi(BIEvents::RATING_PRAISE_SUGGEST);
         CloseWindow();

@@ -4,6 +4,7 @@
 
 #include "core/assets/asset.h"
 #include "core/logging.h"
+#include "engine/render/gl/device.h"
 #include "engine/render/input.h"
 #include "engine/resources/content.h"
 #include "engine/scene/template.h"
@@ -19,6 +20,10 @@ constexpr std::string_view kTouchEffect = "ui_base_touch_effect";
 // Glyphs drawn ahead stop here, so that the words of the windows that open never fill the page: a full page makes
 // every text on the screen draw its glyphs again on a new one.
 constexpr float kMostPageFilledAhead = 0.5f;
+// The page fills as windows open. From here on the next quiet frame starts a fresh one, so that no window's first frame
+// is the one that finds the page full, drawing all its glyphs again on a new page while the player waits. A window asks
+// for a tenth of a page at most.
+constexpr float kFreshPageFrom = 0.8f;
 
 bool Quiet() {
     if (!Input::Events().empty() || Input::PointerHeld()) return false;
@@ -50,6 +55,12 @@ void MakeReady(std::string_view window) {
     DestroyNow(holder);
 }
 
+void StartFreshGlyphPage() {
+    GlyphPage::StartNew();
+    // Its upload too is done now rather than in the frame of an opening.
+    if (gl::Context()) GlyphPage::Current()->GetTexture()->Handle();
+}
+
 }  // namespace
 
 REEF_COMPONENT(WindowsAhead);
@@ -62,8 +73,14 @@ void WindowsAhead::Describe(Members<WindowsAhead>& m) {
 
 void WindowsAhead::Update() {
     if (std::exchange(madeFor, Content::Revision()) != Content::Revision()) next = 0;
+    const bool quiet = Quiet();
+    if (quiet && GlyphPage::Current()->Filled() >= kFreshPageFrom) {
+        StartFreshGlyphPage();
+        // The glyphs of their words are drawn on the fresh page too.
+        next = 0;
+    }
     if (next >= windows.size()) return;
-    quietFor = Quiet() ? quietFor + Time::UnscaledDelta() : 0;
+    quietFor = quiet ? quietFor + Time::UnscaledDelta() : 0;
     if (quietFor < quietSeconds) return;
     MakeReady(windows[next++]);
 }

@@ -10,7 +10,9 @@ namespace reef {
 /// On a scene's canvas: the windows that its buttons open. While the scene is quiet (no touch, no window open) it
 /// makes one a frame ready, its template compiled, its art read and the glyphs of its words drawn, so that the
 /// window's first opening does not pay for them. Content that changes (a group of bundles arriving) empties the caches
-/// that they were made ready in, so they are all made ready again after it.
+/// that they were made ready in, so they are all made ready again after it. A glyph page that is nearly full is
+/// replaced by a fresh one at the next quiet frame, before a window's opening would find it full, and the windows are
+/// made ready again on it.
 ///
 ///     <WindowsAhead windows="ui_lobby/vip, ui_bag/bag"/>
 class WindowsAhead final : public Component {
