@@ -4,6 +4,7 @@
 #include "core/assets/asset.h"
 #include "core/events/event_center.h"
 #include "core/global.h"
+#include "engine/anim/calm.h"
 #include "engine/base/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
@@ -125,6 +126,19 @@ TEST_F(LobbyScreens, TheLuckyWheelsTitleShowsWhileItRunsAndLeadsToTheGoldPacks) 
         EXPECT_EQ(shown(), runs) << pids;
     }
     net.Reply("game_luck_roulette_pids", R"({"pids": ["gold_6"]})");
+
+    // The wheel turns while the lobby is awake, and holds still with its decoration once it rests, or the resting
+    // lobby would be drawn again every frame.
+    const ObjectRef wheel = lobby->FindDeep("luckyWheelTitle/wheel");
+    const float awake = wheel->LocalAngle();
+    Run(0.5f);
+    EXPECT_NE(wheel->LocalAngle(), awake);
+    Run(Calm::kRestAfter + Calm::kEaseToRest + 1);
+    ASSERT_TRUE(Calm::Resting());
+    const float resting = wheel->LocalAngle();
+    Run(1);
+    EXPECT_EQ(wheel->LocalAngle(), resting);
+
     lobby->FindDeep("btnLuckyWheel")->GetComponent<Button>()->onClick.Emit();
     Run(0.1f);
     const Ref<Shop> shop = World::FindComponent<Shop>();
