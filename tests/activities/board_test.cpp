@@ -7,13 +7,24 @@
 #include "activities/protocol/corsair.h"
 #include "activities/protocol/monopoly.h"
 #include "activities/protocol/pinball.h"
+#include "battle/engine/bullets/bullet_manager.h"
+#include "battle/engine/game_view.h"
+#include "battle/engine/paths/fish_manager.h"
+#include "battle/engine/paths/path.h"
+#include "battle/engine/paths/track.h"
+#include "battle/engine/play.h"
+#include "battle/engine/position.h"
 #include "config/items.h"
 #include "config/texts.h"
 #include "core/assets/asset.h"
 #include "core/events/board_events.h"
+#include "core/events/boss_events.h"
+#include "core/utils/server_clock.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/text.h"
 #include "tests/activities/activity_fixture.h"
+#include "ui/screen/ui.h"
 #include "ui/windows/ui_popup.h"
 
 namespace reef {
@@ -326,6 +337,64 @@ TEST_F(TreasureMap, TheNeedleTurnsThreeTimesFromNorthAndOnToTheWayAhead) {
         EXPECT_NEAR(std::remainder(needle->LocalEuler().z - bearing, 360.f), 0, 0.5f) << way.x << "," << way.y;
         Destroy(dial);
     }
+}
+
+TEST_F(TreasureMap, ABossesCompassesWaitForItsShowThenFlyFromTheMiddleInTheTimeFromTheFish) {
+    using namespace GameCorsairData;
+    constexpr int kBoss = 1501;  // the fish's id is its kind
+    Utils::SetServerTime(Utils::GetTimeStamp(), Utils::GetTimeStamp());
+    Position::Init();
+    Sit(1);
+    Game::fishManager = std::make_shared<FishManager>();
+    Game::bulletManager = std::make_shared<BulletManager>();
+    Game::play = std::make_shared<Play>();
+    // Left to right at mid height, so slowly that the boss stays near the left edge.
+    Path::Parse("1|x|68,320,0;1068,320,0|0,0,401.33,320;734.67,320,0,0|10");
+    Track::Parse("boss", fmt::format("header\n{}|0|100|1", kBoss));
+    Game::fishManager->Cache("boss", kBoss, -5);
+    Template::Compile(R"(<GameView fishRoot="@." bulletRoot="@."/>)", "sea.xml")->Instantiate()->SetName("Root3D");
+    Run(0.1f);
+    const Vec2 fish = GameView::inst->GetFishPosUI(kBoss);
+    ASSERT_LT(fish.x, -300);
+
+    UI::view = World::Find("/main_canvas");
+    const ObjectRef dock = SceneObject::Create("dock", UI::view);
+    dock->SetLocalPosition(Vec3(330, 0, 0));  // so the compasses come down 300 right of the middle
+    Hear({"event_add_property"});
+    fishId = kBoss, itemCount = 2, isGetItem = true;
+    ASSERT_TRUE(Asset::LoadPrefab(dock, "ui_game_ui", "game_ui_corsair"));
+    Run(0.1f);
+    const ObjectRef flock = UI::view->Find("corsair_item");
+    ASSERT_TRUE(flock);
+    Run(3);
+    ASSERT_EQ(flock->ChildCount(), 1) << "nothing flies while the boss's show goes on";
+
+    EventCenter::Trigger(Events::EVT_BOSS_END, {kBoss, kBoss});
+    ASSERT_EQ(flock->ChildCount(), 3);
+    const ObjectRef first = flock->Child(1);
+    EXPECT_EQ(Vec2(first->LocalPosition()), Vec2(0));
+    // From the middle they would be down in half a second; from the fish they take well over a second.
+    const float flyTime = glm::distance(fish, Vec2(300, 0)) / 600;
+    ASSERT_GT(flyTime, 1);
+    constexpr float kFrame = 1 / 16.f;
+    float at = 0;
+    const auto until = [&](float seconds) {
+        for (; at + kFrame / 2 < seconds; at += kFrame) World::Step(kFrame);
+    };
+    // The wallet has them 0.7 s after the flight's time and the two turns, while the last is still on its way.
+    const float credited = flyTime + 2 * 0.2f + 0.7f;
+    until(credited - 2 * kFrame);
+    EXPECT_THAT(heard, IsEmpty());
+    until(credited + 2 * kFrame);
+    EXPECT_THAT(heard, ElementsAre("event_add_property"));
+    // The first leaves once it has swelled and settled, and takes the whole flight's time to come down.
+    const float landed = 0.5f + 0.7f + 0.2f + flyTime;
+    until(landed - 2 * kFrame);
+    ASSERT_TRUE(first);
+    EXPECT_GT(first->LocalPosition().x, 0);
+    EXPECT_LT(first->LocalPosition().x, 300);
+    until(landed + 2 * kFrame);
+    EXPECT_FALSE(first);
 }
 
 }  // namespace

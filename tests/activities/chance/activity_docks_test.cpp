@@ -1,4 +1,6 @@
 #include "core/assets/asset.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "player/hall.h"
 #include "player/me.h"
@@ -59,6 +61,17 @@ TEST_F(ActivityDocks, TheLuckyStrikeWaitsForItsCannonAndDoesNotLookAgain) {
     EXPECT_FALSE(Shown("DockLuckyStrike"));
     Open(R"("second_anniversary_lottery")");
     EXPECT_FALSE(Shown("DockLuckyStrike"));
+}
+
+TEST_F(ActivityDocks, TheSiblingGamesButtonClicksOnceAndOpensItsWindow) {
+    ASSERT_TRUE(Asset::LoadPrefab(World::Find("main_canvas"), "ui_pvorq", "pvorq_btn"));
+    Run(0.1f);
+    const int clicks = AudioEngine::TimesStarted("common_click");
+    Send({InputEvent::Kind::PointerDown, Screen::Size() / 2.f});
+    Send({InputEvent::Kind::PointerUp, Screen::Size() / 2.f});
+    Run(0.1f);
+    EXPECT_EQ(AudioEngine::TimesStarted("common_click") - clicks, 1);
+    EXPECT_THAT(OpenWindows(), testing::Contains("pvorq_main"));
 }
 
 }  // namespace
