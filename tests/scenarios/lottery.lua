@@ -35,8 +35,10 @@ local grade = Lottery.GetCurLotteryGrade(Lottery.lotteryPool)
 assert(grade == 3, "1,500,000 and a little more is the third grade")
 assert(text "lottery_window/mainButton/Text" == "点击抽奖")
 
+local clicks = played "common_click"
 tap "tab2"
 sleep(0.6)
+assert(played "common_click" == clicks + 1, "a tab's press sounds one click")
 assert(text "lottery_window/mainButton/Text" == "前往抽奖" and find "lottery_window/textHigher")
 shot "lower_tab"
 tap "lottery_window/mainButton"

@@ -51,7 +51,9 @@ sleep(0.5)
 shot "chest_refused"
 assert(find "phantom_chief/btnClose" and chest.times == 0, "the refusal offers the way out")
 standin.set { notes = { mini_game = game } }
+local clicks = played "common_click"
 tap "part1/box2"
+assert(played "common_click" == clicks + 1, "a chest's press sounds one click")
 sleep(2.5)
 shot "chest_opened"
 wait("part2/btnStart", 10)
@@ -60,7 +62,9 @@ shot "wheel"
 local stake = chest.args[4]
 assert(chest.times == 1 and chest.args[1] == 1 and stake > 0, "one chest, which ends the picking")
 local spin = aimed.watch "mini_spin_over"
+clicks = played "common_click"
 tap "part2/btnStart"
+assert(played "common_click" == clicks + 1, "the start's press sounds one click")
 sleep(4)
 shot "spinning"
 assert(not find "phantom_chief/btnClose", "an answer puts the way out away again")

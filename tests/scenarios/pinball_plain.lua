@@ -15,7 +15,9 @@ shot "opened"
 assert(text "boardFree/textBall" == "3")
 local gold = standin.gold()
 for ball = 1, 3 do
+    local clicks = played "common_click"
     tap("boardFree/slot" .. ball)
+    assert(played "common_click" == clicks + 1, "a slot's press sounds one click")
     wait("boardFree/ball", 5)
     if ball == 1 then
         sleep(0.6)
@@ -40,8 +42,10 @@ tap "btn_ballinko"
 wait("ballinko_heat", 10)
 sleep(0.6)
 assert(text "boardFree/textBall" == "0")
+local clicks = played "common_click"
 tap "boardFree/slot0"
 sleep(1)
+assert(played "common_click" == clicks + 1, "a slot pressed with no ball left still clicks, once")
 assert(not find "boardFree/ball")
 tap "ballinko_heat/btnClose"
 wait_gone "ballinko_heat"

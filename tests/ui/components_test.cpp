@@ -2,6 +2,7 @@
 
 #include "core/actions/action_manager.h"
 #include "engine/anim/calm.h"
+#include "engine/base/log.h"
 #include "engine/text/strings.h"
 #include "engine/widgets/layout.h"
 #include "tests/support/ui_fixture.h"
@@ -115,6 +116,28 @@ TEST_F(Numbers, ACountEndsExactlyOnItsLatestTarget) {
         EXPECT_EQ(label->Object().LocalScale(), Vec3(1));
         EXPECT_FALSE(label->GetComponent<UIRollNumber>());
     }
+}
+
+// A window that closes in the very frame in which its count ends leaves nothing behind that uses the text.
+TEST_F(Numbers, ACountEndingAsItsTextGoesLeavesNothingToRunOnIt) {
+    std::vector<std::string> warnings;
+    const Log::Observer before = Log::Observe([&](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Info) warnings.emplace_back(line);
+    });
+    label->SetText("0");
+    UIRollNumber::Play(label, 100);
+    float largest = 1;
+    for (;;) {
+        Frames();
+        largest = std::max(largest, label->Object().LocalScale().x);
+        if (label->GetText() == "100") break;
+        GActionManager::inst.Update();
+    }
+    EXPECT_NEAR(largest, 1.2f, 0.01f) << "the count swells the text";
+    DestroyNow(label->Object());
+    GActionManager::inst.Update();
+    Log::Observe(before);
+    EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 TEST_F(Numbers, APoolRisesForEverAndClimbsAgainFromZero) {

@@ -1,6 +1,7 @@
 #include "ui/numbers/rolling.h"
 
-#include "core/actions/action.h"
+#include <algorithm>
+
 #include "core/utils/number_format.h"
 #include "engine/anim/calm.h"
 #include "engine/render/screen.h"
@@ -44,19 +45,32 @@ REEF_COMPONENT(RollText);
 void UIRollNumber::Play(Ref<Text> t, int64_t to) {
     const auto shown = Strings::TryParseLong(Strings::Replace(t->GetText(), ",", ""));
     if (!shown) return;
-    // A count that is still going would write its older target over the new one.
+    // A count that is still going would write its older target over the new one; its swell settles in the new one.
+    const Vec3 swell = t->Object().LocalScale() - Vec3(1);
     for (const Ref<UIRollNumber>& earlier : t->Object().GetComponents<UIRollNumber>()) earlier->Remove();
-    if (to < *shown) return t->SetText(Utils::GetGainNumberString(to));
+    const bool counts = to >= *shown;
+    if (!counts) t->SetText(Utils::GetGainNumberString(to));
+    if (!counts && swell == Vec3(0)) return;
     const Ref<UIRollNumber> roller = t->Object().AddComponent<UIRollNumber>();
     roller->t = t;
     roller->from = *shown;
     roller->to = to;
+    roller->counting = counts;
+    roller->settling = swell;
 }
 
-// A frame is longer than a step, so it takes several.
+// A frame is longer than a step, so it takes several. The text settles back to its size in the component itself, not
+// by a timed action, which would find the text gone when its window closes in the frame that the count ends.
 void UIRollNumber::Update() {
     elapsed += Time::Delta();
-    while (Enabled() && elapsed >= kStepSeconds * static_cast<float>(stepsDone + 1)) Step();
+    while (counting && elapsed >= kStepSeconds * static_cast<float>(stepsDone + 1)) Step();
+    Object().SetLocalScale(Vec3(1) + Swell());
+    if (!counting && elapsed >= settleFrom + kSettleSeconds) Remove();
+}
+
+Vec3 UIRollNumber::Swell() const {
+    const float left = 1 - std::min(1.f, (elapsed - settleFrom) / kSettleSeconds);
+    return settling * left + Vec3(counting ? kSwellPerStep * static_cast<float>(stepsDone) : 0);
 }
 
 void UIRollNumber::Step() {
@@ -64,14 +78,15 @@ void UIRollNumber::Step() {
     const int64_t span = to - from;
     const int64_t value = from + span / kCountSteps * stepsDone + span % kCountSteps * stepsDone / kCountSteps;
     t->SetText(Utils::GetGainNumberString(value));
-    Object().SetLocalScale(Object().LocalScale() + kSwellPerStep);
-    if (value >= to) Remove();
+    if (value < to) return;
+    settling = Swell();
+    settleFrom = elapsed;
+    counting = false;
 }
 
 void UIRollNumber::Remove() {
     SetEnabled(false);
     Destroy(*this);
-    RunAction(Object(), GAction::ScaleTo(kSettleSeconds, 1));
 }
 
 void UIRollPool::Describe(Members<UIRollPool>& m) {

@@ -18,11 +18,17 @@ private:
     void Update() override;
     void Step();
     void Remove();
+    /// How much larger than its size the text is now.
+    Vec3 Swell() const;
 
     Ref<Text> t;
     int64_t from = 0, to = 0;
     int stepsDone = 0;
     float elapsed = 0;
+    bool counting = true;
+    /// The swell that fades away in the settle that began at `settleFrom`.
+    Vec3 settling{0};
+    float settleFrom = 0;
 };
 
 /// A prize pool on the text of its object. It rises in every frame, and never stops at the value that was set; while

@@ -100,7 +100,6 @@ private:
         const float from = tabScrollRect->HorizontalPosition(), to = grade < kRightHalfFrom ? 0.f : 1.f;
         Tweens::Number(Object(), from, to, kScrollSeconds,
                        {this, [this](float share) { tabScrollRect->SetHorizontalPosition(share); }});
-        Audio::PlayEffect("common_click");
         ShowPane(grade);
     }
 

@@ -224,7 +224,6 @@ private:
         if (std::exchange(spinAsked, true)) return;
         AwaitAnswer();
         NetSender::PhantomChief();
-        Audio::PlayEffect("common_click");
         btnStart->SetInteractable(false);
     }
 
@@ -292,7 +291,6 @@ void PhantomChiefBox::OnBtnBox() {
     const Ref<PhantomChief> window = Object().GetComponentInParent<PhantomChief>();
     if (!window || !window->TakeChestPress()) return;
     NetSender::OpenChest(idx);
-    Audio::PlayEffect("common_click");
 }
 
 REEF_COMPONENT(PhantomChiefBox);

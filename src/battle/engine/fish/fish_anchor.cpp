@@ -2,8 +2,8 @@
 
 #include "battle/engine/battle_world.h"
 #include "battle/engine/position.h"
-#include "core/actions/action.h"
 #include "core/assets/asset.h"
+#include "engine/anim/tween.h"
 #include "engine/render/camera.h"
 #include "ui/screen/ui.h"
 
@@ -13,7 +13,21 @@ namespace {
 constexpr std::array kMarkTemplates{"lock_mark", "match_mark", "target_mark"};
 constexpr float kTargetMarkLift = 0.5f;
 
-ActionPtr HalfTurn() { return GAction::RotateBy(3, 180); }
+constexpr float kTurnSeconds = 6;  // a whole turn, at half a turn in three seconds
+constexpr float kGrowSeconds = 0.4f;
+constexpr int kAnimatedTurns = 50;
+
+/// Turns the picture about its centre for `turns` whole turns. Owned by the picture, the turn ends with it, even when
+/// the mark goes in the very frame in which it came.
+void Turn(const ObjectRef& picture, int turns) {
+    const float start = picture->LocalEuler().z;
+    Tweens::Number(picture, 0, 360, kTurnSeconds,
+                   [picture, start](float angle) {
+                       if (picture) picture->SetLocalEuler(Vec3(0, 0, start + angle));
+                   })
+        .Ease(EaseType::Linear)
+        .Loops(turns);
+}
 
 /// Shows a long fish's marks at the first of its anchors that is on the screen, and at no other.
 class FishAnchorGroup final : public Component {
@@ -71,9 +85,10 @@ void FishAnchor::SetMark(FishMark kind, bool animated) {
     const ObjectRef picture = mark->Child(0);
     if (kind == FishMark::Lock && animated && !isPerspective) {
         picture->SetLocalScale(10);
-        RunAction(picture, GAction::Spawn(GAction::ScaleTo(0.4f, 1), GAction::Repeat(HalfTurn(), 100)));
+        Tweens::Scale(picture, 1, kGrowSeconds).Ease(EaseType::Linear);
+        Turn(picture, kAnimatedTurns);
     } else {
-        RunAction(picture, GAction::RepeatForever(HalfTurn()));
+        Turn(picture, Tween::kForever);
     }
 }
 
